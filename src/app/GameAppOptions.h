@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/engine/WindowOptions.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+namespace Quillaby
+{
+
+// How the game boots: the same boot serves the player, tools and tests; only
+// the backends differ.
+struct GameAppOptions
+{
+    enum class Display
+    {
+        // No drawing at all (tests, the simulator): the null render backend.
+        None,
+        // SDL's software renderer without a screen: frames can be saved as PNG.
+        Offscreen,
+        // A real window with mouse and touch.
+        Window,
+    };
+
+    Display Output = Display::Window;
+    // The screen size in pixels for every display (points for a window).
+    Platform::WindowOptions Window;
+    // Levels and configuration; empty: the game's own assets folder.
+    std::filesystem::path AssetRoot;
+    // No value: seeded from the clock.
+    std::optional<std::uint32_t> Seed;
+    // The player's saved progress (SQLite) or a store that lives in memory.
+    bool PersistentPrefs = true;
+    // The null audio backend, whose plays are recorded.
+    bool Silent = false;
+    // The game scene's LevelNumber: played unless the level map chose one.
+    int LevelNumber = 1;
+};
+
+} // namespace Quillaby

@@ -1,0 +1,170 @@
+#include "app/DemoScene.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/MainLoop.h"
+#include "platform/engine/Window.h"
+#include "platform/gui/TtfTextRasterizer.h"
+#include "platform/gui/UiSystem.h"
+#include "platform/input/FrameInput.h"
+#include "platform/render/Renderer.h"
+#include "platform/resources/AssetRoot.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace
+{
+
+using namespace Quillaby;
+using namespace Quillaby::Platform;
+
+constexpr const char* Usage = R"(Usage: quillaby [options]
+  --window WxH        window size in points (default 720x1280)
+  --level N           start at level N
+  --screenshot FILE   run without a screen and write the frame to FILE (PNG)
+  --frames N          frames to run before the screenshot (default 60)
+  --seconds S         seconds of game time to run before the screenshot
+  --help              show this text
+)";
+
+struct Options
+{
+    WindowOptions Window;
+    std::optional<int> Level;
+    std::string Screenshot;
+    int Frames = 60;
+    bool Help = false;
+};
+
+template <class T> std::optional<T> ParseNumber(std::string_view text)
+{
+    T value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+bool ParseWindowSize(std::string_view text, WindowOptions& window)
+{
+    const auto x = text.find('x');
+    if (x == std::string_view::npos)
+        return false;
+    const auto width = ParseNumber<int>(text.substr(0, x));
+    const auto height = ParseNumber<int>(text.substr(x + 1));
+    if (!width || !height || *width < 64 || *height < 64 || *width > 8192 || *height > 8192)
+        return false;
+    window.Width = *width;
+    window.Height = *height;
+    return true;
+}
+
+// Applies one option with its value; an error message when it is wrong.
+std::optional<std::string> ApplyOption(std::string_view name, std::string_view value,
+                                       Options& options)
+{
+    if (name == "--window")
+    {
+        if (!ParseWindowSize(value, options.Window))
+            return "--window wants WIDTHxHEIGHT between 64 and 8192, like 720x1280";
+    }
+    else if (name == "--level")
+    {
+        options.Level = ParseNumber<int>(value);
+        if (!options.Level || *options.Level < 1)
+            return "--level wants a level number from 1";
+    }
+    else if (name == "--screenshot")
+        options.Screenshot = std::string(value);
+    else if (name == "--frames")
+    {
+        const auto frames = ParseNumber<int>(value);
+        if (!frames || *frames < 1)
+            return "--frames wants a whole number from 1";
+        options.Frames = *frames;
+    }
+    else if (name == "--seconds")
+    {
+        const auto seconds = ParseNumber<double>(value);
+        if (!seconds || *seconds <= 0.0 || *seconds > 3600.0)
+            return "--seconds wants a number of seconds above 0";
+        options.Frames = int(std::ceil(*seconds * MainLoop::DefaultFps));
+    }
+    else
+        return "unknown option " + std::string(name);
+    return std::nullopt;
+}
+
+std::optional<std::string> ParseOptions(int argc, char** argv, Options& options)
+{
+    for (int i = 1; i < argc; ++i)
+    {
+        const std::string_view name = argv[i];
+        if (name == "--help")
+        {
+            options.Help = true;
+            continue;
+        }
+        if (!name.starts_with("--"))
+            return "unexpected argument " + std::string(name);
+        if (i + 1 >= argc)
+            return std::string(name) + " needs a value";
+        if (auto error = ApplyOption(name, argv[++i], options))
+            return error;
+    }
+    options.Window.Headless = !options.Screenshot.empty();
+    return std::nullopt;
+}
+
+int Run(const Options& options)
+{
+    auto window = Window::Open(options.Window);
+    if (!window)
+        return 1;
+    Render::Renderer renderer(window->Backend());
+    Input::FrameInput input;
+    Gui::TtfTextRasterizer text;
+    Gui::UiSystem ui(renderer, text);
+    // Made after the services it is given, so its scene goes first.
+    Engine engine;
+    MainLoop loop(engine, *window, renderer, input);
+    Services& services = engine.GetServices();
+    services.Provide(renderer);
+    services.Provide(input);
+    services.Provide(ui);
+    services.Provide(loop);
+    engine.AddFrameStartHook([&] { ui.Update(input); });
+
+    renderer.Atlas().LoadFolder((DefaultAssetRoot() / "art").string());
+    engine.GetScenes().Register(DemoScene::Name, DemoScene::Build);
+    engine.GetScenes().LoadScene(DemoScene::Name);
+
+    if (window->IsHeadless())
+    {
+        loop.RunFrames(options.Frames);
+        return renderer.Screenshot(options.Screenshot) ? 0 : 1;
+    }
+    loop.Run();
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Options options;
+    if (const auto error = ParseOptions(argc, argv, options))
+    {
+        std::fprintf(stderr, "quillaby: %s\n\n%s", error->c_str(), Usage);
+        return 2;
+    }
+    if (options.Help)
+    {
+        std::fputs(Usage, stdout);
+        return 0;
+    }
+    return Run(options);
+}

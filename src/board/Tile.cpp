@@ -1,0 +1,74 @@
+#include "board/Tile.h"
+
+#include "platform/scene/GameObject.h"
+
+namespace Quillaby
+{
+
+using Platform::GameObject;
+
+namespace
+{
+
+void Show(GameObject* object, bool visible)
+{
+    if (object)
+        object->SetActive(visible);
+}
+
+} // namespace
+
+void Tile::SetBoosterObjects(GameObject* boosterObject, GameObject* horizontal,
+                             GameObject* vertical, GameObject* diagonalLeft,
+                             GameObject* diagonalRight)
+{
+    booster = boosterObject;
+    horizontalArrows = horizontal;
+    verticalArrows = vertical;
+    diagonalLeftArrows = diagonalLeft;
+    diagonalRightArrows = diagonalRight;
+}
+
+void Tile::AddBooster(BoosterType type)
+{
+    Show(booster, true);
+    for (GameObject* arrows :
+         {horizontalArrows, verticalArrows, diagonalLeftArrows, diagonalRightArrows})
+        Show(arrows, false);
+    switch (type)
+    {
+    case BoosterType::Horizontal:
+        Show(horizontalArrows, true);
+        break;
+    case BoosterType::Vertical:
+        Show(verticalArrows, true);
+        break;
+    case BoosterType::DiagonalLeft:
+        Show(diagonalLeftArrows, true);
+        break;
+    case BoosterType::DiagonalRight:
+        Show(diagonalRightArrows, true);
+        break;
+    case BoosterType::Cross:
+        Show(horizontalArrows, true);
+        Show(verticalArrows, true);
+        break;
+    case BoosterType::Star:
+        for (GameObject* arrows :
+             {horizontalArrows, verticalArrows, diagonalLeftArrows, diagonalRightArrows})
+            Show(arrows, true);
+        break;
+    }
+}
+
+void Tile::OnEnable()
+{
+    ResetScale();
+    Show(booster, false);
+}
+
+void Tile::OnDisable() { ResetScale(); }
+
+void Tile::ResetScale() { GetTransform().LocalScale = {1.0f, 1.0f}; }
+
+} // namespace Quillaby

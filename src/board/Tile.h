@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/BoosterType.h"
+#include "platform/scene/Behaviour.h"
+
+namespace Quillaby
+{
+
+// On every colour-tile object: marks it as selectable and shows its booster.
+// Collectibles carry no Tile, so chains, the bomb and the swap never take them.
+class Tile : public Platform::Behaviour
+{
+public:
+    // The booster decoration and the four arrow objects inside it, children of
+    // the tile; set when the template is built.
+    void SetBoosterObjects(Platform::GameObject* boosterObject, Platform::GameObject* horizontal,
+                           Platform::GameObject* vertical, Platform::GameObject* diagonalLeft,
+                           Platform::GameObject* diagonalRight);
+
+    // Shows the decoration with the arrows of `type`.
+    void AddBooster(BoosterType type);
+
+    Platform::GameObject* BoosterObject() const { return booster; }
+    Platform::GameObject* HorizontalArrows() const { return horizontalArrows; }
+    Platform::GameObject* VerticalArrows() const { return verticalArrows; }
+    Platform::GameObject* DiagonalLeftArrows() const { return diagonalLeftArrows; }
+    Platform::GameObject* DiagonalRightArrows() const { return diagonalRightArrows; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void ResetScale();
+
+    Platform::GameObject* booster = nullptr;
+    Platform::GameObject* horizontalArrows = nullptr;
+    Platform::GameObject* verticalArrows = nullptr;
+    Platform::GameObject* diagonalLeftArrows = nullptr;
+    Platform::GameObject* diagonalRightArrows = nullptr;
+};
+
+} // namespace Quillaby

@@ -1,0 +1,66 @@
+#include "core/FileUtils.h"
+
+#include "core/ConfigReader.h"
+#include "core/LevelReader.h"
+#include "platform/resources/Resources.h"
+
+#include <fmt/format.h>
+
+namespace Quillaby::FileUtils
+{
+
+namespace
+{
+
+// The file as the designer knows it ("assets/levels/3.json").
+std::string DisplayName(const Platform::Resources& resources, const std::filesystem::path& file)
+{
+    const auto& root = resources.AssetRoot();
+    return (root.filename() / file.lexically_relative(root)).generic_string();
+}
+
+template <typename Record, typename Parser>
+LoadResult<Record> Load(const Platform::Resources& resources, std::string_view path, Parser parse)
+{
+    const auto file = resources.Resolve(path);
+    if (!file)
+    {
+        return {std::nullopt, fmt::format("{}: not a valid resource path", path)};
+    }
+    const auto text = resources.LoadText(path);
+    if (!text)
+    {
+        return {std::nullopt, fmt::format("{}: no such file", DisplayName(resources, *file))};
+    }
+    return parse(*text, DisplayName(resources, *file));
+}
+
+} // namespace
+
+std::string LevelPath(std::int32_t levelNum)
+{
+    return fmt::format("Levels/{}", levelNum);
+}
+
+LoadResult<LevelData> LoadLevel(const Platform::Resources& resources, std::int32_t levelNum)
+{
+    return LoadLevelAt(resources, LevelPath(levelNum));
+}
+
+LoadResult<LevelData> LoadLevelAt(const Platform::Resources& resources, std::string_view path)
+{
+    return Load<LevelData>(resources, path, LevelReader::Parse);
+}
+
+bool FileExists(const Platform::Resources& resources, std::string_view path)
+{
+    return LoadLevelAt(resources, path).Ok();
+}
+
+LoadResult<GameConfiguration> LoadConfiguration(const Platform::Resources& resources,
+                                                std::string_view path)
+{
+    return Load<GameConfiguration>(resources, path, ConfigReader::Parse);
+}
+
+} // namespace Quillaby::FileUtils

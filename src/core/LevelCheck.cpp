@@ -1,0 +1,181 @@
+#include "core/LevelCheck.h"
+
+#include "core/ConfigReader.h"
+#include "core/GoalFeasibility.h"
+#include "core/LevelReader.h"
+
+#include <algorithm>
+#include <charconv>
+#include <fmt/format.h>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+namespace Quillaby::LevelCheck
+{
+
+namespace
+{
+
+namespace fs = std::filesystem;
+
+std::optional<std::string> ReadFile(const fs::path& file)
+{
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream)
+    {
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return text.str();
+}
+
+// Only plain decimal names are found by the game: "Levels/{0}" has no leading zeros.
+std::optional<std::int32_t> LevelNumberOf(const fs::path& file)
+{
+    const auto stem = file.stem().string();
+    if (file.extension() != ".json" || stem.empty() || (stem.size() > 1 && stem[0] == '0'))
+    {
+        return std::nullopt;
+    }
+    std::int32_t number = 0;
+    const auto [end, error] = std::from_chars(stem.data(), stem.data() + stem.size(), number);
+    if (error != std::errc() || end != stem.data() + stem.size() || number < 0)
+    {
+        return std::nullopt;
+    }
+    return number;
+}
+
+class Checker
+{
+public:
+    explicit Checker(const fs::path& assetRoot) : root(assetRoot) {}
+
+    Report Run()
+    {
+        CheckLevels();
+        CheckConfiguration();
+        return std::move(report);
+    }
+
+private:
+    std::string Name(const fs::path& file) const
+    {
+        return (root.filename() / file.lexically_relative(root)).generic_string();
+    }
+
+    void Problem(std::string message) { report.Problems.push_back(std::move(message)); }
+
+    std::vector<fs::path> LevelFiles()
+    {
+        std::vector<fs::path> files;
+        std::error_code error;
+        for (const auto& entry : fs::directory_iterator(root / "levels", error))
+        {
+            files.push_back(entry.path());
+        }
+        if (error)
+        {
+            Problem(fmt::format("{}: cannot list the folder: {}", Name(root / "levels"),
+                                error.message()));
+        }
+        std::sort(files.begin(), files.end());
+        return files;
+    }
+
+    void CheckLevels()
+    {
+        std::vector<std::int32_t> numbers;
+        for (const auto& file : LevelFiles())
+        {
+            if (const auto number = LevelNumberOf(file))
+            {
+                CheckLevel(file, *number);
+                numbers.push_back(*number);
+            }
+            else
+            {
+                Problem(fmt::format("{}: the file name is not a level number (expected "
+                                    "<number>.json, e.g. 12.json)",
+                                    Name(file)));
+            }
+        }
+        CheckNumbering(numbers);
+    }
+
+    void CheckLevel(const fs::path& file, std::int32_t number)
+    {
+        ++report.LevelsChecked;
+        const auto text = ReadFile(file);
+        if (!text)
+        {
+            Problem(fmt::format("{}: cannot read the file", Name(file)));
+            return;
+        }
+        const auto level = LevelReader::Parse(*text, Name(file));
+        if (!level.Ok())
+        {
+            Problem(level.Error);
+            return;
+        }
+        if (level.Value->Number != number)
+        {
+            Problem(fmt::format("{}: Number: is {}, the file name says {}", Name(file),
+                                level.Value->Number, number));
+        }
+        for (const auto& problem : GoalFeasibility::Check(*level.Value))
+        {
+            Problem(fmt::format("{}: {}", Name(file), problem));
+        }
+    }
+
+    // The level map offers level n + 1 only when it exists, so a gap hides every later level.
+    void CheckNumbering(std::vector<std::int32_t> numbers)
+    {
+        if (numbers.empty())
+        {
+            Problem(fmt::format("{}: holds no level file", Name(root / "levels")));
+            return;
+        }
+        std::sort(numbers.begin(), numbers.end());
+        for (std::size_t i = 0; i < numbers.size(); ++i)
+        {
+            if (numbers[i] != std::int32_t(i) + 1)
+            {
+                Problem(fmt::format("{}: levels must be numbered 1, 2, 3... without gaps; "
+                                    "level {} is missing",
+                                    Name(root / "levels"), i + 1));
+                return;
+            }
+        }
+    }
+
+    void CheckConfiguration()
+    {
+        const auto file = root / "config" / "game.json";
+        const auto text = ReadFile(file);
+        if (!text)
+        {
+            Problem(fmt::format("{}: cannot read the file", Name(file)));
+            return;
+        }
+        if (const auto config = ConfigReader::Parse(*text, Name(file)); !config.Ok())
+        {
+            Problem(config.Error);
+        }
+    }
+
+    fs::path root;
+    Report report;
+};
+
+} // namespace
+
+Report CheckAll(const std::filesystem::path& assetRoot)
+{
+    return Checker(assetRoot).Run();
+}
+
+} // namespace Quillaby::LevelCheck

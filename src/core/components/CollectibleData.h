@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/CollectibleType.h"
+
+namespace Quillaby
+{
+
+struct CollectibleData
+{
+    CollectibleType Type = CollectibleType::Cake;
+};
+
+} // namespace Quillaby

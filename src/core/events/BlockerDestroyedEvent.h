@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/BlockerType.h"
+
+namespace Quillaby
+{
+
+struct BlockerDestroyedEvent
+{
+    BlockerType Type = BlockerType::Grass;
+};
+
+} // namespace Quillaby

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace Quillaby
+{
+
+struct GravityFinishedEvent
+{
+};
+
+} // namespace Quillaby

@@ -1,0 +1,139 @@
+#include "game/GameScreen.h"
+
+#include "core/FileUtils.h"
+#include "core/events/CreateLevelEvent.h"
+#include "game/GameSystems.h"
+#include "platform/ecs/World.h"
+#include "platform/prefs/IPrefs.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Services.h"
+#include "pools/ParticlePools.h"
+#include "pools/TilePools.h"
+#include "systems/GameProgressionSystem.h"
+
+#include <cassert>
+#include <cstdio>
+
+namespace Quillaby
+{
+
+using Platform::Ecs::World;
+
+namespace
+{
+
+template <class... Systems> void SwitchSystems(World& world, bool enabled, SystemList<Systems...>)
+{
+    const auto set = [&world, enabled]<class System>(System*)
+    {
+        if (auto* system = world.FindSystem<System>())
+            system->Enabled = enabled;
+    };
+    (set(static_cast<Systems*>(nullptr)), ...);
+}
+
+template <class... Systems> void InitializeAll(World& world, SystemList<Systems...>)
+{
+    const auto initialize = [&world]<class System>(System*)
+    {
+        if (auto* system = world.FindSystem<System>())
+            system->Initialize();
+    };
+    (initialize(static_cast<Systems*>(nullptr)), ...);
+}
+
+} // namespace
+
+void GameScreen::Start()
+{
+    BaseScreen::Start();
+    InitializeLevel();
+    EnableGameSystems();
+    InitializeSystems();
+}
+
+void GameScreen::OnDestroy() { DisableGameSystems(); }
+
+void GameScreen::SetPowerupOverlay(Platform::Gui::Canvas* canvas, Platform::Gui::Image* image,
+                                   Platform::Gui::Label* text)
+{
+    powerupCanvas = canvas;
+    powerupImage = image;
+    powerupText = text;
+}
+
+int GameScreen::ChooseLevelNumber()
+{
+    auto* progression = GetServices().Get<World>().FindSystem<GameProgressionSystem>();
+    if (!progression || !progression->IsPlayerComingFromLevelScreen)
+        return LevelNumber;
+    progression->IsPlayerComingFromLevelScreen = false;
+    const int selected = GetServices().Get<Platform::IPrefs>().GetInt("last_selected_level");
+    return selected == 0 ? LevelNumber : selected;
+}
+
+void GameScreen::InitializeLevel()
+{
+    const int number = ChooseLevelNumber();
+    auto loaded = FileUtils::LoadLevel(GetServices().Get<Platform::Resources>(), number);
+    if (!loaded.Ok())
+    {
+        // The map offers only levels that exist; a wrong --level lands here.
+        std::fprintf(stderr, "quillaby: %s\n", loaded.Error.c_str());
+        return;
+    }
+    levelData = std::move(*loaded.Value);
+
+    auto* tilePools = GetScene().FindObjectOfType<TilePools>();
+    auto* particlePools = GetScene().FindObjectOfType<ParticlePools>();
+    assert(tilePools && particlePools && "the game scene holds both pool collections");
+    tilePools->Initialize(levelData);
+    particlePools->Initialize();
+
+    GetServices().Get<World>().CreateEntity(CreateLevelEvent{levelData.Number});
+}
+
+void GameScreen::EnableGameSystems()
+{
+    SwitchSystems(GetServices().Get<World>(), true, SwitchedGameSystems{});
+}
+
+void GameScreen::InitializeSystems()
+{
+    InitializeAll(GetServices().Get<World>(), InitializedGameSystems{});
+}
+
+void GameScreen::DisableGameSystems()
+{
+    if (auto* world = GetServices().Find<World>())
+        SwitchSystems(*world, false, SwitchedGameSystems{});
+}
+
+void GameScreen::RestartGame()
+{
+    GetServices().Get<World>().GetSystem<LevelCreationSystem>().OnGameRestarted();
+    playerWon = false;
+    playerLost = false;
+}
+
+void GameScreen::OnGameRestarted()
+{
+    CloseTopCanvas();
+    RestartGame();
+}
+
+void GameScreen::OpenTopCanvas()
+{
+    if (topCanvas)
+        topCanvas->SetActive(true);
+}
+
+void GameScreen::CloseTopCanvas()
+{
+    if (topCanvas)
+        topCanvas->SetActive(false);
+}
+
+} // namespace Quillaby

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "core/GameConfiguration.h"
+#include "core/LevelData.h"
+#include "game/IRestartable.h"
+#include "ui/BaseScreen.h"
+
+#include <memory>
+
+namespace Quillaby::Platform
+{
+class GameObject;
+namespace Gui
+{
+class Canvas;
+class Image;
+class Label;
+} // namespace Gui
+} // namespace Quillaby::Platform
+
+namespace Quillaby
+{
+
+class BuyPowerupsWidget;
+class CheckForFreeLives;
+class GameState;
+class GoalsWidget;
+class ScoreWidget;
+
+// The screen of the game scene, on the object named "GameScreen": starts the
+// level on its first frame, switches the board's systems on and off, and
+// carries out restarts.
+class GameScreen : public BaseScreen, public IRestartable
+{
+public:
+    static constexpr const char* ObjectName = "GameScreen";
+
+    // Set in the scene; must outlive the screen.
+    const GameConfiguration* GameConfig = nullptr;
+    // The level played when the scene was not entered from the level map.
+    int LevelNumber = 1;
+
+    // Steps of the level start, public so tests and tools can drive them.
+    void InitializeLevel();
+    void EnableGameSystems();
+    void InitializeSystems();
+    // Does nothing once the entity world is gone.
+    void DisableGameSystems();
+
+    void RestartGame();
+    void OnGameRestarted() override;
+    void OpenTopCanvas();
+    void CloseTopCanvas();
+
+    const Quillaby::LevelData& GetLevelData() const { return levelData; }
+    GameState* GetGameState() const { return gameState.get(); }
+    bool IsPlayingEndGameSequence() const { return isPlayingEndGameSequence; }
+
+    // The scene's widgets, wired by the HUD builder.
+    void SetGoalsWidget(GoalsWidget* widget) { goalsWidget = widget; }
+    void SetScoreWidget(ScoreWidget* widget) { scoreWidget = widget; }
+    void SetTopCanvas(Platform::GameObject* canvas) { topCanvas = canvas; }
+    void SetBuyPowerupsWidget(BuyPowerupsWidget* widget) { buyPowerupsWidget = widget; }
+    void SetPowerupOverlay(Platform::Gui::Canvas* canvas, Platform::Gui::Image* image,
+                           Platform::Gui::Label* text);
+    void SetFreeLivesChecker(CheckForFreeLives* checker) { freeLivesChecker = checker; }
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    int ChooseLevelNumber();
+
+    GoalsWidget* goalsWidget = nullptr;
+    ScoreWidget* scoreWidget = nullptr;
+    Platform::GameObject* topCanvas = nullptr;
+    BuyPowerupsWidget* buyPowerupsWidget = nullptr;
+    Platform::Gui::Canvas* powerupCanvas = nullptr;
+    Platform::Gui::Image* powerupImage = nullptr;
+    Platform::Gui::Label* powerupText = nullptr;
+    CheckForFreeLives* freeLivesChecker = nullptr;
+    Quillaby::LevelData levelData;
+    std::shared_ptr<GameState> gameState;
+    bool isPlayingEndGameSequence = false;
+    bool playerWon = false;
+    bool playerLost = false;
+};
+
+} // namespace Quillaby

@@ -1,0 +1,131 @@
+#include "platform/audio/SdlMixerBackend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <cstring>
+
+namespace Quillaby::Platform::Audio
+{
+namespace
+{
+
+void PutLittleEndian(std::vector<std::uint8_t>& bytes, std::uint32_t value, int size)
+{
+    for (int byte = 0; byte < size; ++byte)
+        bytes.push_back(std::uint8_t(value >> (8 * byte)));
+}
+
+// A RIFF image of the clip, so SDL_mixer converts it to the device format.
+std::vector<std::uint8_t> WaveImage(const AudioClip& clip)
+{
+    const std::uint32_t dataSize = std::uint32_t(clip.Samples.size() * 2);
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(44 + dataSize);
+    auto tag = [&](const char* text) { bytes.insert(bytes.end(), text, text + 4); };
+    tag("RIFF");
+    PutLittleEndian(bytes, 36 + dataSize, 4);
+    tag("WAVE");
+    tag("fmt ");
+    PutLittleEndian(bytes, 16, 4);
+    PutLittleEndian(bytes, 1, 2);
+    PutLittleEndian(bytes, 1, 2);
+    PutLittleEndian(bytes, AudioClip::SampleRate, 4);
+    PutLittleEndian(bytes, AudioClip::SampleRate * 2, 4);
+    PutLittleEndian(bytes, 2, 2);
+    PutLittleEndian(bytes, 16, 2);
+    tag("data");
+    PutLittleEndian(bytes, dataSize, 4);
+    for (std::int16_t sample : clip.Samples)
+        PutLittleEndian(bytes, std::uint16_t(sample), 2);
+    return bytes;
+}
+
+int MixerVolume(float volume)
+{
+    return int(SDL_clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
+}
+
+} // namespace
+
+std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open(int channelCount, std::string& error)
+{
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    if (Mix_OpenAudio(AudioClip::SampleRate, AUDIO_S16SYS, 2, 1024) != 0)
+    {
+        error = Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    Mix_AllocateChannels(channelCount);
+    return std::unique_ptr<SdlMixerBackend>(new SdlMixerBackend(channelCount));
+}
+
+SdlMixerBackend::SdlMixerBackend(int channelCount) : generations(std::size_t(channelCount)) {}
+
+SdlMixerBackend::~SdlMixerBackend()
+{
+    Mix_HaltChannel(-1);
+    for (auto& [clip, chunk] : chunks)
+        Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+AudioVoice SdlMixerBackend::Play(const AudioClip& clip, bool loop, float volume)
+{
+    Mix_Chunk* chunk = ChunkFor(clip);
+    if (!chunk)
+        return {};
+    for (int channel = 0; channel < ChannelCount(); ++channel)
+    {
+        if (Mix_Playing(channel))
+            continue;
+        Mix_Volume(channel, MixerVolume(volume));
+        if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0)
+            return {};
+        return {channel, ++generations[std::size_t(channel)]};
+    }
+    return {};
+}
+
+void SdlMixerBackend::Stop(AudioVoice voice)
+{
+    if (Owns(voice))
+        Mix_HaltChannel(voice.Channel);
+}
+
+void SdlMixerBackend::SetVolume(AudioVoice voice, float volume)
+{
+    if (Owns(voice))
+        Mix_Volume(voice.Channel, MixerVolume(volume));
+}
+
+bool SdlMixerBackend::IsPlaying(AudioVoice voice) const
+{
+    return Owns(voice) && Mix_Playing(voice.Channel) != 0;
+}
+
+Mix_Chunk* SdlMixerBackend::ChunkFor(const AudioClip& clip)
+{
+    auto found = chunks.find(&clip);
+    if (found != chunks.end())
+        return found->second;
+    std::vector<std::uint8_t> image = WaveImage(clip);
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(image.data(), int(image.size())), 1);
+    if (!chunk)
+        SDL_Log("audio clip '%s' could not be converted: %s", clip.Name.c_str(), Mix_GetError());
+    chunks.emplace(&clip, chunk);
+    return chunk;
+}
+
+bool SdlMixerBackend::Owns(AudioVoice voice) const
+{
+    return !voice.IsNull() && voice.Channel < ChannelCount() &&
+           generations[std::size_t(voice.Channel)] == voice.Generation;
+}
+
+} // namespace Quillaby::Platform::Audio

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/audio/IAudioBackend.h"
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+struct Mix_Chunk;
+
+namespace Quillaby::Platform::Audio
+{
+
+// Plays through SDL_mixer on a device opened at 44.1 kHz; our mono PCM is
+// converted to the device's format once per clip, on its first play.
+class SdlMixerBackend : public IAudioBackend
+{
+public:
+    // Null, with the reason in error, when no audio device can be opened.
+    static std::unique_ptr<SdlMixerBackend> Open(int channelCount, std::string& error);
+    ~SdlMixerBackend() override;
+
+    SdlMixerBackend(const SdlMixerBackend&) = delete;
+    SdlMixerBackend& operator=(const SdlMixerBackend&) = delete;
+
+    AudioVoice Play(const AudioClip& clip, bool loop, float volume) override;
+    void Stop(AudioVoice voice) override;
+    void SetVolume(AudioVoice voice, float volume) override;
+    bool IsPlaying(AudioVoice voice) const override;
+    int ChannelCount() const override { return int(generations.size()); }
+
+private:
+    explicit SdlMixerBackend(int channelCount);
+
+    Mix_Chunk* ChunkFor(const AudioClip& clip);
+    bool Owns(AudioVoice voice) const;
+
+    std::vector<std::uint32_t> generations;
+    std::unordered_map<const AudioClip*, Mix_Chunk*> chunks;
+};
+
+} // namespace Quillaby::Platform::Audio

@@ -1,0 +1,53 @@
+#include "platform/ecs/World.h"
+
+namespace Quillaby::Platform::Ecs
+{
+
+World::~World()
+{
+    for (auto system = systems.rbegin(); system != systems.rend(); ++system)
+    {
+        system->System->OnDestroy();
+    }
+    systems.clear();
+    DestroyAllEntities();
+}
+
+void World::Update()
+{
+    UpdateGroup(simulation);
+    endSimulationCommands.Playback(*this);
+    UpdateGroup(presentation);
+}
+
+void World::Adopt(SystemGroup group, std::type_index type, std::unique_ptr<SystemBase> system)
+{
+    SystemBase& adopted = *system;
+    adopted.world = this;
+    systems.push_back({type, std::move(system)});
+    (group == SystemGroup::Simulation ? simulation : presentation).push_back(&adopted);
+    adopted.OnCreate();
+}
+
+SystemBase* World::Find(std::type_index type) const
+{
+    for (const Registered& registered : systems)
+    {
+        if (registered.Type == type)
+        {
+            return registered.System.get();
+        }
+    }
+    return nullptr;
+}
+
+void World::UpdateGroup(const std::vector<SystemBase*>& group)
+{
+    // Indexed, because a system may create another one while the group runs.
+    for (std::size_t i = 0; i < group.size(); ++i)
+    {
+        group[i]->Update();
+    }
+}
+
+} // namespace Quillaby::Platform::Ecs

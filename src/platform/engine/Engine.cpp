@@ -1,0 +1,64 @@
+#include "platform/engine/Engine.h"
+
+namespace Quillaby::Platform
+{
+
+Engine::Engine()
+{
+    services.Provide(*this);
+    services.Provide(world);
+    services.Provide(time);
+    services.Provide(scheduler);
+    services.Provide(tweener);
+    services.Provide(scenes);
+}
+
+Engine::~Engine() = default;
+
+void Engine::RunHooks(const std::vector<Hook>& hooks)
+{
+    for (const Hook& hook : hooks)
+        hook();
+}
+
+void Engine::Step(float deltaTime)
+{
+    time.BeginFrame(deltaTime);
+    scenes.BeginFrame();
+    RunHooks(frameStartHooks);
+    world.Update();
+    scenes.UpdateBehaviours(deltaTime);
+    scheduler.Update(deltaTime);
+    tweener.Update(deltaTime);
+    scenes.DestroyPending();
+    scenes.EndFrame();
+    RunHooks(frameEndHooks);
+}
+
+void Engine::StepFrames(int count, float deltaTime)
+{
+    for (int i = 0; i < count; ++i)
+        Step(deltaTime);
+}
+
+void Engine::StepSeconds(float seconds, float deltaTime)
+{
+    // The tolerance keeps 0.3 s at 60 fps at 18 frames despite float rounding.
+    const double end = time.TimeSinceStart() + seconds - 1e-6;
+    while (time.TimeSinceStart() < end)
+        Step(deltaTime);
+}
+
+bool Engine::StepUntilIdle(int maxFrames, float deltaTime)
+{
+    for (int i = 0; i < maxFrames && IsBusy(); ++i)
+        Step(deltaTime);
+    return !IsBusy();
+}
+
+bool Engine::IsBusy() const
+{
+    return scheduler.RunningCount() > 0 || tweener.RunningCount() > 0 || scenes.IsLoadPending();
+}
+
+} // namespace Quillaby::Platform

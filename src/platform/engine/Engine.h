@@ -1,0 +1,74 @@
+#pragma once
+
+#include "platform/ecs/World.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Services.h"
+#include "platform/time/Scheduler.h"
+#include "platform/time/Time.h"
+#include "platform/tween/Tweener.h"
+
+#include <functional>
+#include <vector>
+
+namespace Quillaby::Platform
+{
+
+// The headless frame. Owns the entity world, the scenes, the clock, the timed
+// steps and the tweens, and provides each of them (and itself) in Services.
+// One Step runs, in this order: frame-start hooks (input latch) → World::Update
+// (simulation group, barrier, presentation group) → behaviours' Start/Update →
+// timed steps → tweens → deferred destroys → pending scene load → frame-end
+// hooks (draw). Without a window nothing registers a draw hook.
+class Engine
+{
+public:
+    using Hook = std::function<void()>;
+
+    Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    ~Engine();
+
+    Services& GetServices() { return services; }
+    Ecs::World& GetWorld() { return world; }
+    SceneManager& GetScenes() { return scenes; }
+    Scene& ActiveScene() { return scenes.ActiveScene(); }
+    const Time& GetTime() const { return time; }
+    Scheduler& GetScheduler() { return scheduler; }
+    Tweener& GetTweener() { return tweener; }
+
+    // Registered once by the module that owns the work; run every frame in
+    // registration order.
+    void AddFrameStartHook(Hook hook) { frameStartHooks.push_back(std::move(hook)); }
+    void AddFrameEndHook(Hook hook) { frameEndHooks.push_back(std::move(hook)); }
+
+    void Step(float deltaTime);
+    void StepFrames(int count, float deltaTime = Time::FixedStep);
+    // Steps until at least `seconds` of game time have passed.
+    void StepSeconds(float seconds, float deltaTime = Time::FixedStep);
+    // Frames until nothing is busy, at most `maxFrames`; answers whether it got idle.
+    bool StepUntilIdle(int maxFrames, float deltaTime = Time::FixedStep);
+
+    // Frames per second the window loop aims at while busy (SetFps sets it).
+    int TargetFrameRate() const { return targetFrameRate; }
+    void SetTargetFrameRate(int framesPerSecond) { targetFrameRate = framesPerSecond; }
+
+    // A tween or timed step runs, or a scene load waits: the window loop must
+    // keep stepping rather than block on input.
+    bool IsBusy() const;
+
+private:
+    static void RunHooks(const std::vector<Hook>& hooks);
+
+    Services services;
+    Ecs::World world;
+    Time time;
+    Scheduler scheduler{time};
+    Tweener tweener{time};
+    SceneManager scenes{services};
+    std::vector<Hook> frameStartHooks;
+    std::vector<Hook> frameEndHooks;
+    int targetFrameRate = 60;
+};
+
+} // namespace Quillaby::Platform

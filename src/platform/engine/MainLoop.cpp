@@ -1,0 +1,126 @@
+#include "platform/engine/MainLoop.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Window.h"
+#include "platform/input/FrameInput.h"
+#include "platform/render/Renderer.h"
+
+#include <SDL.h>
+#include <algorithm>
+
+namespace Quillaby::Platform
+{
+namespace
+{
+
+// Longest real step fed to the engine, so a stall (a dragged window) does not
+// jump animations ahead.
+constexpr float MaxStep = 0.1f;
+// An idle wait wakes up at least this often even without input, a safety net
+// for work the engine does not report as busy.
+constexpr int IdleWakeMs = 500;
+
+double Seconds(std::uint64_t ticks)
+{
+    return double(ticks) / double(SDL_GetPerformanceFrequency());
+}
+
+} // namespace
+
+MainLoop::MainLoop(Engine& engine, Window& window, Render::Renderer& renderer,
+                   Input::FrameInput& input)
+    : engine(engine), window(window), renderer(renderer), input(input)
+{
+    engine.AddFrameStartHook([this] { this->input.BeginFrame(); });
+    engine.AddFrameEndHook([this] { this->renderer.Draw(); });
+    SyncWindowSize();
+    const Render::PixelSize pixels = window.OutputSize();
+    input.Queue().Push(Input::InputEvent::WindowResize(pixels.Width, pixels.Height));
+}
+
+void MainLoop::SetFps(int newFps)
+{
+    fps = std::clamp(newFps, 1, 1000);
+}
+
+void MainLoop::Run()
+{
+    std::uint64_t previous = SDL_GetPerformanceCounter();
+    while (!quit)
+    {
+        const std::uint64_t frameStart = SDL_GetPerformanceCounter();
+        const float step = std::min(float(Seconds(frameStart - previous)), MaxStep);
+        previous = frameStart;
+        PollEvents();
+        const int presentedBefore = renderer.PresentedFrames();
+        engine.Step(step);
+        quit = quit || input.QuitRequested();
+        const bool changed = renderer.PresentedFrames() != presentedBefore;
+        if (!changed && !engine.IsBusy() && input.Queue().Empty())
+        {
+            ++idleWaits;
+            WaitForEvent();
+            // The wait is not game time: the frame after it is one ordinary step long.
+            previous = SDL_GetPerformanceCounter() -
+                       std::uint64_t(SDL_GetPerformanceFrequency() / std::uint64_t(fps));
+            continue;
+        }
+        WaitForFrameEnd(frameStart);
+    }
+}
+
+void MainLoop::RunFrames(int frames)
+{
+    for (int i = 0; i < frames && !quit; ++i)
+    {
+        PollEvents();
+        engine.Step(1.0f / float(fps));
+        quit = quit || input.QuitRequested();
+    }
+}
+
+void MainLoop::PollEvents()
+{
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        Handle(event);
+}
+
+void MainLoop::Handle(const SDL_Event& event)
+{
+    translator.Translate(event, input.Queue());
+    if (event.type == SDL_QUIT)
+        quit = true;
+    if (event.type == SDL_WINDOWEVENT)
+    {
+        // A move to a screen of another density changes the pixels, not the points.
+        SyncWindowSize();
+        renderer.MarkDirty();
+    }
+}
+
+void MainLoop::SyncWindowSize()
+{
+    const Render::PixelSize points = window.PointSize();
+    const Render::PixelSize pixels = window.OutputSize();
+    translator.SetWindowSize(points.Width, points.Height, pixels.Width, pixels.Height);
+}
+
+bool MainLoop::WaitForEvent()
+{
+    SDL_Event event;
+    if (!SDL_WaitEventTimeout(&event, IdleWakeMs))
+        return false;
+    Handle(event);
+    return true;
+}
+
+void MainLoop::WaitForFrameEnd(std::uint64_t frameStart) const
+{
+    const double frameSeconds = 1.0 / double(fps);
+    const double spent = Seconds(SDL_GetPerformanceCounter() - frameStart);
+    if (spent < frameSeconds)
+        SDL_Delay(Uint32((frameSeconds - spent) * 1000.0));
+}
+
+} // namespace Quillaby::Platform

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/input/SdlInputTranslator.h"
+
+#include <cstdint>
+
+union SDL_Event;
+
+namespace Quillaby::Platform
+{
+
+class Engine;
+class Window;
+
+namespace Input
+{
+class FrameInput;
+}
+namespace Render
+{
+class Renderer;
+}
+
+// Runs the engine in the window. Each frame: SDL events into the input queue,
+// Engine::Step (whose first hook, added here, latches the input and whose last
+// draws), then either the frame cap or, when the frame drew nothing new and
+// the engine is not busy, a wait for the next event, so an idle game sleeps.
+// Hooks that must run right after the input latch (the UI) are added after
+// the loop is made.
+class MainLoop
+{
+public:
+    static constexpr int DefaultFps = 60;
+
+    MainLoop(Engine& engine, Window& window, Render::Renderer& renderer, Input::FrameInput& input);
+
+    // The target frame rate; at most that many frames a second while something moves.
+    void SetFps(int fps);
+    int Fps() const { return fps; }
+
+    // Until the window is closed.
+    void Run();
+    // Exactly `frames` frames of a fixed step, as fast as possible (headless runs).
+    void RunFrames(int frames);
+    bool QuitRequested() const { return quit; }
+    // Frames that ended in a wait for input.
+    int IdleWaits() const { return idleWaits; }
+
+private:
+    void PollEvents();
+    void Handle(const SDL_Event& event);
+    void SyncWindowSize();
+    // Sleeps until an event arrives (or a safety timeout); false on timeout.
+    bool WaitForEvent();
+    void WaitForFrameEnd(std::uint64_t frameStart) const;
+
+    Engine& engine;
+    Window& window;
+    Render::Renderer& renderer;
+    Input::FrameInput& input;
+    Input::SdlInputTranslator translator;
+    int fps = DefaultFps;
+    int idleWaits = 0;
+    bool quit = false;
+};
+
+} // namespace Quillaby::Platform

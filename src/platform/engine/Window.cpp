@@ -1,0 +1,52 @@
+#include "platform/engine/Window.h"
+
+#include <SDL.h>
+#include <cstdio>
+#include <cstdlib>
+
+namespace Quillaby::Platform
+{
+
+std::unique_ptr<Window> Window::Open(const WindowOptions& options)
+{
+    if (options.Headless)
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
+    {
+        std::fprintf(stderr, "window: cannot start SDL video: %s\n", SDL_GetError());
+        return nullptr;
+    }
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (options.Headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    SDL_Window* handle =
+        SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         options.Width, options.Height, flags);
+    if (!handle)
+    {
+        std::fprintf(stderr, "window: cannot open a %dx%d window: %s\n", options.Width,
+                     options.Height, SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+        return nullptr;
+    }
+    std::unique_ptr<Window> window(new Window(handle, options.Headless));
+    window->backend = Render::SdlRenderBackend::ForWindow(handle, options.Headless);
+    if (!window->backend)
+        return nullptr;
+    return window;
+}
+
+Window::~Window()
+{
+    backend.reset();
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+}
+
+Render::PixelSize Window::PointSize() const
+{
+    Render::PixelSize size;
+    SDL_GetWindowSize(window, &size.Width, &size.Height);
+    return size;
+}
+
+} // namespace Quillaby::Platform

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/scene/Vector2.h"
+
+namespace Quillaby::Platform::Gui
+{
+
+// How canvas units map to screen pixels: a layout made for ReferenceResolution
+// keeps its proportions on any screen. Match 0 fits the reference width, 1 the
+// height; between them the two scales are blended in log space, so a screen
+// twice as wide and half as tall as the reference at 0.5 keeps scale 1.
+struct CanvasScaling
+{
+    Vector2 ReferenceResolution{1080, 1920};
+    float Match = 0;
+
+    float ScaleFor(Vector2 screenPixels) const;
+};
+
+} // namespace Quillaby::Platform::Gui

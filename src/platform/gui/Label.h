@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/gui/Graphic.h"
+#include "platform/gui/TextRequest.h"
+#include "platform/render/TextureId.h"
+
+#include <string>
+
+namespace Quillaby::Platform::Render
+{
+class IRenderBackend;
+}
+
+namespace Quillaby::Platform::Gui
+{
+
+// A line (or, with Wrap, a block) of text in the object's rectangle: aligned
+// left, centre or right and centred vertically. FontSize and EffectSize are in
+// canvas units. The text picture is rasterised at the screen's pixel size and
+// made again only when the text, size, weight, effect or canvas scale change;
+// Tint and Opacity are applied when drawing, so fades cost nothing.
+class Label : public Graphic
+{
+public:
+    float FontSize = 48;
+    bool Bold = true;
+    bool Wrap = false;
+    TextAlignment Alignment = TextAlignment::Center;
+    TextEffect Effect = TextEffect::Outline;
+    float EffectSize = 3;
+
+    const std::string& Text() const { return text; }
+    void SetText(std::string value) { text = std::move(value); }
+
+    // How many times the text picture was rasterised.
+    int RenderCount() const { return renderCount; }
+    void Paint(const UiPaint& paint) override;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    TextRequest Request(const UiPaint& paint) const;
+    void Refresh(const UiPaint& paint);
+
+    std::string text;
+    TextRequest rendered;
+    Render::IRenderBackend* textureOwner = nullptr;
+    Render::TextureId texture;
+    Vector2 textureSize;
+    int renderCount = 0;
+};
+
+} // namespace Quillaby::Platform::Gui

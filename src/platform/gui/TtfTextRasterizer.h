@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/gui/ITextRasterizer.h"
+
+#include <map>
+#include <string>
+#include <utility>
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace Quillaby::Platform::Gui
+{
+
+// SDL_ttf with DejaVu Sans (regular and bold) located through fontconfig.
+// Without the font it answers empty images after one message on stderr.
+class TtfTextRasterizer final : public ITextRasterizer
+{
+public:
+    TtfTextRasterizer();
+    ~TtfTextRasterizer() override;
+    TtfTextRasterizer(const TtfTextRasterizer&) = delete;
+    TtfTextRasterizer& operator=(const TtfTextRasterizer&) = delete;
+
+    bool HasFont() const { return !regularPath.empty() && !boldPath.empty(); }
+    Render::Image Rasterize(const TextRequest& request) override;
+
+private:
+    TTF_Font* Font(int pixelSize, bool bold, int outline);
+
+    std::string regularPath;
+    std::string boldPath;
+    std::map<std::pair<int, int>, TTF_Font*> fonts;
+    bool ready = false;
+};
+
+} // namespace Quillaby::Platform::Gui

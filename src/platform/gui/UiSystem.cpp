@@ -1,0 +1,92 @@
+#include "platform/gui/UiSystem.h"
+
+#include "platform/gui/Canvas.h"
+#include "platform/gui/Graphic.h"
+#include "platform/gui/UiPaint.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SortingLayers.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Quillaby::Platform::Gui
+{
+namespace
+{
+
+Render::PixelRect ToPixels(const UiRect& rect)
+{
+    int left = int(std::floor(rect.Min.X));
+    int top = int(std::floor(rect.Min.Y));
+    int right = int(std::ceil(rect.Max().X));
+    int bottom = int(std::ceil(rect.Max().Y));
+    return {left, top, right - left, bottom - top};
+}
+
+} // namespace
+
+UiSystem::UiSystem(Render::Renderer& renderer, ITextRasterizer& text)
+    : renderer(renderer), text(text)
+{
+    white = renderer.CreateTexture(Render::Image::Filled(3, 3, Render::Color::White()));
+    renderer.AddSource(*this);
+}
+
+UiSystem::~UiSystem()
+{
+    renderer.RemoveSource(*this);
+    renderer.DestroyTexture(white);
+}
+
+void UiSystem::Register(Canvas& canvas)
+{
+    if (std::find(canvases.begin(), canvases.end(), &canvas) == canvases.end())
+        canvases.push_back(&canvas);
+}
+
+void UiSystem::Unregister(Canvas& canvas)
+{
+    std::erase(canvases, &canvas);
+}
+
+void UiSystem::Layout()
+{
+    sorted = canvases;
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](Canvas* a, Canvas* b) { return a->SortingOrder < b->SortingOrder; });
+    Render::PixelSize output = renderer.ScreenSize();
+    layout.Run(sorted, {float(output.Width), float(output.Height)});
+}
+
+void UiSystem::Update(const Input::FrameInput& input)
+{
+    keepAwake = false;
+    Layout();
+    router.Route(input, layout);
+}
+
+void UiSystem::Submit(Render::DrawList& list, const Render::CameraView&)
+{
+    Layout();
+    int order = 0;
+    for (const UiNode& node : layout.Nodes())
+    {
+        std::optional<Render::PixelRect> clip;
+        if (node.Clip)
+            clip = ToPixels(*node.Clip);
+        UiPaint paint{.List = list,
+                      .Backend = &renderer.Backend(),
+                      .Text = &text,
+                      .White = white,
+                      .Layer = Render::SortingLayers::Gui + node.Owner->SortingOrder,
+                      .Order = order++,
+                      .Clip = clip,
+                      .Screen = node.Screen,
+                      .Alpha = node.Alpha,
+                      .Scale = node.Owner->ScaleFactor(),
+                      .ObjectScale = node.ObjectScale};
+        node.Target->Paint(paint);
+    }
+}
+
+} // namespace Quillaby::Platform::Gui

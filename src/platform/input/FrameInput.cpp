@@ -1,0 +1,47 @@
+#include "platform/input/FrameInput.h"
+
+namespace Quillaby::Platform::Input
+{
+
+void FrameInput::BeginFrame()
+{
+    pressed = false;
+    released = false;
+    wheel = 0.0f;
+    hadEvents = !queue.Empty();
+    for (const InputEvent& event : queue.Events())
+        Apply(event);
+    queue.Clear();
+}
+
+void FrameInput::Apply(const InputEvent& event)
+{
+    switch (event.Type)
+    {
+    case InputEventType::PointerDown:
+        position = {event.X, event.Y};
+        pressed = pressed || !held;
+        held = true;
+        break;
+    case InputEventType::PointerMove:
+        position = {event.X, event.Y};
+        break;
+    case InputEventType::PointerUp:
+        position = {event.X, event.Y};
+        released = released || held;
+        held = false;
+        break;
+    case InputEventType::Wheel:
+        wheel += event.WheelY;
+        break;
+    case InputEventType::Quit:
+        quit = true;
+        break;
+    case InputEventType::WindowResize:
+        screenWidth = event.Width;
+        screenHeight = event.Height;
+        break;
+    }
+}
+
+} // namespace Quillaby::Platform::Input

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Quillaby::Platform
+{
+
+// The player's persistent key-value store of integers and strings. A key holds
+// one value of one type; writing the other type replaces it. Every write is
+// visible to every later read.
+class IPrefs
+{
+public:
+    virtual ~IPrefs() = default;
+
+    virtual bool HasKey(std::string_view key) const = 0;
+
+    // An absent key, or one holding a string, reads as defaultValue.
+    virtual int GetInt(std::string_view key, int defaultValue = 0) const = 0;
+    virtual void SetInt(std::string_view key, int value) = 0;
+
+    // An absent key, or one holding an integer, reads as defaultValue.
+    virtual std::string GetString(std::string_view key,
+                                  std::string_view defaultValue = "") const = 0;
+    virtual void SetString(std::string_view key, std::string_view value) = 0;
+
+    // Deleting an absent key does nothing.
+    virtual void DeleteKey(std::string_view key) = 0;
+};
+
+} // namespace Quillaby::Platform

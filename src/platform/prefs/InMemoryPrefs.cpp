@@ -1,0 +1,50 @@
+#include "platform/prefs/InMemoryPrefs.h"
+
+namespace Quillaby::Platform
+{
+
+const InMemoryPrefs::Value* InMemoryPrefs::Find(std::string_view key) const
+{
+    const auto found = values.find(key);
+    return found == values.end() ? nullptr : &found->second;
+}
+
+bool InMemoryPrefs::HasKey(std::string_view key) const
+{
+    return Find(key) != nullptr;
+}
+
+int InMemoryPrefs::GetInt(std::string_view key, int defaultValue) const
+{
+    const auto* value = Find(key);
+    const auto* number = value ? std::get_if<int>(value) : nullptr;
+    return number ? *number : defaultValue;
+}
+
+void InMemoryPrefs::SetInt(std::string_view key, int value)
+{
+    values.insert_or_assign(std::string(key), value);
+}
+
+std::string InMemoryPrefs::GetString(std::string_view key, std::string_view defaultValue) const
+{
+    const auto* value = Find(key);
+    const auto* text = value ? std::get_if<std::string>(value) : nullptr;
+    return text ? *text : std::string(defaultValue);
+}
+
+void InMemoryPrefs::SetString(std::string_view key, std::string_view value)
+{
+    values.insert_or_assign(std::string(key), std::string(value));
+}
+
+void InMemoryPrefs::DeleteKey(std::string_view key)
+{
+    const auto found = values.find(key);
+    if (found != values.end())
+    {
+        values.erase(found);
+    }
+}
+
+} // namespace Quillaby::Platform

@@ -1,0 +1,196 @@
+#include "platform/prefs/PrefsDatabase.h"
+
+#include <cstdio>
+#include <limits>
+#include <sqlite3.h>
+#include <vector>
+
+namespace Quillaby::Platform
+{
+
+namespace
+{
+
+enum ValueType : std::int64_t
+{
+    IntValue = 0,
+    StringValue = 1,
+};
+
+bool IsDamage(int result)
+{
+    return result == SQLITE_CORRUPT || result == SQLITE_NOTADB;
+}
+
+std::vector<std::string> FirstColumn(SqliteStatement& statement)
+{
+    std::vector<std::string> values;
+    while (statement.Step() == SQLITE_ROW)
+    {
+        values.push_back(statement.ColumnText(0));
+    }
+    return values;
+}
+
+} // namespace
+
+PrefsDatabase::OpenStatus PrefsDatabase::Open(const std::filesystem::path& file)
+{
+    Close();
+    problem.clear();
+    const int result = connection.Open(file);
+    if (result != SQLITE_OK)
+    {
+        return Fail(IsDamage(result) ? OpenStatus::Damaged : OpenStatus::Unavailable,
+                    std::string("cannot open it: ") + sqlite3_errstr(result));
+    }
+    if (connection.IsReadOnly())
+    {
+        return Fail(OpenStatus::Unavailable, "it is read-only");
+    }
+    for (auto step :
+         {&PrefsDatabase::CheckIntegrity, &PrefsDatabase::CheckSchema, &PrefsDatabase::Configure})
+    {
+        if (const auto status = (this->*step)(); status != OpenStatus::Opened)
+        {
+            return status;
+        }
+    }
+    connection.SetCheckpointOnClose(true);
+    return OpenStatus::Opened;
+}
+
+void PrefsDatabase::Close()
+{
+    upsert = SqliteStatement();
+    remove = SqliteStatement();
+    connection.Close();
+}
+
+PrefsDatabase::OpenStatus PrefsDatabase::Fail(OpenStatus status, const std::string& reason)
+{
+    problem = reason;
+    Close();
+    return status;
+}
+
+PrefsDatabase::OpenStatus PrefsDatabase::CheckIntegrity()
+{
+    auto check = connection.Prepare("PRAGMA quick_check");
+    const int result = check.IsValid() ? check.Step() : connection.LastError();
+    if (result == SQLITE_ROW && check.ColumnText(0) == "ok")
+    {
+        return OpenStatus::Opened;
+    }
+    if (result == SQLITE_ROW)
+    {
+        return Fail(OpenStatus::Damaged, "its integrity check failed: " + check.ColumnText(0));
+    }
+    const auto reason = "cannot read it: " + connection.LastErrorText();
+    return Fail(IsDamage(connection.LastError()) ? OpenStatus::Damaged : OpenStatus::Unavailable,
+                reason);
+}
+
+PrefsDatabase::OpenStatus PrefsDatabase::CheckSchema()
+{
+    auto tablesQuery = connection.Prepare("SELECT name FROM sqlite_master WHERE type = 'table'");
+    const auto tables = FirstColumn(tablesQuery);
+    if (tables.empty())
+    {
+        return OpenStatus::Opened;
+    }
+    if (tables != std::vector<std::string>{"prefs"})
+    {
+        return Fail(OpenStatus::Damaged, "it holds other tables than prefs");
+    }
+    auto columnsQuery = connection.Prepare("SELECT name FROM pragma_table_info('prefs')");
+    if (FirstColumn(columnsQuery) != std::vector<std::string>{"key", "value", "type"})
+    {
+        return Fail(OpenStatus::Damaged, "its prefs table has other columns than key, value, type");
+    }
+    return OpenStatus::Opened;
+}
+
+PrefsDatabase::OpenStatus PrefsDatabase::Configure()
+{
+    auto journal = connection.Prepare("PRAGMA journal_mode = WAL");
+    const bool configured =
+        journal.IsValid() && journal.Step() == SQLITE_ROW &&
+        connection.Execute("PRAGMA synchronous = FULL") == SQLITE_OK &&
+        connection.Execute("CREATE TABLE IF NOT EXISTS prefs "
+                           "(key TEXT PRIMARY KEY NOT NULL, value, type INTEGER NOT NULL)") ==
+            SQLITE_OK;
+    if (configured)
+    {
+        upsert = connection.Prepare("INSERT INTO prefs (key, value, type) VALUES (?1, ?2, ?3) "
+                                    "ON CONFLICT (key) DO UPDATE "
+                                    "SET value = excluded.value, type = excluded.type");
+        remove = connection.Prepare("DELETE FROM prefs WHERE key = ?1");
+    }
+    if (!upsert.IsValid() || !remove.IsValid())
+    {
+        return Fail(OpenStatus::Unavailable, "cannot set it up: " + connection.LastErrorText());
+    }
+    return OpenStatus::Opened;
+}
+
+void PrefsDatabase::LoadInto(InMemoryPrefs& prefs)
+{
+    auto rows = connection.Prepare("SELECT key, value, type FROM prefs");
+    while (rows.IsValid() && rows.Step() == SQLITE_ROW)
+    {
+        const auto key = rows.ColumnText(0);
+        const auto type = rows.ColumnInt(2);
+        const auto number = rows.ColumnInt(1);
+        if (type == StringValue)
+        {
+            prefs.SetString(key, rows.ColumnText(1));
+        }
+        else if (type == IntValue && number >= std::numeric_limits<int>::min() &&
+                 number <= std::numeric_limits<int>::max())
+        {
+            prefs.SetInt(key, int(number));
+        }
+        else
+        {
+            std::fprintf(stderr, "Prefs: skipped the stored value of \"%s\", not an int or text\n",
+                         key.c_str());
+        }
+    }
+}
+
+bool PrefsDatabase::WriteInt(std::string_view key, int value)
+{
+    upsert.Bind(1, key);
+    upsert.Bind(2, std::int64_t(value));
+    upsert.Bind(3, std::int64_t(IntValue));
+    return Run(upsert, "cannot save");
+}
+
+bool PrefsDatabase::WriteString(std::string_view key, std::string_view value)
+{
+    upsert.Bind(1, key);
+    upsert.Bind(2, value);
+    upsert.Bind(3, std::int64_t(StringValue));
+    return Run(upsert, "cannot save");
+}
+
+bool PrefsDatabase::Delete(std::string_view key)
+{
+    remove.Bind(1, key);
+    return Run(remove, "cannot delete");
+}
+
+bool PrefsDatabase::Run(SqliteStatement& statement, std::string_view what)
+{
+    const int result = statement.Step();
+    const bool done = result == SQLITE_DONE;
+    if (!done)
+    {
+        problem = std::string(what) + ": " + connection.LastErrorText();
+    }
+    statement.Reset();
+    return done;
+}
+
+} // namespace Quillaby::Platform

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/prefs/InMemoryPrefs.h"
+#include "platform/prefs/SqliteConnection.h"
+#include "platform/prefs/SqliteStatement.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace Quillaby::Platform
+{
+
+// The store file behind SqlitePrefs: one table prefs(key, value, type) in WAL
+// mode with synchronous=FULL, so each write, its own transaction, is on disk
+// when the call returns.
+class PrefsDatabase
+{
+public:
+    enum class OpenStatus
+    {
+        Opened,
+        // Not a database, a damaged one, or one of another shape: the file must
+        // be moved aside before a fresh store can start.
+        Damaged,
+        // Cannot be opened or written (permissions, I/O); the file is left alone.
+        Unavailable,
+    };
+
+    // On failure, Problem() says why and the database stays closed.
+    OpenStatus Open(const std::filesystem::path& file);
+    void Close();
+    bool IsOpen() const { return connection.IsOpen(); }
+    const std::string& Problem() const { return problem; }
+
+    // Copies every stored entry into prefs; entries of an unknown type are skipped.
+    void LoadInto(InMemoryPrefs& prefs);
+
+    // False (with Problem() set) when the write did not reach the file.
+    bool WriteInt(std::string_view key, int value);
+    bool WriteString(std::string_view key, std::string_view value);
+    bool Delete(std::string_view key);
+
+private:
+    OpenStatus Fail(OpenStatus status, const std::string& reason);
+    OpenStatus CheckIntegrity();
+    OpenStatus CheckSchema();
+    OpenStatus Configure();
+    bool Run(SqliteStatement& statement, std::string_view what);
+
+    SqliteConnection connection;
+    SqliteStatement upsert;
+    SqliteStatement remove;
+    std::string problem;
+};
+
+} // namespace Quillaby::Platform

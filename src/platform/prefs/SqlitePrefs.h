@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/prefs/IPrefs.h"
+#include "platform/prefs/InMemoryPrefs.h"
+#include "platform/prefs/PrefsDatabase.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace Quillaby::Platform
+{
+
+// The player's progress on disk, in an SQLite file: each write is on disk when
+// the call returns, so a crash or a kill loses nothing already set. Reads are
+// served from a copy in memory.
+//
+// A file that is not a usable store (garbage, truncated, another shape) is
+// moved aside to <file>.corrupt-<date>-<time> and a fresh store starts; when
+// the file cannot be opened or written at all, the store lives in memory for
+// this run and the file is left untouched. Either way the player is told once
+// through RecoveryNotice() and a message on stderr, and the game goes on.
+class SqlitePrefs final : public IPrefs
+{
+public:
+    // progress.db in the player's data folder ($XDG_DATA_HOME/quillaby, by
+    // default ~/.local/share/quillaby), created when missing.
+    SqlitePrefs();
+    explicit SqlitePrefs(const std::filesystem::path& file);
+
+    // The player's data folder's store file; no value when neither
+    // XDG_DATA_HOME (absolute) nor HOME is set.
+    static std::optional<std::filesystem::path> DefaultFile();
+
+    bool HasKey(std::string_view key) const override;
+    int GetInt(std::string_view key, int defaultValue = 0) const override;
+    void SetInt(std::string_view key, int value) override;
+    std::string GetString(std::string_view key, std::string_view defaultValue = "") const override;
+    void SetString(std::string_view key, std::string_view value) override;
+    void DeleteKey(std::string_view key) override;
+
+    // False when the store lives in memory only.
+    bool IsPersistent() const { return database.IsOpen(); }
+
+    // What the player should be told about the store (a damaged file replaced,
+    // progress that cannot be saved); empty when all is well.
+    const std::string& RecoveryNotice() const { return notice; }
+
+private:
+    void OpenFile(const std::filesystem::path& file);
+    bool RecoverDamagedFile(const std::filesystem::path& file);
+    void FallBackToMemory(const std::string& reason);
+    void ReportWriteFailure(std::string_view key) const;
+
+    PrefsDatabase database;
+    InMemoryPrefs values;
+    std::string notice;
+};
+
+} // namespace Quillaby::Platform

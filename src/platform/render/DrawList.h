@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/render/DrawItem.h"
+
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace Quillaby::Platform::Render
+{
+
+// The quads of one frame. Sources add to it in any order; Sort puts it in
+// drawing order: by layer, then order, then insertion (stable).
+class DrawList
+{
+public:
+    DrawList() { items.reserve(1024); }
+
+    void Clear()
+    {
+        items.clear();
+        nextSequence = 0;
+    }
+    void Add(int layer, int order, const DrawCommand& command,
+             std::optional<PixelRect> clip = std::nullopt)
+    {
+        items.push_back({layer, order, nextSequence++, command, clip});
+    }
+    void Sort();
+
+    std::span<const DrawItem> Items() const { return items; }
+    std::size_t Size() const { return items.size(); }
+    friend bool operator==(const DrawList& a, const DrawList& b) { return a.items == b.items; }
+
+private:
+    std::vector<DrawItem> items;
+    std::uint32_t nextSequence = 0;
+};
+
+} // namespace Quillaby::Platform::Render

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "platform/render/CameraView.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/IRenderBackend.h"
+#include "platform/render/SpriteAtlas.h"
+
+#include <string>
+#include <vector>
+
+namespace Quillaby::Platform::Render
+{
+
+class Camera;
+class IDrawSource;
+
+// The drawing service of an engine (found through Services): the atlas, the
+// draw sources, the main camera and the frame. A frame whose sorted draw list
+// equals the last presented one is neither drawn nor presented, so a still
+// screen costs nothing; MarkDirty forces the next frame (a texture's pixels
+// changed under the same id, the window was exposed).
+// SVG sprites are rasterised at the larger of the pixel density and the main
+// camera's screen pixels per 100 world px (rounded up to a quarter), so world
+// sprites stay sharp when the camera zooms in and on HiDPI screens; a change
+// of either re-rasterises the atlas before the frame is drawn.
+class Renderer
+{
+public:
+    explicit Renderer(IRenderBackend& backend);
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    SpriteAtlas& Atlas() { return atlas; }
+    IRenderBackend& Backend() { return backend; }
+
+    // Textures outside the atlas, for pictures that change (text labels).
+    TextureId CreateTexture(const Image& image) { return backend.CreateTexture(image); }
+    void UpdateTexture(TextureId texture, const Image& image);
+    void DestroyTexture(TextureId texture) { backend.DestroyTexture(texture); }
+
+    void AddSource(IDrawSource& source);
+    void RemoveSource(IDrawSource& source);
+
+    // The first enabled camera becomes the main one; null before that.
+    Camera* MainCamera() const { return mainCamera; }
+    void SetMainCamera(Camera* camera) { mainCamera = camera; }
+    // The main camera's view of the current screen (a default view without one).
+    CameraView View() const;
+    PixelSize ScreenSize() const { return backend.OutputSize(); }
+
+    void SetClearColor(Color color);
+    void MarkDirty() { dirty = true; }
+
+    // Collects and sorts the frame; draws and presents it only when it changed.
+    // Returns whether it presented.
+    bool Draw();
+    // Draws the current frame whether changed or not and writes it as a PNG.
+    bool Screenshot(const std::string& path);
+    // The sorted list last presented.
+    const DrawList& Frame() const { return presented; }
+    int PresentedFrames() const { return presentedFrames; }
+
+private:
+    void Collect();
+    float WantedRasterScale(const CameraView& view) const;
+    void Render();
+    void Present();
+
+    IRenderBackend& backend;
+    SpriteAtlas atlas;
+    std::vector<IDrawSource*> sources;
+    Camera* mainCamera = nullptr;
+    Color clearColor = Color::Black();
+    DrawList current;
+    DrawList presented;
+    int presentedFrames = 0;
+    bool dirty = true;
+};
+
+} // namespace Quillaby::Platform::Render

@@ -1,0 +1,198 @@
+#include "platform/render/SdlRenderBackend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <algorithm>
+#include <cassert>
+#include <cstdio>
+
+namespace Quillaby::Platform::Render
+{
+namespace
+{
+
+std::uint8_t ToByte(float value)
+{
+    return std::uint8_t(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+SDL_Renderer* CreateWindowRenderer(SDL_Window* window, bool forceSoftware)
+{
+    SDL_Renderer* renderer = nullptr;
+    if (!forceSoftware)
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer)
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    return renderer;
+}
+
+} // namespace
+
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::ForWindow(SDL_Window* window,
+                                                              bool forceSoftware)
+{
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_Renderer* renderer = CreateWindowRenderer(window, forceSoftware);
+    if (!renderer)
+    {
+        std::fprintf(stderr, "render: cannot create a renderer: %s\n", SDL_GetError());
+        return nullptr;
+    }
+    return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(renderer, window, nullptr));
+}
+
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Offscreen(PixelSize size)
+{
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, size.Width, size.Height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (!renderer)
+    {
+        std::fprintf(stderr, "render: cannot create an offscreen renderer: %s\n", SDL_GetError());
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(renderer, nullptr, surface));
+}
+
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* target)
+    : renderer(renderer), window(window), target(target)
+{
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (info.max_texture_width > 0)
+        maxTextureSize = std::min(info.max_texture_width, info.max_texture_height);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderBackend::~SdlRenderBackend()
+{
+    for (SDL_Texture* texture : textures)
+    {
+        if (texture)
+            SDL_DestroyTexture(texture);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
+}
+
+TextureId SdlRenderBackend::CreateTexture(const Image& image)
+{
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
+                                             SDL_TEXTUREACCESS_STATIC, image.Width, image.Height);
+    if (!texture)
+    {
+        std::fprintf(stderr, "render: cannot create a %dx%d texture: %s\n", image.Width,
+                     image.Height, SDL_GetError());
+        return {};
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    SDL_UpdateTexture(texture, nullptr, image.Rgba.data(), image.Width * 4);
+    textures.push_back(texture);
+    return {std::int32_t(textures.size())};
+}
+
+void SdlRenderBackend::UpdateTexture(TextureId texture, const PixelRect& region, const Image& image)
+{
+    const SDL_Rect rect{region.X, region.Y, region.Width, region.Height};
+    SDL_UpdateTexture(Find(texture), &rect, image.Rgba.data(), image.Width * 4);
+}
+
+void SdlRenderBackend::DestroyTexture(TextureId texture)
+{
+    SDL_DestroyTexture(Find(texture));
+    textures[std::size_t(texture.Value - 1)] = nullptr;
+}
+
+SDL_Texture* SdlRenderBackend::Find(TextureId texture) const
+{
+    assert(texture.Value > 0 && std::size_t(texture.Value) <= textures.size() &&
+           "not a texture of this backend");
+    return textures[std::size_t(texture.Value - 1)];
+}
+
+PixelSize SdlRenderBackend::OutputSize() const
+{
+    PixelSize size;
+    SDL_GetRendererOutputSize(renderer, &size.Width, &size.Height);
+    return size;
+}
+
+float SdlRenderBackend::PixelDensity() const
+{
+    if (!window)
+        return 1.0f;
+    int points = 0;
+    int unused = 0;
+    SDL_GetWindowSize(window, &points, &unused);
+    return points > 0 ? float(OutputSize().Width) / float(points) : 1.0f;
+}
+
+void SdlRenderBackend::Clear(Color color)
+{
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, ToByte(color.R), ToByte(color.G), ToByte(color.B),
+                           ToByte(color.A));
+    SDL_RenderClear(renderer);
+}
+
+void SdlRenderBackend::SetClip(const std::optional<PixelRect>& clip)
+{
+    if (!clip)
+    {
+        SDL_RenderSetClipRect(renderer, nullptr);
+        return;
+    }
+    const SDL_Rect rect{clip->X, clip->Y, clip->Width, clip->Height};
+    SDL_RenderSetClipRect(renderer, &rect);
+}
+
+void SdlRenderBackend::Draw(const DrawCommand& command)
+{
+    SDL_Texture* texture = Find(command.Texture);
+    if (!texture)
+        return;
+    SDL_SetTextureColorMod(texture, ToByte(command.Tint.R), ToByte(command.Tint.G),
+                           ToByte(command.Tint.B));
+    SDL_SetTextureAlphaMod(texture, ToByte(command.Tint.A));
+    const SDL_Rect source{command.Source.X, command.Source.Y, command.Source.Width,
+                          command.Source.Height};
+    const SDL_FRect dest{command.Centre.X - command.Size.X * 0.5f,
+                         command.Centre.Y - command.Size.Y * 0.5f, command.Size.X, command.Size.Y};
+    if (command.Rotation == 0.0f)
+        SDL_RenderCopyF(renderer, texture, &source, &dest);
+    else
+        SDL_RenderCopyExF(renderer, texture, &source, &dest, double(command.Rotation), nullptr,
+                          SDL_FLIP_NONE);
+}
+
+void SdlRenderBackend::Present()
+{
+    SDL_RenderPresent(renderer);
+}
+
+Image SdlRenderBackend::ReadPixels() const
+{
+    const PixelSize size = OutputSize();
+    Image image{size.Width, size.Height,
+                std::vector<std::uint8_t>(std::size_t(size.Width * size.Height * 4))};
+    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.Rgba.data(),
+                         size.Width * 4);
+    return image;
+}
+
+bool SdlRenderBackend::SavePng(const std::string& path)
+{
+    Image image = ReadPixels();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        image.Rgba.data(), image.Width, image.Height, 32, image.Width * 4, SDL_PIXELFORMAT_RGBA32);
+    const bool saved = surface && IMG_SavePNG(surface, path.c_str()) == 0;
+    if (!saved)
+        std::fprintf(stderr, "render: cannot write %s: %s\n", path.c_str(), SDL_GetError());
+    SDL_FreeSurface(surface);
+    return saved;
+}
+
+} // namespace Quillaby::Platform::Render

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/render/IRenderBackend.h"
+
+#include <memory>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace Quillaby::Platform::Render
+{
+
+// Draws through an SDL_Renderer with batching on, so consecutive quads from
+// one atlas page go to the GPU (or the software rasteriser) together.
+class SdlRenderBackend final : public IRenderBackend
+{
+public:
+    // A renderer for the window: hardware when available unless
+    // `forceSoftware`; null (with a message on stderr) when none can be made.
+    static std::unique_ptr<SdlRenderBackend> ForWindow(SDL_Window* window, bool forceSoftware);
+    // A software renderer drawing into a surface of its own (tests, benchmarks).
+    static std::unique_ptr<SdlRenderBackend> Offscreen(PixelSize size);
+
+    ~SdlRenderBackend() override;
+    SdlRenderBackend(const SdlRenderBackend&) = delete;
+    SdlRenderBackend& operator=(const SdlRenderBackend&) = delete;
+
+    TextureId CreateTexture(const Image& image) override;
+    void UpdateTexture(TextureId texture, const PixelRect& region, const Image& image) override;
+    void DestroyTexture(TextureId texture) override;
+    int MaxTextureSize() const override { return maxTextureSize; }
+    PixelSize OutputSize() const override;
+    float PixelDensity() const override;
+    void Clear(Color color) override;
+    void SetClip(const std::optional<PixelRect>& clip) override;
+    void Draw(const DrawCommand& command) override;
+    void Present() override;
+    bool SavePng(const std::string& path) override;
+
+    // What was drawn since Clear, as RGBA pixels.
+    Image ReadPixels() const;
+    bool IsSoftware() const { return software; }
+
+private:
+    SdlRenderBackend(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* target);
+    SDL_Texture* Find(TextureId texture) const;
+
+    SDL_Renderer* renderer;
+    SDL_Window* window;
+    SDL_Surface* target;
+    std::vector<SDL_Texture*> textures;
+    int maxTextureSize = 4096;
+    bool software = false;
+};
+
+} // namespace Quillaby::Platform::Render

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/ecs/Entity.h"
+#include "platform/scene/Behaviour.h"
+
+namespace Quillaby::Platform
+{
+
+// Binds a scene object to an entity of the World found in Services: enabling
+// the object creates its entity with a LinkedObject and every component proxy's
+// value; disabling or destroying it destroys the entity. Each enabling makes a
+// new entity, so a handle kept from before no longer exists.
+class EntityLink : public Behaviour
+{
+public:
+    // Null while the object is inactive.
+    Ecs::Entity GetEntity() const { return entity; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Ecs::Entity entity;
+};
+
+} // namespace Quillaby::Platform

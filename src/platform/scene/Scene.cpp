@@ -1,0 +1,176 @@
+#include "platform/scene/Scene.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace Quillaby::Platform
+{
+
+namespace
+{
+
+GameObject* FindByName(const GameObject& object, std::string_view name)
+{
+    if (object.IsDestroyed())
+        return nullptr;
+    if (object.Name() == name)
+        return const_cast<GameObject*>(&object);
+    for (int i = 0; i < object.ChildCount(); ++i)
+    {
+        if (GameObject* found = FindByName(object.Child(i), name))
+            return found;
+    }
+    return nullptr;
+}
+
+template <class Visit> void ForTree(GameObject& object, Visit&& visit)
+{
+    visit(object);
+    for (int i = 0; i < object.ChildCount(); ++i)
+        ForTree(object.Child(i), visit);
+}
+
+void ForBehaviours(GameObject& object, void (Behaviour::*run)())
+{
+    ForTree(object,
+            [run](GameObject& each)
+            {
+                for (int i = 0; i < each.ComponentCount(); ++i)
+                    (each.Component(i).*run)();
+            });
+}
+
+} // namespace
+
+Scene::Scene(Services& services, std::string name) : services(services), name(std::move(name)) {}
+
+Scene::~Scene()
+{
+    for (auto& root : roots)
+        Destroy(*root);
+    DestroyPending();
+}
+
+GameObject& Scene::CreateObject(std::string objectName, GameObject* parent)
+{
+    auto object = std::make_unique<GameObject>(*this, std::move(objectName));
+    GameObject& created = *object;
+    object->parent = parent;
+    (parent ? parent->children : roots).push_back(std::move(object));
+    return created;
+}
+
+GameObject& Scene::Instantiate(const Prefab& prefab, GameObject* parent)
+{
+    BeginBuild();
+    GameObject& root = CreateObject(prefab.Name, parent);
+    if (prefab.Build)
+        prefab.Build(root);
+    EndBuild();
+    return root;
+}
+
+void Scene::Destroy(GameObject& object)
+{
+    if (object.IsDestroyed())
+        return;
+    object.MarkDestroyed();
+    marked.push_back(&object);
+}
+
+void Scene::DontDestroyOnLoad(GameObject& object)
+{
+    GameObject* root = &object;
+    while (root->Parent())
+        root = root->Parent();
+    root->keepAlive = true;
+}
+
+GameObject* Scene::Find(std::string_view path) const
+{
+    const std::size_t slash = path.find('/');
+    if (slash == std::string_view::npos)
+    {
+        for (const auto& root : roots)
+        {
+            if (GameObject* found = FindByName(*root, path))
+                return found;
+        }
+        return nullptr;
+    }
+    const std::string_view rootName = path.substr(0, slash);
+    for (const auto& root : roots)
+    {
+        if (!root->IsDestroyed() && root->Name() == rootName)
+            return root->Find(path.substr(slash + 1));
+    }
+    return nullptr;
+}
+
+void Scene::UpdateBehaviours(float deltaTime)
+{
+    // Behaviours added by a callback wait for the next frame.
+    const std::size_t count = behaviours.size();
+    for (std::size_t i = 0; i < count; ++i)
+        behaviours[i]->RunFrame(deltaTime);
+}
+
+void Scene::DestroyPending()
+{
+    // OnDestroy may destroy more objects; they go in the same frame.
+    while (!marked.empty())
+    {
+        dying.swap(marked);
+        for (GameObject* object : dying)
+            Free(*object);
+        dying.clear();
+    }
+}
+
+void Scene::Free(GameObject& object)
+{
+    // The whole tree is disabled before anything in it sees OnDestroy.
+    ForTree(object, [](GameObject& each) { each.freeing = true; });
+    ForBehaviours(object, &Behaviour::Refresh);
+    ForBehaviours(object, &Behaviour::RunDestroy);
+    std::erase_if(behaviours, [](const Behaviour* b) { return b->gameObject->freeing; });
+    auto& siblings = object.Siblings();
+    std::erase_if(siblings, [&object](const auto& sibling) { return sibling.get() == &object; });
+}
+
+void Scene::DestroyUnkept()
+{
+    for (auto& root : roots)
+    {
+        if (!root->keepAlive)
+            Destroy(*root);
+    }
+    DestroyPending();
+}
+
+void Scene::EndBuild()
+{
+    assert(buildDepth > 0 && "EndBuild without BeginBuild");
+    if (--buildDepth > 0)
+        return;
+    std::vector<Behaviour*> batch;
+    batch.swap(awaiting);
+    for (Behaviour* behaviour : batch)
+        behaviour->RunAwake();
+    for (Behaviour* behaviour : batch)
+        behaviour->Refresh();
+}
+
+void Scene::Register(Behaviour& behaviour)
+{
+    behaviours.push_back(&behaviour);
+    if (IsBuilding())
+    {
+        awaiting.push_back(&behaviour);
+        return;
+    }
+    behaviour.RunAwake();
+    behaviour.Refresh();
+}
+
+} // namespace Quillaby::Platform

@@ -1,0 +1,80 @@
+#include "pools/ObjectPool.h"
+
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "pools/PooledObject.h"
+
+#include <algorithm>
+
+namespace Quillaby
+{
+
+using Platform::GameObject;
+
+void ObjectPool::Initialize()
+{
+    for (int i = 0; i < InitialSize; ++i)
+    {
+        GameObject& copy = CreateInstance();
+        copy.SetActive(false);
+        instances.push_back(&copy);
+    }
+}
+
+GameObject& ObjectPool::CreateInstance()
+{
+    GameObject& copy = GetScene().Instantiate(Prefab, &GetGameObject());
+    copy.AddComponent<PooledObject>().Pool = this;
+    return copy;
+}
+
+GameObject& ObjectPool::GetObject()
+{
+    if (instances.empty())
+        return CreateInstance();
+    GameObject& idle = *instances.back();
+    instances.pop_back();
+    idle.SetActive(true);
+    return idle;
+}
+
+void ObjectPool::ReturnObject(GameObject& obj)
+{
+    obj.SetActive(false);
+    if (std::find(instances.begin(), instances.end(), &obj) == instances.end())
+        instances.push_back(&obj);
+}
+
+void ObjectPool::Reset()
+{
+    objectsToReturn.clear();
+    GameObject& root = GetGameObject();
+    for (int i = 0; i < root.ChildCount(); ++i)
+    {
+        GameObject& child = root.Child(i);
+        if (child.ActiveSelf() && child.GetComponent<PooledObject>())
+            objectsToReturn.push_back(&child);
+    }
+    for (GameObject* obj : objectsToReturn)
+        ReturnObject(*obj);
+}
+
+void ObjectPool::InitializeEach(const std::vector<ObjectPool*>& pools)
+{
+    for (ObjectPool* pool : pools)
+    {
+        if (pool)
+            pool->Initialize();
+    }
+}
+
+void ObjectPool::ResetEach(const std::vector<ObjectPool*>& pools)
+{
+    for (ObjectPool* pool : pools)
+    {
+        if (pool)
+            pool->Reset();
+    }
+}
+
+} // namespace Quillaby

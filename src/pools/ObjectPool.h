@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Prefab.h"
+
+#include <vector>
+
+namespace Quillaby
+{
+
+// Idle copies of one template, kept inactive under the pool's own object and
+// handed out on demand. Copies stay children of the pool while in use, so the
+// pool object should stand at the world origin. Does nothing on creation: the
+// owner calls Initialize.
+class ObjectPool : public Platform::Behaviour
+{
+public:
+    // Set in the scene before Initialize.
+    Platform::Prefab Prefab;
+    int InitialSize = 0;
+
+    void Initialize();
+    // An idle copy, or a new one when none is left; active on return. The
+    // caller positions it.
+    Platform::GameObject& GetObject();
+    // Deactivates the object; returning it twice keeps one entry.
+    void ReturnObject(Platform::GameObject& obj);
+    // Returns every active copy under the pool; idle ones stay as they are.
+    void Reset();
+
+    int IdleCount() const { return int(instances.size()); }
+
+    // For pool lists with empty entries: null pools are skipped.
+    static void InitializeEach(const std::vector<ObjectPool*>& pools);
+    static void ResetEach(const std::vector<ObjectPool*>& pools);
+
+private:
+    Platform::GameObject& CreateInstance();
+
+    std::vector<Platform::GameObject*> instances;
+    std::vector<Platform::GameObject*> objectsToReturn;
+};
+
+} // namespace Quillaby

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/BlockerType.h"
+#include "core/CollectibleType.h"
+#include "core/ColorTileType.h"
+#include "core/SlotType.h"
+#include "platform/scene/Behaviour.h"
+
+#include <utility>
+#include <vector>
+
+namespace Quillaby
+{
+
+class ObjectPool;
+
+// The game scene's pools of particle effects, indexed like those of TilePools.
+// Each effect returns itself to its pool (AutoKillPooled on the template).
+class ParticlePools : public Platform::Behaviour
+{
+public:
+    // Wired in the scene; slot and blocker lists may hold null entries.
+    void SetColorTilePools(std::vector<ObjectPool*> pools) { colorTilePools = std::move(pools); }
+    void SetSlotPools(std::vector<ObjectPool*> pools) { slotPools = std::move(pools); }
+    void SetBlockerPools(std::vector<ObjectPool*> pools) { blockerPools = std::move(pools); }
+    void SetCollectiblePools(std::vector<ObjectPool*> pools)
+    {
+        collectiblePools = std::move(pools);
+    }
+
+    void Initialize();
+
+    // Null where the list has no pool for that type. The caller places the effect.
+    Platform::GameObject* GetColorTileParticles(ColorTileType type);
+    Platform::GameObject* GetSlotParticles(SlotType type);
+    Platform::GameObject* GetBlockerParticles(BlockerType type);
+    Platform::GameObject* GetCollectibleParticles(CollectibleType type);
+
+private:
+    std::vector<ObjectPool*> colorTilePools;
+    std::vector<ObjectPool*> slotPools;
+    std::vector<ObjectPool*> blockerPools;
+    std::vector<ObjectPool*> collectiblePools;
+};
+
+} // namespace Quillaby

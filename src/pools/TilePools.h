@@ -1,0 +1,85 @@
+#pragma once
+
+#include "core/BlockerType.h"
+#include "core/CollectibleType.h"
+#include "core/ColorTileType.h"
+#include "core/LevelData.h"
+#include "core/RandomColorTileType.h"
+#include "core/SlotType.h"
+#include "platform/scene/Behaviour.h"
+
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace Quillaby
+{
+
+class ObjectPool;
+
+// The game scene's pools of board objects, indexed by the enumeration numbers,
+// and the level's random colour order.
+class TilePools : public Platform::Behaviour
+{
+public:
+    static constexpr std::string_view NumAvailableColorsKey = "num_available_colors";
+    // "{0}" is the position in the colour order.
+    static constexpr std::string_view AvailableColorKeyFormat = "available_colors_{0}";
+
+    // Wired in the scene. Slot and blocker lists may hold null entries; the
+    // Normal slot entry is never used.
+    void SetColorTilePools(std::vector<ObjectPool*> pools) { colorTilePools = std::move(pools); }
+    void SetSlotPools(std::vector<ObjectPool*> pools) { slotPools = std::move(pools); }
+    void SetBlockerPools(std::vector<ObjectPool*> pools) { blockerPools = std::move(pools); }
+    void SetCollectiblePools(std::vector<ObjectPool*> pools)
+    {
+        collectiblePools = std::move(pools);
+    }
+    void SetBackgroundTilePools(ObjectPool* light, ObjectPool* dark)
+    {
+        lightBackgroundTilePool = light;
+        darkBackgroundTilePool = dark;
+    }
+
+    // Initialises every pool and fixes the random colour order from the
+    // progress store, shuffling and storing the level's colours when the store
+    // has none. The level must have at least one available colour.
+    void Initialize(const LevelData& levelData);
+
+    Platform::GameObject& GetColorTile(ColorTileType type);
+    // Wraps around the colour order.
+    Platform::GameObject& GetRandomColorTile(RandomColorTileType type);
+    // A colour of the order drawn with the platform Random of Services.
+    Platform::GameObject& GetRandomColorTile();
+    Platform::GameObject& GetSlot(SlotType type);
+    Platform::GameObject& GetBlocker(BlockerType type);
+    Platform::GameObject& GetCollectible(CollectibleType type);
+    Platform::GameObject& GetLightBackgroundTile();
+    Platform::GameObject& GetDarkBackgroundTile();
+
+    // Returns every board object in use to its pool (a restart).
+    void ResetAll();
+
+    const std::vector<ObjectPool*>& RandomizedColorTilePools() const
+    {
+        return randomizedColorTilePools;
+    }
+    // The colour behind each entry of RandomizedColorTilePools.
+    const std::vector<ColorTileType>& RandomizedColors() const { return randomizedColors; }
+
+private:
+    void InitializePools();
+    void StoreShuffledColors(const LevelData& levelData);
+    void ReadColorOrder();
+
+    std::vector<ObjectPool*> colorTilePools;
+    std::vector<ObjectPool*> slotPools;
+    std::vector<ObjectPool*> blockerPools;
+    std::vector<ObjectPool*> collectiblePools;
+    ObjectPool* lightBackgroundTilePool = nullptr;
+    ObjectPool* darkBackgroundTilePool = nullptr;
+    std::vector<ObjectPool*> randomizedColorTilePools;
+    std::vector<ColorTileType> randomizedColors;
+};
+
+} // namespace Quillaby

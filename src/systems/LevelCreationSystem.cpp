@@ -1,0 +1,272 @@
+#include "systems/LevelCreationSystem.h"
+
+#include "board/TileUtils.h"
+#include "core/FileUtils.h"
+#include "core/components/HoleSlotData.h"
+#include "core/components/TilePosition.h"
+#include "core/components/WorldPosition.h"
+#include "core/events/CreateLevelEvent.h"
+#include "game/GameScreen.h"
+#include "platform/ecs/World.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/EntityLink.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Services.h"
+#include "pools/ObjectPool.h"
+#include "pools/PooledObject.h"
+#include "pools/TilePools.h"
+
+#include <cassert>
+#include <cstdio>
+
+namespace Quillaby
+{
+
+using Platform::GameObject;
+using Platform::Vector3;
+using Platform::Ecs::Entity;
+
+namespace
+{
+
+Entity EntityOf(const GameObject& tile)
+{
+    const auto* link = tile.GetComponent<Platform::EntityLink>();
+    assert(link && "a tile template must carry an EntityLink");
+    return link->GetEntity();
+}
+
+void ReturnToPool(GameObject& object)
+{
+    const auto* pooled = object.GetComponent<PooledObject>();
+    assert(pooled && pooled->Pool && "a pooled object knows its pool");
+    pooled->Pool->ReturnObject(object);
+}
+
+} // namespace
+
+void LevelCreationSystem::OnCreate()
+{
+    Enabled = false;
+    GetEntityQuery<CreateLevelEvent>();
+}
+
+void LevelCreationSystem::OnDestroy()
+{
+    TileEntities.clear();
+    TileEntities.shrink_to_fit();
+}
+
+void LevelCreationSystem::Initialize()
+{
+    tilePools = scene.FindObjectOfType<TilePools>();
+    assert(tilePools && "the game scene has a TilePools object");
+    GameObject& tile = tilePools->GetColorTile(ColorTileType::Color1);
+    const auto* sprite = tile.GetComponent<Platform::Render::SpriteRenderer>();
+    assert(sprite && sprite->Sprite && "a colour tile has a sprite");
+    const Platform::Vector2 bounds = sprite->WorldSize();
+    spriteWidth = bounds.X;
+    spriteHeight = bounds.Y;
+    ReturnToPool(tile);
+}
+
+void LevelCreationSystem::OnUpdate()
+{
+    mainCamera = Platform::Render::Camera::Main(scene.GetServices());
+    World().Query<CreateLevelEvent>().ForEach<CreateLevelEvent>(
+        [this](Entity entity, const CreateLevelEvent& event)
+        {
+            PostUpdateCommands().DestroyEntity(entity);
+            LoadLevel(event.Number);
+        });
+    CreateLevel();
+}
+
+void LevelCreationSystem::LoadLevel(int number)
+{
+    const auto& resources = scene.GetServices().Get<Platform::Resources>();
+    auto loaded = FileUtils::LoadLevel(resources, number);
+    if (!loaded.Ok())
+    {
+        // The game screen loaded the same record a frame earlier, so this is a
+        // file changed under the running game: keep the board of the last record.
+        std::fprintf(stderr, "quillaby: %s\n", loaded.Error.c_str());
+        return;
+    }
+    levelData = std::move(*loaded.Value);
+}
+
+void LevelCreationSystem::OnGameRestarted()
+{
+    std::vector<ObjectPool*> pools;
+    tilePools->GetGameObject().GetComponentsInChildren(pools, true);
+    for (ObjectPool* pool : pools)
+        pool->Reset();
+    CreateLevel();
+}
+
+void LevelCreationSystem::CreateLevel()
+{
+    Width = levelData.Width;
+    Height = levelData.Height;
+    const auto cells = std::size_t(Width * Height);
+    assert(levelData.Tiles.size() >= cells && "a level holds Width x Height tiles");
+    ReleaseHoleMarkers();
+    TileEntities.assign(cells, Entity::Null());
+    TileGos.clear();
+    TileGos.reserve(cells);
+    Slots.clear();
+    Slots.reserve(cells);
+    TilePositions.clear();
+    TilePositions.reserve(cells);
+
+    CreateTiles();
+    AddLevelBoosters();
+    CenterTilesOnScreen();
+    CreateBackground();
+    CreateSlots();
+    ZoomMainCamera();
+}
+
+// Nothing reads the markers of a replaced board; they would only pile up.
+void LevelCreationSystem::ReleaseHoleMarkers()
+{
+    for (const Entity entity : TileEntities)
+    {
+        if (World().HasComponent<HoleSlotData>(entity))
+            World().DestroyEntity(entity);
+    }
+}
+
+GameObject* LevelCreationSystem::CreateTile(const LevelTileData& tileData)
+{
+    switch (tileData.TileType)
+    {
+    case TileType::Color:
+        return &tilePools->GetColorTile(tileData.ColorTileType);
+    case TileType::RandomColor:
+        return &tilePools->GetRandomColorTile(tileData.RandomColorTileType);
+    case TileType::Blocker:
+        return &tilePools->GetBlocker(tileData.BlockerType);
+    case TileType::Collectible:
+        return &tilePools->GetCollectible(tileData.CollectibleType);
+    case TileType::Hole:
+    case TileType::Empty:
+        return nullptr;
+    }
+    return nullptr;
+}
+
+GameObject* LevelCreationSystem::CreateSlot(const LevelTileData& tileData)
+{
+    if (tileData.SlotType == SlotType::Normal)
+        return nullptr;
+    return &tilePools->GetSlot(tileData.SlotType);
+}
+
+void LevelCreationSystem::CreateTiles()
+{
+    for (int y = 0; y < Height; ++y)
+    {
+        for (int x = 0; x < Width; ++x)
+        {
+            const int i = x + y * Width;
+            GameObject* tile = CreateTile(levelData.Tiles[std::size_t(i)]);
+            TileGos.push_back(tile);
+            TilePositions.push_back({float(x) * (spriteWidth + HorizontalSpacing),
+                                     -float(y) * (spriteHeight + VerticalSpacing), 0.0f});
+            PlaceTile(i, tile);
+        }
+    }
+    totalWidth = (spriteWidth + HorizontalSpacing) * float(Width - 1);
+    totalHeight = (spriteHeight + VerticalSpacing) * float(Height - 1);
+}
+
+void LevelCreationSystem::PlaceTile(int i, GameObject* tile)
+{
+    auto& world = World();
+    const auto cell = std::size_t(i);
+    if (!tile)
+    {
+        if (levelData.Tiles[cell].TileType == TileType::Hole)
+            TileEntities[cell] = world.CreateEntity(HoleSlotData{});
+        return;
+    }
+    const Entity entity = EntityOf(*tile);
+    world.SetComponent(entity, TilePosition{i % Width, i / Width});
+    const Vector3 position = TilePositions[cell];
+    world.AddComponent(entity, WorldPosition{position.X, position.Y, position.Z});
+    TileEntities[cell] = entity;
+}
+
+void LevelCreationSystem::AddLevelBoosters()
+{
+    for (std::size_t i = 0; i < levelData.Boosters.size() && i < TileGos.size(); ++i)
+    {
+        if (levelData.Boosters[i] && TileGos[i])
+            TileUtils::AddBoosterToTile(*TileGos[i], *levelData.Boosters[i], World());
+    }
+}
+
+void LevelCreationSystem::CenterTilesOnScreen()
+{
+    const Vector3 offset{-0.5f * totalWidth, 0.5f * totalHeight - 0.13f * float(Width), 0.0f};
+    for (std::size_t i = 0; i < TilePositions.size(); ++i)
+    {
+        TilePositions[i] = TilePositions[i] + offset;
+        GameObject* tile = TileGos[i];
+        if (!tile)
+            continue;
+        const Vector3 position = TilePositions[i];
+        tile->GetTransform().SetPosition(position);
+        World().SetComponent(TileEntities[i], WorldPosition{position.X, position.Y, position.Z});
+    }
+}
+
+void LevelCreationSystem::CreateBackground()
+{
+    for (int y = 0; y < Height; ++y)
+    {
+        for (int x = 0; x < Width; ++x)
+        {
+            const auto i = std::size_t(x + y * Width);
+            if (levelData.Tiles[i].TileType == TileType::Hole)
+                continue;
+            GameObject& square = (x + y) % 2 == 0 ? tilePools->GetDarkBackgroundTile()
+                                                  : tilePools->GetLightBackgroundTile();
+            square.GetTransform().SetPosition(TilePositions[i]);
+        }
+    }
+}
+
+void LevelCreationSystem::CreateSlots()
+{
+    for (std::size_t i = 0; i < TilePositions.size(); ++i)
+    {
+        GameObject* slot = CreateSlot(levelData.Tiles[i]);
+        Slots.push_back(slot);
+        if (slot)
+            slot->GetTransform().SetPosition(TilePositions[i]);
+    }
+}
+
+void LevelCreationSystem::ZoomMainCamera()
+{
+    if (!mainCamera)
+        mainCamera = Platform::Render::Camera::Main(scene.GetServices());
+    const auto* gameScreen = scene.FindObjectOfType<GameScreen>();
+    if (!mainCamera || !gameScreen || !gameScreen->GameConfig)
+        return;
+    const Platform::Render::PixelSize screen = mainCamera->ScreenSize();
+    if (screen.Width <= 0 || screen.Height <= 0)
+        return;
+    float zoom = gameScreen->GameConfig->GetZoomLevel(screen.Width, screen.Height);
+    if (Width <= 6)
+        zoom *= 1.5f;
+    mainCamera->OrthographicSize =
+        totalWidth * zoom * (float(screen.Height) / float(screen.Width)) * 0.5f;
+}
+
+} // namespace Quillaby

@@ -1,0 +1,281 @@
+#include "systems/PlayerInputSystem.h"
+
+#include "board/Tile.h"
+#include "board/TileUtils.h"
+#include "core/GameplayConstants.h"
+#include "core/components/BoosterData.h"
+#include "core/components/PendingBoosterData.h"
+#include "core/components/TileData.h"
+#include "core/components/TilePosition.h"
+#include "core/events/ApplyGravityData.h"
+#include "core/events/MatchHappenedEvent.h"
+#include "game/GameScreen.h"
+#include "platform/anim/Animator.h"
+#include "platform/ecs/World.h"
+#include "platform/input/FrameInput.h"
+#include "platform/render/Camera.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/EntityLink.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Services.h"
+#include "pools/ParticlePools.h"
+#include "sound/SoundPlayer.h"
+#include "systems/LevelCreationSystem.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <numbers>
+#include <span>
+
+namespace Quillaby
+{
+
+using Platform::GameObject;
+using Platform::Vector3;
+using Platform::Ecs::Entity;
+
+namespace
+{
+
+constexpr std::string_view SelectionLinePath = "SelectionLine/SelectionLine";
+constexpr std::string_view ConnectSound = "Connect";
+constexpr std::size_t ListRoom = 8;
+
+// Counter-clockwise degrees about the view axis that turn the up axis (0, 1)
+// toward `direction`.
+float UpTowards(Vector3 direction)
+{
+    return std::atan2(-direction.X, direction.Y) * 180.0f / std::numbers::pi_v<float>;
+}
+
+float Distance(Vector3 a, Vector3 b)
+{
+    const Vector3 d = b - a;
+    return std::sqrt(d.X * d.X + d.Y * d.Y + d.Z * d.Z);
+}
+
+} // namespace
+
+void PlayerInputSystem::OnCreate()
+{
+    PendingBoosterTiles.reserve(ListRoom);
+    selectedTiles.reserve(ListRoom);
+    lineSegments.reserve(ListRoom);
+    releasedIndices.reserve(ListRoom);
+    tileLayer = Platform::Physics::LayerMask::Of(Platform::Physics::PhysicsLayers::Tile);
+    applyGravityArchetype = Platform::Ecs::EntityArchetype::Of<ApplyGravityData>();
+    matchHappenedArchetype = Platform::Ecs::EntityArchetype::Of<MatchHappenedEvent>();
+}
+
+void PlayerInputSystem::Initialize()
+{
+    Platform::Services& services = scene.GetServices();
+    mainCamera = Platform::Render::Camera::Main(services);
+    particlePools = scene.FindObjectOfType<ParticlePools>();
+    linePrefab = services.Get<Platform::Resources>().Load<Platform::Prefab>(SelectionLinePath);
+    assert(linePrefab && "the selection line template is not registered");
+    gameScreen = scene.FindObjectOfType<GameScreen>();
+    inputLocked = false;
+    isDraggingInput = false;
+}
+
+void PlayerInputSystem::OnUpdate()
+{
+    if (IsSuspended())
+        return;
+    if (isDraggingInput)
+        OnMouseDrag();
+    const auto& input = scene.GetServices().Get<Platform::Input::FrameInput>();
+    if (input.PrimaryPressedThisFrame())
+    {
+        OnMouseDown();
+        // A tap whose press and release fall in one frame reports both; ending
+        // it here keeps the drag from staying open with the pointer up.
+        if (!input.PrimaryReleasedThisFrame())
+            return;
+    }
+    if (input.PrimaryReleasedThisFrame())
+        OnMouseUp();
+}
+
+bool PlayerInputSystem::IsSuspended() const
+{
+    return inputLocked || (gameScreen && gameScreen->HasOpenPopups()) ||
+           (gameScreen && gameScreen->IsPlayingEndGameSequence());
+}
+
+GameObject* PlayerInputSystem::Pick()
+{
+    if (!mainCamera)
+        return nullptr;
+    const auto screen = scene.GetServices().Get<Platform::Input::FrameInput>().PrimaryPosition();
+    const Vector3 world = mainCamera->ScreenToWorld(Platform::Vector2{screen.X, screen.Y});
+    const auto& physics = scene.GetServices().Get<Platform::Physics::PhysicsWorld>();
+    if (physics.RaycastAll(world.XY(), tileLayer, std::span(raycastResults)) == 0)
+        return nullptr;
+    GameObject* picked = raycastResults[0].Object;
+    return picked && picked->GetComponent<Tile>() ? picked : nullptr;
+}
+
+void PlayerInputSystem::OnMouseDown()
+{
+    GameObject* tile = Pick();
+    if (!tile || !selectedTiles.empty())
+        return;
+    selectedType = World().GetComponent<TileData>(EntityOf(*tile)).Type;
+    selectedTiles.push_back(tile);
+    isDraggingInput = true;
+    lastSegmentPos = tile->GetTransform().Position();
+    SetTrigger(*tile, Pressed);
+    SoundPlayer::PlaySoundFx(ConnectSound);
+}
+
+void PlayerInputSystem::OnMouseDrag()
+{
+    GameObject* tile = Pick();
+    if (!tile || selectedTiles.empty())
+        return;
+    const Entity entity = EntityOf(*tile);
+    if (World().GetComponent<TileData>(entity).Type != selectedType || !IsNeighbour(*tile))
+        return;
+    const auto found = std::find(selectedTiles.begin(), selectedTiles.end(), tile);
+    if (found == selectedTiles.end())
+        AddToChain(*tile);
+    else if (selectedTiles.size() >= 2 && found == selectedTiles.end() - 2)
+        StepBack();
+}
+
+void PlayerInputSystem::StepBack()
+{
+    SetTrigger(*selectedTiles.back(), Idle);
+    selectedTiles.pop_back();
+    GameObject* segment = lineSegments.back();
+    lineSegments.pop_back();
+    scene.Destroy(*segment);
+    lastSegmentPos = selectedTiles.back()->GetTransform().Position();
+}
+
+void PlayerInputSystem::AddToChain(GameObject& tile)
+{
+    selectedTiles.push_back(&tile);
+    SetTrigger(tile, Pressed);
+    const Vector3 position = tile.GetTransform().Position();
+    CreateLineSegment(lastSegmentPos, position);
+    lastSegmentPos = position;
+    const GameObject& prev = **(selectedTiles.end() - 2);
+    if (GetX(prev) == GetX(tile))
+        lastMoveDirection = MoveDirection::Vertical;
+    else if (GetY(prev) == GetY(tile))
+        lastMoveDirection = MoveDirection::Horizontal;
+    else if (GetX(prev) < GetX(tile))
+        lastMoveDirection = MoveDirection::DiagonalLeft;
+    else
+        lastMoveDirection = MoveDirection::DiagonalRight;
+    SoundPlayer::PlaySoundFx(ConnectSound);
+}
+
+void PlayerInputSystem::OnMouseUp()
+{
+    isDraggingInput = false;
+    if (int(selectedTiles.size()) >= GameplayConstants::NumTilesNeededForMatch)
+        ReleaseChain();
+    for (GameObject* tile : selectedTiles)
+        SetTrigger(*tile, Idle);
+    selectedTiles.clear();
+    DestroySelectionLine();
+}
+
+void PlayerInputSystem::ReleaseChain()
+{
+    inputLocked = true;
+    auto& board = World().GetSystem<LevelCreationSystem>();
+    releasedIndices.clear();
+    int lastIndex = 0;
+    Entity firstBooster = Entity::Null();
+    bool hasBooster = false;
+    for (GameObject* tile : selectedTiles)
+    {
+        const Entity entity = EntityOf(*tile);
+        const TilePosition position = World().GetComponent<TilePosition>(entity);
+        if (!World().HasComponent<BoosterData>(entity))
+        {
+            lastIndex = position.X + position.Y * board.Width;
+            releasedIndices.push_back(lastIndex);
+            continue;
+        }
+        hasBooster = true;
+        if (firstBooster == Entity::Null())
+        {
+            World().AddComponent(entity, PendingBoosterData{});
+            firstBooster = entity;
+        }
+        else
+        {
+            PendingBoosterTiles.push_back(entity);
+        }
+    }
+    const LevelData& level =
+        scene.Find(GameScreen::ObjectName)->GetComponent<GameScreen>()->GetLevelData();
+    TileUtils::DestroyTiles(releasedIndices, board.TileEntities, board.TileGos, board.Slots,
+                            *particlePools, level.Width, level.Height);
+    isBoosterExploding = hasBooster;
+    const Entity gravity = World().CreateEntity(applyGravityArchetype);
+    World().SetComponent(gravity,
+                         ApplyGravityData{int(selectedTiles.size()), lastIndex, lastMoveDirection});
+    World().CreateEntity(matchHappenedArchetype);
+}
+
+bool PlayerInputSystem::IsNeighbour(const GameObject& tile) const
+{
+    return IsNeighbour(EntityOf(tile), EntityOf(*selectedTiles.back()));
+}
+
+bool PlayerInputSystem::IsNeighbour(Entity a, Entity b) const
+{
+    const TilePosition& pa = World().GetComponent<TilePosition>(a);
+    const TilePosition& pb = World().GetComponent<TilePosition>(b);
+    return std::abs(pa.X - pb.X) <= 1 && std::abs(pa.Y - pb.Y) <= 1;
+}
+
+int PlayerInputSystem::GetX(const GameObject& tile) const
+{
+    return World().GetComponent<TilePosition>(EntityOf(tile)).X;
+}
+
+int PlayerInputSystem::GetY(const GameObject& tile) const
+{
+    return World().GetComponent<TilePosition>(EntityOf(tile)).Y;
+}
+
+void PlayerInputSystem::CreateLineSegment(Vector3 start, Vector3 end)
+{
+    GameObject& segment = scene.Instantiate(*linePrefab);
+    Platform::Transform& transform = segment.GetTransform();
+    transform.SetPosition(start);
+    transform.SetRotation(UpTowards(end - start));
+    transform.LocalScale = {2.0f, 2.0f * Distance(start, end)};
+    lineSegments.push_back(&segment);
+}
+
+void PlayerInputSystem::DestroySelectionLine()
+{
+    for (GameObject* segment : lineSegments)
+        scene.Destroy(*segment);
+    lineSegments.clear();
+}
+
+void PlayerInputSystem::SetTrigger(GameObject& tile, std::string_view trigger)
+{
+    if (auto* animator = tile.GetComponent<Platform::Anim::Animator>())
+        animator->SetTrigger(trigger);
+}
+
+Entity PlayerInputSystem::EntityOf(const GameObject& tile) const
+{
+    const auto* link = tile.GetComponent<Platform::EntityLink>();
+    assert(link && "a tile object carries an entity link");
+    return link->GetEntity();
+}
+
+} // namespace Quillaby

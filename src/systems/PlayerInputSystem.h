@@ -1,0 +1,117 @@
+#pragma once
+
+#include "core/ColorTileType.h"
+#include "core/MoveDirection.h"
+#include "platform/ecs/Entity.h"
+#include "platform/ecs/EntityArchetype.h"
+#include "platform/ecs/SystemBase.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/Prefab.h"
+#include "platform/scene/Vector3.h"
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace Quillaby::Platform
+{
+class GameObject;
+class Scene;
+namespace Render
+{
+class Camera;
+}
+} // namespace Quillaby::Platform
+
+namespace Quillaby
+{
+
+class GameScreen;
+class ParticlePools;
+
+// Turns the player's press, drag and release into a move: a chain of
+// neighbouring tiles of one colour that is cleared on release when it holds at
+// least three tiles. Presentation group; it has no query, so it updates in
+// every frame while enabled.
+//
+// When the finger leaves the board mid-chain nothing is picked, so the chain
+// stays as it is and grows again once the finger comes back onto a neighbour
+// of its last tile; a release anywhere, on or off the board, ends it.
+class PlayerInputSystem : public Platform::Ecs::SystemBase
+{
+public:
+    // The scene whose objects the system finds and drives.
+    explicit PlayerInputSystem(Platform::Scene& scene) : scene(scene) {}
+
+    // Boosters of the last chain other than the first, in chain order, waiting
+    // to detonate one after another.
+    std::vector<Platform::Ecs::Entity> PendingBoosterTiles;
+
+    void Initialize();
+
+    void LockInput() { inputLocked = true; }
+    void UnlockInput() { inputLocked = false; }
+    bool IsInputLocked() const { return inputLocked; }
+    bool IsBoosterExploding() const { return isBoosterExploding; }
+    void SetBoosterExploding(bool exploding) { isBoosterExploding = exploding; }
+    bool IsBoosterChainResolving() const { return isBoosterChainResolving; }
+    void SetBoosterChainResolving(bool resolving) { isBoosterChainResolving = resolving; }
+
+    void OnMouseDown();
+    void OnMouseDrag();
+    void OnMouseUp();
+
+    bool IsNeighbour(const Platform::GameObject& tile) const;
+    bool IsNeighbour(Platform::Ecs::Entity a, Platform::Ecs::Entity b) const;
+    int GetX(const Platform::GameObject& tile) const;
+    int GetY(const Platform::GameObject& tile) const;
+
+    void CreateLineSegment(Platform::Vector3 start, Platform::Vector3 end);
+    void DestroySelectionLine();
+
+    // The chain being dragged, first tile first; for tests and tools.
+    const std::vector<Platform::GameObject*>& SelectedTiles() const { return selectedTiles; }
+    const std::vector<Platform::GameObject*>& LineSegments() const { return lineSegments; }
+    MoveDirection LastMoveDirection() const { return lastMoveDirection; }
+    bool IsDraggingInput() const { return isDraggingInput; }
+
+    // Animator triggers of a colour tile.
+    static constexpr std::string_view Pressed = "Pressed";
+    static constexpr std::string_view Idle = "Idle";
+
+protected:
+    void OnCreate() override;
+    void OnUpdate() override;
+
+private:
+    bool IsSuspended() const;
+    Platform::GameObject* Pick();
+    void StepBack();
+    void AddToChain(Platform::GameObject& tile);
+    void ReleaseChain();
+    static void SetTrigger(Platform::GameObject& tile, std::string_view trigger);
+    Platform::Ecs::Entity EntityOf(const Platform::GameObject& tile) const;
+
+    Platform::Scene& scene;
+    Platform::Render::Camera* mainCamera = nullptr;
+    ParticlePools* particlePools = nullptr;
+    Platform::Physics::LayerMask tileLayer;
+    Platform::Physics::PhysicsWorld::HitBuffer raycastResults{};
+    bool isDraggingInput = false;
+    std::vector<Platform::GameObject*> selectedTiles;
+    ColorTileType selectedType{};
+    std::vector<Platform::GameObject*> lineSegments;
+    Platform::Vector3 lastSegmentPos;
+    std::optional<Platform::Prefab> linePrefab;
+    MoveDirection lastMoveDirection = MoveDirection::Horizontal;
+    Platform::Ecs::EntityArchetype applyGravityArchetype;
+    Platform::Ecs::EntityArchetype matchHappenedArchetype;
+    bool inputLocked = false;
+    bool isBoosterExploding = false;
+    bool isBoosterChainResolving = false;
+    GameScreen* gameScreen = nullptr;
+    std::vector<int> releasedIndices;
+};
+
+} // namespace Quillaby

@@ -1,0 +1,13 @@
+#include "ui/BaseScreen.h"
+
+#include "sound/SoundPlayer.h"
+
+namespace Quillaby
+{
+
+void BaseScreen::Start()
+{
+    SoundPlayer::Initialize(GetScene());
+}
+
+} // namespace Quillaby

@@ -1,0 +1,273 @@
+#include "platform/prefs/SqlitePrefs.h"
+
+#include "platform/prefs/CorruptStoreBackup.h"
+#include "platform/prefs/TempFolder.h"
+
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace Quillaby::Platform
+{
+namespace
+{
+
+class SqlitePrefsTest : public testing::Test
+{
+protected:
+    std::filesystem::path File() const { return folder.Path() / "progress.db"; }
+
+    std::vector<std::filesystem::path> Backups() const
+    {
+        std::vector<std::filesystem::path> backups;
+        for (const auto& file : folder.Find("progress.db.corrupt-"))
+        {
+            if (!file.string().ends_with("-wal"))
+            {
+                backups.push_back(file);
+            }
+        }
+        return backups;
+    }
+
+    // A real store file of several pages, closed.
+    void WriteRealStore(int keys) const
+    {
+        SqlitePrefs prefs(File());
+        for (int i = 0; i < keys; ++i)
+        {
+            prefs.SetString("key_" + std::to_string(i), std::string(200, 'a' + char(i % 26)));
+        }
+    }
+
+    // A child process writes and is killed right after the last call returns.
+    void WriteAndGetKilled() const
+    {
+        const pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0)
+        {
+            SqlitePrefs prefs(File());
+            prefs.SetInt("num_coins", 1234);
+            prefs.SetString("next_life_time", "-8584035886854775808");
+            prefs.DeleteKey("num_coins");
+            prefs.SetInt("num_lives", 4);
+            kill(getpid(), SIGKILL);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    }
+
+    void RunSql(const char* sql) const
+    {
+        sqlite3* database = nullptr;
+        ASSERT_EQ(sqlite3_open(File().c_str(), &database), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(database);
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(SqlitePrefsTest, ValuesSurviveReopening)
+{
+    {
+        SqlitePrefs prefs(File());
+        EXPECT_TRUE(prefs.IsPersistent());
+        prefs.SetInt("num_coins", 250);
+        prefs.SetString("next_life_time", "-8584035886854775808");
+        prefs.SetInt("level_stars_1", 3);
+        prefs.SetString("level_stars_1", "3");
+        prefs.SetInt("level_stars_2", 1);
+        prefs.DeleteKey("level_stars_2");
+    }
+    // Bytes 18 and 19 of a database file are 2 when it is in WAL mode.
+    const auto header = ReadBytes(File());
+    ASSERT_GE(header.size(), 20u);
+    EXPECT_EQ(header.substr(0, 16), std::string("SQLite format 3\0", 16));
+    EXPECT_EQ(header[18], 2);
+    EXPECT_EQ(header[19], 2);
+
+    const SqlitePrefs reopened(File());
+    EXPECT_EQ(reopened.GetInt("num_coins"), 250);
+    EXPECT_EQ(reopened.GetString("next_life_time"), "-8584035886854775808");
+    EXPECT_EQ(reopened.GetString("level_stars_1"), "3");
+    EXPECT_EQ(reopened.GetInt("level_stars_1", -1), -1);
+    EXPECT_FALSE(reopened.HasKey("level_stars_2"));
+    EXPECT_EQ(reopened.RecoveryNotice(), "");
+}
+
+TEST_F(SqlitePrefsTest, AWriteIsOnDiskWhenTheCallReturns)
+{
+    WriteAndGetKilled();
+
+    const SqlitePrefs reopened(File());
+    EXPECT_TRUE(reopened.IsPersistent());
+    EXPECT_FALSE(reopened.HasKey("num_coins"));
+    EXPECT_EQ(reopened.GetInt("num_lives"), 4);
+    EXPECT_EQ(reopened.GetString("next_life_time"), "-8584035886854775808");
+}
+
+class DamagedStoreTest : public SqlitePrefsTest
+{
+public:
+    void Garbage() const { WriteBytes(File(), "this is not a database, just some text\n"); }
+    void Truncated() const
+    {
+        WriteRealStore(100);
+        const auto bytes = ReadBytes(File());
+        ASSERT_GT(bytes.size(), 3 * 4096u);
+        WriteBytes(File(), bytes.substr(0, 2 * 4096 + 100));
+    }
+    void OtherTable() const { RunSql("CREATE TABLE scores (player TEXT, points INTEGER)"); }
+    void OtherColumns() const { RunSql("CREATE TABLE prefs (key TEXT PRIMARY KEY, data BLOB)"); }
+};
+
+using Damage = void (DamagedStoreTest::*)() const;
+
+class DamagedStoreCaseTest : public DamagedStoreTest, public testing::WithParamInterface<Damage>
+{
+};
+
+TEST_P(DamagedStoreCaseTest, IsMovedAsideAndAFreshStoreStarts)
+{
+    (this->*GetParam())();
+    const auto original = ReadBytes(File());
+    {
+        SqlitePrefs prefs(File());
+        ASSERT_EQ(Backups().size(), 1u);
+        const auto backup = Backups().front();
+        EXPECT_EQ(ReadBytes(backup), original);
+        EXPECT_NE(prefs.RecoveryNotice().find(backup.filename().string()), std::string::npos);
+        EXPECT_TRUE(prefs.IsPersistent());
+        EXPECT_FALSE(prefs.HasKey("key_0"));
+        prefs.SetInt("num_coins", 7);
+    }
+    const SqlitePrefs reopened(File());
+    EXPECT_EQ(reopened.GetInt("num_coins"), 7);
+    EXPECT_EQ(reopened.RecoveryNotice(), "");
+    EXPECT_EQ(Backups().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Damage, DamagedStoreCaseTest,
+                         testing::Values(&DamagedStoreTest::Garbage, &DamagedStoreTest::Truncated,
+                                         &DamagedStoreTest::OtherTable,
+                                         &DamagedStoreTest::OtherColumns));
+
+TEST_F(DamagedStoreTest, ItsWriteAheadLogGoesWithItAndIsNotReplayed)
+{
+    WriteAndGetKilled();
+    const auto log = ReadBytes(File().string() + "-wal");
+    ASSERT_FALSE(log.empty());
+    Garbage();
+
+    const SqlitePrefs prefs(File());
+    ASSERT_EQ(Backups().size(), 1u);
+    EXPECT_EQ(ReadBytes(Backups().front()), "this is not a database, just some text\n");
+    EXPECT_TRUE(ReadBytes(Backups().front().string() + "-wal") == log);
+    EXPECT_FALSE(prefs.HasKey("num_lives"));
+    EXPECT_FALSE(prefs.HasKey("next_life_time"));
+}
+
+TEST_F(DamagedStoreTest, AnEarlierBackupIsNeverOverwritten)
+{
+    Garbage();
+    {
+        const SqlitePrefs first(File());
+    }
+    WriteBytes(File(), "second damaged file");
+    const SqlitePrefs second(File());
+
+    const auto backups = Backups();
+    ASSERT_EQ(backups.size(), 2u);
+    std::vector<std::string> contents = {ReadBytes(backups[0]), ReadBytes(backups[1])};
+    std::sort(contents.begin(), contents.end());
+    EXPECT_EQ(contents[0], "second damaged file");
+    EXPECT_EQ(contents[1], "this is not a database, just some text\n");
+}
+
+TEST_F(SqlitePrefsTest, BackupNamesCarryTheLocalTimeAndNeverCollide)
+{
+    const DateTime now(2026, 12, 23, 9, 30, 0, DateTime::Kind::Local);
+    const auto first = CorruptStoreBackup::ChooseName(File(), now);
+    EXPECT_EQ(first, folder.Path() / "progress.db.corrupt-20261223-093000");
+    WriteBytes(first, "taken");
+    const auto second = CorruptStoreBackup::ChooseName(File(), now);
+    EXPECT_EQ(second, folder.Path() / "progress.db.corrupt-20261223-093000-2");
+    WriteBytes(second.string() + "-wal", "log taken");
+    EXPECT_EQ(CorruptStoreBackup::ChooseName(File(), now),
+              folder.Path() / "progress.db.corrupt-20261223-093000-3");
+}
+
+TEST_F(SqlitePrefsTest, AnUnwritableFolderFallsBackToMemory)
+{
+    WriteBytes(folder.Path() / "file", "a file, not a folder");
+    SqlitePrefs prefs(folder.Path() / "file" / "quillaby" / "progress.db");
+
+    EXPECT_FALSE(prefs.IsPersistent());
+    EXPECT_NE(prefs.RecoveryNotice(), "");
+    prefs.SetInt("num_coins", 5);
+    EXPECT_EQ(prefs.GetInt("num_coins"), 5);
+    EXPECT_EQ(ReadBytes(folder.Path() / "file"), "a file, not a folder");
+}
+
+TEST_F(SqlitePrefsTest, AFileThatCannotBeOpenedIsLeftAlone)
+{
+    std::filesystem::create_directories(File() / "inside");
+    SqlitePrefs prefs(File());
+
+    EXPECT_FALSE(prefs.IsPersistent());
+    EXPECT_NE(prefs.RecoveryNotice(), "");
+    EXPECT_TRUE(Backups().empty());
+    EXPECT_TRUE(std::filesystem::is_directory(File() / "inside"));
+}
+
+class EnvironmentScope
+{
+public:
+    explicit EnvironmentScope(const char* name) : name(name)
+    {
+        if (const char* value = std::getenv(name))
+        {
+            previous = value;
+        }
+    }
+    ~EnvironmentScope() { Set(previous ? previous->c_str() : nullptr); }
+
+    void Set(const char* value) const { value ? setenv(name, value, 1) : unsetenv(name); }
+
+private:
+    const char* name;
+    std::optional<std::string> previous;
+};
+
+TEST_F(SqlitePrefsTest, DefaultFileIsInThePlayersDataFolder)
+{
+    const EnvironmentScope dataHome("XDG_DATA_HOME");
+    const EnvironmentScope home("HOME");
+    home.Set("/home/player");
+
+    dataHome.Set("/data");
+    EXPECT_EQ(SqlitePrefs::DefaultFile(), std::filesystem::path("/data/quillaby/progress.db"));
+    dataHome.Set("relative/data");
+    EXPECT_EQ(SqlitePrefs::DefaultFile(),
+              std::filesystem::path("/home/player/.local/share/quillaby/progress.db"));
+    dataHome.Set(nullptr);
+    EXPECT_EQ(SqlitePrefs::DefaultFile(),
+              std::filesystem::path("/home/player/.local/share/quillaby/progress.db"));
+    home.Set(nullptr);
+    EXPECT_FALSE(SqlitePrefs::DefaultFile().has_value());
+    EXPECT_FALSE(SqlitePrefs().IsPersistent());
+
+    dataHome.Set(folder.Path().c_str());
+    SqlitePrefs prefs;
+    EXPECT_TRUE(prefs.IsPersistent());
+    prefs.SetInt("num_lives", 5);
+    EXPECT_EQ(SqlitePrefs(folder.Path() / "quillaby" / "progress.db").GetInt("num_lives"), 5);
+}
+
+} // namespace
+} // namespace Quillaby::Platform

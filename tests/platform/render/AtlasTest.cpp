@@ -1,0 +1,123 @@
+#include "platform/render/NullRenderBackend.h"
+#include "platform/render/ShelfPacker.h"
+#include "platform/render/SpriteAtlas.h"
+
+#include <cstring>
+#include <gtest/gtest.h>
+#include <random>
+
+namespace Quillaby::Platform::Render
+{
+namespace
+{
+
+PixelRect Padded(const PixelRect& r, int padding)
+{
+    return {r.X - padding, r.Y - padding, r.Width + 2 * padding, r.Height + 2 * padding};
+}
+
+TEST(ShelfPacker, PlacesRectanglesApartWithTheirPaddingInsideThePageUntilFull)
+{
+    constexpr int page = 256;
+    constexpr int padding = 2;
+    ShelfPacker packer(page, page, padding);
+    std::minstd_rand random(7);
+    std::vector<PixelRect> placed;
+    for (int i = 0; i < 400; ++i)
+    {
+        const int w = 4 + int(random() % 40);
+        const int h = 4 + int(random() % 40);
+        const auto rect = packer.Insert(w, h);
+        if (!rect)
+            continue;
+        EXPECT_EQ(rect->Width, w);
+        EXPECT_EQ(rect->Height, h);
+        const PixelRect cell = Padded(*rect, padding);
+        EXPECT_GE(cell.X, 0);
+        EXPECT_GE(cell.Y, 0);
+        EXPECT_LE(cell.Right(), page);
+        EXPECT_LE(cell.Bottom(), page);
+        for (const PixelRect& other : placed)
+            ASSERT_FALSE(cell.Overlaps(Padded(other, padding)));
+        placed.push_back(*rect);
+    }
+    EXPECT_GT(placed.size(), 20u);
+    EXPECT_LT(placed.size(), 400u) << "the page must fill up";
+    EXPECT_FALSE(packer.Insert(page, 1)) << "wider than the page with its padding";
+}
+
+TEST(SpriteAtlas, CopiesEachImageIntoItsCellAndExtrudesItsEdgesIntoThePadding)
+{
+    NullRenderBackend backend;
+    SpriteAtlas atlas(backend, 64);
+    Image gradient{3, 2, {}};
+    for (int i = 0; i < 6; ++i)
+        gradient.Rgba.insert(gradient.Rgba.end(), {std::uint8_t(i * 40), 0, 0, 255});
+    const Sprite* a = atlas.AddImage("a", gradient);
+    const Sprite* b = atlas.AddImage("b", Image::Filled(5, 5, {0, 1, 0, 1}));
+    const Sprite* big = atlas.AddImage("big", Image::Filled(60, 60, {0, 0, 1, 1}));
+    ASSERT_TRUE(a && b && big);
+
+    EXPECT_EQ(atlas.PageCount(), 2) << "the 60 px sprite needs a page of its own";
+    EXPECT_NE(big->Texture, a->Texture);
+    EXPECT_EQ(a->Texture, b->Texture);
+    EXPECT_FALSE(Padded(a->Source, 1).Overlaps(Padded(b->Source, 1)));
+    const Image& page = backend.TexturePixels(a->Texture);
+    for (int y = -1; y <= 2; ++y)
+    {
+        for (int x = -1; x <= 3; ++x)
+        {
+            const int sx = std::clamp(x, 0, 2);
+            const int sy = std::clamp(y, 0, 1);
+            EXPECT_EQ(0, std::memcmp(page.PixelAt(a->Source.X + x, a->Source.Y + y),
+                                     gradient.PixelAt(sx, sy), 4))
+                << "at " << x << "," << y;
+        }
+    }
+    EXPECT_EQ(atlas.Find("b"), b);
+    EXPECT_EQ(atlas.AddImage("b", Image::Filled(1, 1, {})), b) << "a name is loaded once";
+    const Sprite* wide = atlas.AddImage("wide", Image::Filled(100, 10, {}));
+    ASSERT_NE(wide, nullptr) << "larger than a page: a page of its own";
+    EXPECT_EQ(backend.TexturePixels(wide->Texture).Width, 102);
+    EXPECT_EQ(atlas.PageCount(), 3);
+    EXPECT_FALSE(atlas.AddImage("huge", Image::Filled(5000, 10, {}))) << "beyond the backend";
+}
+
+TEST(SpriteAtlas, RasterisesSvgAtTheRasterScaleAndAgainWhenItChanges)
+{
+    NullRenderBackend backend;
+    SpriteAtlas atlas(backend);
+    const Sprite* tall = atlas.LoadSvg("tall", std::string(QUILLABY_SOURCE_DIR) +
+                                                   "/tests/platform/render/data/tall.svg");
+    ASSERT_NE(tall, nullptr);
+    EXPECT_EQ(tall->Size, (Vector2{0.5f, 1.0f})) << "100 px of the file per world unit";
+    EXPECT_EQ(tall->NativeSize, (Vector2{50, 100}));
+    EXPECT_EQ(tall->Source.Width, 50);
+
+    atlas.SetRasterScale(2.0f);
+    EXPECT_EQ(atlas.Find("tall"), tall) << "the same sprite object, re-rasterised";
+    EXPECT_EQ(tall->Size, (Vector2{0.5f, 1.0f}));
+    EXPECT_EQ(tall->Source.Width, 100);
+    EXPECT_EQ(tall->Source.Height, 200);
+    const std::uint8_t* centre =
+        backend.TexturePixels(tall->Texture).PixelAt(tall->Source.X + 50, tall->Source.Y + 100);
+    EXPECT_EQ(centre[0], 255);
+    EXPECT_EQ(centre[3], 255);
+    EXPECT_EQ(backend.LiveTextureCount(), 1) << "the old page is released";
+
+    atlas.SetRasterScale(100.0f);
+    EXPECT_EQ(tall->Source.Height, 4096 - 2 * SpriteAtlas::Padding)
+        << "made smaller to fit the backend's largest texture";
+    EXPECT_EQ(tall->Size, (Vector2{0.5f, 1.0f}));
+}
+
+TEST(SpriteAtlas, AnUnreadableSvgGivesNoSprite)
+{
+    NullRenderBackend backend;
+    SpriteAtlas atlas(backend);
+    EXPECT_EQ(atlas.LoadSvg("missing", "/nonexistent/missing.svg"), nullptr);
+    EXPECT_EQ(atlas.Find("missing"), nullptr);
+}
+
+} // namespace
+} // namespace Quillaby::Platform::Render

@@ -1,0 +1,155 @@
+#include "platform/scene/RecordingBehaviour.h"
+#include "platform/scene/SceneFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace Quillaby::Platform::Testing
+{
+namespace
+{
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+using Lifecycle = SceneFixture;
+
+// Spawns a recorded object from its own Update, once.
+class Spawner : public Behaviour
+{
+public:
+    explicit Spawner(std::vector<std::string>& log) : log(log) {}
+
+protected:
+    void Update(float) override
+    {
+        if (spawned)
+            return;
+        spawned = true;
+        GetScene().CreateObject("Spawned").AddComponent<RecordingBehaviour>(log, "spawned");
+    }
+
+private:
+    std::vector<std::string>& log;
+    bool spawned = false;
+};
+
+// Records in Awake whether the rest of its prefab is already there.
+class SiblingProbe : public Behaviour
+{
+public:
+    bool SawSibling = false;
+    bool SawChild = false;
+
+protected:
+    void Awake() override
+    {
+        SawSibling = GetComponent<RecordingBehaviour>() != nullptr;
+        SawChild = GetGameObject().Find("Child") != nullptr;
+    }
+};
+
+TEST_F(Lifecycle, RunsCallbacksInOrderAcrossFramesAndToggles)
+{
+    GameObject& object = scene.CreateObject("Object");
+    auto& probe = object.AddComponent<RecordingBehaviour>(log, "a");
+    EXPECT_THAT(Take(), ElementsAre("a:Awake", "a:OnEnable"));
+
+    Frame();
+    EXPECT_THAT(Take(), ElementsAre("a:Start", "a:Update"));
+    Frame();
+    EXPECT_THAT(Take(), ElementsAre("a:Update"));
+
+    object.SetActive(false);
+    Frame();
+    EXPECT_THAT(Take(), ElementsAre("a:OnDisable"));
+    object.SetActive(true);
+    Frame();
+    EXPECT_THAT(Take(), ElementsAre("a:OnEnable", "a:Update"));
+
+    probe.SetEnabled(false);
+    Frame();
+    probe.SetEnabled(true);
+    EXPECT_THAT(Take(), ElementsAre("a:OnDisable", "a:OnEnable"));
+
+    scene.Destroy(object);
+    EXPECT_THAT(Take(), IsEmpty());
+    Frame();
+    EXPECT_THAT(Take(), ElementsAre("a:OnDisable", "a:OnDestroy"));
+}
+
+TEST_F(Lifecycle, StartWaitsForTheFirstActiveFrame)
+{
+    GameObject& parent = scene.CreateObject("Parent");
+    GameObject& child = scene.CreateObject("Child", &parent);
+    parent.SetActive(false);
+    child.AddComponent<RecordingBehaviour>(log, "c");
+    Frame();
+    EXPECT_THAT(Take(), ElementsAre("c:Awake"));
+
+    parent.SetActive(true);
+    Frame();
+    EXPECT_THAT(Take(), ElementsAre("c:OnEnable", "c:Start", "c:Update"));
+
+    child.SetActive(false);
+    parent.SetActive(false);
+    parent.SetActive(true);
+    EXPECT_THAT(Take(), ElementsAre("c:OnDisable")) << "the child's own flag keeps it off";
+}
+
+TEST_F(Lifecycle, ObjectCreatedDuringAFrameStartsInTheNextFrame)
+{
+    scene.CreateObject("Spawner").AddComponent<Spawner>(log);
+    Frame();
+    EXPECT_THAT(Take(), ElementsAre("spawned:Awake", "spawned:OnEnable"));
+    Frame();
+    EXPECT_THAT(Take(), ElementsAre("spawned:Start", "spawned:Update"));
+}
+
+TEST_F(Lifecycle, InstantiateAwakensTheWholePrefabAfterItIsBuilt)
+{
+    const Prefab prefab{
+        "Popup", [this](GameObject& root)
+        {
+            root.AddComponent<SiblingProbe>();
+            root.AddComponent<RecordingBehaviour>(log, "root");
+            scene.CreateObject("Child", &root).AddComponent<RecordingBehaviour>(log, "child");
+        }};
+    GameObject& made = scene.Instantiate(prefab);
+    EXPECT_EQ(made.Name(), "Popup");
+    EXPECT_TRUE(made.GetComponent<SiblingProbe>()->SawSibling);
+    EXPECT_TRUE(made.GetComponent<SiblingProbe>()->SawChild);
+    EXPECT_THAT(Take(),
+                ElementsAre("root:Awake", "child:Awake", "root:OnEnable", "child:OnEnable"));
+
+    GameObject& second = scene.Instantiate(prefab, &made);
+    EXPECT_EQ(second.Parent(), &made);
+    EXPECT_NE(second.Find("Child"), made.Find("Child"));
+}
+
+TEST_F(Lifecycle, DestroyIsDeferredToTheEndOfTheFrame)
+{
+    GameObject& parent = scene.CreateObject("Parent");
+    GameObject& child = scene.CreateObject("Child", &parent);
+    auto& probe = child.AddComponent<RecordingBehaviour>(log, "c");
+    parent.AddComponent<RecordingBehaviour>(log, "p");
+    Frame();
+    const ObjectRef ref = child.Ref();
+    Take();
+
+    scene.Destroy(parent);
+    EXPECT_TRUE(child.IsDestroyed());
+    EXPECT_FALSE(ref.IsAlive());
+    EXPECT_EQ(ref.Get(), &child) << "still allocated until the frame ends";
+    EXPECT_EQ(scene.Find("Child"), nullptr);
+    EXPECT_EQ(scene.FindObjectOfType<RecordingBehaviour>(), nullptr);
+
+    scene.UpdateBehaviours(0.1f);
+    EXPECT_EQ(probe.Updates, 1) << "no Update once marked";
+    scene.DestroyPending();
+    EXPECT_THAT(Take(), ElementsAre("p:OnDisable", "c:OnDisable", "p:OnDestroy", "c:OnDestroy"));
+    EXPECT_EQ(ref.Get(), nullptr);
+    EXPECT_EQ(scene.RootCount(), 0);
+}
+
+} // namespace
+} // namespace Quillaby::Platform::Testing

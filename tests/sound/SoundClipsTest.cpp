@@ -1,0 +1,99 @@
+#include "sound/SoundClips.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+namespace Quillaby
+{
+namespace
+{
+
+using Platform::Audio::AudioBank;
+using Platform::Audio::AudioClip;
+
+// A jump between neighbouring samples above a third of full scale is heard as a click.
+constexpr int ClickJump = 32767 / 3;
+constexpr int NearZero = 300;
+
+int LargestJump(const AudioClip& clip, bool acrossLoop)
+{
+    const auto& samples = clip.Samples;
+    int largest = 0;
+    for (std::size_t index = 1; index < samples.size(); ++index)
+        largest = std::max(largest, std::abs(samples[index] - samples[index - 1]));
+    if (acrossLoop)
+        largest = std::max(largest, std::abs(samples.front() - samples.back()));
+    return largest;
+}
+
+double Rms(const AudioClip& clip)
+{
+    double sum = 0.0;
+    for (std::int16_t sample : clip.Samples)
+        sum += double(sample) * sample;
+    return std::sqrt(sum / double(clip.Samples.size())) / 32767.0;
+}
+
+class SoundClipsTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { RegisterSoundClips(bank); }
+
+    static AudioBank bank;
+};
+
+AudioBank SoundClipsTest::bank;
+
+TEST_F(SoundClipsTest, EveryEffectIsShortAudibleAndFreeOfClicks)
+{
+    for (std::string_view name : SoundEffectNames)
+    {
+        SCOPED_TRACE(std::string(name));
+        const AudioClip* clip = bank.Find(name);
+        ASSERT_NE(clip, nullptr);
+        EXPECT_EQ(clip->Name, name);
+        EXPECT_GE(clip->Length(), 0.05f);
+        EXPECT_LE(clip->Length(), name == "Rain" ? 4.0f : 1.0f);
+        EXPECT_LT(std::abs(clip->Samples.front()), NearZero);
+        EXPECT_LT(std::abs(clip->Samples.back()), NearZero);
+        EXPECT_LT(LargestJump(*clip, false), ClickJump);
+        EXPECT_GT(Rms(*clip), 0.02);
+    }
+}
+
+TEST_F(SoundClipsTest, MusicLoopsSeamlesslyForHalfAMinute)
+{
+    const AudioClip* music = bank.Find(MusicClipName);
+    ASSERT_NE(music, nullptr);
+    EXPECT_GE(music->Length(), 20.0f);
+    EXPECT_LE(music->Length(), 40.0f);
+    EXPECT_LT(LargestJump(*music, true), 32767 / 20) << "soft pads never jump";
+    EXPECT_GT(Rms(*music), 0.03);
+}
+
+TEST_F(SoundClipsTest, EveryNameSoundsDifferent)
+{
+    for (std::string_view a : SoundEffectNames)
+        for (std::string_view b : SoundEffectNames)
+        {
+            if (a < b)
+            {
+                EXPECT_NE(bank.Find(a)->Samples, bank.Find(b)->Samples) << a << " and " << b;
+            }
+        }
+}
+
+TEST_F(SoundClipsTest, RegisteringTwiceKeepsTheFirstClips)
+{
+    const std::size_t size = bank.Size();
+    const AudioClip* connect = bank.Find("Connect");
+    RegisterSoundClips(bank);
+    EXPECT_EQ(bank.Size(), size);
+    EXPECT_EQ(bank.Find("Connect"), connect);
+    EXPECT_EQ(size, SoundEffectNames.size() + 1);
+}
+
+} // namespace
+} // namespace Quillaby
