@@ -104,9 +104,9 @@ void DemoScene::BuildWorld(Scene& scene, Render::SpriteAtlas& atlas)
     GameObject& emitter = scene.CreateObject("Burst");
     emitter.GetTransform().LocalPosition = {-1.6f, -0.4f, 0};
     burst = &emitter.AddComponent<Anim::ParticleSystem>();
-    burst->Settings.Sprite = SpriteOr(atlas, "particle_star", {1, 0.9f, 0.3f, 1});
+    burst->Settings.Sprite = SpriteOr(atlas, "particle_spark", {1, 0.9f, 0.3f, 1});
     burst->Settings.Count = 24;
-    burst->Settings.Tint = Render::Color::FromBytes(255, 214, 90);
+    burst->Settings.Tint = Render::Color::FromBytes(255, 222, 96);
     burst->Settings.StartSize = 1.2f;
     burst->Settings.EndSize = 0.3f;
     burst->Settings.MinLifetime = 0.6f;

@@ -32,8 +32,8 @@ void Collectible::OnTileFell()
         return;
     input.LockInput();
     auto* particlePools = GetScene().FindObjectOfType<ParticlePools>();
-    TileUtils::DestroyTile(position.X + position.Y * board.Width, board.TileEntities,
-                           board.TileGos, board.Slots, *particlePools, true);
+    TileUtils::DestroyTile(position.X + position.Y * board.Width, board.TileEntities, board.TileGos,
+                           board.Slots, *particlePools, true);
     if (!input.IsBoosterExploding())
         world.CreateEntity(ApplyGravityData{0, 0, MoveDirection::Vertical});
     SoundPlayer::PlaySoundFx("Collectable");

@@ -32,9 +32,7 @@ void Tile::SetBoosterObjects(GameObject* boosterObject, GameObject* horizontal,
 void Tile::AddBooster(BoosterType type)
 {
     Show(booster, true);
-    for (GameObject* arrows :
-         {horizontalArrows, verticalArrows, diagonalLeftArrows, diagonalRightArrows})
-        Show(arrows, false);
+    ShowAllArrows(false);
     switch (type)
     {
     case BoosterType::Horizontal:
@@ -54,11 +52,16 @@ void Tile::AddBooster(BoosterType type)
         Show(verticalArrows, true);
         break;
     case BoosterType::Star:
-        for (GameObject* arrows :
-             {horizontalArrows, verticalArrows, diagonalLeftArrows, diagonalRightArrows})
-            Show(arrows, true);
+        ShowAllArrows(true);
         break;
     }
+}
+
+void Tile::ShowAllArrows(bool visible) const
+{
+    for (GameObject* arrows :
+         {horizontalArrows, verticalArrows, diagonalLeftArrows, diagonalRightArrows})
+        Show(arrows, visible);
 }
 
 void Tile::OnEnable()
@@ -67,8 +70,14 @@ void Tile::OnEnable()
     Show(booster, false);
 }
 
-void Tile::OnDisable() { ResetScale(); }
+void Tile::OnDisable()
+{
+    ResetScale();
+}
 
-void Tile::ResetScale() { GetTransform().LocalScale = {1.0f, 1.0f}; }
+void Tile::ResetScale()
+{
+    GetTransform().LocalScale = {1.0f, 1.0f};
+}
 
 } // namespace Quillaby

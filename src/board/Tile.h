@@ -32,6 +32,7 @@ protected:
 
 private:
     void ResetScale();
+    void ShowAllArrows(bool visible) const;
 
     Platform::GameObject* booster = nullptr;
     Platform::GameObject* horizontalArrows = nullptr;

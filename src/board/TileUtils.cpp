@@ -57,6 +57,21 @@ bool IsDamagedByNeighbours(const World& world, Entity entity)
     return type == BlockerType::Stone || type == BlockerType::Wood;
 }
 
+// Calls `visit` with the cells above, below, left and right of `idx` that lie on the board.
+template <class Visit> void VisitSideCells(int idx, int width, int height, Visit&& visit)
+{
+    const int y = idx / width;
+    const int x = idx % width;
+    if (y - 1 >= 0)
+        visit(x + (y - 1) * width);
+    if (y + 1 < height)
+        visit(x + (y + 1) * width);
+    if (x - 1 >= 0)
+        visit(idx - 1);
+    if (x + 1 < width)
+        visit(idx + 1);
+}
+
 void ClearCell(int idx, TileUtils::EntityArray& tiles, TileUtils::ObjectArray& gos)
 {
     ReturnToPool(*gos[std::size_t(idx)]);
@@ -91,12 +106,14 @@ void TileUtils::DestroyTiles(const std::vector<int>& indices, EntityArray& tiles
     blockers.reserve(BlockerListRoom);
     for (int i : indices)
     {
-        for (int n : GetNeighbours(i, tiles, width, height))
-        {
-            if (IsDamagedByNeighbours(world, tiles[std::size_t(n)]) &&
-                std::find(blockers.begin(), blockers.end(), n) == blockers.end())
-                blockers.push_back(n);
-        }
+        // The same cells GetNeighbours gives (a null entity is no blocker), without its list.
+        VisitSideCells(i, width, height,
+                       [&](int n)
+                       {
+                           if (IsDamagedByNeighbours(world, tiles[std::size_t(n)]) &&
+                               std::find(blockers.begin(), blockers.end(), n) == blockers.end())
+                               blockers.push_back(n);
+                       });
         const Entity entity = tiles[std::size_t(i)];
         if (world.HasComponent<TileData>(entity) || world.HasComponent<CollectibleData>(entity))
             DestroyTile(i, tiles, gos, slots, particlePools, false);
@@ -155,20 +172,10 @@ void TileUtils::DestroySlot(GameObject& slot, ObjectArray& slots, const Position
     BreakSlot(i, slots, positions[std::size_t(i)], particlePools);
 }
 
-std::vector<int> TileUtils::GetNeighbours(int idx, const EntityArray& tiles, int width,
-                                          int height)
+std::vector<int> TileUtils::GetNeighbours(int idx, const EntityArray& tiles, int width, int height)
 {
     std::vector<int> neighbours;
-    const int y = idx / width;
-    const int x = idx % width;
-    if (y - 1 >= 0)
-        AddNeighbour(x + (y - 1) * width, tiles, neighbours);
-    if (y + 1 < height)
-        AddNeighbour(x + (y + 1) * width, tiles, neighbours);
-    if (x - 1 >= 0)
-        AddNeighbour(idx - 1, tiles, neighbours);
-    if (x + 1 < width)
-        AddNeighbour(idx + 1, tiles, neighbours);
+    VisitSideCells(idx, width, height, [&](int n) { AddNeighbour(n, tiles, neighbours); });
     return neighbours;
 }
 

@@ -7,9 +7,15 @@
 namespace Quillaby
 {
 
-void AutoKillPooled::OnEnable() { accTime = 0.0f; }
+void AutoKillPooled::OnEnable()
+{
+    accTime = 0.0f;
+}
 
-void AutoKillPooled::Start() { pooledObject = GetComponent<PooledObject>(); }
+void AutoKillPooled::Start()
+{
+    pooledObject = GetComponent<PooledObject>();
+}
 
 void AutoKillPooled::Update(float deltaTime)
 {

@@ -24,6 +24,9 @@ Platform::Random& ListShuffle::Rng()
     return *rng;
 }
 
-void ListShuffle::Seed(std::uint32_t seed) { Generator().emplace(seed); }
+void ListShuffle::Seed(std::uint32_t seed)
+{
+    Generator().emplace(seed);
+}
 
 } // namespace Quillaby

@@ -33,7 +33,10 @@ GameObject* ParticlePools::GetColorTileParticles(ColorTileType type)
     return TakeFrom(colorTilePools, type);
 }
 
-GameObject* ParticlePools::GetSlotParticles(SlotType type) { return TakeFrom(slotPools, type); }
+GameObject* ParticlePools::GetSlotParticles(SlotType type)
+{
+    return TakeFrom(slotPools, type);
+}
 
 GameObject* ParticlePools::GetBlockerParticles(BlockerType type)
 {

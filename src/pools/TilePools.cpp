@@ -73,7 +73,10 @@ void TilePools::ReadColorOrder()
     }
 }
 
-GameObject& TilePools::GetColorTile(ColorTileType type) { return TakeFrom(colorTilePools, type); }
+GameObject& TilePools::GetColorTile(ColorTileType type)
+{
+    return TakeFrom(colorTilePools, type);
+}
 
 GameObject& TilePools::GetRandomColorTile(RandomColorTileType type)
 {
@@ -90,18 +93,30 @@ GameObject& TilePools::GetRandomColorTile()
     return randomizedColorTilePools[std::size_t(index)]->GetObject();
 }
 
-GameObject& TilePools::GetSlot(SlotType type) { return TakeFrom(slotPools, type); }
+GameObject& TilePools::GetSlot(SlotType type)
+{
+    return TakeFrom(slotPools, type);
+}
 
-GameObject& TilePools::GetBlocker(BlockerType type) { return TakeFrom(blockerPools, type); }
+GameObject& TilePools::GetBlocker(BlockerType type)
+{
+    return TakeFrom(blockerPools, type);
+}
 
 GameObject& TilePools::GetCollectible(CollectibleType type)
 {
     return TakeFrom(collectiblePools, type);
 }
 
-GameObject& TilePools::GetLightBackgroundTile() { return lightBackgroundTilePool->GetObject(); }
+GameObject& TilePools::GetLightBackgroundTile()
+{
+    return lightBackgroundTilePool->GetObject();
+}
 
-GameObject& TilePools::GetDarkBackgroundTile() { return darkBackgroundTilePool->GetObject(); }
+GameObject& TilePools::GetDarkBackgroundTile()
+{
+    return darkBackgroundTilePool->GetObject();
+}
 
 void TilePools::ResetAll()
 {

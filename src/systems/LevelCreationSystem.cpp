@@ -1,6 +1,5 @@
 #include "systems/LevelCreationSystem.h"
 
-#include "board/TileUtils.h"
 #include "core/FileUtils.h"
 #include "core/components/HoleSlotData.h"
 #include "core/components/TilePosition.h"
@@ -123,7 +122,6 @@ void LevelCreationSystem::CreateLevel()
     TilePositions.reserve(cells);
 
     CreateTiles();
-    AddLevelBoosters();
     CenterTilesOnScreen();
     CreateBackground();
     CreateSlots();
@@ -199,15 +197,6 @@ void LevelCreationSystem::PlaceTile(int i, GameObject* tile)
     const Vector3 position = TilePositions[cell];
     world.AddComponent(entity, WorldPosition{position.X, position.Y, position.Z});
     TileEntities[cell] = entity;
-}
-
-void LevelCreationSystem::AddLevelBoosters()
-{
-    for (std::size_t i = 0; i < levelData.Boosters.size() && i < TileGos.size(); ++i)
-    {
-        if (levelData.Boosters[i] && TileGos[i])
-            TileUtils::AddBoosterToTile(*TileGos[i], *levelData.Boosters[i], World());
-    }
 }
 
 void LevelCreationSystem::CenterTilesOnScreen()

@@ -190,22 +190,36 @@ void PlayerInputSystem::ReleaseChain()
 {
     inputLocked = true;
     auto& board = World().GetSystem<LevelCreationSystem>();
+    const int lastIndex = SortChain(board.Width);
+    const GameObject* screenObject = scene.Find(GameScreen::ObjectName);
+    assert(screenObject && "the game scene has no GameScreen object");
+    const LevelData& level = screenObject->GetComponent<GameScreen>()->GetLevelData();
+    TileUtils::DestroyTiles(releasedIndices, board.TileEntities, board.TileGos, board.Slots,
+                            *particlePools, level.Width, level.Height);
+    const Entity gravity = World().CreateEntity(applyGravityArchetype);
+    World().SetComponent(gravity,
+                         ApplyGravityData{int(selectedTiles.size()), lastIndex, lastMoveDirection});
+    World().CreateEntity(matchHappenedArchetype);
+}
+
+// Splits the chain into the cells to clear (releasedIndices) and its boosters:
+// the first is armed, the others queue behind it. Answers the last cell to
+// clear, 0 when there is none, and sets isBoosterExploding.
+int PlayerInputSystem::SortChain(int width)
+{
     releasedIndices.clear();
     int lastIndex = 0;
     Entity firstBooster = Entity::Null();
-    bool hasBooster = false;
     for (GameObject* tile : selectedTiles)
     {
         const Entity entity = EntityOf(*tile);
         const TilePosition position = World().GetComponent<TilePosition>(entity);
         if (!World().HasComponent<BoosterData>(entity))
         {
-            lastIndex = position.X + position.Y * board.Width;
+            lastIndex = position.X + position.Y * width;
             releasedIndices.push_back(lastIndex);
-            continue;
         }
-        hasBooster = true;
-        if (firstBooster == Entity::Null())
+        else if (firstBooster.IsNull())
         {
             World().AddComponent(entity, PendingBoosterData{});
             firstBooster = entity;
@@ -215,15 +229,8 @@ void PlayerInputSystem::ReleaseChain()
             PendingBoosterTiles.push_back(entity);
         }
     }
-    const LevelData& level =
-        scene.Find(GameScreen::ObjectName)->GetComponent<GameScreen>()->GetLevelData();
-    TileUtils::DestroyTiles(releasedIndices, board.TileEntities, board.TileGos, board.Slots,
-                            *particlePools, level.Width, level.Height);
-    isBoosterExploding = hasBooster;
-    const Entity gravity = World().CreateEntity(applyGravityArchetype);
-    World().SetComponent(gravity,
-                         ApplyGravityData{int(selectedTiles.size()), lastIndex, lastMoveDirection});
-    World().CreateEntity(matchHappenedArchetype);
+    isBoosterExploding = !firstBooster.IsNull();
+    return lastIndex;
 }
 
 bool PlayerInputSystem::IsNeighbour(const GameObject& tile) const

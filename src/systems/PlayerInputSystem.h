@@ -90,6 +90,7 @@ private:
     void StepBack();
     void AddToChain(Platform::GameObject& tile);
     void ReleaseChain();
+    int SortChain(int width);
     static void SetTrigger(Platform::GameObject& tile, std::string_view trigger);
     Platform::Ecs::Entity EntityOf(const Platform::GameObject& tile) const;
 

@@ -29,6 +29,8 @@ void Animator::MapTrigger(const std::string& trigger, const std::string& target)
 
 void Animator::SetTrigger(std::string_view trigger)
 {
+    if (OnTrigger)
+        OnTrigger(trigger);
     const auto mapped = triggers.find(std::string(trigger));
     Play(mapped == triggers.end() ? trigger : std::string_view(mapped->second));
 }

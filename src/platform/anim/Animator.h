@@ -43,6 +43,9 @@ public:
 
     // Called with the state's name whenever its clip ends, before any Next state starts.
     std::function<void(const std::string& state)> OnClipFinished;
+    // Called by every SetTrigger with the trigger, before its state starts, so
+    // a cue can follow each trigger even when several come in one frame.
+    std::function<void(std::string_view trigger)> OnTrigger;
 
 protected:
     void Update(float deltaTime) override;

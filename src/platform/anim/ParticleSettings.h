@@ -33,7 +33,7 @@ struct ParticleSettings
     float MinSpin = -360.0f;
     float MaxSpin = 360.0f;
     Render::Color Tint = Render::Color::White();
-    // The opacity at death; it falls linearly from Tint's alpha.
+    // The opacity at death; it falls from Tint's alpha, slowly at first.
     float EndOpacity = 0.0f;
     int SortingLayer = Render::SortingLayers::Default;
     int SortingOrder = 0;

@@ -91,7 +91,9 @@ void ParticleSystem::Submit(Render::DrawList& list, const Render::CameraView& vi
             continue;
         const float life = particle.Age / particle.Lifetime;
         const float size = Settings.StartSize + (Settings.EndSize - Settings.StartSize) * life;
-        const float opacity = Settings.Tint.A + (Settings.EndOpacity - Settings.Tint.A) * life;
+        // Squared, so a particle stays bright most of its life and fades at the end.
+        const float opacity =
+            Settings.Tint.A + (Settings.EndOpacity - Settings.Tint.A) * life * life;
         const auto command =
             Render::WorldQuad(*Settings.Sprite, view, particle.Position, particle.Rotation,
                               {size, size}, Settings.Tint.WithAlpha(opacity));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/gui/LayoutAxis.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Vector2.h"
 
@@ -9,12 +10,6 @@ namespace Quillaby::Platform::Gui
 {
 
 class RectTransform;
-
-enum class LayoutAxis
-{
-    Horizontal,
-    Vertical,
-};
 
 // Places the active children of its object in a row (left to right) or a
 // column (top to bottom), each at its own SizeDelta, before they are laid out.

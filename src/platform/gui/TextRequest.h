@@ -1,24 +1,12 @@
 #pragma once
 
+#include "platform/gui/TextAlignment.h"
+#include "platform/gui/TextEffect.h"
+
 #include <string>
 
 namespace Quillaby::Platform::Gui
 {
-
-enum class TextAlignment
-{
-    Left,
-    Center,
-    Right,
-};
-
-// A dark edge that keeps light text readable on any background.
-enum class TextEffect
-{
-    None,
-    Outline,
-    Shadow,
-};
 
 // One text picture to rasterise, all sizes in screen pixels. The glyphs are
 // white (to be tinted when drawn) and the effect is black.

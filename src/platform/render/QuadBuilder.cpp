@@ -11,7 +11,7 @@ std::optional<DrawCommand> WorldQuad(const Sprite& sprite, const CameraView& vie
     const float pixels = view.PixelsPerUnit();
     const Vector2 size{std::fabs(sprite.Size.X * scale.X) * pixels,
                        std::fabs(sprite.Size.Y * scale.Y) * pixels};
-    if (size.X <= 0.0f || size.Y <= 0.0f || tint.A <= 0.0f)
+    if (size.X <= 0.0f || size.Y <= 0.0f || tint.A <= 0.0f || sprite.Texture.IsNull())
         return std::nullopt;
     const Vector2 centre = view.WorldToScreen(position);
     // Half the diagonal bounds the quad whatever its rotation.

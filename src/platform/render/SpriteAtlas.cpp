@@ -23,11 +23,8 @@ const Sprite* SpriteAtlas::LoadSvg(const std::string& name, const std::string& p
 {
     if (const Sprite* existing = Find(name))
         return existing;
-    Entry& entry = entries.emplace_back(Entry{{name, {}, {}, {}, {}}, path, {}});
-    if (Rasterise(entry))
-        return &entry.Picture;
-    entries.pop_back();
-    return nullptr;
+    const auto raster = RasteriseSvg(path, rasterScale, MaxSide());
+    return raster ? Adopt(name, path, *raster) : nullptr;
 }
 
 int SpriteAtlas::LoadFolder(const std::string& folder)
@@ -36,16 +33,23 @@ int SpriteAtlas::LoadFolder(const std::string& folder)
     std::error_code error;
     for (const auto& file : std::filesystem::directory_iterator(folder, error))
     {
-        if (file.path().extension() == ".svg")
+        if (file.path().extension() == ".svg" && !Find(file.path().stem().string()))
             files.push_back(file.path());
     }
     if (error)
         std::fprintf(stderr, "render: cannot list %s: %s\n", folder.c_str(),
                      error.message().c_str());
     std::sort(files.begin(), files.end());
-    int loaded = 0;
+    std::vector<SvgJob> jobs;
     for (const auto& file : files)
-        loaded += LoadSvg(file.stem().string(), file.string()) ? 1 : 0;
+        jobs.push_back({file.string(), rasterScale, MaxSide(), {}});
+    const auto rasters = RasteriseSvgs(jobs);
+    int loaded = 0;
+    for (std::size_t i = 0; i < files.size(); ++i)
+    {
+        if (rasters[i] && Adopt(files[i].stem().string(), files[i].string(), *rasters[i]))
+            ++loaded;
+    }
     return loaded;
 }
 
@@ -79,24 +83,38 @@ void SpriteAtlas::SetRasterScale(float scale)
         return;
     rasterScale = scale;
     ReleasePages();
-    for (Entry& entry : entries)
+    std::vector<SvgJob> jobs;
+    for (const Entry& entry : entries)
     {
-        if (entry.Path.empty())
-            Place(entry, entry.Pixels);
-        else
-            Rasterise(entry);
+        const Vector2 native = entry.Picture.NativeSize;
+        jobs.push_back({entry.Path, scale, MaxSide(), {int(native.X), int(native.Y)}});
+    }
+    const auto rasters = RasteriseSvgs(jobs);
+    for (std::size_t i = 0; i < entries.size(); ++i)
+    {
+        Entry& entry = entries[i];
+        const bool placed = entry.Path.empty() ? Place(entry, entry.Pixels)
+                                               : rasters[i] && Place(entry, rasters[i]->Pixels);
+        if (!placed)
+            entry.Picture.Texture = {};
     }
 }
 
-bool SpriteAtlas::Rasterise(Entry& entry)
+const Sprite* SpriteAtlas::Adopt(const std::string& name, const std::string& path,
+                                 const SvgRaster& raster)
 {
-    const auto raster =
-        RasteriseSvg(entry.Path, rasterScale, backend.MaxTextureSize() - 2 * Padding);
-    if (!raster)
-        return false;
-    entry.Picture.NativeSize = {float(raster->NaturalWidth), float(raster->NaturalHeight)};
-    entry.Picture.Size = entry.Picture.NativeSize * (1.0f / Sprite::PixelsPerUnit);
-    return Place(entry, raster->Pixels);
+    const Vector2 native{float(raster.NaturalWidth), float(raster.NaturalHeight)};
+    Entry& entry = entries.emplace_back(
+        Entry{{name, native * (1.0f / Sprite::PixelsPerUnit), native, {}, {}}, path, {}});
+    if (Place(entry, raster.Pixels))
+        return &entry.Picture;
+    entries.pop_back();
+    return nullptr;
+}
+
+int SpriteAtlas::MaxSide() const
+{
+    return backend.MaxTextureSize() - 2 * Padding;
 }
 
 bool SpriteAtlas::Place(Entry& entry, const Image& pixels)

@@ -3,6 +3,7 @@
 #include "platform/render/IRenderBackend.h"
 #include "platform/render/ShelfPacker.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/SvgRaster.h"
 
 #include <deque>
 #include <string>
@@ -57,7 +58,9 @@ private:
         ShelfPacker Packer;
     };
 
-    bool Rasterise(Entry& entry);
+    // Packs a freshly rasterised SVG as a new sprite.
+    const Sprite* Adopt(const std::string& name, const std::string& path, const SvgRaster& raster);
+    int MaxSide() const;
     bool Place(Entry& entry, const Image& pixels);
     Page* AddPage(int contentWidth, int contentHeight);
     void ReleasePages();

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <future>
 
 namespace Quillaby::Platform::Render
 {
@@ -37,31 +38,59 @@ Image ToImage(SDL_Surface* surface)
 
 } // namespace
 
-std::optional<SvgRaster> RasteriseSvg(const std::string& path, float scale, int maxSide)
+std::optional<SvgRaster> RasteriseSvg(const std::string& path, float scale, int maxSide,
+                                      PixelSize natural)
 {
-    SDL_Surface* natural = Load(path, 0, 0);
-    if (!natural)
+    SDL_Surface* surface = nullptr;
+    if (natural.Width <= 0 || natural.Height <= 0)
     {
-        std::fprintf(stderr, "render: cannot read the SVG %s: %s\n", path.c_str(), SDL_GetError());
-        return std::nullopt;
+        surface = Load(path, 0, 0);
+        if (!surface)
+        {
+            std::fprintf(stderr, "render: cannot read the SVG %s: %s\n", path.c_str(),
+                         SDL_GetError());
+            return std::nullopt;
+        }
+        natural = {surface->w, surface->h};
     }
-    SvgRaster raster{{}, natural->w, natural->h};
-    scale = std::min(scale, float(maxSide) / float(std::max(natural->w, natural->h)));
-    SDL_Surface* sized = natural;
-    if (scale != 1.0f)
+    scale = std::min(scale, float(maxSide) / float(std::max(natural.Width, natural.Height)));
+    if (scale != 1.0f || !surface)
     {
-        sized = Load(path, int(std::ceil(float(natural->w) * scale)),
-                     int(std::ceil(float(natural->h) * scale)));
-        SDL_FreeSurface(natural);
-        if (!sized)
+        SDL_FreeSurface(surface);
+        surface = Load(path, int(std::ceil(float(natural.Width) * scale)),
+                       int(std::ceil(float(natural.Height) * scale)));
+        if (!surface)
         {
             std::fprintf(stderr, "render: cannot rasterise %s: %s\n", path.c_str(), SDL_GetError());
             return std::nullopt;
         }
     }
-    raster.Pixels = ToImage(sized);
-    SDL_FreeSurface(sized);
+    SvgRaster raster{ToImage(surface), natural.Width, natural.Height};
+    SDL_FreeSurface(surface);
     return raster;
+}
+
+std::vector<std::optional<SvgRaster>> RasteriseSvgs(const std::vector<SvgJob>& jobs)
+{
+    // SDL_image's SVG loader keeps no state between calls, so files load in parallel.
+    std::vector<std::future<std::optional<SvgRaster>>> running;
+    running.reserve(jobs.size());
+    for (const SvgJob& job : jobs)
+    {
+        running.push_back(std::async(std::launch::async,
+                                     [&job]() -> std::optional<SvgRaster>
+                                     {
+                                         if (job.Path.empty())
+                                             return std::nullopt;
+                                         return RasteriseSvg(job.Path, job.Scale, job.MaxSide,
+                                                             job.Natural);
+                                     }));
+    }
+    std::vector<std::optional<SvgRaster>> rasters;
+    rasters.reserve(jobs.size());
+    for (auto& result : running)
+        rasters.push_back(result.get());
+    return rasters;
 }
 
 } // namespace Quillaby::Platform::Render

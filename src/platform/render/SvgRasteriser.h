@@ -1,25 +1,26 @@
 #pragma once
 
-#include "platform/render/Image.h"
+#include "platform/render/PixelSize.h"
+#include "platform/render/SvgJob.h"
+#include "platform/render/SvgRaster.h"
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Quillaby::Platform::Render
 {
 
-struct SvgRaster
-{
-    Image Pixels;
-    // The size the file declares, in px.
-    int NaturalWidth = 0;
-    int NaturalHeight = 0;
-};
-
 // Rasterises an SVG file with SDL_image at `scale` times its declared size,
 // or smaller when that would exceed `maxSide` pixels (a full-screen picture
-// at a large scale then draws magnified). None, with a message naming the
-// file on stderr, when it cannot be read.
-std::optional<SvgRaster> RasteriseSvg(const std::string& path, float scale, int maxSide);
+// at a large scale then draws magnified). Passing the declared size when it is
+// known (a second rasterisation) saves reading it. None, with a message
+// naming the file on stderr, when it cannot be read.
+std::optional<SvgRaster> RasteriseSvg(const std::string& path, float scale, int maxSide = 16384,
+                                      PixelSize natural = {});
+
+// RasteriseSvg for each job (an empty Path gives none) on worker threads at
+// once, so a whole atlas is made in about the time of its largest picture.
+std::vector<std::optional<SvgRaster>> RasteriseSvgs(const std::vector<SvgJob>& jobs);
 
 } // namespace Quillaby::Platform::Render

@@ -98,5 +98,18 @@ TEST_F(AnimatorTest, AnUnknownStateChangesNothing)
     EXPECT_EQ(object.GetTransform().LocalScale, (Vector2{2, 2}));
 }
 
+TEST_F(AnimatorTest, EveryTriggerIsReportedEvenWhenOneRestartsTheSameClip)
+{
+    std::vector<std::string> triggers;
+    animator.OnTrigger = [&triggers](std::string_view trigger) { triggers.emplace_back(trigger); };
+    animator.AddClip("Happy", Clips::ScalePop());
+    animator.SetTrigger("Happy");
+    animator.SetTrigger("Happy");
+    animator.SetTrigger("Missing");
+
+    EXPECT_EQ(triggers, (std::vector<std::string>{"Happy", "Happy", "Missing"}));
+    EXPECT_EQ(animator.CurrentState(), "Happy");
+}
+
 } // namespace
 } // namespace Quillaby::Platform::Anim

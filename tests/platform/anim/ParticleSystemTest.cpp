@@ -78,7 +78,7 @@ TEST_F(ParticleSystemTest, ParticlesFallShrinkFadeAndSpin)
     const Render::DrawCommand later = fixture.backend.LastFrame().at(0).Command;
     EXPECT_GT(later.Centre.Y, born.Centre.Y) << "gravity pulls it down the screen";
     EXPECT_NEAR(later.Size.X, born.Size.X * 0.5f, 1e-3);
-    EXPECT_NEAR(later.Tint.A, 0.5f, 1e-5);
+    EXPECT_NEAR(later.Tint.A, 0.75f, 1e-5) << "half-way through its life it has lost a quarter";
     EXPECT_NEAR(later.Rotation, born.Rotation - 45, 1e-3);
 }
 

@@ -1,0 +1,17 @@
+#include "app/BurstOnEnable.h"
+
+#include "platform/anim/ParticleSystem.h"
+
+namespace Quillaby
+{
+
+void BurstOnEnable::Update(float)
+{
+    if (!pending)
+        return;
+    pending = false;
+    if (auto* particles = GetComponent<Platform::Anim::ParticleSystem>())
+        particles->Play();
+}
+
+} // namespace Quillaby

@@ -1,0 +1,271 @@
+#include "app/GameApp.h"
+
+#include "app/GameScene.h"
+#include "app/GameSystemsSetup.h"
+#include "app/TemplateArt.h"
+#include "app/Templates.h"
+#include "core/FileUtils.h"
+#include "platform/audio/AudioBank.h"
+#include "platform/audio/NullAudioBackend.h"
+#include "platform/audio/OpenAudioBackend.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/MainLoop.h"
+#include "platform/engine/Window.h"
+#include "platform/gui/TtfTextRasterizer.h"
+#include "platform/gui/UiSystem.h"
+#include "platform/input/FrameInput.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/prefs/InMemoryPrefs.h"
+#include "platform/prefs/SqlitePrefs.h"
+#include "platform/render/NullRenderBackend.h"
+#include "platform/render/Renderer.h"
+#include "platform/resources/AssetRoot.h"
+#include "platform/resources/Resources.h"
+#include "platform/util/Random.h"
+#include "platform/util/SystemClock.h"
+#include "pools/ListShuffle.h"
+#include "sound/SoundClips.h"
+
+namespace Quillaby
+{
+
+using namespace Platform;
+
+namespace
+{
+
+std::filesystem::path AssetRootOf(const GameAppOptions& options)
+{
+    return options.AssetRoot.empty() ? DefaultAssetRoot() : options.AssetRoot;
+}
+
+std::unique_ptr<IPrefs> MakePrefs(const GameAppOptions& options)
+{
+    if (options.PersistentPrefs)
+        return std::make_unique<SqlitePrefs>();
+    return std::make_unique<InMemoryPrefs>();
+}
+
+std::unique_ptr<Audio::IAudioBackend> MakeAudio(const GameAppOptions& options)
+{
+    if (options.Silent)
+        return std::make_unique<Audio::NullAudioBackend>();
+    return Audio::OpenAudioBackend();
+}
+
+// Synthesising every clip takes a noticeable moment; a process that boots the
+// game many times (the tests) does it once. Never destroyed, so it outlives
+// every backend that plays from it.
+const Audio::AudioBank& SoundBank()
+{
+    static const Audio::AudioBank* bank = []
+    {
+        auto* made = new Audio::AudioBank();
+        RegisterSoundClips(*made);
+        return made;
+    }();
+    return *bank;
+}
+
+} // namespace
+
+struct GameApp::Parts
+{
+    explicit Parts(const GameAppOptions& options)
+        : options(options), resources(AssetRootOf(options)), prefs(MakePrefs(options)),
+          random(options.Seed ? Platform::Random(*options.Seed) : Platform::Random()),
+          audio(MakeAudio(options))
+    {
+    }
+
+    GameAppOptions options;
+    Platform::Resources resources;
+    std::unique_ptr<IPrefs> prefs;
+    Platform::Random random;
+    SystemClock clock;
+    std::unique_ptr<Audio::IAudioBackend> audio;
+    GameConfiguration configuration;
+    Input::FrameInput input;
+    Physics::PhysicsWorld physics;
+    std::unique_ptr<Window> screen;
+    std::unique_ptr<Render::NullRenderBackend> nullBackend;
+    std::unique_ptr<Render::Renderer> renderer;
+    std::unique_ptr<Gui::TtfTextRasterizer> text;
+    std::unique_ptr<Gui::UiSystem> ui;
+    // Made after every service it is given, so it and its scene go first.
+    Platform::Engine engine;
+    std::unique_ptr<MainLoop> loop;
+
+    bool OpenDisplay(std::string& error);
+    void ProvideServices();
+    void AddFrameHooks();
+    void RegisterContent();
+};
+
+bool GameApp::Parts::OpenDisplay(std::string& error)
+{
+    if (options.Output == GameAppOptions::Display::None)
+    {
+        nullBackend = std::make_unique<Render::NullRenderBackend>(
+            Render::PixelSize{options.Window.Width, options.Window.Height});
+        renderer = std::make_unique<Render::Renderer>(*nullBackend);
+        input.Queue().Push(
+            Input::InputEvent::WindowResize(options.Window.Width, options.Window.Height));
+        return true;
+    }
+    WindowOptions window = options.Window;
+    window.Headless = options.Output == GameAppOptions::Display::Offscreen;
+    screen = Window::Open(window);
+    if (!screen)
+    {
+        error = "no window could be opened (no display?); try --screenshot FILE";
+        return false;
+    }
+    renderer = std::make_unique<Render::Renderer>(screen->Backend());
+    return true;
+}
+
+void GameApp::Parts::ProvideServices()
+{
+    Services& services = engine.GetServices();
+    services.Provide(resources);
+    services.Provide(*prefs);
+    services.Provide(random);
+    services.Provide<IClock>(clock);
+    services.Provide(*audio);
+    services.Provide(const_cast<Audio::AudioBank&>(SoundBank()));
+    services.Provide(configuration);
+    services.Provide(input);
+    services.Provide(physics);
+    services.Provide(*renderer);
+    services.Provide(*ui);
+    if (loop)
+        services.Provide(*loop);
+}
+
+void GameApp::Parts::AddFrameHooks()
+{
+    if (!loop)
+        engine.AddFrameStartHook([this] { input.BeginFrame(); });
+    engine.AddFrameStartHook(
+        [this]
+        {
+            ui->Update(input);
+            resources.Poll();
+            audio->Advance(engine.GetTime().DeltaTime());
+        });
+}
+
+void GameApp::Parts::RegisterContent()
+{
+    const std::filesystem::path art = TemplateArt::ArtFolder();
+    if (options.Output != GameAppOptions::Display::None)
+        renderer->Atlas().LoadFolder(art.string());
+    resources.Register<Prefab>(Templates::SelectionLineName, [this, art]
+                               { return Templates::SelectionLine(renderer->Atlas(), art); });
+    const GameScene::Settings settings{&configuration, options.LevelNumber, art};
+    engine.GetScenes().Register(GameApp::GameSceneName,
+                                [settings](Scene& scene) { GameScene::Build(scene, settings); });
+    GameSystemsSetup::CreateAll(engine.GetWorld(), engine.ActiveScene());
+}
+
+std::unique_ptr<GameApp> GameApp::Boot(const GameAppOptions& options, std::string& error)
+{
+    auto parts = std::make_unique<Parts>(options);
+    auto configuration = FileUtils::LoadConfiguration(parts->resources);
+    if (!configuration.Ok())
+    {
+        error = configuration.Error;
+        return nullptr;
+    }
+    parts->configuration = std::move(*configuration.Value);
+    if (options.Seed)
+        ListShuffle::Seed(*options.Seed);
+    if (!parts->OpenDisplay(error))
+        return nullptr;
+    parts->text = std::make_unique<Gui::TtfTextRasterizer>();
+    parts->ui = std::make_unique<Gui::UiSystem>(*parts->renderer, *parts->text);
+    if (parts->screen)
+        parts->loop = std::make_unique<MainLoop>(parts->engine, *parts->screen, *parts->renderer,
+                                                 parts->input);
+    parts->ProvideServices();
+    parts->AddFrameHooks();
+    parts->RegisterContent();
+    return std::unique_ptr<GameApp>(new GameApp(std::move(parts)));
+}
+
+GameApp::GameApp(std::unique_ptr<Parts> parts) : parts(std::move(parts)) {}
+
+GameApp::~GameApp() = default;
+
+bool GameApp::LoadScene(const std::string& name)
+{
+    return parts->engine.GetScenes().LoadScene(name);
+}
+
+void GameApp::Run()
+{
+    if (parts->loop)
+        parts->loop->Run();
+}
+
+void GameApp::RunFrames(int frames)
+{
+    if (parts->loop)
+        parts->loop->RunFrames(frames);
+    else
+        parts->engine.StepFrames(frames);
+}
+
+bool GameApp::Screenshot(const std::string& path)
+{
+    return parts->renderer->Screenshot(path);
+}
+
+Engine& GameApp::GetEngine()
+{
+    return parts->engine;
+}
+Services& GameApp::GetServices()
+{
+    return parts->engine.GetServices();
+}
+Ecs::World& GameApp::GetWorld()
+{
+    return parts->engine.GetWorld();
+}
+Render::Renderer& GameApp::GetRenderer()
+{
+    return *parts->renderer;
+}
+Input::FrameInput& GameApp::GetInput()
+{
+    return parts->input;
+}
+IPrefs& GameApp::GetPrefs()
+{
+    return *parts->prefs;
+}
+Resources& GameApp::GetResources()
+{
+    return parts->resources;
+}
+Random& GameApp::GetRandom()
+{
+    return parts->random;
+}
+const GameConfiguration& GameApp::GetConfiguration() const
+{
+    return parts->configuration;
+}
+const GameAppOptions& GameApp::GetOptions() const
+{
+    return parts->options;
+}
+
+Audio::NullAudioBackend* GameApp::GetNullAudio()
+{
+    return dynamic_cast<Audio::NullAudioBackend*>(parts->audio.get());
+}
+
+} // namespace Quillaby

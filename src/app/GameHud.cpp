@@ -1,0 +1,223 @@
+#include "app/GameHud.h"
+
+#include "app/ArtPalette.h"
+#include "app/TemplateArt.h"
+#include "game/GameScreen.h"
+#include "game/GoalSprites.h"
+#include "game/GoalWidget.h"
+#include "game/GoalsWidget.h"
+#include "game/ScoreWidget.h"
+#include "game/StarWidget.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/Clips.h"
+#include "platform/gui/Canvas.h"
+#include "platform/gui/Image.h"
+#include "platform/gui/Label.h"
+#include "platform/gui/LayoutGroup.h"
+#include "platform/gui/RectTransform.h"
+#include "platform/gui/UiFactory.h"
+#include "platform/render/SpriteAtlas.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+
+#include <string>
+
+namespace Quillaby::GameHud
+{
+
+using namespace Platform;
+using Gui::RectLayout;
+using Render::Color;
+using Render::Sprite;
+using Render::SpriteAtlas;
+namespace UiFactory = Gui::UiFactory;
+
+namespace
+{
+
+constexpr int HudSortingOrder = 10;
+constexpr float Margin = 24.0f;
+constexpr float TopBarHeight = 290.0f;
+constexpr Vector2 BarSize{430, 40};
+constexpr float StarSize = 92.0f;
+constexpr Vector2 GoalSize{170, 200};
+constexpr float GoalsPanelHeight = 230.0f;
+constexpr Color PanelTint = Color::FromBytes(0x2B, 0x1E, 0x4A, 150);
+
+// A panel of the given layout pinned under the top edge of `parent`.
+RectLayout TopLeft(Vector2 size, Vector2 position)
+{
+    RectLayout layout = RectLayout::Pinned({0, 1}, size, position);
+    layout.Pivot = {0, 1};
+    return layout;
+}
+
+Gui::Label& Text(Scene& scene, const char* name, GameObject* parent, const RectLayout& layout,
+                 float fontSize, Color tint = Color::White())
+{
+    Gui::Label& label = UiFactory::CreateLabel(scene, name, parent, layout, "0", fontSize);
+    label.Tint = tint;
+    label.RaycastTarget = false;
+    return label;
+}
+
+// Cheers with the happy face and a bounce for as long as the clip plays.
+Anim::AnimationClip HappyClip(Gui::Image& face, const Sprite* calm, const Sprite* happy)
+{
+    Anim::AnimationClip bounce = Anim::Clips::ScalePop(1.12f, 1.2f);
+    auto sample = bounce.Sample;
+    bounce.Sample = [&face, calm, happy, sample](const Anim::AnimationPose& from, float t)
+    {
+        face.Sprite = t < 1.0f ? happy : calm;
+        return sample(from, t);
+    };
+    return bounce;
+}
+
+StarWidget& Star(Scene& scene, SpriteAtlas& atlas, GameObject& parent, const RectLayout& barLayout,
+                 int number)
+{
+    RectLayout layout = barLayout;
+    layout.Pivot = {0.5f, 0.5f};
+    layout.SizeDelta = {StarSize, StarSize};
+    Gui::Image& image = UiFactory::CreateImage(scene, "Star" + std::to_string(number), &parent,
+                                               layout, TemplateArt::Find(atlas, "star_unlit"));
+    image.RaycastTarget = false;
+    GameObject& object = image.GetGameObject();
+    object.AddComponent<Anim::Animator>().AddClip(std::string(StarWidget::AchievedTrigger),
+                                                  Anim::Clips::ScalePop(1.5f, 0.4f));
+    auto& star = object.AddComponent<StarWidget>();
+    star.SetSprites(TemplateArt::Find(atlas, "star_lit"), TemplateArt::Find(atlas, "star_unlit"));
+    return star;
+}
+
+std::vector<const Sprite*> Sprites(SpriteAtlas& atlas, std::initializer_list<const char*> names)
+{
+    std::vector<const Sprite*> sprites;
+    for (const char* name : names)
+        sprites.push_back(TemplateArt::Find(atlas, name));
+    return sprites;
+}
+
+GoalSprites GoalIcons(SpriteAtlas& atlas)
+{
+    return {Sprites(atlas, {"tile_color1", "tile_color2", "tile_color3", "tile_color4",
+                            "tile_color5", "tile_color6"}),
+            // A Normal slot is never a goal; the light board square stands in.
+            Sprites(atlas, {"bg_light", "slot_ice", "slot_jelly"}),
+            Sprites(atlas, {"blocker_grass", "blocker_stone", "blocker_wood"}),
+            Sprites(atlas, {"collectible_cake", "collectible_cupcake", "collectible_donut"})};
+}
+
+// One goal: the icon on the first child, the amount below it, the tick over
+// the amount's place once the goal is met.
+Prefab GoalPrefab(SpriteAtlas& atlas)
+{
+    const GoalSprites icons = GoalIcons(atlas);
+    const Sprite* tickSprite = TemplateArt::Find(atlas, "tick");
+    return {
+        "GoalWidget", [icons, tickSprite](GameObject& root)
+        {
+            Scene& scene = root.GetScene();
+            root.AddComponent<Gui::RectTransform>().Layout =
+                RectLayout::Pinned({0.5f, 0.5f}, GoalSize);
+            Gui::Image& icon = UiFactory::CreateImage(
+                scene, "Icon", &root, RectLayout::Pinned({0.5f, 1}, {130, 130}, {0, -70}));
+            icon.RaycastTarget = false;
+            GameObject& amountGroup = UiFactory::CreateObject(
+                scene, "AmountGroup", &root, RectLayout::Pinned({0.5f, 0}, {170, 64}, {0, 34}));
+            Gui::Label& amount =
+                Text(scene, "AmountLabel", &amountGroup, RectLayout::Stretch(), 54);
+            Gui::Image& tick = UiFactory::CreateImage(
+                scene, "Tick", &root, RectLayout::Pinned({0.5f, 0}, {76, 76}, {0, 38}), tickSprite);
+            tick.RaycastTarget = false;
+            auto& pop = tick.GetGameObject().AddComponent<Anim::Animator>();
+            pop.AddClip(std::string(GoalWidget::PopTrigger), Anim::Clips::ScalePop(1.6f, 0.35f));
+            auto& widget = root.AddComponent<GoalWidget>();
+            widget.SetSprites(icons);
+            widget.SetParts(&icon, &amountGroup, &amount, &tick, &pop);
+        }};
+}
+
+} // namespace
+
+ScoreWidget& BuildScore(Scene& scene, SpriteAtlas& atlas)
+{
+    GameObject& canvas =
+        UiFactory::CreateCanvas(scene, "ScoreCanvas", HudSortingOrder).GetGameObject();
+    GameObject& root =
+        UiFactory::CreateImage(scene, "ScoreWidget", &canvas,
+                               TopLeft({690, TopBarHeight - Margin}, {Margin, -Margin}), nullptr,
+                               PanelTint)
+            .GetGameObject();
+
+    const Sprite* calm = TemplateArt::Find(atlas, "mascot");
+    Gui::Image& mascot = UiFactory::CreateImage(
+        scene, "Mascot", &root, RectLayout::Pinned({0, 0.5f}, {230, 230}, {130, 0}), calm);
+    auto& cheer = mascot.GetGameObject().AddComponent<Anim::Animator>();
+    cheer.AddClip(std::string(ScoreWidget::HappyTrigger),
+                  HappyClip(mascot, calm, TemplateArt::Find(atlas, "mascot_happy")));
+
+    Gui::Label& score =
+        Text(scene, "ScoreText", &root, TopLeft({420, 90}, {250, -28}), 72, ArtPalette::Gold);
+    score.Alignment = Gui::TextAlignment::Left;
+
+    // The pivot lies StarOffset right of the left edge: ScoreWidget's placement rule.
+    RectLayout bar = TopLeft(BarSize, {250, -170});
+    bar.Pivot = {ScoreWidget::StarOffset / BarSize.X, 0.5f};
+    bar.AnchoredPosition = {250 + ScoreWidget::StarOffset, -170 - BarSize.Y / 2};
+    UiFactory::CreateImage(scene, "ProgressBarBackground", &root, bar,
+                           TemplateArt::Find(atlas, "progress_bar_bg"));
+    Gui::Image& fill = UiFactory::CreateImage(scene, "ProgressBar", &root, bar,
+                                              TemplateArt::Find(atlas, "progress_bar_fill"));
+
+    auto& widget = root.AddComponent<ScoreWidget>();
+    widget.SetStars(&Star(scene, atlas, root, bar, 1), &Star(scene, atlas, root, bar, 2),
+                    &Star(scene, atlas, root, bar, 3));
+    widget.SetParts(&fill, &score, &cheer);
+    return widget;
+}
+
+void BuildMoves(Scene& scene, SpriteAtlas& atlas)
+{
+    GameObject& canvas =
+        UiFactory::CreateCanvas(scene, "MovesCanvas", HudSortingOrder).GetGameObject();
+    RectLayout layout = RectLayout::Pinned({1, 1}, {320, 170}, {-Margin, -60});
+    layout.Pivot = {1, 1};
+    GameObject& banner = UiFactory::CreateImage(scene, "MovesLeftBanner", &canvas, layout,
+                                                TemplateArt::Find(atlas, "moves_banner"))
+                             .GetGameObject();
+    Text(scene, "Caption", &banner, RectLayout::Pinned({0.5f, 1}, {320, 50}, {0, 30}), 40)
+        .SetText("Moves");
+    Text(scene, "AmountLabel", &banner, RectLayout::Pinned({0.5f, 0.5f}, {200, 90}, {0, 4}), 76,
+         ArtPalette::Ink)
+        .Effect = Gui::TextEffect::None;
+}
+
+GoalsWidget& BuildGoals(Scene& scene, SpriteAtlas& atlas)
+{
+    GameObject& canvas =
+        UiFactory::CreateCanvas(scene, "GoalsCanvas", HudSortingOrder).GetGameObject();
+    RectLayout layout = RectLayout::Pinned({0.5f, 1}, {1080 - 2 * Margin, GoalsPanelHeight},
+                                           {0, -TopBarHeight - 10});
+    layout.Pivot = {0.5f, 1};
+    GameObject& root =
+        UiFactory::CreateImage(scene, "GoalsWidget", &canvas, layout, nullptr, PanelTint)
+            .GetGameObject();
+    auto& row = root.AddComponent<Gui::LayoutGroup>();
+    row.Axis = Gui::LayoutAxis::Horizontal;
+    row.Spacing = 40;
+    row.ChildAlignment = {0.5f, 0.5f};
+    auto& widget = root.AddComponent<GoalsWidget>();
+    widget.GoalPrefab = GoalPrefab(atlas);
+    return widget;
+}
+
+void Build(Scene& scene, SpriteAtlas& atlas, GameScreen& screen)
+{
+    screen.SetScoreWidget(&BuildScore(scene, atlas));
+    BuildMoves(scene, atlas);
+    screen.SetGoalsWidget(&BuildGoals(scene, atlas));
+}
+
+} // namespace Quillaby::GameHud

@@ -1,0 +1,41 @@
+#pragma once
+
+namespace Quillaby::Platform
+{
+class Scene;
+namespace Render
+{
+class SpriteAtlas;
+}
+} // namespace Quillaby::Platform
+
+namespace Quillaby
+{
+
+class GameScreen;
+class GoalsWidget;
+class ScoreWidget;
+
+// The game screen's heads-up display, built in code on the 1080 × 1920
+// reference canvas around the board: the score widget (mascot, score, bar and
+// stars) and the moves banner in the top bar, the goals row below them. It
+// leaves the band from GameHud::BoardTop to GameHud::BoardBottom (units from
+// the top) to the board and the space below that to the powerup bar.
+namespace GameHud
+{
+
+inline constexpr float BoardTop = 560.0f;
+inline constexpr float BoardBottom = 1560.0f;
+
+// Makes "ScoreCanvas/ScoreWidget", "MovesCanvas/MovesLeftBanner/AmountLabel" and
+// "GoalsCanvas/GoalsWidget" and hands the goals and score widgets to the screen.
+void Build(Platform::Scene& scene, Platform::Render::SpriteAtlas& atlas, GameScreen& screen);
+
+// The three parts of Build, each a canvas of its own.
+ScoreWidget& BuildScore(Platform::Scene& scene, Platform::Render::SpriteAtlas& atlas);
+void BuildMoves(Platform::Scene& scene, Platform::Render::SpriteAtlas& atlas);
+GoalsWidget& BuildGoals(Platform::Scene& scene, Platform::Render::SpriteAtlas& atlas);
+
+} // namespace GameHud
+
+} // namespace Quillaby

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace Quillaby::Platform
+{
+class Scene;
+namespace Ecs
+{
+class World;
+}
+} // namespace Quillaby::Platform
+
+namespace Quillaby::GameSystemsSetup
+{
+
+// Creates every game system in the world, switched off, in the frame order:
+// the simulation group, then the presentation group.
+void CreateAll(Platform::Ecs::World& world, Platform::Scene& scene);
+
+} // namespace Quillaby::GameSystemsSetup

@@ -1,0 +1,275 @@
+#include "app/HeadlessGame.h"
+
+#include "app/LevelText.h"
+#include "core/components/GravityTag.h"
+#include "core/events/ApplyGravityData.h"
+#include "core/events/FillEmptySlotsData.h"
+#include "core/events/ResolveBoostersData.h"
+#include "game/GameScreen.h"
+#include "platform/engine/Engine.h"
+#include "platform/input/FrameInput.h"
+#include "platform/prefs/IPrefs.h"
+#include "platform/render/Camera.h"
+#include "platform/resources/AssetRoot.h"
+#include "platform/scene/Scene.h"
+#include "platform/time/Time.h"
+#include "pools/TilePools.h"
+#include "systems/GameProgressionSystem.h"
+#include "systems/LevelCreationSystem.h"
+#include "systems/PlayerInputSystem.h"
+
+#include <atomic>
+#include <cassert>
+#include <cmath>
+#include <cstdio>
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace Quillaby
+{
+
+using Platform::Input::ScreenPoint;
+
+namespace
+{
+
+constexpr int FramesToBuildBoard = 10;
+
+// A private assets folder per game: levels written by the test, the real
+// configuration.
+std::filesystem::path MakeAssetRoot()
+{
+    static std::atomic<int> made{0};
+    const auto root = std::filesystem::temp_directory_path() /
+                      fmt::format("quillaby-game-{}-{}", getpid(), made++) / "assets";
+    std::filesystem::remove_all(root.parent_path());
+    std::filesystem::create_directories(root / "levels");
+    std::filesystem::create_directories(root / "config");
+    std::filesystem::copy_file(Platform::DefaultAssetRoot() / "config" / "game.json",
+                               root / "config" / "game.json");
+    return root;
+}
+
+GameAppOptions AppOptions(const HeadlessGame::Options& options, std::filesystem::path root)
+{
+    GameAppOptions app;
+    app.Output =
+        options.Drawing ? GameAppOptions::Display::Offscreen : GameAppOptions::Display::None;
+    app.Window.Width = options.ScreenWidth;
+    app.Window.Height = options.ScreenHeight;
+    app.AssetRoot = std::move(root);
+    app.Seed = options.Seed;
+    app.PersistentPrefs = false;
+    app.Silent = true;
+    app.LevelNumber = options.LevelNumber;
+    return app;
+}
+
+std::string GridLevel(const std::vector<std::string>& rows)
+{
+    std::istringstream first(rows.empty() ? std::string() : rows.front());
+    int width = 0;
+    for (std::string token; first >> token;)
+        ++width;
+    std::vector<std::string> quoted;
+    for (const std::string& row : rows)
+        quoted.push_back("\"" + row + "\"");
+    return fmt::format(R"({{"Number": 1, "Width": {}, "Height": {}, "Moves": 30, )"
+                       R"("Star1Score": 100, "Star2Score": 200, "Star3Score": 300, )"
+                       R"("Grid": [{}], "Goals": [{{"Type": "CollectTiles", "Amount": 999}}], )"
+                       R"("AvailableColors": [0, 1, 2, 3, 4, 5]}})",
+                       width, rows.size(), fmt::join(quoted, ", "));
+}
+
+} // namespace
+
+HeadlessGame::HeadlessGame() : HeadlessGame(Options{}) {}
+
+HeadlessGame::HeadlessGame(const Options& options) : options(options), assetRoot(MakeAssetRoot())
+{
+    std::string error;
+    app = GameApp::Boot(AppOptions(options, assetRoot), error);
+    assert(app && "the headless game boots");
+    if (!app)
+        std::fprintf(stderr, "quillaby: %s\n", error.c_str());
+}
+
+HeadlessGame::~HeadlessGame()
+{
+    app.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(assetRoot.parent_path(), ignored);
+}
+
+void HeadlessGame::SetColorOrder(std::span<const int> colors)
+{
+    Platform::IPrefs& prefs = Prefs();
+    prefs.SetInt(TilePools::NumAvailableColorsKey, int(colors.size()));
+    for (std::size_t i = 0; i < colors.size(); ++i)
+        prefs.SetInt(fmt::format(fmt::runtime(TilePools::AvailableColorKeyFormat), i), colors[i]);
+}
+
+void HeadlessGame::WriteLevel(int number, const std::string& text)
+{
+    std::ofstream(assetRoot / "levels" / fmt::format("{}.json", number), std::ios::binary) << text;
+}
+
+void HeadlessGame::StartLevel(const LevelData& level)
+{
+    WriteLevel(level.Number, LevelText::Format(level));
+    StartWrittenLevel(level.Number);
+}
+
+void HeadlessGame::StartLevel(const std::vector<std::string>& rows)
+{
+    WriteLevel(1, GridLevel(rows));
+    StartWrittenLevel(1);
+}
+
+void HeadlessGame::StartLevel(std::initializer_list<std::string> rows)
+{
+    StartLevel(std::vector<std::string>(rows));
+}
+
+void HeadlessGame::StartLevelNumber(int number)
+{
+    const auto source = Platform::DefaultAssetRoot() / "levels" / fmt::format("{}.json", number);
+    std::ifstream file(source, std::ios::binary);
+    WriteLevel(number, std::string(std::istreambuf_iterator<char>(file), {}));
+    StartWrittenLevel(number);
+}
+
+void HeadlessGame::StartWrittenLevel(int number)
+{
+    Prefs().SetInt("last_selected_level", number);
+    World().GetSystem<GameProgressionSystem>().IsPlayerComingFromLevelScreen = true;
+    LoadGameScene();
+}
+
+void HeadlessGame::LoadGameScene()
+{
+    app->LoadGameScene();
+    for (int i = 0; i < FramesToBuildBoard && Board().TileGos.empty(); ++i)
+        Step();
+}
+
+void HeadlessGame::Step()
+{
+    script.PushNextFrame(app->GetInput().Queue());
+    app->GetEngine().Step(Platform::Time::FixedStep);
+}
+
+void HeadlessGame::StepFrames(int frames)
+{
+    for (int i = 0; i < frames; ++i)
+        Step();
+}
+
+void HeadlessGame::StepSeconds(float seconds)
+{
+    StepFrames(int(std::ceil(seconds / Platform::Time::FixedStep - 1e-3f)));
+}
+
+void HeadlessGame::DragAcross(std::span<const BoardCell> cells)
+{
+    std::vector<ScreenPoint> points;
+    for (const BoardCell cell : cells)
+    {
+        const Platform::Vector2 screen = CellScreenPosition(cell);
+        points.push_back({screen.X, screen.Y});
+    }
+    script = Platform::Input::ScriptedInput();
+    script.Drag(points);
+    while (!script.Finished())
+        Step();
+}
+
+void HeadlessGame::DragAcross(std::initializer_list<BoardCell> cells)
+{
+    DragAcross(std::span<const BoardCell>(cells.begin(), cells.size()));
+}
+
+bool HeadlessGame::IsAtRest()
+{
+    auto& world = World();
+    const auto* input = world.FindSystem<PlayerInputSystem>();
+    return script.Finished() && (!input || !input->IsInputLocked()) && !app->GetEngine().IsBusy() &&
+           world.Query<ApplyGravityData>().IsEmpty() &&
+           world.Query<FillEmptySlotsData>().IsEmpty() &&
+           world.Query<ResolveBoostersData>().IsEmpty() && world.Query<GravityTag>().IsEmpty();
+}
+
+bool HeadlessGame::Settle(float maxSeconds)
+{
+    const int maxFrames = int(std::ceil(maxSeconds / Platform::Time::FixedStep));
+    int restingFrames = 0;
+    for (int frame = 0; frame < maxFrames; ++frame)
+    {
+        Step();
+        restingFrames = IsAtRest() ? restingFrames + 1 : 0;
+        if (restingFrames >= 2)
+            return true;
+    }
+    return false;
+}
+
+Platform::Vector2 HeadlessGame::CellScreenPosition(BoardCell cell)
+{
+    const LevelCreationSystem& board = Board();
+    const auto* camera = Platform::Render::Camera::Main(app->GetServices());
+    assert(camera && "the game scene has a main camera");
+    return camera->WorldToScreen(board.TilePositions[std::size_t(cell.ToIndex(board.Width))]);
+}
+
+Platform::Ecs::World& HeadlessGame::World()
+{
+    return app->GetWorld();
+}
+Platform::Scene& HeadlessGame::Scene()
+{
+    return app->GetEngine().ActiveScene();
+}
+Platform::IPrefs& HeadlessGame::Prefs()
+{
+    return app->GetPrefs();
+}
+
+GameScreen& HeadlessGame::Screen()
+{
+    auto* screen = Scene().FindObjectOfType<GameScreen>();
+    assert(screen && "the game scene is loaded");
+    return *screen;
+}
+
+LevelCreationSystem& HeadlessGame::Board()
+{
+    return World().GetSystem<LevelCreationSystem>();
+}
+
+const std::vector<Platform::Audio::NullAudioBackend::PlayRecord>& HeadlessGame::Sounds()
+{
+    return app->GetNullAudio()->Records();
+}
+
+std::vector<std::string> HeadlessGame::SoundNames()
+{
+    std::vector<std::string> names;
+    for (const auto& record : Sounds())
+        names.push_back(record.Clip);
+    return names;
+}
+
+void HeadlessGame::ClearSounds()
+{
+    app->GetNullAudio()->ClearRecords();
+}
+
+bool HeadlessGame::Screenshot(const std::string& path)
+{
+    return app->Screenshot(path);
+}
+
+} // namespace Quillaby

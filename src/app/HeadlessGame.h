@@ -1,0 +1,115 @@
+#pragma once
+
+#include "app/GameApp.h"
+#include "core/BoardCell.h"
+#include "core/LevelData.h"
+#include "platform/audio/NullAudioBackend.h"
+#include "platform/input/ScriptedInput.h"
+#include "platform/scene/Vector2.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <initializer_list>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace Quillaby::Platform
+{
+class IPrefs;
+class Scene;
+namespace Ecs
+{
+class World;
+}
+} // namespace Quillaby::Platform
+
+namespace Quillaby
+{
+
+class GameScreen;
+class LevelCreationSystem;
+
+// The real game without a screen, played like a player: null backends, an
+// in-memory store, a fixed seed, fixed 60 Hz frames, pointer input through
+// the real path (scripted events → FrameInput → PlayerInputSystem → physics
+// pick). Levels are written to a private assets folder as "Levels/{Number}".
+class HeadlessGame
+{
+public:
+    struct Options
+    {
+        std::uint32_t Seed = 1;
+        int ScreenWidth = 720;
+        int ScreenHeight = 1280;
+        // The game screen's LevelNumber.
+        int LevelNumber = 1;
+        // Draws through SDL's software renderer, so Screenshot works.
+        bool Drawing = false;
+    };
+
+    HeadlessGame();
+    explicit HeadlessGame(const Options& options);
+    ~HeadlessGame();
+    HeadlessGame(const HeadlessGame&) = delete;
+    HeadlessGame& operator=(const HeadlessGame&) = delete;
+
+    // Stores a random colour order (ColorTileType numbers), as the map's start
+    // popup does; without one the level shuffles its own at start.
+    void SetColorOrder(std::span<const int> colors);
+    // Each returns once the board is built. The level is entered as from the
+    // map, so it is played whatever LevelNumber says.
+    void StartLevel(const LevelData& level);
+    // Grid rows of cell tokens, row 0 first; every colour available, 30 moves.
+    void StartLevel(const std::vector<std::string>& rows);
+    void StartLevel(std::initializer_list<std::string> rows);
+    // A level of the game's own assets.
+    void StartLevelNumber(int number);
+    // Writes a level file without starting it.
+    void WriteLevel(int number, const std::string& text);
+    // Loads the game scene and steps until the board is built (or 10 frames);
+    // the level is whatever the game screen chooses.
+    void LoadGameScene();
+
+    void StepFrames(int frames);
+    void StepSeconds(float seconds);
+    // A press on the first cell's screen position, one cell per frame, and a
+    // release on the last.
+    void DragAcross(std::span<const BoardCell> cells);
+    void DragAcross(std::initializer_list<BoardCell> cells);
+    // Steps until the board is at rest two frames in a row; false when it is
+    // not within `maxSeconds` of game time (a stuck board).
+    bool Settle(float maxSeconds = 20.0f);
+    // Input unlocked, no gravity, refill or booster request waiting, no tile
+    // still to animate, no tween or timed step running.
+    bool IsAtRest();
+
+    Platform::Vector2 CellScreenPosition(BoardCell cell);
+
+    GameApp& App() { return *app; }
+    Platform::Ecs::World& World();
+    Platform::Scene& Scene();
+    Platform::IPrefs& Prefs();
+    GameScreen& Screen();
+    LevelCreationSystem& Board();
+
+    const std::vector<Platform::Audio::NullAudioBackend::PlayRecord>& Sounds();
+    // Clip names played since the last ClearSounds, in order.
+    std::vector<std::string> SoundNames();
+    void ClearSounds();
+
+    // Draws the current frame to a PNG (needs Options::Drawing).
+    bool Screenshot(const std::string& path);
+
+private:
+    void StartWrittenLevel(int number);
+    void Step();
+
+    Options options;
+    std::filesystem::path assetRoot;
+    std::unique_ptr<GameApp> app;
+    Platform::Input::ScriptedInput script;
+};
+
+} // namespace Quillaby

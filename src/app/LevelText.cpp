@@ -1,0 +1,54 @@
+#include "app/LevelText.h"
+
+#include "core/CellToken.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <vector>
+
+namespace Quillaby::LevelText
+{
+
+namespace
+{
+
+std::string Quoted(const std::string& text)
+{
+    return "\"" + text + "\"";
+}
+
+std::string Goal(const LevelGoalData& goal)
+{
+    return fmt::format(
+        R"({{"Type": {}, "ColorTileType": {}, "RandomColorTileType": {}, )"
+        R"("SlotType": {}, "BlockerType": {}, "CollectibleType": {}, "Amount": {}}})",
+        int(goal.Type), int(goal.ColorTileType), int(goal.RandomColorTileType), int(goal.SlotType),
+        int(goal.BlockerType), int(goal.CollectibleType), goal.Amount);
+}
+
+} // namespace
+
+std::string Format(const LevelData& level)
+{
+    std::vector<std::string> rows;
+    for (const std::string& row : CellToken::FormatGrid(level))
+        rows.push_back(Quoted(row));
+    std::vector<std::string> goals;
+    for (const LevelGoalData& goal : level.Goals)
+        goals.push_back(Goal(goal));
+    std::vector<int> colors;
+    for (const ColorTileType color : level.AvailableColors)
+        colors.push_back(int(color));
+    return fmt::format(R"({{"Number": {}, "Width": {}, "Height": {}, "Moves": {}, )"
+                       R"("Star1Score": {}, "Star2Score": {}, "Star3Score": {}, )"
+                       R"("IsCrusherAvailable": {}, "IsBombAvailable": {}, "IsSwapAvailable": {}, )"
+                       R"("IsColorBombAvailable": {}, "EndGameAward": {}, )"
+                       R"("Grid": [{}], "Goals": [{}], "AvailableColors": [{}]}})",
+                       level.Number, level.Width, level.Height, level.Moves, level.Star1Score,
+                       level.Star2Score, level.Star3Score, level.IsCrusherAvailable,
+                       level.IsBombAvailable, level.IsSwapAvailable, level.IsColorBombAvailable,
+                       level.EndGameAward, fmt::join(rows, ", "), fmt::join(goals, ", "),
+                       fmt::join(colors, ", "));
+}
+
+} // namespace Quillaby::LevelText

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/LevelData.h"
+
+#include <string>
+
+namespace Quillaby::LevelText
+{
+
+// The record as the text of a level file that the level reader reads back to
+// an equal record (the layout as Grid rows, enumerations as numbers). The
+// level must hold Width x Height tiles.
+std::string Format(const LevelData& level);
+
+} // namespace Quillaby::LevelText

@@ -1,0 +1,67 @@
+#include "game/GoalsWidget.h"
+
+#include "game/GoalWidget.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace Quillaby
+{
+
+void GoalsWidget::Initialize(const std::vector<LevelGoalData>& goals, TilePools& tilePools)
+{
+    assert(widgets.empty() && "the goal widgets are made once per level start");
+    for (const LevelGoalData& goal : goals)
+    {
+        Platform::GameObject& object = GetScene().Instantiate(GoalPrefab, &GetGameObject());
+        auto* widget = object.GetComponent<GoalWidget>();
+        assert(widget && "the goal template carries a GoalWidget");
+        widget->Initialize(goal, tilePools);
+        AddWidget(*widget);
+    }
+}
+
+void GoalsWidget::AddWidget(GoalWidget& widget)
+{
+    widgets.push_back(&widget);
+}
+
+void GoalsWidget::OnTileDestroyed(ColorTileType type)
+{
+    for (GoalWidget* widget : widgets)
+        widget->OnTileDestroyed(type);
+}
+
+void GoalsWidget::OnSlotDestroyed(SlotType type)
+{
+    for (GoalWidget* widget : widgets)
+        widget->OnSlotDestroyed(type);
+}
+
+void GoalsWidget::OnBlockerDestroyed(BlockerType type)
+{
+    for (GoalWidget* widget : widgets)
+        widget->OnBlockerDestroyed(type);
+}
+
+void GoalsWidget::OnCollectibleCollected(CollectibleType type)
+{
+    for (GoalWidget* widget : widgets)
+        widget->OnCollectibleCollected(type);
+}
+
+bool GoalsWidget::HasPlayerWon() const
+{
+    return std::all_of(widgets.begin(), widgets.end(),
+                       [](const GoalWidget* widget) { return widget->IsCompleted(); });
+}
+
+void GoalsWidget::OnGameRestarted()
+{
+    for (GoalWidget* widget : widgets)
+        widget->OnGameRestarted();
+}
+
+} // namespace Quillaby

@@ -1,0 +1,51 @@
+#include "systems/UpdateRemainingMovesUiSystem.h"
+
+#include "core/events/MatchHappenedEvent.h"
+#include "platform/gui/Label.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+
+#include <cassert>
+#include <string>
+
+namespace Quillaby
+{
+
+void UpdateRemainingMovesUiSystem::OnCreate()
+{
+    Enabled = false;
+    query = GetEntityQuery<MatchHappenedEvent>();
+}
+
+void UpdateRemainingMovesUiSystem::Initialize(int moves)
+{
+    numRemainingMoves = moves;
+    Platform::GameObject* object = scene.Find(LabelPath);
+    label = object ? object->GetComponent<Platform::Gui::Label>() : nullptr;
+    assert(label &&
+           "the game scene has the moves label at MovesCanvas/MovesLeftBanner/AmountLabel");
+    ShowMoves();
+}
+
+void UpdateRemainingMovesUiSystem::OnUpdate()
+{
+    bool moveHappened = false;
+    query.ForEach<MatchHappenedEvent>(
+        [this, &moveHappened](Platform::Ecs::Entity entity, const MatchHappenedEvent&)
+        {
+            PostUpdateCommands().DestroyEntity(entity);
+            moveHappened = true;
+        });
+    if (!moveHappened)
+        return;
+    --numRemainingMoves;
+    ShowMoves();
+}
+
+void UpdateRemainingMovesUiSystem::ShowMoves()
+{
+    if (label)
+        label->SetText(std::to_string(numRemainingMoves));
+}
+
+} // namespace Quillaby

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/GameConfiguration.h"
+#include "game/IRestartable.h"
+#include "platform/ecs/EntityQuery.h"
+#include "platform/ecs/SystemBase.h"
+
+namespace Quillaby::Platform
+{
+class Scene;
+}
+
+namespace Quillaby
+{
+
+class GameState;
+class ScoreWidget;
+
+// Adds DefaultTileScore for every destroyed colour tile, once per frame, to
+// the score display and the play's GameState. It reads the TileDestroyedEvent
+// entities without destroying them: CollectTilesGoalTrackingSystem, later in
+// the frame, does.
+class UpdateScoreSystem : public Platform::Ecs::SystemBase, public IRestartable
+{
+public:
+    explicit UpdateScoreSystem(Platform::Scene& scene) : scene(scene) {}
+
+    // At level start, after the game screen made its GameState.
+    void Initialize();
+    void OnGameRestarted() override;
+
+    int Score() const { return score; }
+
+protected:
+    void OnCreate() override;
+    void OnUpdate() override;
+
+private:
+    Platform::Scene& scene;
+    Platform::Ecs::EntityQuery query;
+    ScoreWidget* scoreWidget = nullptr;
+    const GameConfiguration* gameConfig = nullptr;
+    GameState* gameState = nullptr;
+    int score = 0;
+};
+
+} // namespace Quillaby
