@@ -54,6 +54,5 @@ inline constexpr Color Blocker(BlockerType type)
 
 inline constexpr Color Gold = Color::FromBytes(0xFF, 0xD2, 0x1F);
 inline constexpr Color Ink = Color::FromBytes(0x2B, 0x1E, 0x4A);
-inline constexpr Color InterfaceViolet = Color::FromBytes(0x7B, 0x5B, 0xE8);
 
 } // namespace Quillaby::ArtPalette

@@ -56,9 +56,9 @@ std::unique_ptr<Audio::IAudioBackend> MakeAudio(const GameAppOptions& options)
 // Synthesising every clip takes a noticeable moment; a process that boots the
 // game many times (the tests) does it once. Never destroyed, so it outlives
 // every backend that plays from it.
-const Audio::AudioBank& SoundBank()
+Audio::AudioBank& SoundBank()
 {
-    static const Audio::AudioBank* bank = []
+    static Audio::AudioBank* bank = []
     {
         auto* made = new Audio::AudioBank();
         RegisterSoundClips(*made);
@@ -133,7 +133,7 @@ void GameApp::Parts::ProvideServices()
     services.Provide(random);
     services.Provide<IClock>(clock);
     services.Provide(*audio);
-    services.Provide(const_cast<Audio::AudioBank&>(SoundBank()));
+    services.Provide(SoundBank());
     services.Provide(configuration);
     services.Provide(input);
     services.Provide(physics);

@@ -38,13 +38,13 @@ namespace
 constexpr int HudSortingOrder = 10;
 constexpr float Margin = 24.0f;
 constexpr float TopBarHeight = 290.0f;
-constexpr Vector2 BarSize{430, 40};
+constexpr Vector2 BarSize{400, 40};
 constexpr float StarSize = 92.0f;
 constexpr Vector2 GoalSize{170, 200};
 constexpr float GoalsPanelHeight = 230.0f;
 constexpr Color PanelTint = Color::FromBytes(0x2B, 0x1E, 0x4A, 150);
 
-// A panel of the given layout pinned under the top edge of `parent`.
+// Pinned by its top-left corner to the parent's top-left corner.
 RectLayout TopLeft(Vector2 size, Vector2 position)
 {
     RectLayout layout = RectLayout::Pinned({0, 1}, size, position);
@@ -147,7 +147,7 @@ ScoreWidget& BuildScore(Scene& scene, SpriteAtlas& atlas)
         UiFactory::CreateCanvas(scene, "ScoreCanvas", HudSortingOrder).GetGameObject();
     GameObject& root =
         UiFactory::CreateImage(scene, "ScoreWidget", &canvas,
-                               TopLeft({690, TopBarHeight - Margin}, {Margin, -Margin}), nullptr,
+                               TopLeft({700, TopBarHeight - Margin}, {Margin, -Margin}), nullptr,
                                PanelTint)
             .GetGameObject();
 
@@ -172,8 +172,9 @@ ScoreWidget& BuildScore(Scene& scene, SpriteAtlas& atlas)
                                               TemplateArt::Find(atlas, "progress_bar_fill"));
 
     auto& widget = root.AddComponent<ScoreWidget>();
-    widget.SetStars(&Star(scene, atlas, root, bar, 1), &Star(scene, atlas, root, bar, 2),
-                    &Star(scene, atlas, root, bar, 3));
+    StarWidget& first = Star(scene, atlas, root, bar, 1);
+    StarWidget& second = Star(scene, atlas, root, bar, 2);
+    widget.SetStars(&first, &second, &Star(scene, atlas, root, bar, 3));
     widget.SetParts(&fill, &score, &cheer);
     return widget;
 }
@@ -182,7 +183,7 @@ void BuildMoves(Scene& scene, SpriteAtlas& atlas)
 {
     GameObject& canvas =
         UiFactory::CreateCanvas(scene, "MovesCanvas", HudSortingOrder).GetGameObject();
-    RectLayout layout = RectLayout::Pinned({1, 1}, {320, 170}, {-Margin, -60});
+    RectLayout layout = RectLayout::Pinned({1, 1}, {320, 170}, {-Margin, -84});
     layout.Pivot = {1, 1};
     GameObject& banner = UiFactory::CreateImage(scene, "MovesLeftBanner", &canvas, layout,
                                                 TemplateArt::Find(atlas, "moves_banner"))

@@ -19,13 +19,10 @@ class ScoreWidget;
 // The game screen's heads-up display, built in code on the 1080 × 1920
 // reference canvas around the board: the score widget (mascot, score, bar and
 // stars) and the moves banner in the top bar, the goals row below them. It
-// leaves the band from GameHud::BoardTop to GameHud::BoardBottom (units from
-// the top) to the board and the space below that to the powerup bar.
+// takes the top 530 units: the board (a 9 × 9 one spans about 585 to 1520
+// units from the top) and the powerup bar below it keep the rest.
 namespace GameHud
 {
-
-inline constexpr float BoardTop = 560.0f;
-inline constexpr float BoardBottom = 1560.0f;
 
 // Makes "ScoreCanvas/ScoreWidget", "MovesCanvas/MovesLeftBanner/AmountLabel" and
 // "GoalsCanvas/GoalsWidget" and hands the goals and score widgets to the screen.

@@ -1,9 +1,11 @@
 #include "app/GameScene.h"
 
 #include "app/CameraBackdrop.h"
+#include "app/GameHud.h"
 #include "app/SortingOrders.h"
 #include "app/TemplateArt.h"
 #include "app/Templates.h"
+#include "board/BlastEffect.h"
 #include "core/BlockerType.h"
 #include "core/CollectibleType.h"
 #include "core/ColorTileType.h"
@@ -140,6 +142,7 @@ void GameScene::Build(Scene& scene, const Settings& settings)
     auto& screen = scene.CreateObject(GameScreen::ObjectName).AddComponent<GameScreen>();
     screen.GameConfig = settings.GameConfig;
     screen.LevelNumber = settings.LevelNumber;
+    GameHud::Build(scene, AtlasOf(scene), screen);
 
     BuildTilePools(scene);
     BuildParticlePools(scene);
@@ -189,6 +192,10 @@ void GameScene::BuildParticlePools(Scene& scene)
     pools.SetCollectiblePools(PoolsPer<CollectibleType>(
         root, 3, EffectsPerKind,
         [&atlas](CollectibleType type) { return Templates::CollectibleParticles(type, atlas); }));
+    auto& blast = scene.CreateObject("BlastEffect").AddComponent<BlastEffect>();
+    blast.SweepSprite = TemplateArt::Find(atlas, "blast_sweep");
+    blast.FlashSprite = TemplateArt::Find(atlas, "booster_decoration");
+    blast.SortingOrder = SortingOrders::Particles + 1;
 }
 
 void GameScene::BuildSound(Scene& scene)

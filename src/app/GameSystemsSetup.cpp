@@ -3,11 +3,20 @@
 #include "platform/ecs/World.h"
 #include "platform/scene/Scene.h"
 #include "systems/AnimateGravitySystem.h"
+#include "systems/BoosterCreationSystem.h"
+#include "systems/BoosterResolutionSystem.h"
+#include "systems/CheckWinConditionSystem.h"
+#include "systems/CollectBlockersGoalTrackingSystem.h"
+#include "systems/CollectCollectiblesGoalTrackingSystem.h"
+#include "systems/CollectSlotsGoalTrackingSystem.h"
+#include "systems/CollectTilesGoalTrackingSystem.h"
 #include "systems/FillEmptySlotsSystem.h"
 #include "systems/GameProgressionSystem.h"
 #include "systems/GravitySystem.h"
 #include "systems/LevelCreationSystem.h"
 #include "systems/PlayerInputSystem.h"
+#include "systems/UpdateRemainingMovesUiSystem.h"
+#include "systems/UpdateScoreSystem.h"
 
 #include <type_traits>
 
@@ -37,6 +46,16 @@ void CreateAll(Platform::Ecs::World& world, Platform::Scene& scene)
     Create<LevelCreationSystem>(world, simulation, scene);
     Create<GravitySystem>(world, simulation, scene);
     Create<FillEmptySlotsSystem>(world, simulation, scene);
+    Create<BoosterCreationSystem>(world, simulation, scene);
+    Create<BoosterResolutionSystem>(world, simulation, scene);
+    Create<UpdateRemainingMovesUiSystem>(world, simulation, scene);
+    Create<UpdateScoreSystem>(world, simulation, scene);
+    Create<CheckWinConditionSystem>(world, simulation, scene);
+    Create<CollectTilesGoalTrackingSystem>(world, simulation, scene);
+    Create<CollectSlotsGoalTrackingSystem>(world, simulation, scene);
+    Create<CollectBlockersGoalTrackingSystem>(world, simulation, scene);
+    Create<CollectCollectiblesGoalTrackingSystem>(world, simulation, scene);
+    // The powerup resolution systems come here when they are written.
     Create<GameProgressionSystem>(world, simulation, scene);
 
     const auto presentation = SystemGroup::Presentation;

@@ -36,11 +36,11 @@ using Platform::Input::ScreenPoint;
 namespace
 {
 
-constexpr int FramesToBuildBoard = 10;
+constexpr int FramesToBuildBoard = 2;
 
 // A private assets folder per game: levels written by the test, the real
 // configuration.
-std::filesystem::path MakeAssetRoot()
+std::filesystem::path MakeAssetRoot(const std::filesystem::path& configuration)
 {
     static std::atomic<int> made{0};
     const auto root = std::filesystem::temp_directory_path() /
@@ -48,7 +48,9 @@ std::filesystem::path MakeAssetRoot()
     std::filesystem::remove_all(root.parent_path());
     std::filesystem::create_directories(root / "levels");
     std::filesystem::create_directories(root / "config");
-    std::filesystem::copy_file(Platform::DefaultAssetRoot() / "config" / "game.json",
+    std::filesystem::copy_file(configuration.empty()
+                                   ? Platform::DefaultAssetRoot() / "config" / "game.json"
+                                   : configuration,
                                root / "config" / "game.json");
     return root;
 }
@@ -88,7 +90,8 @@ std::string GridLevel(const std::vector<std::string>& rows)
 
 HeadlessGame::HeadlessGame() : HeadlessGame(Options{}) {}
 
-HeadlessGame::HeadlessGame(const Options& options) : options(options), assetRoot(MakeAssetRoot())
+HeadlessGame::HeadlessGame(const Options& options)
+    : options(options), assetRoot(MakeAssetRoot(options.Configuration))
 {
     std::string error;
     app = GameApp::Boot(AppOptions(options, assetRoot), error);
@@ -152,8 +155,9 @@ void HeadlessGame::StartWrittenLevel(int number)
 void HeadlessGame::LoadGameScene()
 {
     app->LoadGameScene();
-    for (int i = 0; i < FramesToBuildBoard && Board().TileGos.empty(); ++i)
-        Step();
+    // The game screen raises its event in the first frame, the board is built
+    // in the second; until then the board arrays may still be the last scene's.
+    StepFrames(FramesToBuildBoard);
 }
 
 void HeadlessGame::Step()
@@ -258,7 +262,10 @@ std::vector<std::string> HeadlessGame::SoundNames()
 {
     std::vector<std::string> names;
     for (const auto& record : Sounds())
-        names.push_back(record.Clip);
+    {
+        if (!record.Loop)
+            names.push_back(record.Clip);
+    }
     return names;
 }
 

@@ -47,6 +47,8 @@ public:
         int LevelNumber = 1;
         // Draws through SDL's software renderer, so Screenshot works.
         bool Drawing = false;
+        // A configuration file to play with; empty: the game's own.
+        std::filesystem::path Configuration;
     };
 
     HeadlessGame();
@@ -68,7 +70,7 @@ public:
     void StartLevelNumber(int number);
     // Writes a level file without starting it.
     void WriteLevel(int number, const std::string& text);
-    // Loads the game scene and steps until the board is built (or 10 frames);
+    // Loads the game scene and steps the two frames that build the board;
     // the level is whatever the game screen chooses.
     void LoadGameScene();
 
@@ -95,7 +97,7 @@ public:
     LevelCreationSystem& Board();
 
     const std::vector<Platform::Audio::NullAudioBackend::PlayRecord>& Sounds();
-    // Clip names played since the last ClearSounds, in order.
+    // The effects (not the looping music) played since the last ClearSounds, in order.
     std::vector<std::string> SoundNames();
     void ClearSounds();
 

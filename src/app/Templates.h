@@ -35,8 +35,9 @@ Prefab SlotParticles(SlotType type, SpriteAtlas& atlas);
 Prefab BlockerParticles(BlockerType type, SpriteAtlas& atlas);
 Prefab CollectibleParticles(CollectibleType type, SpriteAtlas& atlas);
 
-// A segment whose sprite, at local scale (2, 2 × d) with its up axis turned
-// toward a point d away, runs from the object's position to that point.
+// A segment whose line, at local scale (2, 2 × d) with its up axis turned
+// toward a point d away, runs from the object's position to that point: a
+// sprite one unit tall whose upper half holds the 0.5 unit line.
 Prefab SelectionLine(SpriteAtlas& atlas, const std::filesystem::path& artFolder);
 
 Prefab SoundFxPlayer();

@@ -22,12 +22,15 @@ namespace
 {
 
 constexpr const char* SpriteName = "selection_line_segment";
-// The segment's sprite is 0.5 units tall, its lower half empty: the pivot (the
-// centre) sits on the chain's previous tile and a y scale of 2 × d reaches d.
-constexpr float NativeHeight = 0.5f;
+// The drawn line is 0.5 units long, so a y scale of 2 × d makes it d long. It
+// fills the upper half of a sprite whose lower half is empty: the sprite's
+// pivot (its centre) sits on the chain's previous tile, and the line reaches
+// from there to the next one.
+constexpr float LineHeight = 0.5f;
 constexpr int LengthPixels = 256;
-constexpr int ThicknessPixels = 192;
-constexpr float PixelsPerUnit = 2.0f * LengthPixels / NativeHeight;
+// 0.36 units across at the x scale of 2.
+constexpr int ThicknessPixels = 92;
+constexpr float PixelsPerUnit = LengthPixels / LineHeight;
 
 // Bilinear sample of straight-alpha pixels at (x, y) in source pixels.
 void Sample(const Image& source, float x, float y, std::uint8_t* out)
@@ -86,7 +89,7 @@ Prefab SelectionLine(SpriteAtlas& atlas, const std::filesystem::path& artFolder)
             {
                 auto& renderer = root.AddComponent<Platform::Render::SpriteRenderer>(
                     sprite, SortingOrders::SelectionLine);
-                renderer.Tint = ArtPalette::InterfaceViolet;
+                renderer.Tint = ArtPalette::Ink;
             }};
 }
 

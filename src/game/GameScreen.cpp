@@ -2,7 +2,10 @@
 
 #include "core/FileUtils.h"
 #include "core/events/CreateLevelEvent.h"
+#include "game/GameState.h"
 #include "game/GameSystems.h"
+#include "game/GoalsWidget.h"
+#include "game/ScoreWidget.h"
 #include "platform/ecs/World.h"
 #include "platform/prefs/IPrefs.h"
 #include "platform/resources/Resources.h"
@@ -50,11 +53,15 @@ void GameScreen::Start()
 {
     BaseScreen::Start();
     InitializeLevel();
+    // The level-goals popup opens here once the popups exist.
     EnableGameSystems();
     InitializeSystems();
 }
 
-void GameScreen::OnDestroy() { DisableGameSystems(); }
+void GameScreen::OnDestroy()
+{
+    DisableGameSystems();
+}
 
 void GameScreen::SetPowerupOverlay(Platform::Gui::Canvas* canvas, Platform::Gui::Image* image,
                                    Platform::Gui::Label* text)
@@ -93,6 +100,17 @@ void GameScreen::InitializeLevel()
     particlePools->Initialize();
 
     GetServices().Get<World>().CreateEntity(CreateLevelEvent{levelData.Number});
+    InitializeWidgets(*tilePools);
+    gameState = std::make_shared<GameState>();
+}
+
+// Widgets are absent in scenes built without the HUD (tools, some tests).
+void GameScreen::InitializeWidgets(TilePools& tilePools)
+{
+    if (goalsWidget)
+        goalsWidget->Initialize(levelData.Goals, tilePools);
+    if (scoreWidget)
+        scoreWidget->Initialize(levelData);
 }
 
 void GameScreen::EnableGameSystems()
@@ -114,8 +132,7 @@ void GameScreen::DisableGameSystems()
 void GameScreen::RestartGame()
 {
     GetServices().Get<World>().GetSystem<LevelCreationSystem>().OnGameRestarted();
-    playerWon = false;
-    playerLost = false;
+    RestartPlay();
 }
 
 void GameScreen::OnGameRestarted()

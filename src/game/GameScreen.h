@@ -6,6 +6,8 @@
 #include "ui/BaseScreen.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace Quillaby::Platform
 {
@@ -26,6 +28,7 @@ class CheckForFreeLives;
 class GameState;
 class GoalsWidget;
 class ScoreWidget;
+class TilePools;
 
 // The screen of the game scene, on the object named "GameScreen": starts the
 // level on its first frame, switches the board's systems on and off, and
@@ -47,6 +50,16 @@ public:
     // Does nothing once the entity world is gone.
     void DisableGameSystems();
 
+    // The verdict of the win check (CheckWinConditionSystem); each runs once per play.
+    void OnPlayerWon();
+    void OnPlayerLost();
+    // Timed steps started by the verdict: they wait their GameplayConstants delay.
+    void OpenWinPopupAsync();
+    void OpenOutOfMovesPopupAsync();
+    void OpenEndGameAwardPopupAsync();
+    // After buying extra moves.
+    void ContinueGame();
+
     void RestartGame();
     void OnGameRestarted() override;
     void OpenTopCanvas();
@@ -55,6 +68,14 @@ public:
     const Quillaby::LevelData& GetLevelData() const { return levelData; }
     GameState* GetGameState() const { return gameState.get(); }
     bool IsPlayingEndGameSequence() const { return isPlayingEndGameSequence; }
+    bool PlayerWon() const { return playerWon; }
+    bool PlayerLost() const { return playerLost; }
+    // Every popup the verdict asked for, in order, once its delay was over
+    // ("Popups/WinPopup", "Popups/OutOfMovesPopup", "Popups/EndGameAwardPopup");
+    // stands in for opening them until the popups exist.
+    const std::vector<std::string>& DuePopups() const { return duePopups; }
+    GoalsWidget* GetGoalsWidget() const { return goalsWidget; }
+    ScoreWidget* GetScoreWidget() const { return scoreWidget; }
 
     // The scene's widgets, wired by the HUD builder.
     void SetGoalsWidget(GoalsWidget* widget) { goalsWidget = widget; }
@@ -71,6 +92,11 @@ protected:
 
 private:
     int ChooseLevelNumber();
+    void InitializeWidgets(TilePools& tilePools);
+    // RestartGame's steps after the board rebuild (score, moves, flags, goals).
+    void RestartPlay();
+    // Stands in for a popup's timed step: records it as due after `delay` seconds.
+    void RecordPopupAfter(float delay, std::string popup);
 
     GoalsWidget* goalsWidget = nullptr;
     ScoreWidget* scoreWidget = nullptr;
@@ -85,6 +111,7 @@ private:
     bool isPlayingEndGameSequence = false;
     bool playerWon = false;
     bool playerLost = false;
+    std::vector<std::string> duePopups;
 };
 
 } // namespace Quillaby

@@ -1,10 +1,19 @@
 #pragma once
 
 #include "systems/AnimateGravitySystem.h"
+#include "systems/BoosterCreationSystem.h"
+#include "systems/BoosterResolutionSystem.h"
+#include "systems/CheckWinConditionSystem.h"
+#include "systems/CollectBlockersGoalTrackingSystem.h"
+#include "systems/CollectCollectiblesGoalTrackingSystem.h"
+#include "systems/CollectSlotsGoalTrackingSystem.h"
+#include "systems/CollectTilesGoalTrackingSystem.h"
 #include "systems/FillEmptySlotsSystem.h"
 #include "systems/GravitySystem.h"
 #include "systems/LevelCreationSystem.h"
 #include "systems/PlayerInputSystem.h"
+#include "systems/UpdateRemainingMovesUiSystem.h"
+#include "systems/UpdateScoreSystem.h"
 
 namespace Quillaby
 {
@@ -14,16 +23,21 @@ template <class... Systems> struct SystemList
 };
 
 // The board's systems in the order the game screen switches them on and off.
-// Systems not yet in the game take their place in this order when they come:
-// LevelCreation, AnimateGravity, BoosterCreation, BoosterResolution, the four
-// Collect*GoalTracking, FillEmptySlots, Gravity, PlayerInput, UpdateScore,
-// CheckWinCondition, UpdateRemainingMovesUi, then the Crusher, Bomb, Swap and
-// ColorBomb powerup resolution systems.
-using SwitchedGameSystems = SystemList<LevelCreationSystem, AnimateGravitySystem,
-                                       FillEmptySlotsSystem, GravitySystem, PlayerInputSystem>;
+// The Crusher, Bomb, Swap and ColorBomb powerup resolution systems join the
+// end of both lists when they come.
+using SwitchedGameSystems =
+    SystemList<LevelCreationSystem, AnimateGravitySystem, BoosterCreationSystem,
+               BoosterResolutionSystem, CollectTilesGoalTrackingSystem,
+               CollectSlotsGoalTrackingSystem, CollectBlockersGoalTrackingSystem,
+               CollectCollectiblesGoalTrackingSystem, FillEmptySlotsSystem, GravitySystem,
+               PlayerInputSystem, UpdateScoreSystem, CheckWinConditionSystem,
+               UpdateRemainingMovesUiSystem>;
 
 // The subset, in the same order, whose Initialize the game screen calls.
 using InitializedGameSystems =
-    SystemList<LevelCreationSystem, FillEmptySlotsSystem, PlayerInputSystem>;
+    SystemList<LevelCreationSystem, BoosterCreationSystem, BoosterResolutionSystem,
+               CollectTilesGoalTrackingSystem, CollectSlotsGoalTrackingSystem,
+               CollectBlockersGoalTrackingSystem, CollectCollectiblesGoalTrackingSystem,
+               FillEmptySlotsSystem, PlayerInputSystem, UpdateScoreSystem, CheckWinConditionSystem>;
 
 } // namespace Quillaby

@@ -7,8 +7,6 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 
-#include <cassert>
-
 namespace Quillaby
 {
 
@@ -21,12 +19,12 @@ public:
     // The scene whose goals widget receives the events.
     explicit GoalTrackingSystem(Platform::Scene& scene) : scene(scene) {}
 
-    // Once per level start, after the system is switched on.
+    // Once per level start, after the system is switched on. Without a goals
+    // widget in the scene the events are still consumed, and counted for nothing.
     void Initialize()
     {
         Platform::GameObject* object = scene.Find(GoalsWidget::ScenePath);
         goalsWidget = object ? object->GetComponent<GoalsWidget>() : nullptr;
-        assert(goalsWidget && "the game scene has a goals widget at GoalsCanvas/GoalsWidget");
     }
 
 protected:
@@ -42,7 +40,8 @@ protected:
             [this](Platform::Ecs::Entity entity, const TEvent& event)
             {
                 PostUpdateCommands().DestroyEntity(entity);
-                UpdateUi(*goalsWidget, event);
+                if (goalsWidget)
+                    UpdateUi(*goalsWidget, event);
             });
     }
 

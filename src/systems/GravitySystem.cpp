@@ -26,6 +26,20 @@ void GravitySystem::OnUpdate()
     ApplyGravity(data.MatchSize, data.MatchIndex, data.MatchDirection);
 }
 
+// A cell that a tile left and that nothing fell into would otherwise keep the
+// moved object in TileGos; below a blocker it stays empty, so the object
+// would be found in two cells. Cells filled by the fall or the refill get
+// their object later in the frame.
+void GravitySystem::ForgetVacatedObjects()
+{
+    auto& board = World().GetSystem<LevelCreationSystem>();
+    for (std::size_t i = 0; i < board.TileEntities.size(); ++i)
+    {
+        if (board.TileEntities[i].IsNull())
+            board.TileGos[i] = nullptr;
+    }
+}
+
 void GravitySystem::ApplyGravity(int matchSize, int matchIndex, MoveDirection matchDir)
 {
     auto& world = World();
@@ -36,6 +50,7 @@ void GravitySystem::ApplyGravity(int matchSize, int matchIndex, MoveDirection ma
         board.GetSpriteHeight()};
     job.Execute();
     ++passCount;
+    ForgetVacatedObjects();
 
     if (!world.GetSystem<PlayerInputSystem>().IsBoosterExploding())
     {

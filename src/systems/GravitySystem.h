@@ -29,6 +29,8 @@ protected:
     void OnUpdate() override;
 
 private:
+    void ForgetVacatedObjects();
+
     Platform::Ecs::EntityQuery query;
     Platform::Ecs::EntityArchetype fillEmptySlotsArchetype;
     int passCount = 0;

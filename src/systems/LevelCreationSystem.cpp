@@ -1,5 +1,6 @@
 #include "systems/LevelCreationSystem.h"
 
+#include "board/TileUtils.h"
 #include "core/FileUtils.h"
 #include "core/components/HoleSlotData.h"
 #include "core/components/TilePosition.h"
@@ -16,6 +17,7 @@
 #include "pools/ObjectPool.h"
 #include "pools/PooledObject.h"
 #include "pools/TilePools.h"
+#include "systems/UpdateRemainingMovesUiSystem.h"
 
 #include <cassert>
 #include <cstdio>
@@ -39,9 +41,9 @@ Entity EntityOf(const GameObject& tile)
 
 void ReturnToPool(GameObject& object)
 {
-    const auto* pooled = object.GetComponent<PooledObject>();
-    assert(pooled && pooled->Pool && "a pooled object knows its pool");
-    pooled->Pool->ReturnObject(object);
+    auto* pooled = object.GetComponent<PooledObject>();
+    assert(pooled && "a board object that did not come from a pool");
+    pooled->ReturnToPool();
 }
 
 } // namespace
@@ -79,6 +81,8 @@ void LevelCreationSystem::OnUpdate()
         {
             PostUpdateCommands().DestroyEntity(entity);
             LoadLevel(event.Number);
+            if (auto* moves = World().FindSystem<UpdateRemainingMovesUiSystem>())
+                moves->Initialize(levelData.Moves);
         });
     CreateLevel();
 }
@@ -89,8 +93,8 @@ void LevelCreationSystem::LoadLevel(int number)
     auto loaded = FileUtils::LoadLevel(resources, number);
     if (!loaded.Ok())
     {
-        // The game screen loaded the same record a frame earlier, so this is a
-        // file changed under the running game: keep the board of the last record.
+        // The game screen read the same record a frame earlier: the file changed
+        // under the running game. The last record stands.
         std::fprintf(stderr, "quillaby: %s\n", loaded.Error.c_str());
         return;
     }
@@ -122,6 +126,7 @@ void LevelCreationSystem::CreateLevel()
     TilePositions.reserve(cells);
 
     CreateTiles();
+    AddLevelBoosters();
     CenterTilesOnScreen();
     CreateBackground();
     CreateSlots();
@@ -197,6 +202,16 @@ void LevelCreationSystem::PlaceTile(int i, GameObject* tile)
     const Vector3 position = TilePositions[cell];
     world.AddComponent(entity, WorldPosition{position.X, position.Y, position.Z});
     TileEntities[cell] = entity;
+}
+
+// Boosters the level file places on its colour cells.
+void LevelCreationSystem::AddLevelBoosters()
+{
+    for (std::size_t i = 0; i < levelData.Boosters.size() && i < TileGos.size(); ++i)
+    {
+        if (levelData.Boosters[i] && TileGos[i])
+            TileUtils::AddBoosterToTile(*TileGos[i], *levelData.Boosters[i], World());
+    }
 }
 
 void LevelCreationSystem::CenterTilesOnScreen()

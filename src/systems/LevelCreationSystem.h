@@ -69,6 +69,7 @@ private:
     void ReleaseHoleMarkers();
     void CreateTiles();
     void PlaceTile(int index, Platform::GameObject* tile);
+    void AddLevelBoosters();
     void CenterTilesOnScreen();
     void CreateBackground();
     void CreateSlots();

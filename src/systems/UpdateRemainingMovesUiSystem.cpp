@@ -5,7 +5,6 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 
-#include <cassert>
 #include <string>
 
 namespace Quillaby
@@ -22,8 +21,6 @@ void UpdateRemainingMovesUiSystem::Initialize(int moves)
     numRemainingMoves = moves;
     Platform::GameObject* object = scene.Find(LabelPath);
     label = object ? object->GetComponent<Platform::Gui::Label>() : nullptr;
-    assert(label &&
-           "the game scene has the moves label at MovesCanvas/MovesLeftBanner/AmountLabel");
     ShowMoves();
 }
 

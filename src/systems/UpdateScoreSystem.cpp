@@ -7,8 +7,6 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 
-#include <cassert>
-
 namespace Quillaby
 {
 
@@ -23,21 +21,21 @@ void UpdateScoreSystem::Initialize()
     score = 0;
     Platform::GameObject* object = scene.Find(ScoreWidget::ScenePath);
     scoreWidget = object ? object->GetComponent<ScoreWidget>() : nullptr;
-    assert(scoreWidget && "the game scene has a score widget at ScoreCanvas/ScoreWidget");
-    scoreWidget->UpdateScore(0);
+    if (scoreWidget)
+        scoreWidget->UpdateScore(0);
     const auto* gameScreen = scene.FindObjectOfType<GameScreen>();
-    assert(gameScreen && gameScreen->GameConfig && "the game scene has a configured game screen");
-    gameState = gameScreen->GetGameState();
-    gameConfig = gameScreen->GameConfig;
+    gameState = gameScreen ? gameScreen->GetGameState() : nullptr;
+    gameConfig = gameScreen ? gameScreen->GameConfig : nullptr;
 }
 
 void UpdateScoreSystem::OnUpdate()
 {
-    const int frameTotal = query.Count() * gameConfig->DefaultTileScore;
+    const int frameTotal = gameConfig ? query.Count() * gameConfig->DefaultTileScore : 0;
     if (frameTotal <= 0)
         return;
     score += frameTotal;
-    scoreWidget->UpdateScore(score);
+    if (scoreWidget)
+        scoreWidget->UpdateScore(score);
     if (gameState)
         gameState->Score = score;
 }
@@ -47,7 +45,8 @@ void UpdateScoreSystem::OnGameRestarted()
     score = 0;
     if (gameState)
         gameState->Score = 0;
-    scoreWidget->OnGameRestarted();
+    if (scoreWidget)
+        scoreWidget->OnGameRestarted();
 }
 
 } // namespace Quillaby

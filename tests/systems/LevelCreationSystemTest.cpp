@@ -1,5 +1,7 @@
 #include "systems/LevelCreationSystem.h"
 
+#include "board/Tile.h"
+#include "core/components/BoosterData.h"
 #include "core/components/HoleSlotData.h"
 #include "core/components/TileData.h"
 #include "core/components/TilePosition.h"
@@ -11,6 +13,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -226,12 +229,39 @@ TEST(LevelCreationSystem, RestartReturnsEverythingAndRebuildsWithTheSameColours)
     for (const Entity old : entitiesBefore)
     {
         if (!old.IsNull())
+        {
             EXPECT_FALSE(game.World().Exists(old));
+        }
         EXPECT_EQ(std::count(board.TileEntities.begin(), board.TileEntities.end(), old),
                   old.IsNull() ? 1 : 0);
     }
     EXPECT_NE(board.Slots[7], nullptr);
     EXPECT_NE(board.Slots[10], nullptr);
+}
+
+TEST(LevelCreationSystem, PlacesTheLevelsBoostersOnTheirTilesAgainAfterARestart)
+{
+    GameFixture game;
+    game.StartLevel({"c0+h c1 c2+star", "c3 grass c4+dl"});
+    LevelCreationSystem& board = game.Board();
+    for (int pass = 0; pass < 2; ++pass)
+    {
+        SCOPED_TRACE(pass == 0 ? "built" : "restarted");
+        auto booster = [&](int i) -> std::optional<BoosterType>
+        {
+            const Entity entity = board.TileEntities[std::size_t(i)];
+            if (!game.World().HasComponent<BoosterData>(entity))
+                return std::nullopt;
+            return game.World().GetComponent<BoosterData>(entity).Type;
+        };
+        EXPECT_EQ(booster(0), BoosterType::Horizontal);
+        EXPECT_EQ(booster(1), std::nullopt);
+        EXPECT_EQ(booster(2), BoosterType::Star);
+        EXPECT_EQ(booster(5), BoosterType::DiagonalLeft);
+        EXPECT_TRUE(board.TileGos[0]->GetComponent<Tile>()->BoosterObject()->ActiveSelf());
+        EXPECT_FALSE(board.TileGos[1]->GetComponent<Tile>()->BoosterObject()->ActiveSelf());
+        board.OnGameRestarted();
+    }
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "platform/ecs/EntityManager.h"
 
+#include "platform/ecs/IEntityObserver.h"
+
 #include <limits>
 
 namespace Quillaby::Platform::Ecs
@@ -52,6 +54,10 @@ void EntityManager::DestroyEntity(Entity entity)
     if (!Exists(entity))
     {
         return;
+    }
+    if (observer)
+    {
+        observer->OnDestroying(entity);
     }
     Slot& slot = slots[entity.Index];
     slot.Components.ForEach([&](int typeId) { pools[std::size_t(typeId)]->Remove(entity.Index); });

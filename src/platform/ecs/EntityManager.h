@@ -18,6 +18,7 @@ namespace Quillaby::Platform::Ecs
 
 class EntityCommandBuffer;
 class EntityQuery;
+class IEntityObserver;
 
 // Entities and their components. Components are default-constructible structs
 // (tags with no fields included) and need no registration.
@@ -103,6 +104,9 @@ public:
 
     ComponentSet ComponentsOf(Entity entity) const;
 
+    // One observer at a time; null stops the calls. It must outlive the calls.
+    void SetObserver(IEntityObserver* entityObserver) { observer = entityObserver; }
+
 private:
     friend class EntityCommandBuffer;
     friend class EntityQuery;
@@ -183,6 +187,7 @@ private:
     std::vector<std::unique_ptr<IComponentPool>> pools;
     int entityCount = 0;
     int iterationDepth = 0;
+    IEntityObserver* observer = nullptr;
 };
 
 } // namespace Quillaby::Platform::Ecs

@@ -52,8 +52,11 @@ void UiSystem::Unregister(Canvas& canvas)
 void UiSystem::Layout()
 {
     sorted = canvases;
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](Canvas* a, Canvas* b) { return a->SortingOrder < b->SortingOrder; });
+    // A stable insertion sort: stable_sort would take a buffer from the heap
+    // every frame, and there are only a few canvases.
+    for (std::size_t i = 1; i < sorted.size(); ++i)
+        for (std::size_t j = i; j > 0 && sorted[j]->SortingOrder < sorted[j - 1]->SortingOrder; --j)
+            std::swap(sorted[j], sorted[j - 1]);
     Render::PixelSize output = renderer.ScreenSize();
     layout.Run(sorted, {float(output.Width), float(output.Height)});
 }

@@ -25,6 +25,8 @@ public:
     void DeleteKey(std::string_view key) override;
 
     std::size_t Count() const { return values.size(); }
+    // Every key with its value, in key order.
+    const std::map<std::string, Value, std::less<>>& Values() const { return values; }
 
 private:
     const Value* Find(std::string_view key) const;

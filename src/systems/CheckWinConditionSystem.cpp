@@ -1,0 +1,45 @@
+#include "systems/CheckWinConditionSystem.h"
+
+#include "core/events/GravityFinishedEvent.h"
+#include "game/GameScreen.h"
+#include "game/GoalsWidget.h"
+#include "platform/ecs/World.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "systems/UpdateRemainingMovesUiSystem.h"
+
+namespace Quillaby
+{
+
+void CheckWinConditionSystem::OnCreate()
+{
+    Enabled = false;
+    query = GetEntityQuery<GravityFinishedEvent>();
+}
+
+void CheckWinConditionSystem::Initialize()
+{
+    gameScreen = scene.FindObjectOfType<GameScreen>();
+    Platform::GameObject* object = scene.Find(GoalsWidget::ScenePath);
+    goalsWidget = object ? object->GetComponent<GoalsWidget>() : nullptr;
+}
+
+void CheckWinConditionSystem::OnUpdate()
+{
+    const auto& moves = World().GetSystem<UpdateRemainingMovesUiSystem>();
+    // The award sequence (a later part of the game) takes these settles; until
+    // it exists nothing sets IsPlayingEndGameSequence.
+    query.ForEach<GravityFinishedEvent>(
+        [this, &moves](Platform::Ecs::Entity entity, const GravityFinishedEvent&)
+        {
+            PostUpdateCommands().DestroyEntity(entity);
+            if (!gameScreen || gameScreen->IsPlayingEndGameSequence())
+                return;
+            if (goalsWidget && goalsWidget->HasPlayerWon())
+                gameScreen->OnPlayerWon();
+            else if (moves.NumRemainingMoves() == 0)
+                gameScreen->OnPlayerLost();
+        });
+}
+
+} // namespace Quillaby

@@ -1,0 +1,95 @@
+#include "app/GameApp.h"
+
+#include "app/Templates.h"
+#include "core/GameConfiguration.h"
+#include "platform/audio/AudioBank.h"
+#include "platform/audio/IAudioBackend.h"
+#include "platform/ecs/World.h"
+#include "platform/engine/Engine.h"
+#include "platform/gui/UiSystem.h"
+#include "platform/input/FrameInput.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/prefs/IPrefs.h"
+#include "platform/render/Renderer.h"
+#include "platform/resources/AssetRoot.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/Prefab.h"
+#include "platform/scene/Services.h"
+#include "platform/util/IClock.h"
+#include "platform/util/Random.h"
+#include "sound/SoundClips.h"
+#include "systems/LevelCreationSystem.h"
+#include "systems/PlayerInputSystem.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+namespace Quillaby
+{
+namespace
+{
+
+GameAppOptions Headless()
+{
+    GameAppOptions options;
+    options.Output = GameAppOptions::Display::None;
+    options.PersistentPrefs = false;
+    options.Silent = true;
+    options.Seed = 5;
+    return options;
+}
+
+TEST(GameApp, BootsWithEveryPlatformServiceAndTheGameSystemsSwitchedOff)
+{
+    std::string error;
+    auto app = GameApp::Boot(Headless(), error);
+    ASSERT_NE(app, nullptr) << error;
+    const Platform::Services& services = app->GetServices();
+    EXPECT_NE(services.Find<Platform::Ecs::World>(), nullptr);
+    EXPECT_NE(services.Find<Platform::Input::FrameInput>(), nullptr);
+    EXPECT_NE(services.Find<Platform::Physics::PhysicsWorld>(), nullptr);
+    EXPECT_NE(services.Find<Platform::Render::Renderer>(), nullptr);
+    EXPECT_NE(services.Find<Platform::Gui::UiSystem>(), nullptr);
+    EXPECT_NE(services.Find<Platform::Audio::IAudioBackend>(), nullptr);
+    EXPECT_NE(services.Find<Platform::IPrefs>(), nullptr);
+    EXPECT_NE(services.Find<Platform::IClock>(), nullptr);
+    EXPECT_NE(services.Find<Platform::Resources>(), nullptr);
+    ASSERT_NE(services.Find<Platform::Random>(), nullptr);
+    EXPECT_EQ(services.Find<Platform::Random>()->Seed(), 5u);
+    ASSERT_NE(services.Find<GameConfiguration>(), nullptr);
+    EXPECT_GT(services.Find<GameConfiguration>()->DefaultZoomLevel, 0.0f);
+
+    const auto* bank = services.Find<Platform::Audio::AudioBank>();
+    ASSERT_NE(bank, nullptr);
+    for (const std::string_view name : SoundEffectNames)
+        EXPECT_NE(bank->Find(name), nullptr) << name;
+    EXPECT_NE(bank->Find(MusicClipName), nullptr);
+
+    EXPECT_FALSE(app->GetWorld().GetSystem<LevelCreationSystem>().Enabled);
+    EXPECT_FALSE(app->GetWorld().GetSystem<PlayerInputSystem>().Enabled);
+    EXPECT_TRUE(app->GetResources().IsRegistered<Platform::Prefab>(Templates::SelectionLineName));
+    EXPECT_TRUE(app->GetEngine().GetScenes().HasScene(GameApp::GameSceneName));
+    EXPECT_NE(app->GetNullAudio(), nullptr);
+}
+
+TEST(GameApp, ABrokenConfigurationIsReportedNotPlayed)
+{
+    const auto root = std::filesystem::temp_directory_path() /
+                      ("quillaby-boot-" + std::to_string(getpid())) / "assets";
+    std::filesystem::create_directories(root / "config");
+    std::ofstream(root / "config" / "game.json") << "{ not json";
+    GameAppOptions options = Headless();
+    options.AssetRoot = root;
+
+    std::string error;
+    EXPECT_EQ(GameApp::Boot(options, error), nullptr);
+    EXPECT_NE(error.find("config/game.json"), std::string::npos) << error;
+    std::filesystem::remove_all(root.parent_path());
+}
+
+} // namespace
+} // namespace Quillaby

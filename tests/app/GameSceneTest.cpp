@@ -1,0 +1,214 @@
+#include "app/Templates.h"
+#include "app/TileDataProxy.h"
+#include "board/Blocker.h"
+#include "board/Collectible.h"
+#include "board/Slot.h"
+#include "board/Tile.h"
+#include "core/components/TileData.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/ParticleSystem.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsLayers.h"
+#include "platform/render/NullRenderBackend.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/EntityLink.h"
+#include "platform/scene/Scene.h"
+#include "pools/AutoKillPooled.h"
+#include "pools/ObjectPool.h"
+#include "support/GameFixture.h"
+#include "systems/LevelCreationSystem.h"
+#include "systems/PlayerInputSystem.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace Quillaby
+{
+namespace
+{
+
+using Platform::GameObject;
+using Platform::Physics::PhysicsLayers;
+using Platform::Render::SpriteRenderer;
+
+class GameSceneTest : public testing::Test
+{
+protected:
+    void SetUp() override { game.StartLevel({"c0 c1 grass/ice", "cake c2 c3/jelly"}); }
+
+    GameObject& Object(const std::string& path)
+    {
+        GameObject* found = game.Scene().Find(path);
+        EXPECT_NE(found, nullptr) << path;
+        return *found;
+    }
+
+    // A copy of the template of the pool at `path`.
+    GameObject& CopyOf(const std::string& path)
+    {
+        const auto* pool = Object(path).GetComponent<ObjectPool>();
+        return game.Scene().Instantiate(pool->Prefab);
+    }
+
+    static int Order(const GameObject& object)
+    {
+        return object.GetComponent<SpriteRenderer>()->SortingOrder;
+    }
+
+    static int Layer(const GameObject& object)
+    {
+        return object.GetComponent<Platform::Physics::Collider>()->Layer;
+    }
+
+    GameFixture game;
+};
+
+TEST_F(GameSceneTest, ColourTilesCarryWhatChainsAndBoostersNeed)
+{
+    for (int colour = 0; colour < 6; ++colour)
+    {
+        SCOPED_TRACE(colour);
+        GameObject& tile = CopyOf("TilePools/ColorTile" + std::to_string(colour + 1) + "Pool");
+        EXPECT_EQ(Layer(tile), PhysicsLayers::Tile);
+        EXPECT_NE(tile.GetComponent<Platform::EntityLink>(), nullptr);
+        EXPECT_EQ(int(tile.GetComponent<TileDataProxy>()->Value.Type), colour);
+        const auto* animator = tile.GetComponent<Platform::Anim::Animator>();
+        ASSERT_NE(animator, nullptr);
+        for (const char* state : {"Pressed", "Idle", "Falling"})
+            EXPECT_TRUE(animator->HasState(state)) << state;
+        const auto* visuals = tile.GetComponent<Tile>();
+        ASSERT_NE(visuals, nullptr);
+        ASSERT_NE(visuals->BoosterObject(), nullptr);
+        EXPECT_FALSE(visuals->BoosterObject()->ActiveInHierarchy());
+        for (GameObject* arrows : {visuals->HorizontalArrows(), visuals->VerticalArrows(),
+                                   visuals->DiagonalLeftArrows(), visuals->DiagonalRightArrows()})
+        {
+            ASSERT_NE(arrows, nullptr);
+            EXPECT_FALSE(arrows->ActiveSelf());
+        }
+    }
+}
+
+TEST_F(GameSceneTest, EachKindSitsOnItsOwnLayerAndBehaviour)
+{
+    GameObject& blocker = CopyOf("TilePools/blocker_stonePool");
+    EXPECT_EQ(Layer(blocker), PhysicsLayers::Blocker);
+    EXPECT_EQ(blocker.GetComponent<Blocker>()->Type, BlockerType::Stone);
+
+    GameObject& collectible = CopyOf("TilePools/collectible_donutPool");
+    EXPECT_EQ(Layer(collectible), PhysicsLayers::Collectible);
+    EXPECT_NE(collectible.GetComponent<Collectible>(), nullptr);
+    EXPECT_EQ(collectible.GetComponent<Tile>(), nullptr);
+
+    GameObject& slot = CopyOf("TilePools/slot_jellyPool");
+    EXPECT_EQ(Layer(slot), PhysicsLayers::Slot);
+    EXPECT_EQ(slot.GetComponent<Slot>()->Type, SlotType::Jelly);
+    EXPECT_EQ(slot.GetComponent<Platform::EntityLink>(), nullptr);
+}
+
+TEST_F(GameSceneTest, DrawsBackgroundSlotsTilesLineAndParticlesInThatOrder)
+{
+    const int background = Order(CopyOf("TilePools/bg_darkPool"));
+    const int slot = Order(CopyOf("TilePools/slot_icePool"));
+    const int tile = Order(CopyOf("TilePools/ColorTile1Pool"));
+    auto line = game.App().GetResources().Load<Platform::Prefab>(Templates::SelectionLineName);
+    ASSERT_TRUE(line);
+    const int segment = Order(game.Scene().Instantiate(*line));
+    GameObject& effect = CopyOf("ParticlePools/ColorTileParticles1Pool");
+    const int particles =
+        effect.GetComponent<Platform::Anim::ParticleSystem>()->Settings.SortingOrder;
+    EXPECT_LT(background, slot);
+    EXPECT_LT(slot, tile);
+    EXPECT_LT(tile, segment);
+    EXPECT_LT(segment, particles);
+    EXPECT_NE(effect.GetComponent<AutoKillPooled>(), nullptr);
+}
+
+TEST_F(GameSceneTest, BoardTemplatesAreOneCellInSize)
+{
+    const float cell = game.Board().GetSpriteWidth();
+    for (const char* pool : {"TilePools/blocker_woodPool", "TilePools/collectible_cakePool",
+                             "TilePools/slot_icePool", "TilePools/bg_lightPool"})
+    {
+        SCOPED_TRACE(pool);
+        const auto* sprite = CopyOf(pool).GetComponent<SpriteRenderer>()->Sprite;
+        EXPECT_NEAR(sprite->Size.X, cell, 1e-4f);
+        EXPECT_NEAR(sprite->Size.Y, cell, 1e-4f);
+    }
+}
+
+// Placed at one centre, scaled (2, 2 × d) and turned toward the other, the
+// segment's line covers exactly the span between them: the line is 0.5 units
+// long and fills the upper half of the sprite, whose centre is the pivot.
+TEST_F(GameSceneTest, SelectionLineSpansTwoCentresAtTheInputsScale)
+{
+    auto line = game.App().GetResources().Load<Platform::Prefab>(Templates::SelectionLineName);
+    ASSERT_TRUE(line);
+    const auto* sprite = game.Scene().Instantiate(*line).GetComponent<SpriteRenderer>()->Sprite;
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_FLOAT_EQ(sprite->Size.Y, 1.0f);
+    EXPECT_LT(sprite->Size.X * 2.0f, 0.5f * game.Board().GetSpriteWidth()) << "a line, not a band";
+
+    const auto* backend =
+        dynamic_cast<Platform::Render::NullRenderBackend*>(&game.App().GetRenderer().Backend());
+    ASSERT_NE(backend, nullptr);
+    const auto& pixels = backend->TexturePixels(sprite->Texture);
+    const auto alpha = [&](float down)
+    {
+        const auto& rect = sprite->Source;
+        return pixels.PixelAt(rect.X + rect.Width / 2, rect.Y + int(down * float(rect.Height)))[3];
+    };
+    EXPECT_GT(alpha(0.02f), 200);
+    EXPECT_GT(alpha(0.48f), 200);
+    EXPECT_EQ(alpha(0.52f), 0);
+    EXPECT_EQ(alpha(0.98f), 0);
+}
+
+TEST_F(GameSceneTest, ADragAcrossThreeTilesClearsThemWithTheirSounds)
+{
+    game.StartLevel({"c0 c0 c0 c1", "c1 c2 c3 c4", "c2 c3 c4 c5"});
+    game.ClearSounds();
+    game.DragAcross({{0, 0}, {1, 0}, {2, 0}});
+    ASSERT_TRUE(game.Settle());
+    const auto sounds = game.SoundNames();
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "Connect"), 3);
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "TileMatch"), 1);
+    for (int x = 0; x < 3; ++x)
+        EXPECT_NE(game.Board().TileGos[std::size_t(x)], nullptr) << "refilled";
+}
+
+TEST_F(GameSceneTest, SettleReportsABoardThatNeverComesToRest)
+{
+    game.World().GetSystem<PlayerInputSystem>().LockInput();
+    EXPECT_FALSE(game.Settle(0.5f));
+    game.World().GetSystem<PlayerInputSystem>().UnlockInput();
+    EXPECT_TRUE(game.Settle(0.5f));
+}
+
+// The pools are filled up front for the largest board, so building one makes
+// no copy during play, even when every cell is one colour on ice.
+TEST(GameScenePools, TheLargestBoardComesFromThePoolsMadeUpFront)
+{
+    GameFixture game;
+    std::string row = "c0/ice";
+    for (int x = 1; x < 16; ++x)
+        row += " c0/ice";
+    game.StartLevel(std::vector<std::string>(16, row));
+    for (const char* pool : {"TilePools/ColorTile1Pool", "TilePools/slot_icePool",
+                             "TilePools/bg_darkPool", "TilePools/bg_lightPool"})
+    {
+        SCOPED_TRACE(pool);
+        const GameObject* object = game.Scene().Find(pool);
+        ASSERT_NE(object, nullptr);
+        EXPECT_EQ(object->ChildCount(), object->GetComponent<ObjectPool>()->InitialSize);
+    }
+    EXPECT_EQ(
+        game.Scene().Find("TilePools/ColorTile1Pool")->GetComponent<ObjectPool>()->IdleCount(), 0);
+}
+
+} // namespace
+} // namespace Quillaby

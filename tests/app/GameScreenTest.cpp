@@ -1,0 +1,123 @@
+#include "game/GameScreen.h"
+
+#include "game/GameSystems.h"
+#include "platform/ecs/World.h"
+#include "platform/prefs/IPrefs.h"
+#include "platform/scene/Scene.h"
+#include "support/GameFixture.h"
+#include "systems/GameProgressionSystem.h"
+#include "systems/LevelCreationSystem.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Quillaby
+{
+namespace
+{
+
+using testing::Each;
+
+std::string Level(int number, int width)
+{
+    std::string row = "c0";
+    for (int x = 1; x < width; ++x)
+        row += " c" + std::to_string(x % 4);
+    return "{\"Number\": " + std::to_string(number) + ", \"Width\": " + std::to_string(width) +
+           R"(, "Height": 2, "Moves": 7, "Star3Score": 9, "AvailableColors": [0, 1, 2, 3],
+           "Grid": [")" +
+           row + "\", \"" + row + "\"]}";
+}
+
+struct LevelChoiceCase
+{
+    const char* Name;
+    bool ComingFromMap;
+    std::optional<int> LastSelected;
+    int Expected;
+};
+
+class GameScreenLevelChoice : public testing::TestWithParam<LevelChoiceCase>
+{
+};
+
+TEST_P(GameScreenLevelChoice, PlaysTheMapsChoiceOrItsOwnLevel)
+{
+    GameFixture::Options options;
+    options.LevelNumber = 2;
+    GameFixture game(options);
+    game.WriteLevel(2, Level(2, 3));
+    game.WriteLevel(7, Level(7, 5));
+    game.World().GetSystem<GameProgressionSystem>().IsPlayerComingFromLevelScreen =
+        GetParam().ComingFromMap;
+    if (GetParam().LastSelected)
+        game.Prefs().SetInt("last_selected_level", *GetParam().LastSelected);
+
+    game.LoadGameScene();
+
+    EXPECT_EQ(game.Screen().GetLevelData().Number, GetParam().Expected);
+    EXPECT_EQ(game.Board().Width, GetParam().Expected == 7 ? 5 : 3);
+    EXPECT_FALSE(game.World().GetSystem<GameProgressionSystem>().IsPlayerComingFromLevelScreen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Entry, GameScreenLevelChoice,
+                         testing::Values(LevelChoiceCase{"FromMap", true, 7, 7},
+                                         LevelChoiceCase{"FromMapWithoutKey", true, std::nullopt,
+                                                         2},
+                                         LevelChoiceCase{"FromMapWithZero", true, 0, 2},
+                                         LevelChoiceCase{"NotFromMap", false, 7, 2}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+template <class... Systems>
+std::vector<bool> EnabledFlags(GameFixture& game, SystemList<Systems...>)
+{
+    return {game.World().GetSystem<Systems>().Enabled...};
+}
+
+std::vector<bool> SwitchedSystems(GameFixture& game)
+{
+    return EnabledFlags(game, SwitchedGameSystems{});
+}
+
+TEST(GameScreen, SwitchesTheBoardSystemsOnAtStartAndOffWhenItGoes)
+{
+    GameFixture game;
+    EXPECT_THAT(SwitchedSystems(game), Each(false));
+
+    game.StartLevel({"c0 c1 c2", "c3 c0 c1"});
+    EXPECT_THAT(SwitchedSystems(game), Each(true));
+    EXPECT_FALSE(game.World().GetSystem<GameProgressionSystem>().Enabled);
+
+    game.Screen().DisableGameSystems();
+    EXPECT_THAT(SwitchedSystems(game), Each(false));
+
+    game.Screen().EnableGameSystems();
+    game.Scene().Destroy(*game.Scene().Find(GameScreen::ObjectName));
+    game.StepFrames(1);
+    EXPECT_THAT(SwitchedSystems(game), Each(false));
+}
+
+TEST(GameScreen, RaisesOneCreateLevelEventAndTheBoardIsBuiltFromIt)
+{
+    GameFixture game;
+    game.StartLevel({"c0 c1 c2 c3", "c3 c2 c1 c0"});
+    EXPECT_EQ(game.Screen().GetLevelData().Number, 1);
+    EXPECT_EQ(game.Board().GetLevelData(), game.Screen().GetLevelData());
+    EXPECT_EQ(game.Board().TileGos.size(), 8u);
+}
+
+TEST(GameScreen, RestartRebuildsTheBoard)
+{
+    GameFixture game;
+    game.StartLevel({"r0 r1 r2", "r2 r1 r0"});
+    const auto before = game.Board().TileEntities;
+    game.Screen().OnGameRestarted();
+    EXPECT_EQ(game.Board().TileEntities.size(), before.size());
+    EXPECT_NE(game.Board().TileEntities, before);
+}
+
+} // namespace
+} // namespace Quillaby

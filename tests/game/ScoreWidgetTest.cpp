@@ -1,0 +1,125 @@
+#include "game/ScoreWidget.h"
+
+#include "game/HudHarness.h"
+#include "game/StarWidget.h"
+#include "platform/anim/Animator.h"
+#include "platform/gui/Image.h"
+#include "platform/gui/Label.h"
+#include "platform/gui/RectTransform.h"
+
+#include <gtest/gtest.h>
+
+namespace Quillaby
+{
+namespace
+{
+
+LevelData Thresholds(int star1, int star2, int star3)
+{
+    LevelData level;
+    level.Star1Score = star1;
+    level.Star2Score = star2;
+    level.Star3Score = star3;
+    return level;
+}
+
+// The HUD's score widget, with every star's "Achieved" and the mascot's
+// "Happy" written down in the order they fire.
+class ScoreWidgetTest : public testing::Test
+{
+protected:
+    ScoreWidgetTest()
+    {
+        Listen(*widget.GetGameObject().Find("Mascot"), "Mascot");
+        for (int i = 0; i < 3; ++i)
+            Listen(widget.Star(i)->GetGameObject(), "Star" + std::to_string(i + 1));
+        hud.Frame();
+    }
+
+    void Listen(Platform::GameObject& object, std::string who)
+    {
+        object.GetComponent<Platform::Anim::Animator>()->OnTrigger =
+            [this, who](std::string_view trigger)
+        { cues.push_back(who + " " + std::string(trigger)); };
+    }
+
+    float Fill() const { return widget.ProgressBar()->FillAmount; }
+    std::vector<bool> Lit() const
+    {
+        return {widget.Star(0)->IsLit(), widget.Star(1)->IsLit(), widget.Star(2)->IsLit()};
+    }
+
+    HudHarness hud;
+    ScoreWidget& widget = GameHud::BuildScore(hud.scene, hud.Atlas());
+    std::vector<std::string> cues;
+};
+
+TEST_F(ScoreWidgetTest, TheBarFillsInWholePercentOfTheThirdThreshold)
+{
+    widget.Initialize(Thresholds(100, 200, 300));
+    const std::pair<int, float> cases[] = {
+        {0, 0.0f}, {2, 0.0f}, {299, 0.99f}, {300, 1.0f}, {310, 1.03f}};
+    for (const auto& [score, fill] : cases)
+    {
+        widget.UpdateScore(score);
+        EXPECT_FLOAT_EQ(Fill(), fill) << score;
+        EXPECT_EQ(widget.ScoreText()->Text(), std::to_string(score));
+    }
+}
+
+TEST_F(ScoreWidgetTest, OneStepPastEveryThresholdLightsTheStarsInOrderWithACheerEach)
+{
+    widget.Initialize(Thresholds(100, 200, 300));
+    widget.UpdateScore(90);
+    EXPECT_TRUE(cues.empty());
+    EXPECT_EQ(Lit(), (std::vector<bool>{false, false, false}));
+
+    widget.UpdateScore(310);
+    widget.UpdateScore(400);
+
+    EXPECT_EQ(cues, (std::vector<std::string>{"Star1 Achieved", "Mascot Happy", "Star2 Achieved",
+                                              "Mascot Happy", "Star3 Achieved", "Mascot Happy"}));
+    EXPECT_EQ(Lit(), (std::vector<bool>{true, true, true}));
+}
+
+TEST_F(ScoreWidgetTest, AStarAtThresholdZeroIsLitAtLevelStart)
+{
+    widget.Initialize(Thresholds(0, 50, 90));
+    EXPECT_EQ(cues, (std::vector<std::string>{"Star1 Achieved", "Mascot Happy"}));
+    EXPECT_EQ(Lit(), (std::vector<bool>{true, false, false}));
+}
+
+TEST_F(ScoreWidgetTest, ARestartUnlightsTheStarsQuietlyAndEmptiesTheBar)
+{
+    widget.Initialize(Thresholds(100, 200, 300));
+    widget.UpdateScore(250);
+    cues.clear();
+
+    widget.OnGameRestarted();
+
+    EXPECT_TRUE(cues.empty());
+    EXPECT_EQ(Lit(), (std::vector<bool>{false, false, false}));
+    EXPECT_FLOAT_EQ(Fill(), 0.0f);
+    EXPECT_EQ(widget.ScoreText()->Text(), "0");
+    widget.UpdateScore(100);
+    EXPECT_EQ(cues, (std::vector<std::string>{"Star1 Achieved", "Mascot Happy"}));
+}
+
+TEST_F(ScoreWidgetTest, EachStarStandsOverItsThresholdOnTheBar)
+{
+    widget.Initialize(Thresholds(150, 600, 1000));
+    hud.Frame();
+    const Platform::Gui::UiRect bar =
+        widget.ProgressBar()->GetComponent<Platform::Gui::RectTransform>()->Rect();
+    const float fractions[] = {0.15f, 0.6f, 1.0f};
+    for (int i = 0; i < 3; ++i)
+    {
+        const Platform::Gui::UiRect star =
+            widget.Star(i)->GetComponent<Platform::Gui::RectTransform>()->Rect();
+        EXPECT_NEAR(star.PointAt({0.5f, 0.5f}).X, bar.Min.X + bar.Size.X * fractions[i], 0.5f) << i;
+        EXPECT_NEAR(star.PointAt({0.5f, 0.5f}).Y, bar.PointAt({0.5f, 0.5f}).Y, 0.5f) << i;
+    }
+}
+
+} // namespace
+} // namespace Quillaby

@@ -1,0 +1,385 @@
+// A long randomised play on several layouts, through the player's input path,
+// checking after every settled move what must hold whenever the board rests.
+
+#include "board/Tile.h"
+#include "core/CellToken.h"
+#include "core/LevelReader.h"
+#include "core/components/BoosterData.h"
+#include "core/components/HoleSlotData.h"
+#include "core/components/PendingBoosterData.h"
+#include "core/components/TileData.h"
+#include "core/components/TilePosition.h"
+#include "game/GameScreen.h"
+#include "platform/scene/EntityLink.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "pools/AutoKillPooled.h"
+#include "pools/ObjectPool.h"
+#include "sound/SoundFx.h"
+#include "support/GameFixture.h"
+#include "systems/LevelCreationSystem.h"
+#include "systems/PlayerInputSystem.h"
+
+#include <algorithm>
+#include <cctype>
+#include <gtest/gtest.h>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+namespace Quillaby
+{
+namespace
+{
+
+using Platform::GameObject;
+using Platform::Vector3;
+using Platform::Ecs::Entity;
+
+struct Layout
+{
+    const char* Name;
+    // Grid rows; "?" is a colour tile of a random available colour ("?/ice" keeps the slot).
+    std::vector<std::string> Rows;
+    int Colors;
+    int MaxChain;
+    int Moves;
+};
+
+std::vector<std::string> Plain(int width, int height)
+{
+    std::string row = "?";
+    for (int x = 1; x < width; ++x)
+        row += " ?";
+    return std::vector<std::string>(std::size_t(height), row);
+}
+
+const Layout Layouts[] = {
+    {"plain", Plain(7, 7), 4, 5, 150},
+    {"holes and blockers",
+     {"hole ? ? ? ? ? hole", "? ? grass ? stone ? ?", "? ? ? ? ? ? ?", "? wood ? hole ? wood ?",
+      "? ? ? ? ? ? ?", "? stone ? ? ? grass ?", "hole ? ? ? ? ? hole"},
+     4,
+     5,
+     150},
+    {"ice, jelly and collectibles",
+     {"cake ? ? donut ? ? cupcake", "?/ice ?/ice ? ? ? ?/jelly ?/jelly",
+      "? ?/ice ? cake ? ?/jelly ?", "? ? ?/ice ?/ice ?/jelly ? ?", "? ? ? ? ? ? ?",
+      "?/jelly ? ? ? ? ? ?/ice", "? ? hole ? hole ? ?"},
+     4,
+     5,
+     150},
+    {"long chains and boosters", Plain(8, 8), 2, 14, 150},
+};
+
+// The level of a layout: "?" cells get colours from a fixed generator, the
+// goal can never be met and the moves never run out.
+LevelData LevelOf(const Layout& layout, std::mt19937& random)
+{
+    std::string grid;
+    for (const std::string& row : layout.Rows)
+    {
+        std::istringstream tokens(row);
+        std::string line;
+        for (std::string token; tokens >> token;)
+        {
+            if (token[0] == '?')
+                token = "c" + std::to_string(random() % unsigned(layout.Colors)) + token.substr(1);
+            line += (line.empty() ? "" : " ") + token;
+        }
+        grid += (grid.empty() ? "\"" : ", \"") + line + "\"";
+    }
+    std::string colors;
+    for (int c = 0; c < layout.Colors; ++c)
+        colors += (c ? ", " : "") + std::to_string(c);
+    std::istringstream first(layout.Rows.front());
+    int width = 0;
+    for (std::string token; first >> token;)
+        ++width;
+    const std::string text =
+        "{\"Number\": 1, \"Width\": " + std::to_string(width) +
+        ", \"Height\": " + std::to_string(layout.Rows.size()) +
+        ", \"Moves\": 100000, \"Star1Score\": 1, \"Star2Score\": 2, \"Star3Score\": 3, "
+        "\"Grid\": [" +
+        grid + "], \"Goals\": [{\"Type\": \"CollectTiles\", \"Amount\": 1000000}], " +
+        "\"AvailableColors\": [" + colors + "]}";
+    auto level = LevelReader::Parse(text, layout.Name);
+    EXPECT_TRUE(level.Ok()) << level.Error;
+    return level.Value.value_or(LevelData{});
+}
+
+// Plays random valid chains and checks the board at rest after each.
+class RandomPlay
+{
+public:
+    RandomPlay(GameFixture& game, std::uint32_t seed) : game(game), random(seed) {}
+
+    void Start(const LevelData& level)
+    {
+        game.StartLevel(level);
+        layoutRows.clear();
+        for (const std::string& row : CellToken::FormatGrid(level))
+            layoutRows += row + "\n";
+        Rebuilt("after level creation");
+    }
+
+    // The level's first board again, as the game screen's restart makes it.
+    void Restart()
+    {
+        game.Screen().RestartGame();
+        Rebuilt("after a restart");
+    }
+
+    // False when the board holds no chain of three.
+    bool PlayOneMove(int maxChain)
+    {
+        std::vector<BoardCell> chain = FindChain(maxChain);
+        if (chain.size() < 3)
+            return false;
+        chainBoosters.clear();
+        for (const BoardCell cell : chain)
+        {
+            const Entity entity = EntityAt(cell);
+            if (game.World().HasComponent<BoosterData>(entity))
+                chainBoosters.insert(entity);
+        }
+        // Now and then step back onto the chain's last tile and forward again.
+        if (chain.size() > 3 && random() % 5 == 0)
+        {
+            const BoardCell last = chain.back();
+            chain.push_back(chain[chain.size() - 2]);
+            chain.push_back(last);
+        }
+        lastChain.clear();
+        for (const BoardCell cell : chain)
+            lastChain += std::to_string(cell.X) + "," + std::to_string(cell.Y) + " ";
+        game.DragAcross(chain);
+        EXPECT_TRUE(game.Settle(60.0f)) << "the board does not come to rest";
+        return true;
+    }
+
+    void CheckAtRest(const std::string& when)
+    {
+        SCOPED_TRACE(when + ", after the chain " + lastChain + " on\n" + layoutRows);
+        CheckBoardArrays();
+        CheckPools();
+        CheckArmedBoosters();
+        EXPECT_FALSE(game.System<PlayerInputSystem>().IsInputLocked());
+    }
+
+private:
+    // Takes down what a new board fixes for the rest of the level.
+    void Rebuilt(const std::string& when)
+    {
+        ASSERT_TRUE(game.Settle()) << "the new board does not settle";
+        lastChain.clear();
+        const LevelCreationSystem& board = game.Board();
+        positions = board.TilePositions;
+        holes.clear();
+        for (std::size_t i = 0; i < board.TileEntities.size(); ++i)
+            if (game.World().HasComponent<HoleSlotData>(board.TileEntities[i]))
+                holes.emplace_back(i, board.TileEntities[i]);
+        backgrounds = UnclaimedPoolObjects();
+        chainBoosters.clear();
+        CheckAtRest(when);
+    }
+
+    Entity EntityAt(BoardCell cell)
+    {
+        return game.Board().TileEntities[std::size_t(cell.ToIndex(game.Board().Width))];
+    }
+
+    const Tile* TileAt(BoardCell cell)
+    {
+        const GameObject* object =
+            game.Board().TileGos[std::size_t(cell.ToIndex(game.Board().Width))];
+        return object ? object->GetComponent<Tile>() : nullptr;
+    }
+
+    ColorTileType ColorAt(BoardCell cell)
+    {
+        return game.World().GetComponent<TileData>(EntityAt(cell)).Type;
+    }
+
+    // A random walk over same-coloured neighbouring tiles from random starts.
+    std::vector<BoardCell> FindChain(int maxChain)
+    {
+        const LevelCreationSystem& board = game.Board();
+        std::vector<BoardCell> best;
+        for (int attempt = 0; attempt < 40 && best.size() < 3; ++attempt)
+        {
+            const BoardCell start = BoardCell::FromIndex(
+                int(random() % unsigned(board.Width * board.Height)), board.Width);
+            if (!TileAt(start))
+                continue;
+            const int length = 3 + int(random() % unsigned(maxChain - 2));
+            std::vector<BoardCell> chain{start};
+            while (int(chain.size()) < length)
+            {
+                std::vector<BoardCell> next;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                    {
+                        const BoardCell cell{chain.back().X + dx, chain.back().Y + dy};
+                        if (cell.X < 0 || cell.Y < 0 || cell.X >= board.Width ||
+                            cell.Y >= board.Height || !TileAt(cell) ||
+                            ColorAt(cell) != ColorAt(start) ||
+                            std::find(chain.begin(), chain.end(), cell) != chain.end())
+                            continue;
+                        next.push_back(cell);
+                    }
+                if (next.empty())
+                    break;
+                chain.push_back(next[random() % next.size()]);
+            }
+            if (chain.size() > best.size())
+                best = chain;
+        }
+        return best;
+    }
+
+    void CheckBoardArrays()
+    {
+        const LevelCreationSystem& board = game.Board();
+        auto& world = game.World();
+        EXPECT_TRUE(board.TilePositions == positions) << "the cell positions changed";
+        for (const auto& [index, marker] : holes)
+        {
+            EXPECT_EQ(board.TileEntities[index], marker) << "hole " << index;
+            EXPECT_TRUE(world.HasComponent<HoleSlotData>(marker)) << "hole " << index;
+            EXPECT_EQ(board.TileGos[index], nullptr) << "a tile in hole " << index;
+        }
+        for (std::size_t i = 0; i < board.TileGos.size(); ++i)
+        {
+            if (IsHole(i))
+                continue;
+            const GameObject* object = board.TileGos[i];
+            EXPECT_EQ(board.TileEntities[i].IsNull(), object == nullptr) << "cell " << i;
+            if (!object)
+                continue;
+            const auto* link = object->GetComponent<Platform::EntityLink>();
+            ASSERT_NE(link, nullptr) << "cell " << i;
+            EXPECT_TRUE(object->ActiveSelf()) << "cell " << i;
+            EXPECT_EQ(link->GetEntity(), board.TileEntities[i]) << "cell " << i;
+            ASSERT_TRUE(world.HasComponent<TilePosition>(board.TileEntities[i])) << "cell " << i;
+            const TilePosition position = world.GetComponent<TilePosition>(board.TileEntities[i]);
+            EXPECT_EQ(position.X, int(i) % board.Width) << "cell " << i;
+            EXPECT_EQ(position.Y, int(i) / board.Width) << "cell " << i;
+        }
+    }
+
+    bool IsHole(std::size_t index) const
+    {
+        return std::any_of(holes.begin(), holes.end(),
+                           [index](const auto& hole) { return hole.first == index; });
+    }
+
+    // Active pooled objects that are neither board objects, running effects
+    // nor sound players: the background squares, fixed for the level.
+    std::set<const GameObject*> UnclaimedPoolObjects()
+    {
+        const LevelCreationSystem& board = game.Board();
+        std::set<const GameObject*> onBoard(board.TileGos.begin(), board.TileGos.end());
+        onBoard.insert(board.Slots.begin(), board.Slots.end());
+        std::set<const GameObject*> unclaimed;
+        std::vector<ObjectPool*> pools;
+        game.Scene().FindObjectsOfType(pools);
+        for (const ObjectPool* pool : pools)
+        {
+            const GameObject& owner = pool->GetGameObject();
+            for (int i = 0; i < owner.ChildCount(); ++i)
+            {
+                const GameObject& object = owner.Child(i);
+                if (!object.ActiveSelf() || onBoard.count(&object) ||
+                    object.GetComponent<SoundFx>())
+                    continue;
+                if (const auto* effect = object.GetComponent<AutoKillPooled>())
+                    EXPECT_LE(effect->ActiveTime(), effect->Delay + 0.1f) << "a leaked effect";
+                else
+                    unclaimed.insert(&object);
+            }
+        }
+        return unclaimed;
+    }
+
+    // Active pooled objects = board objects + backgrounds + running effects.
+    void CheckPools()
+    {
+        EXPECT_EQ(UnclaimedPoolObjects(), backgrounds) << "an object left its pool's accounts";
+        const LevelCreationSystem& board = game.Board();
+        for (const auto* objects : {&board.TileGos, &board.Slots})
+        {
+            for (const GameObject* object : *objects)
+            {
+                if (!object)
+                    continue;
+                const GameObject* pool = object->Parent();
+                EXPECT_TRUE(pool && pool->GetComponent<ObjectPool>()) << "a board object unpooled";
+                EXPECT_TRUE(object->ActiveSelf()) << "a returned object still on the board";
+            }
+        }
+    }
+
+    // At rest the only booster still armed may be one of the last chain's,
+    // promoted by the end of its fall and waiting for the next move.
+    void CheckArmedBoosters()
+    {
+        std::vector<Entity> armed;
+        game.World().Query<PendingBoosterData>().ForEach([&](Entity entity)
+                                                         { armed.push_back(entity); });
+        EXPECT_LE(armed.size(), 1u);
+        for (const Entity entity : armed)
+            EXPECT_TRUE(chainBoosters.count(entity)) << "a booster armed outside the last chain";
+    }
+
+    GameFixture& game;
+    std::mt19937 random;
+    std::vector<Vector3> positions;
+    std::vector<std::pair<std::size_t, Entity>> holes;
+    std::set<const GameObject*> backgrounds;
+    std::unordered_set<Entity> chainBoosters;
+    std::string lastChain;
+    std::string layoutRows;
+};
+
+class BoardInvariants : public ::testing::TestWithParam<Layout>
+{
+};
+
+TEST_P(BoardInvariants, HoldAfterEverySettledMoveOfALongRandomPlay)
+{
+    const Layout& layout = GetParam();
+    std::mt19937 colors(20261223);
+    GameFixture game;
+    RandomPlay play(game, colors());
+    const LevelData level = LevelOf(layout, colors);
+    play.Start(level);
+    int boostersSeen = 0;
+    for (int move = 0; move < layout.Moves && !HasFailure(); ++move)
+    {
+        if (!play.PlayOneMove(layout.MaxChain))
+            play.Restart();
+        play.CheckAtRest("after move " + std::to_string(move));
+        game.World().Query<BoosterData>().ForEach([&](Entity) { ++boostersSeen; });
+    }
+    if (layout.MaxChain >= 6)
+    {
+        EXPECT_GT(boostersSeen, 0) << "no long chain left a booster";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, BoardInvariants, ::testing::ValuesIn(Layouts),
+                         [](const auto& info)
+                         {
+                             std::string name;
+                             for (const char c : std::string(info.param.Name))
+                                 if (std::isalnum(static_cast<unsigned char>(c)))
+                                     name += c;
+                             return name;
+                         });
+
+} // namespace
+} // namespace Quillaby

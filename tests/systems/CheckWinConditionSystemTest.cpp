@@ -1,0 +1,82 @@
+#include "systems/CheckWinConditionSystem.h"
+
+#include "game/GameScreen.h"
+#include "game/PlayLevel.h"
+#include "support/GameFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace Quillaby
+{
+namespace
+{
+
+constexpr const char* ThreeColor1 = R"({"Type": "CollectTiles", "ColorTileType": 0, "Amount": 3})";
+constexpr const char* Unreachable = R"({"Type": "CollectTiles", "Amount": 999})";
+
+struct VerdictCase
+{
+    const char* Name;
+    int Moves;
+    const char* Goals;
+    bool EndGameAward;
+    bool Won;
+    bool Lost;
+    std::vector<std::string> Popups;
+};
+
+class CheckWinConditionSystemTest : public testing::TestWithParam<VerdictCase>
+{
+protected:
+    GameFixture game;
+};
+
+// One move of three Color1 tiles, then the verdict, and its popup half a second
+// later.
+TEST_P(CheckWinConditionSystemTest, TheSettledBoardDecides)
+{
+    const VerdictCase& c = GetParam();
+    PlayLevelSpec level{TopRowBoard(), c.Moves, c.Goals};
+    level.EndGameAward = c.EndGameAward;
+    game.StartLevel(PlayLevel(level));
+
+    game.DragAcross({{0, 0}, {1, 0}, {2, 0}});
+    GameScreen& screen = game.Screen();
+    for (int frame = 0; frame < 600 && !screen.PlayerWon() && !screen.PlayerLost(); ++frame)
+        game.StepFrames(1);
+    if (c.Won || c.Lost)
+    {
+        game.StepSeconds(0.45f);
+        EXPECT_TRUE(screen.DuePopups().empty()) << "no popup before its delay";
+    }
+    ASSERT_TRUE(game.Settle());
+
+    EXPECT_EQ(screen.PlayerWon(), c.Won);
+    EXPECT_EQ(screen.PlayerLost(), c.Lost);
+    EXPECT_EQ(screen.DuePopups(), c.Popups);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Verdicts, CheckWinConditionSystemTest,
+    testing::Values(
+        VerdictCase{
+            "GoalsMetWithMovesLeft", 5, ThreeColor1, false, true, false, {"Popups/WinPopup"}},
+        VerdictCase{
+            "GoalsMetOnTheLastMoveIsAWin", 1, ThreeColor1, false, true, false, {"Popups/WinPopup"}},
+        VerdictCase{
+            "NoGoalsIsAWinAtTheFirstSettle", 5, "", false, true, false, {"Popups/WinPopup"}},
+        VerdictCase{
+            "AwardWithMovesLeft", 5, ThreeColor1, true, true, false, {"Popups/EndGameAwardPopup"}},
+        VerdictCase{"AwardWithoutMovesLeftOpensTheWinPopup",
+                    1,
+                    ThreeColor1,
+                    true,
+                    true,
+                    false,
+                    {"Popups/WinPopup"}},
+        VerdictCase{"OutOfMoves", 1, Unreachable, false, false, true, {"Popups/OutOfMovesPopup"}},
+        VerdictCase{"MovesLeftAndGoalsOpen", 2, Unreachable, false, false, false, {}}),
+    [](const testing::TestParamInfo<VerdictCase>& info) { return info.param.Name; });
+
+} // namespace
+} // namespace Quillaby

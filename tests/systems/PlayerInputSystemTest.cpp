@@ -1,0 +1,311 @@
+#include "systems/PlayerInputSystem.h"
+
+#include "CascadeProbe.h"
+#include "core/BoosterType.h"
+#include "core/components/BoosterData.h"
+#include "core/components/PendingBoosterData.h"
+#include "core/events/ApplyGravityData.h"
+#include "core/events/MatchHappenedEvent.h"
+#include "game/GameScreen.h"
+#include "systems/GravitySystem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace Quillaby
+{
+namespace
+{
+
+using namespace CascadeProbe;
+
+std::vector<std::string> AllOfOneColour()
+{
+    return {"c0 c0 c0 c0 c0", "c0 c0 c0 c0 c0", "c0 c0 c0 c0 c0"};
+}
+
+// Gravity is switched off so the release's events stay in the world to be read.
+class PlayerInputSystemTest : public ::testing::Test
+{
+protected:
+    void Start(const std::vector<std::string>& rows)
+    {
+        game.StartLevel(rows);
+        game.System<GravitySystem>().Enabled = false;
+        game.ClearSounds();
+    }
+
+    PlayerInputSystem& Input() { return game.System<PlayerInputSystem>(); }
+
+    int ConnectSounds()
+    {
+        const auto names = game.SoundNames();
+        return int(std::count(names.begin(), names.end(), "Connect"));
+    }
+
+    void MakeBooster(Cell cell)
+    {
+        game.World().AddComponent(EntityAt(game, cell), BoosterData{BoosterType::Horizontal});
+    }
+
+    GameFixture game;
+};
+
+TEST_F(PlayerInputSystemTest, LShapedChainClearsWithTheDirectionOfItsLastStep)
+{
+    Start({"c1 c1 c2", "c3 c1 c2", "c2 c3 c3"});
+    EventCounter<MatchHappenedEvent> moves(game);
+
+    Finger(game, moves).Drag({{0, 0}, {1, 0}, {1, 1}});
+
+    const auto gravity = FirstEvent<ApplyGravityData>(game);
+    ASSERT_TRUE(gravity);
+    EXPECT_EQ(gravity->MatchSize, 3);
+    EXPECT_EQ(gravity->MatchIndex, IndexOf(game, {1, 1}));
+    EXPECT_EQ(gravity->MatchDirection, MoveDirection::Vertical);
+    EXPECT_EQ(moves.Seen(), 1);
+    for (Cell cell : {Cell{0, 0}, Cell{1, 0}, Cell{1, 1}})
+    {
+        EXPECT_EQ(ObjectAt(game, cell), nullptr);
+        EXPECT_TRUE(EntityAt(game, cell).IsNull());
+    }
+    EXPECT_NE(ObjectAt(game, {2, 0}), nullptr);
+    EXPECT_TRUE(Input().IsInputLocked());
+    EXPECT_TRUE(Input().SelectedTiles().empty());
+    EXPECT_TRUE(Input().LineSegments().empty());
+    EXPECT_EQ(ConnectSounds(), 3);
+}
+
+struct StepCase
+{
+    Cell From;
+    Cell To;
+    MoveDirection Expected;
+};
+
+class PlayerInputDirectionTest : public PlayerInputSystemTest,
+                                 public ::testing::WithParamInterface<StepCase>
+{
+};
+
+TEST_P(PlayerInputDirectionTest, OneStepSetsTheDirection)
+{
+    Start(AllOfOneColour());
+
+    game.DragAcross({GetParam().From, GetParam().To});
+
+    EXPECT_EQ(Input().LastMoveDirection(), GetParam().Expected);
+}
+
+// Only the horizontal sense of a diagonal step counts.
+INSTANTIATE_TEST_SUITE_P(Steps, PlayerInputDirectionTest,
+                         ::testing::Values(StepCase{{2, 1}, {3, 1}, MoveDirection::Horizontal},
+                                           StepCase{{2, 1}, {1, 1}, MoveDirection::Horizontal},
+                                           StepCase{{2, 1}, {2, 0}, MoveDirection::Vertical},
+                                           StepCase{{2, 1}, {2, 2}, MoveDirection::Vertical},
+                                           StepCase{{2, 1}, {3, 0}, MoveDirection::DiagonalLeft},
+                                           StepCase{{2, 1}, {3, 2}, MoveDirection::DiagonalLeft},
+                                           StepCase{{2, 1}, {1, 0}, MoveDirection::DiagonalRight},
+                                           StepCase{{2, 1}, {1, 2}, MoveDirection::DiagonalRight}));
+
+TEST_F(PlayerInputSystemTest, SteppingBackTakesTheLastTileOffAndItCanBeAddedAgain)
+{
+    Start(AllOfOneColour());
+    const Cell a{0, 0};
+    const Cell b{1, 0};
+    const Cell c{2, 0};
+    Finger finger(game);
+
+    finger.Press(a).MoveTo(b).MoveTo(c).MoveTo(b);
+    EXPECT_EQ(Input().SelectedTiles().size(), 2u);
+    EXPECT_EQ(Input().LineSegments().size(), 1u);
+    EXPECT_EQ(Input().LastMoveDirection(), MoveDirection::Horizontal);
+    EXPECT_EQ(ConnectSounds(), 3);
+
+    finger.MoveTo(c);
+    ASSERT_EQ(Input().SelectedTiles().size(), 3u);
+    EXPECT_EQ(Input().SelectedTiles().back(), ObjectAt(game, c));
+    EXPECT_EQ(Input().LineSegments().size(), 2u);
+
+    finger.MoveTo(b).MoveTo(a);
+    ASSERT_EQ(Input().SelectedTiles().size(), 1u);
+    EXPECT_EQ(Input().SelectedTiles().front(), ObjectAt(game, a));
+    EXPECT_TRUE(Input().LineSegments().empty());
+}
+
+TEST_F(PlayerInputSystemTest, TilesThatCannotExtendTheChainAreIgnored)
+{
+    Start({"c0 c0 c1 c0", "c0 c0 c0 c0"});
+    Finger finger(game);
+    finger.Press({0, 0}).MoveTo({1, 0}).MoveTo({1, 1}).MoveTo({0, 1});
+
+    // In the chain but not the one before the last, another colour, too far.
+    for (Cell ignored : {Cell{0, 0}, Cell{1, 0}, Cell{2, 0}, Cell{3, 1}})
+    {
+        finger.MoveTo(ignored);
+        EXPECT_EQ(Input().SelectedTiles().size(), 4u);
+        EXPECT_EQ(Input().LineSegments().size(), 3u);
+    }
+    EXPECT_EQ(Input().SelectedTiles().back(), ObjectAt(game, {0, 1}));
+}
+
+TEST_F(PlayerInputSystemTest, LineSegmentSpansTheStepFromItsStart)
+{
+    Start(AllOfOneColour());
+    Finger finger(game);
+    finger.Press({1, 1}).MoveTo({2, 0});
+
+    ASSERT_EQ(Input().LineSegments().size(), 1u);
+    const auto& segment = Input().LineSegments().front()->GetTransform();
+    const auto start = ObjectAt(game, {1, 1})->GetTransform().Position();
+    const auto end = ObjectAt(game, {2, 0})->GetTransform().Position();
+    const auto step = end - start;
+    EXPECT_NEAR(segment.Position().X, start.X, 1e-4f);
+    EXPECT_NEAR(segment.Position().Y, start.Y, 1e-4f);
+    EXPECT_NEAR(segment.LocalScale.X, 2.0f, 1e-4f);
+    EXPECT_NEAR(segment.LocalScale.Y, 2.0f * std::hypot(step.X, step.Y), 1e-4f);
+    // The local up axis (0, 1) turned by the rotation points along the step.
+    const float radians = segment.Rotation() * 3.14159265f / 180.0f;
+    const float length = std::hypot(step.X, step.Y);
+    EXPECT_NEAR(-std::sin(radians), step.X / length, 1e-4f);
+    EXPECT_NEAR(std::cos(radians), step.Y / length, 1e-4f);
+}
+
+TEST_F(PlayerInputSystemTest, ReleasingTwoTilesCostsNothing)
+{
+    Start(AllOfOneColour());
+
+    EventCounter<MatchHappenedEvent> moves(game);
+    Finger(game, moves).Drag({{0, 0}, {1, 0}});
+    moves.StepFrames(2);
+
+    EXPECT_EQ(Count<ApplyGravityData>(game), 0);
+    EXPECT_EQ(moves.Seen(), 0);
+    EXPECT_NE(ObjectAt(game, {0, 0}), nullptr);
+    EXPECT_NE(ObjectAt(game, {1, 0}), nullptr);
+    EXPECT_FALSE(Input().IsInputLocked());
+    EXPECT_TRUE(Input().SelectedTiles().empty());
+    EXPECT_TRUE(Input().LineSegments().empty());
+    const auto names = game.SoundNames();
+    EXPECT_EQ(std::count(names.begin(), names.end(), "TileMatch"), 0);
+}
+
+TEST_F(PlayerInputSystemTest, InputIsIgnoredWhileLocked)
+{
+    Start(AllOfOneColour());
+    Input().LockInput();
+
+    game.DragAcross({{0, 0}, {1, 0}, {2, 0}});
+
+    EXPECT_EQ(Count<ApplyGravityData>(game), 0);
+    EXPECT_NE(ObjectAt(game, {0, 0}), nullptr);
+    EXPECT_EQ(ConnectSounds(), 0);
+    EXPECT_FALSE(Input().IsDraggingInput());
+}
+
+TEST_F(PlayerInputSystemTest, ATapInOneFrameLeavesNoDragOpen)
+{
+    Start(AllOfOneColour());
+    Finger finger(game);
+
+    finger.Tap({0, 0}).MoveTo({1, 0});
+
+    EXPECT_FALSE(Input().IsDraggingInput());
+    EXPECT_TRUE(Input().SelectedTiles().empty());
+    game.DragAcross({{0, 0}, {1, 0}, {2, 0}});
+    EXPECT_EQ(Count<ApplyGravityData>(game), 1);
+}
+
+TEST_F(PlayerInputSystemTest, LeavingTheBoardMidChainKeepsTheChainUntilRelease)
+{
+    Start(AllOfOneColour());
+    Finger finger(game);
+
+    finger.Press({0, 0}).MoveTo({1, 0}).MoveOffBoard();
+    EXPECT_EQ(Input().SelectedTiles().size(), 2u);
+    EXPECT_TRUE(Input().IsDraggingInput());
+
+    finger.MoveTo({2, 0}).MoveOffBoard().ReleaseOffBoard();
+    EXPECT_FALSE(Input().IsDraggingInput());
+    const auto gravity = FirstEvent<ApplyGravityData>(game);
+    ASSERT_TRUE(gravity);
+    EXPECT_EQ(gravity->MatchSize, 3);
+}
+
+TEST_F(PlayerInputSystemTest, AnOpenPopupHoldsTheChainUntilItCloses)
+{
+    Start(AllOfOneColour());
+    Finger finger(game);
+    finger.Press({0, 0}).MoveTo({1, 0}).MoveTo({2, 0});
+    auto& popups = game.Screen().CurrentPopups;
+    popups.push_back(game.Scene().Find(GameScreen::ObjectName)->Ref());
+
+    finger.Release({2, 0});
+    EXPECT_EQ(Input().SelectedTiles().size(), 3u);
+    EXPECT_EQ(Count<ApplyGravityData>(game), 0);
+
+    // The release was swallowed; the next touch ends the chain.
+    popups.clear();
+    finger.Press({2, 0}).Release({2, 0});
+    EXPECT_TRUE(Input().SelectedTiles().empty());
+    EXPECT_EQ(Count<ApplyGravityData>(game), 1);
+}
+
+TEST_F(PlayerInputSystemTest, BoostersInAChainStayAndTheFirstIsArmed)
+{
+    Start(AllOfOneColour());
+    MakeBooster({2, 0});
+
+    game.DragAcross({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}});
+
+    const auto gravity = FirstEvent<ApplyGravityData>(game);
+    ASSERT_TRUE(gravity);
+    EXPECT_EQ(gravity->MatchSize, 5);
+    EXPECT_EQ(gravity->MatchIndex, IndexOf(game, {4, 0}));
+    EXPECT_TRUE(Input().IsBoosterExploding());
+    for (int x : {0, 1, 3, 4})
+        EXPECT_EQ(ObjectAt(game, {x, 0}), nullptr);
+    ASSERT_NE(ObjectAt(game, {2, 0}), nullptr);
+    EXPECT_TRUE(game.World().HasComponent<PendingBoosterData>(EntityAt(game, {2, 0})));
+    EXPECT_TRUE(Input().PendingBoosterTiles.empty());
+}
+
+TEST_F(PlayerInputSystemTest, LaterBoostersOfAChainWaitInOrder)
+{
+    Start(AllOfOneColour());
+    for (int x : {0, 3, 4})
+        MakeBooster({x, 0});
+    const auto fourth = EntityAt(game, {3, 0});
+    const auto fifth = EntityAt(game, {4, 0});
+
+    game.DragAcross({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}});
+
+    EXPECT_TRUE(game.World().HasComponent<PendingBoosterData>(EntityAt(game, {0, 0})));
+    EXPECT_FALSE(game.World().HasComponent<PendingBoosterData>(fourth));
+    EXPECT_EQ(Input().PendingBoosterTiles, (std::vector{fourth, fifth}));
+    const auto gravity = FirstEvent<ApplyGravityData>(game);
+    ASSERT_TRUE(gravity);
+    EXPECT_EQ(gravity->MatchIndex, IndexOf(game, {2, 0}));
+}
+
+TEST_F(PlayerInputSystemTest, AChainOfBoostersOnlyClearsNothing)
+{
+    Start(AllOfOneColour());
+    for (int x : {2, 3, 4})
+        MakeBooster({x, 1});
+
+    game.DragAcross({{2, 1}, {3, 1}, {4, 1}});
+
+    const auto gravity = FirstEvent<ApplyGravityData>(game);
+    ASSERT_TRUE(gravity);
+    EXPECT_EQ(gravity->MatchSize, 3);
+    EXPECT_EQ(gravity->MatchIndex, 0);
+    for (int x : {2, 3, 4})
+        EXPECT_NE(ObjectAt(game, {x, 1}), nullptr);
+    EXPECT_TRUE(Input().IsBoosterExploding());
+}
+
+} // namespace
+} // namespace Quillaby

@@ -1,0 +1,222 @@
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace
+{
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+struct SimRun
+{
+    int ExitCode = -1;
+    std::string Out;
+    std::string Err;
+};
+
+// The tool is built next to this test executable.
+fs::path SimPath()
+{
+    return fs::read_symlink("/proc/self/exe").parent_path() / "quillaby-sim";
+}
+
+std::string ReadAll(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+class QuillabySim : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(fs::exists(SimPath())) << "build the quillaby-sim target first";
+        folder = fs::temp_directory_path() / ("quillaby-sim-test-" + std::to_string(getpid()));
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    // A level file of the given Grid rows, every colour available.
+    std::string WriteLevel(const std::vector<std::string>& rows, const std::string& name = "level")
+    {
+        json level = {{"Number", 1},
+                      {"Width", 0},
+                      {"Height", rows.size()},
+                      {"Moves", 10},
+                      {"Star1Score", 100},
+                      {"Star2Score", 200},
+                      {"Star3Score", 300},
+                      {"Grid", rows},
+                      {"Goals", json::array()},
+                      {"AvailableColors", {0, 1, 2, 3, 4, 5}}};
+        std::istringstream first(rows.front());
+        int width = 0;
+        for (std::string token; first >> token;)
+            ++width;
+        level["Width"] = width;
+        return WriteFile(name + ".json", level.dump());
+    }
+
+    std::string WriteFile(const std::string& name, const std::string& text)
+    {
+        const fs::path path = folder / name;
+        std::ofstream(path, std::ios::binary) << text;
+        return path.string();
+    }
+
+    SimRun Run(const std::vector<std::string>& args)
+    {
+        std::string command = "'" + SimPath().string() + "'";
+        for (const std::string& arg : args)
+            command += " '" + arg + "'";
+        const fs::path errors = folder / "stderr.txt";
+        command += " 2>'" + errors.string() + "'";
+        SimRun run;
+        FILE* pipe = popen(command.c_str(), "r");
+        char buffer[4096];
+        for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+            run.Out.append(buffer, read);
+        const int status = pclose(pipe);
+        run.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        run.Err = ReadAll(errors);
+        return run;
+    }
+
+    json RunJson(const std::vector<std::string>& args)
+    {
+        const SimRun run = Run(args);
+        EXPECT_EQ(run.ExitCode, 0) << run.Err;
+        return json::parse(run.Out);
+    }
+
+    fs::path folder;
+};
+
+const std::vector<std::string> SmallBoard{"c1 c2 c3 c4", "c0 c0 c0 c1", "c2 c3 c4 c5"};
+
+TEST_F(QuillabySim, ThreeInARowClearsAndReportsItsEventsSoundsAndBoard)
+{
+    const json out = RunJson({"--level", WriteLevel(SmallBoard), "--drag", "0,1 1,1 2,1"});
+
+    EXPECT_EQ(out["initial"], json(SmallBoard));
+    ASSERT_EQ(out["steps"].size(), 1u);
+    const json& step = out["steps"][0];
+    EXPECT_EQ(step["drag"], "0,1 1,1 2,1");
+    EXPECT_TRUE(step["cleared"]);
+    EXPECT_EQ(step["events"], json({{"tiles", {{"Color1", 3}}}}));
+    EXPECT_EQ(step["sounds"], json({"Connect", "Connect", "Connect", "TileMatch", "TileFalling"}));
+    // The top row fell one cell onto the cleared row; new tiles filled row 0.
+    const auto board = step["board"].get<std::vector<std::string>>();
+    ASSERT_EQ(board.size(), 3u);
+    EXPECT_EQ(board[1], "c1 c2 c3 c1");
+    EXPECT_EQ(board[2], SmallBoard[2]);
+    EXPECT_EQ(board[0].substr(board[0].size() - 2), "c4");
+    for (const char* key : {"score", "moves_left", "goals", "state"})
+        EXPECT_TRUE(step.contains(key)) << key;
+    EXPECT_TRUE(out["store"].is_object());
+}
+
+TEST_F(QuillabySim, TwoTileDragClearsNothing)
+{
+    const json out = RunJson({"--level", WriteLevel(SmallBoard), "--drag", "0,1 1,1"});
+
+    const json& step = out["steps"][0];
+    EXPECT_FALSE(step["cleared"]);
+    EXPECT_EQ(step["board"], json(SmallBoard));
+    EXPECT_EQ(step["events"], json::object());
+    EXPECT_EQ(step["sounds"], json({"Connect", "Connect"}));
+}
+
+TEST_F(QuillabySim, BadArgumentsAndFilesExitWithTwoAndSayWhy)
+{
+    const std::string level = WriteLevel(SmallBoard);
+    const std::string badLevel = WriteFile("bad.json", R"({"Width": 3})");
+    const struct
+    {
+        std::vector<std::string> Args;
+        std::string Message;
+    } cases[] = {
+        {{}, "--level FILE is required"},
+        {{"--level", (folder / "missing.json").string()}, "cannot be read"},
+        {{"--level", badLevel}, "bad.json"},
+        {{"--level", level, "--config", badLevel}, "bad.json"},
+        {{"--level", level, "--seed", "-3"}, "--seed"},
+        {{"--level", level, "--colors", "1,9"}, "--colors"},
+        {{"--level", level, "--colors", "1,1"}, "twice"},
+        {{"--level", level, "--drag", "0,0 1;1"}, "is not a cell"},
+        {{"--level", level, "--drag", "0,0 4,0"}, "off the 4 x 3 board"},
+        {{"--level", level, "--drag"}, "needs a value"},
+        {{"--level", level, "--turbo"}, "unknown argument"},
+    };
+    for (const auto& bad : cases)
+    {
+        const SimRun run = Run(bad.Args);
+        EXPECT_EQ(run.ExitCode, 2) << bad.Message;
+        EXPECT_NE(run.Err.find(bad.Message), std::string::npos) << run.Err;
+        EXPECT_TRUE(run.Out.empty()) << bad.Message;
+    }
+}
+
+TEST_F(QuillabySim, TheSeedFixesEveryRandomDraw)
+{
+    const std::vector<std::string> args{"--level", WriteLevel({"c0 c1", "c0 c1", "c0 c1"}),
+                                        "--drag",  "0,0 0,1 0,2",
+                                        "--drag",  "1,0 1,1 1,2"};
+    auto seeded = [&](const char* seed)
+    {
+        std::vector<std::string> withSeed = args;
+        withSeed.insert(withSeed.end(), {"--seed", seed});
+        return Run(withSeed).Out;
+    };
+
+    EXPECT_EQ(seeded("7"), seeded("7"));
+    EXPECT_NE(seeded("7"), seeded("8"));
+}
+
+TEST_F(QuillabySim, ColorsAreTheRandomColourOrderOfTheLevel)
+{
+    const json out = RunJson(
+        {"--level", WriteLevel({"r0 r1 r2", "r2 r1 r0"}), "--colors", "2,0,1", "--seed", "3"});
+
+    EXPECT_EQ(out["initial"], json({"c2 c0 c1", "c1 c0 c2"}));
+    EXPECT_EQ(out["store"]["num_available_colors"], 3);
+    EXPECT_EQ(out["store"]["available_colors_0"], 2);
+}
+
+TEST_F(QuillabySim, BoostersShowAsSuffixesAndTheirBlastSettlesInTheStep)
+{
+    json quickBoosters = json::parse(ReadAll(QUILLABY_SOURCE_DIR "/assets/config/game.json"));
+    quickBoosters.update({{"NumTilesNeededForRegularBooster", 3},
+                          {"NumTilesNeededForCrossBooster", 20},
+                          {"NumTilesNeededForStarBooster", 30}});
+    const std::string config = WriteFile("config.json", quickBoosters.dump());
+    const json out = RunJson({"--level", WriteLevel({"c1 c2 c3/ice", "c0 c0 c0", "c4+v c5 c4"}),
+                              "--config", config, "--drag", "0,1 1,1 2,1"});
+
+    EXPECT_EQ(out["initial"][2], "c4+v c5 c4");
+    const json& made = out["steps"][0];
+    // The chain's last cell holds the new horizontal booster once the tiles fell.
+    EXPECT_NE(made["board"][1].get<std::string>().find("+h"), std::string::npos) << made["board"];
+
+    const SimRun run = Run({"--level", WriteLevel({"c1 c2 c3/ice", "c4+h c4 c4", "c0 c1 c2"}),
+                            "--drag", "0,1 1,1 2,1"});
+    const json blast = json::parse(run.Out)["steps"][0];
+    EXPECT_TRUE(blast["cleared"]);
+    const auto sounds = blast["sounds"].get<std::vector<std::string>>();
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), "Booster"), sounds.end()) << blast["sounds"];
+    for (const std::string& row : blast["board"].get<std::vector<std::string>>())
+        EXPECT_EQ(row.find('+'), std::string::npos) << row;
+}
+
+} // namespace

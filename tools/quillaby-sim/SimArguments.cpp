@@ -1,0 +1,152 @@
+#include "SimArguments.h"
+
+#include <charconv>
+#include <sstream>
+#include <string_view>
+
+namespace Quillaby::Sim
+{
+
+const char* const Usage =
+    "usage: quillaby-sim --level FILE [--config FILE] [--seed N] [--colors 2,0,1]\n"
+    "                    [--drag \"x,y x,y x,y\" | --restart | --continue]...";
+
+namespace
+{
+
+template <class T> std::optional<T> ParseNumber(std::string_view text)
+{
+    T value{};
+    const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (problem != std::errc() || end != text.data() + text.size() || text.empty())
+        return std::nullopt;
+    return value;
+}
+
+std::vector<std::string_view> Split(std::string_view text, char separator)
+{
+    std::vector<std::string_view> parts;
+    for (std::size_t start = 0;;)
+    {
+        const std::size_t at = text.find(separator, start);
+        parts.push_back(text.substr(start, at - start));
+        if (at == std::string_view::npos)
+            return parts;
+        start = at + 1;
+    }
+}
+
+std::optional<std::vector<int>> ParseColors(std::string_view text, std::string& error)
+{
+    std::vector<int> colors;
+    for (const std::string_view part : Split(text, ','))
+    {
+        const auto color = ParseNumber<int>(part);
+        if (!color || *color < 0 || *color > 5)
+        {
+            error = "--colors: \"" + std::string(part) + "\" is not a colour number 0..5";
+            return std::nullopt;
+        }
+        for (const int earlier : colors)
+            if (earlier == *color)
+            {
+                error = "--colors: colour " + std::to_string(*color) + " is given twice";
+                return std::nullopt;
+            }
+        colors.push_back(*color);
+    }
+    return colors;
+}
+
+std::optional<SimStep> ParseDrag(const std::string& text, std::string& error)
+{
+    SimStep step{SimStep::Kind::Drag, text, {}};
+    std::istringstream words(text);
+    for (std::string word; words >> word;)
+    {
+        const auto xy = Split(word, ',');
+        const auto x = xy.size() == 2 ? ParseNumber<std::int32_t>(xy[0]) : std::nullopt;
+        const auto y = xy.size() == 2 ? ParseNumber<std::int32_t>(xy[1]) : std::nullopt;
+        if (!x || !y || *x < 0 || *y < 0)
+        {
+            error = "--drag \"" + text + "\": \"" + word + "\" is not a cell x,y";
+            return std::nullopt;
+        }
+        step.Cells.push_back({*x, *y});
+    }
+    if (step.Cells.empty())
+    {
+        error = "--drag: no cells given";
+        return std::nullopt;
+    }
+    return step;
+}
+
+// Reads one option (with its value at args[i + 1] when it takes one).
+bool ParseOption(const std::vector<std::string>& args, std::size_t& i, SimArguments& parsed,
+                 std::string& error)
+{
+    const std::string& name = args[i];
+    if (name == "--restart" || name == "--continue")
+    {
+        parsed.Steps.push_back(
+            {name == "--restart" ? SimStep::Kind::Restart : SimStep::Kind::Continue, {}, {}});
+        return true;
+    }
+    if (name != "--level" && name != "--config" && name != "--seed" && name != "--colors" &&
+        name != "--drag")
+    {
+        error = "unknown argument \"" + name + "\"";
+        return false;
+    }
+    if (i + 1 >= args.size())
+    {
+        error = name + " needs a value";
+        return false;
+    }
+    const std::string& value = args[++i];
+    if (name == "--level")
+        parsed.Level = value;
+    else if (name == "--config")
+        parsed.Config = value;
+    else if (name == "--seed")
+    {
+        const auto seed = ParseNumber<std::uint32_t>(value);
+        if (!seed)
+            error = "--seed: \"" + value + "\" is not a number 0..4294967295";
+        parsed.Seed = seed.value_or(0);
+        return bool(seed);
+    }
+    else if (name == "--colors")
+    {
+        const auto colors = ParseColors(value, error);
+        parsed.Colors = colors.value_or(std::vector<int>());
+        return bool(colors);
+    }
+    else
+    {
+        const auto step = ParseDrag(value, error);
+        if (step)
+            parsed.Steps.push_back(*step);
+        return bool(step);
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<SimArguments> ParseArguments(const std::vector<std::string>& args, std::string& error)
+{
+    SimArguments parsed;
+    for (std::size_t i = 0; i < args.size(); ++i)
+        if (!ParseOption(args, i, parsed, error))
+            return std::nullopt;
+    if (parsed.Level.empty())
+    {
+        error = "--level FILE is required";
+        return std::nullopt;
+    }
+    return parsed;
+}
+
+} // namespace Quillaby::Sim

@@ -1,0 +1,100 @@
+// Plays a level through the real game without a screen and prints what each
+// step did as one JSON object; see Usage. Bad arguments or files: exit code 2.
+
+#include "SimArguments.h"
+#include "Simulation.h"
+#include "core/ConfigReader.h"
+#include "core/LevelReader.h"
+
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
+
+namespace
+{
+
+using namespace Quillaby;
+
+constexpr int BadInput = 2;
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path, std::string& error)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+    {
+        error = path.string() + ": cannot be read";
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+std::optional<LevelData> ReadLevel(const std::filesystem::path& path, std::string& error)
+{
+    const auto text = ReadFile(path, error);
+    if (!text)
+        return std::nullopt;
+    auto level = LevelReader::Parse(*text, path.string());
+    if (!level.Ok())
+    {
+        error = level.Error;
+        return std::nullopt;
+    }
+    if (const std::string problem = LevelReader::Validate(*level.Value); !problem.empty())
+    {
+        error = path.string() + ": " + problem;
+        return std::nullopt;
+    }
+    return std::move(*level.Value);
+}
+
+bool CheckConfig(const std::filesystem::path& path, std::string& error)
+{
+    if (path.empty())
+        return true;
+    const auto text = ReadFile(path, error);
+    if (!text)
+        return false;
+    const auto config = ConfigReader::Parse(*text, path.string());
+    if (!config.Ok())
+    {
+        error = config.Error;
+        return false;
+    }
+    if (const std::string problem = ConfigReader::Validate(*config.Value); !problem.empty())
+    {
+        error = path.string() + ": " + problem;
+        return false;
+    }
+    return true;
+}
+
+int Fail(const std::string& error, bool withUsage)
+{
+    std::fprintf(stderr, "quillaby-sim: %s\n", error.c_str());
+    if (withUsage)
+        std::fprintf(stderr, "%s\n", Sim::Usage);
+    return BadInput;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::string error;
+    const auto arguments =
+        Sim::ParseArguments(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!arguments)
+        return Fail(error, true);
+    const auto level = ReadLevel(arguments->Level, error);
+    if (!level || !CheckConfig(arguments->Config, error))
+        return Fail(error, false);
+    Sim::Simulation simulation(*arguments);
+    if (!simulation.Start(*level, error))
+        return Fail(error, false);
+    std::printf("%s\n", simulation.Run().dump().c_str());
+    return 0;
+}
