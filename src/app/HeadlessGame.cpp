@@ -21,7 +21,6 @@
 #include <atomic>
 #include <cassert>
 #include <cmath>
-#include <cstdio>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <fstream>
@@ -38,8 +37,8 @@ namespace
 
 constexpr int FramesToBuildBoard = 2;
 
-// A private assets folder per game: levels written by the test, the real
-// configuration.
+// A private assets folder per game: levels written by the test, the game's
+// own configuration or the one given.
 std::filesystem::path MakeAssetRoot(const std::filesystem::path& configuration)
 {
     static std::atomic<int> made{0};
@@ -93,11 +92,7 @@ HeadlessGame::HeadlessGame() : HeadlessGame(Options{}) {}
 HeadlessGame::HeadlessGame(const Options& options)
     : options(options), assetRoot(MakeAssetRoot(options.Configuration))
 {
-    std::string error;
-    app = GameApp::Boot(AppOptions(options, assetRoot), error);
-    assert(app && "the headless game boots");
-    if (!app)
-        std::fprintf(stderr, "quillaby: %s\n", error.c_str());
+    app = GameApp::Boot(AppOptions(options, assetRoot), bootError);
 }
 
 HeadlessGame::~HeadlessGame()

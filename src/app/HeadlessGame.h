@@ -57,6 +57,11 @@ public:
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
 
+    // False when the configuration could not be loaded (BootError says why);
+    // nothing else may be called then.
+    bool Booted() const { return app != nullptr; }
+    const std::string& BootError() const { return bootError; }
+
     // Stores a random colour order (ColorTileType numbers), as the map's start
     // popup does; without one the level shuffles its own at start.
     void SetColorOrder(std::span<const int> colors);
@@ -110,6 +115,7 @@ private:
 
     Options options;
     std::filesystem::path assetRoot;
+    std::string bootError;
     std::unique_ptr<GameApp> app;
     Platform::Input::ScriptedInput script;
 };

@@ -30,13 +30,13 @@ ParticleSettings Burst(SpriteAtlas& atlas, const char* art, Color tint)
     ParticleSettings settings;
     settings.Sprite = TemplateArt::Find(atlas, art);
     settings.Tint = tint;
-    settings.Count = 12;
+    settings.Count = 14;
     settings.MinSpeed = 1.5f;
     settings.MaxSpeed = 3.8f;
     settings.Gravity = -7.0f;
     settings.MinLifetime = 0.45f;
     settings.MaxLifetime = 0.8f;
-    settings.StartSize = 0.9f;
+    settings.StartSize = 1.4f;
     settings.EndSize = 0.25f;
     settings.SortingOrder = SortingOrders::Particles;
     return settings;

@@ -1,12 +1,7 @@
-#include "app/DemoScene.h"
-#include "platform/engine/Engine.h"
+#include "app/GameApp.h"
+#include "core/FileUtils.h"
 #include "platform/engine/MainLoop.h"
-#include "platform/engine/Window.h"
-#include "platform/gui/TtfTextRasterizer.h"
-#include "platform/gui/UiSystem.h"
-#include "platform/input/FrameInput.h"
-#include "platform/render/Renderer.h"
-#include "platform/resources/AssetRoot.h"
+#include "platform/engine/WindowOptions.h"
 
 #include <charconv>
 #include <cmath>
@@ -119,35 +114,41 @@ std::optional<std::string> ParseOptions(int argc, char** argv, Options& options)
     return std::nullopt;
 }
 
+GameAppOptions AppOptions(const Options& options)
+{
+    GameAppOptions app;
+    const bool screenshot = options.Window.Headless;
+    app.Output = screenshot ? GameAppOptions::Display::Offscreen : GameAppOptions::Display::Window;
+    app.Window = options.Window;
+    app.LevelNumber = options.Level.value_or(1);
+    // A screenshot run leaves the player's progress alone and plays no sound.
+    app.PersistentPrefs = !screenshot;
+    app.Silent = screenshot;
+    return app;
+}
+
 int Run(const Options& options)
 {
-    auto window = Window::Open(options.Window);
-    if (!window)
-        return 1;
-    Render::Renderer renderer(window->Backend());
-    Input::FrameInput input;
-    Gui::TtfTextRasterizer text;
-    Gui::UiSystem ui(renderer, text);
-    // Made after the services it is given, so its scene goes first.
-    Engine engine;
-    MainLoop loop(engine, *window, renderer, input);
-    Services& services = engine.GetServices();
-    services.Provide(renderer);
-    services.Provide(input);
-    services.Provide(ui);
-    services.Provide(loop);
-    engine.AddFrameStartHook([&] { ui.Update(input); });
-
-    renderer.Atlas().LoadFolder((DefaultAssetRoot() / "art").string());
-    engine.GetScenes().Register(DemoScene::Name, DemoScene::Build);
-    engine.GetScenes().LoadScene(DemoScene::Name);
-
-    if (window->IsHeadless())
+    std::string error;
+    auto app = GameApp::Boot(AppOptions(options), error);
+    if (!app)
     {
-        loop.RunFrames(options.Frames);
-        return renderer.Screenshot(options.Screenshot) ? 0 : 1;
+        std::fprintf(stderr, "quillaby: %s\n", error.c_str());
+        return 1;
     }
-    loop.Run();
+    const auto level = FileUtils::LoadLevel(app->GetResources(), app->GetOptions().LevelNumber);
+    if (!level.Ok())
+    {
+        std::fprintf(stderr, "quillaby: %s\n", level.Error.c_str());
+        return 2;
+    }
+    app->LoadGameScene();
+    if (options.Window.Headless)
+    {
+        app->RunFrames(options.Frames);
+        return app->Screenshot(options.Screenshot) ? 0 : 1;
+    }
+    app->Run();
     return 0;
 }
 

@@ -1,18 +1,7 @@
 #pragma once
 
+#include "game/PlatformParts.h"
 #include "platform/scene/Behaviour.h"
-
-namespace Quillaby::Platform
-{
-namespace Gui
-{
-class Image;
-}
-namespace Render
-{
-struct Sprite;
-}
-} // namespace Quillaby::Platform
 
 namespace Quillaby
 {

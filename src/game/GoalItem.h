@@ -1,19 +1,7 @@
 #pragma once
 
+#include "game/PlatformParts.h"
 #include "platform/scene/Behaviour.h"
-
-namespace Quillaby::Platform
-{
-namespace Gui
-{
-class Image;
-class Label;
-} // namespace Gui
-namespace Render
-{
-struct Sprite;
-}
-} // namespace Quillaby::Platform
 
 namespace Quillaby
 {

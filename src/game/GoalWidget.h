@@ -8,24 +8,11 @@
 #include "game/GoalSprites.h"
 #include "game/IRestartable.h"
 #include "game/LevelGoal.h"
+#include "game/PlatformParts.h"
 #include "platform/scene/Behaviour.h"
 
 #include <optional>
 #include <string_view>
-
-namespace Quillaby::Platform
-{
-class GameObject;
-namespace Anim
-{
-class Animator;
-}
-namespace Gui
-{
-class Image;
-class Label;
-} // namespace Gui
-} // namespace Quillaby::Platform
 
 namespace Quillaby
 {

@@ -9,6 +9,19 @@
 
 namespace Quillaby
 {
+namespace
+{
+
+// Every goal hears every counted event; each counts only what it asks for.
+template <class Type>
+void Broadcast(const std::vector<GoalWidget*>& widgets, void (GoalWidget::*handler)(Type),
+               Type type)
+{
+    for (GoalWidget* widget : widgets)
+        (widget->*handler)(type);
+}
+
+} // namespace
 
 void GoalsWidget::Initialize(const std::vector<LevelGoalData>& goals, TilePools& tilePools)
 {
@@ -30,26 +43,22 @@ void GoalsWidget::AddWidget(GoalWidget& widget)
 
 void GoalsWidget::OnTileDestroyed(ColorTileType type)
 {
-    for (GoalWidget* widget : widgets)
-        widget->OnTileDestroyed(type);
+    Broadcast(widgets, &GoalWidget::OnTileDestroyed, type);
 }
 
 void GoalsWidget::OnSlotDestroyed(SlotType type)
 {
-    for (GoalWidget* widget : widgets)
-        widget->OnSlotDestroyed(type);
+    Broadcast(widgets, &GoalWidget::OnSlotDestroyed, type);
 }
 
 void GoalsWidget::OnBlockerDestroyed(BlockerType type)
 {
-    for (GoalWidget* widget : widgets)
-        widget->OnBlockerDestroyed(type);
+    Broadcast(widgets, &GoalWidget::OnBlockerDestroyed, type);
 }
 
 void GoalsWidget::OnCollectibleCollected(CollectibleType type)
 {
-    for (GoalWidget* widget : widgets)
-        widget->OnCollectibleCollected(type);
+    Broadcast(widgets, &GoalWidget::OnCollectibleCollected, type);
 }
 
 bool GoalsWidget::HasPlayerWon() const

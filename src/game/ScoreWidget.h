@@ -2,22 +2,10 @@
 
 #include "core/LevelData.h"
 #include "game/IRestartable.h"
+#include "game/PlatformParts.h"
 #include "platform/scene/Behaviour.h"
 
 #include <string_view>
-
-namespace Quillaby::Platform
-{
-namespace Anim
-{
-class Animator;
-}
-namespace Gui
-{
-class Image;
-class Label;
-} // namespace Gui
-} // namespace Quillaby::Platform
 
 namespace Quillaby
 {

@@ -1,26 +1,10 @@
 #pragma once
 
 #include "game/IRestartable.h"
+#include "game/PlatformParts.h"
 #include "platform/scene/Behaviour.h"
 
 #include <string_view>
-
-namespace Quillaby::Platform
-{
-namespace Anim
-{
-class Animator;
-class ParticleSystem;
-} // namespace Anim
-namespace Gui
-{
-class Image;
-}
-namespace Render
-{
-struct Sprite;
-}
-} // namespace Quillaby::Platform
 
 namespace Quillaby
 {

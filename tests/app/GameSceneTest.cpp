@@ -17,6 +17,10 @@
 #include "platform/scene/Scene.h"
 #include "pools/AutoKillPooled.h"
 #include "pools/ObjectPool.h"
+#include "sound/BackgroundMusic.h"
+#include "sound/SoundClips.h"
+#include "sound/SoundPlayer.h"
+#include "sound/SoundSystem.h"
 #include "support/GameFixture.h"
 #include "systems/LevelCreationSystem.h"
 #include "systems/PlayerInputSystem.h"
@@ -208,6 +212,22 @@ TEST(GameScenePools, TheLargestBoardComesFromThePoolsMadeUpFront)
     }
     EXPECT_EQ(
         game.Scene().Find("TilePools/ColorTile1Pool")->GetComponent<ObjectPool>()->IdleCount(), 0);
+}
+
+TEST(GameSceneSound, PointsTheSoundFacadeAtItsSceneAndKeepsOneMusicAcrossLoads)
+{
+    GameFixture game;
+    game.StartLevel({"c0 c1 c2", "c3 c4 c5"});
+    game.StartLevel({"c0 c1 c2", "c3 c4 c5"});
+
+    EXPECT_EQ(SoundPlayer::Current(), game.Scene().FindObjectOfType<SoundSystem>());
+    std::vector<BackgroundMusic*> music;
+    game.Scene().FindObjectsOfType(music);
+    EXPECT_EQ(music.size(), 1u);
+    int musicPlays = 0;
+    for (const auto& record : game.Sounds())
+        musicPlays += record.Clip == MusicClipName && record.Loop ? 1 : 0;
+    EXPECT_EQ(musicPlays, 1);
 }
 
 } // namespace

@@ -28,47 +28,31 @@ namespace
 
 using Platform::Ecs::SystemGroup;
 
-LevelGoalData Goal(GoalType type, int amount)
-{
-    LevelGoalData goal;
-    goal.Type = type;
-    goal.Amount = amount;
-    return goal;
-}
-
 LevelGoalData Tiles(ColorTileType color, int amount)
 {
-    LevelGoalData goal = Goal(GoalType::CollectTiles, amount);
-    goal.ColorTileType = color;
-    return goal;
+    return {.Type = GoalType::CollectTiles, .ColorTileType = color, .Amount = amount};
 }
 
 LevelGoalData RandomTiles(RandomColorTileType position, int amount)
 {
-    LevelGoalData goal = Goal(GoalType::CollectRandomTiles, amount);
-    goal.RandomColorTileType = position;
-    return goal;
+    return {
+        .Type = GoalType::CollectRandomTiles, .RandomColorTileType = position, .Amount = amount};
 }
 
 LevelGoalData Slots(SlotType slot, int amount)
 {
-    LevelGoalData goal = Goal(GoalType::CollectSlots, amount);
-    goal.SlotType = slot;
-    return goal;
+    return {.Type = GoalType::CollectSlots, .SlotType = slot, .Amount = amount};
 }
 
 LevelGoalData Blockers(BlockerType blocker, int amount)
 {
-    LevelGoalData goal = Goal(GoalType::CollectBlockers, amount);
-    goal.BlockerType = blocker;
-    return goal;
+    return {.Type = GoalType::CollectBlockers, .BlockerType = blocker, .Amount = amount};
 }
 
 LevelGoalData Collectibles(CollectibleType collectible, int amount)
 {
-    LevelGoalData goal = Goal(GoalType::CollectCollectibles, amount);
-    goal.CollectibleType = collectible;
-    return goal;
+    return {
+        .Type = GoalType::CollectCollectibles, .CollectibleType = collectible, .Amount = amount};
 }
 
 // The HUD's goals row with the four tracking systems switched on, as at level start.

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cctype>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <random>
 #include <set>
 #include <sstream>
@@ -48,6 +49,11 @@ struct Layout
     int MaxChain;
     int Moves;
 };
+
+void PrintTo(const Layout& layout, std::ostream* out)
+{
+    *out << layout.Name;
+}
 
 std::vector<std::string> Plain(int width, int height)
 {
@@ -117,6 +123,9 @@ class RandomPlay
 public:
     RandomPlay(GameFixture& game, std::uint32_t seed) : game(game), random(seed) {}
 
+    // Boosters that went off so far.
+    int Blasts = 0;
+
     void Start(const LevelData& level)
     {
         game.StartLevel(level);
@@ -156,8 +165,11 @@ public:
         lastChain.clear();
         for (const BoardCell cell : chain)
             lastChain += std::to_string(cell.X) + "," + std::to_string(cell.Y) + " ";
+        game.ClearSounds();
         game.DragAcross(chain);
         EXPECT_TRUE(game.Settle(60.0f)) << "the board does not come to rest";
+        const auto sounds = game.SoundNames();
+        Blasts += int(std::count(sounds.begin(), sounds.end(), "Booster"));
         return true;
     }
 
@@ -365,9 +377,12 @@ TEST_P(BoardInvariants, HoldAfterEverySettledMoveOfALongRandomPlay)
         play.CheckAtRest("after move " + std::to_string(move));
         game.World().Query<BoosterData>().ForEach([&](Entity) { ++boostersSeen; });
     }
+    RecordProperty("boosters_at_rest", boostersSeen);
+    RecordProperty("blasts", play.Blasts);
     if (layout.MaxChain >= 6)
     {
         EXPECT_GT(boostersSeen, 0) << "no long chain left a booster";
+        EXPECT_GT(play.Blasts, 0) << "no booster went off";
     }
 }
 

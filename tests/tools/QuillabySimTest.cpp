@@ -47,25 +47,27 @@ protected:
     }
     void TearDown() override { fs::remove_all(folder); }
 
-    // A level file of the given Grid rows, every colour available.
-    std::string WriteLevel(const std::vector<std::string>& rows, const std::string& name = "level")
+    // A level file of the given Grid rows, every colour available, with a goal
+    // too far to reach.
+    std::string WriteLevel(const std::vector<std::string>& rows)
     {
-        json level = {{"Number", 1},
-                      {"Width", 0},
-                      {"Height", rows.size()},
-                      {"Moves", 10},
-                      {"Star1Score", 100},
-                      {"Star2Score", 200},
-                      {"Star3Score", 300},
-                      {"Grid", rows},
-                      {"Goals", json::array()},
-                      {"AvailableColors", {0, 1, 2, 3, 4, 5}}};
+        json level = {
+            {"Number", 1},
+            {"Width", 0},
+            {"Height", rows.size()},
+            {"Moves", 10},
+            {"Star1Score", 100},
+            {"Star2Score", 200},
+            {"Star3Score", 300},
+            {"Grid", rows},
+            {"Goals", {{{"Type", "CollectTiles"}, {"ColorTileType", "Color6"}, {"Amount", 999}}}},
+            {"AvailableColors", {0, 1, 2, 3, 4, 5}}};
         std::istringstream first(rows.front());
         int width = 0;
         for (std::string token; first >> token;)
             ++width;
         level["Width"] = width;
-        return WriteFile(name + ".json", level.dump());
+        return WriteFile("level.json", level.dump());
     }
 
     std::string WriteFile(const std::string& name, const std::string& text)
@@ -213,10 +215,54 @@ TEST_F(QuillabySim, BoostersShowAsSuffixesAndTheirBlastSettlesInTheStep)
                             "--drag", "0,1 1,1 2,1"});
     const json blast = json::parse(run.Out)["steps"][0];
     EXPECT_TRUE(blast["cleared"]);
+    // Two chain tiles, then the booster's row: the booster and the two tiles that fell in.
+    int destroyed = 0;
+    for (const auto& [color, count] : blast["events"]["tiles"].items())
+        destroyed += count.get<int>();
+    EXPECT_EQ(destroyed, 5) << blast["events"];
+    EXPECT_EQ(blast["events"]["tiles"]["Color5"], 3) << blast["events"];
     const auto sounds = blast["sounds"].get<std::vector<std::string>>();
     EXPECT_NE(std::find(sounds.begin(), sounds.end(), "Booster"), sounds.end()) << blast["sounds"];
     for (const std::string& row : blast["board"].get<std::vector<std::string>>())
         EXPECT_EQ(row.find('+'), std::string::npos) << row;
+}
+
+TEST_F(QuillabySim, StepsCarryScoreMovesGoalsAndStateThroughContinueAndRestart)
+{
+    json level = json::parse(ReadAll(WriteLevel(SmallBoard)));
+    level["Moves"] = 1;
+    level["Goals"] = {{{"Type", "CollectTiles"}, {"ColorTileType", "Color1"}, {"Amount", 5}}};
+    const json out = RunJson({"--level", WriteFile("oneMove.json", level.dump()), "--drag",
+                              "0,1 1,1 2,1", "--continue", "--restart"});
+
+    const json& steps = out["steps"];
+    ASSERT_EQ(steps.size(), 3u);
+    const json config = json::parse(ReadAll(QUILLABY_SOURCE_DIR "/assets/config/game.json"));
+    const int score = 3 * config["DefaultTileScore"].get<int>();
+    const int extraMoves = config["NumExtraMoves"].get<int>();
+    const struct
+    {
+        const char* Drag;
+        int Score;
+        int MovesLeft;
+        int Remaining;
+        const char* State;
+    } expected[] = {
+        {"0,1 1,1 2,1", score, 0, 2, "out_of_moves"},
+        {"--continue", score, extraMoves, 2, "playing"},
+        {"--restart", 0, 1, 5, "playing"},
+    };
+    for (std::size_t i = 0; i < steps.size(); ++i)
+    {
+        SCOPED_TRACE(expected[i].Drag);
+        EXPECT_EQ(steps[i]["drag"], expected[i].Drag);
+        EXPECT_EQ(steps[i]["score"], expected[i].Score);
+        EXPECT_EQ(steps[i]["moves_left"], expected[i].MovesLeft);
+        EXPECT_EQ(steps[i]["goals"],
+                  json({{{"type", "CollectTiles"}, {"remaining", expected[i].Remaining}}}));
+        EXPECT_EQ(steps[i]["state"], expected[i].State);
+    }
+    EXPECT_EQ(steps[2]["board"], json(SmallBoard));
 }
 
 } // namespace

@@ -1,15 +1,16 @@
 #include "SimArguments.h"
 
+#include "core/ColorTileType.h"
+#include "core/EnumNames.h"
+
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <sstream>
 #include <string_view>
 
 namespace Quillaby::Sim
 {
-
-const char* const Usage =
-    "usage: quillaby-sim --level FILE [--config FILE] [--seed N] [--colors 2,0,1]\n"
-    "                    [--drag \"x,y x,y x,y\" | --restart | --continue]...";
 
 namespace
 {
@@ -42,17 +43,16 @@ std::optional<std::vector<int>> ParseColors(std::string_view text, std::string& 
     for (const std::string_view part : Split(text, ','))
     {
         const auto color = ParseNumber<int>(part);
-        if (!color || *color < 0 || *color > 5)
+        if (!color || *color < 0 || *color >= int(EnumCount<ColorTileType>()))
         {
             error = "--colors: \"" + std::string(part) + "\" is not a colour number 0..5";
             return std::nullopt;
         }
-        for (const int earlier : colors)
-            if (earlier == *color)
-            {
-                error = "--colors: colour " + std::to_string(*color) + " is given twice";
-                return std::nullopt;
-            }
+        if (std::find(colors.begin(), colors.end(), *color) != colors.end())
+        {
+            error = "--colors: colour " + std::to_string(*color) + " is given twice";
+            return std::nullopt;
+        }
         colors.push_back(*color);
     }
     return colors;
@@ -82,29 +82,9 @@ std::optional<SimStep> ParseDrag(const std::string& text, std::string& error)
     return step;
 }
 
-// Reads one option (with its value at args[i + 1] when it takes one).
-bool ParseOption(const std::vector<std::string>& args, std::size_t& i, SimArguments& parsed,
-                 std::string& error)
+bool ParseValue(const std::string& name, const std::string& value, SimArguments& parsed,
+                std::string& error)
 {
-    const std::string& name = args[i];
-    if (name == "--restart" || name == "--continue")
-    {
-        parsed.Steps.push_back(
-            {name == "--restart" ? SimStep::Kind::Restart : SimStep::Kind::Continue, {}, {}});
-        return true;
-    }
-    if (name != "--level" && name != "--config" && name != "--seed" && name != "--colors" &&
-        name != "--drag")
-    {
-        error = "unknown argument \"" + name + "\"";
-        return false;
-    }
-    if (i + 1 >= args.size())
-    {
-        error = name + " needs a value";
-        return false;
-    }
-    const std::string& value = args[++i];
     if (name == "--level")
         parsed.Level = value;
     else if (name == "--config")
@@ -131,6 +111,32 @@ bool ParseOption(const std::vector<std::string>& args, std::size_t& i, SimArgume
         return bool(step);
     }
     return true;
+}
+
+// Reads the option at args[i], and its value at args[i + 1] when it takes one.
+bool ParseOption(const std::vector<std::string>& args, std::size_t& i, SimArguments& parsed,
+                 std::string& error)
+{
+    const std::string& name = args[i];
+    if (name == "--restart" || name == "--continue")
+    {
+        parsed.Steps.push_back(
+            {name == "--restart" ? SimStep::Kind::Restart : SimStep::Kind::Continue, {}, {}});
+        return true;
+    }
+    static const std::string_view valued[] = {"--level", "--config", "--seed", "--colors",
+                                              "--drag"};
+    if (std::find(std::begin(valued), std::end(valued), name) == std::end(valued))
+    {
+        error = "unknown argument \"" + name + "\"";
+        return false;
+    }
+    if (i + 1 >= args.size())
+    {
+        error = name + " needs a value";
+        return false;
+    }
+    return ParseValue(name, args[++i], parsed, error);
 }
 
 } // namespace

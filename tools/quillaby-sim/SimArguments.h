@@ -1,35 +1,27 @@
 #pragma once
 
-#include "core/BoardCell.h"
+#include "SimStep.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Quillaby::Sim
 {
 
-// One step of a play, in command-line order.
-struct SimStep
-{
-    enum class Kind
-    {
-        Drag,
-        Restart,
-        Continue,
-    };
-
-    Kind Action = Kind::Drag;
-    // The drag as given ("x,y x,y"), and its cells; empty for the other kinds.
-    std::string Text;
-    std::vector<BoardCell> Cells;
-};
+inline constexpr std::string_view Usage =
+    "usage: quillaby-sim --level FILE [--config FILE] [--seed N] [--colors 2,0,1]\n"
+    "                    [--drag \"x,y x,y x,y\" | --restart | --continue]...\n"
+    "Steps run in the order given; cells are column,row from the top left; the seed is 1\n"
+    "unless given.";
 
 struct SimArguments
 {
     std::filesystem::path Level;
+    // Empty: the game's own configuration.
     std::filesystem::path Config;
     std::uint32_t Seed = 1;
     // ColorTileType numbers; empty: the level shuffles its own order.
@@ -37,10 +29,9 @@ struct SimArguments
     std::vector<SimStep> Steps;
 };
 
-// The arguments, or a message naming what is wrong in `error`.
+// The arguments (without the program name), or nothing with a message naming
+// what is wrong in `error`.
 std::optional<SimArguments> ParseArguments(const std::vector<std::string>& args,
                                            std::string& error);
-
-extern const char* const Usage;
 
 } // namespace Quillaby::Sim

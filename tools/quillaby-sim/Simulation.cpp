@@ -14,6 +14,7 @@
 #include "systems/LevelCreationSystem.h"
 #include "systems/UpdateRemainingMovesUiSystem.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <nlohmann/json.hpp>
@@ -47,10 +48,12 @@ Simulation::Simulation(const SimArguments& arguments)
 
 Simulation::~Simulation() = default;
 
-bool Simulation::Start(const LevelData& level, std::string& error)
+bool Simulation::Start(LevelData level, std::string& error)
 {
     if (!arguments.Colors.empty())
         game.SetColorOrder(arguments.Colors);
+    // The number names the level's file in the game; a record may leave it out.
+    level.Number = std::max(level.Number, 1);
     game.StartLevel(level);
     const LevelCreationSystem& board = game.Board();
     if (board.TileGos.empty())
@@ -151,13 +154,18 @@ nlohmann::json Simulation::Describe()
     out["score"] = screen.GetGameState() ? screen.GetGameState()->Score : 0;
     const auto* moves = game.World().FindSystem<UpdateRemainingMovesUiSystem>();
     out["moves_left"] = moves ? moves->NumRemainingMoves() : 0;
-    out["goals"] = nlohmann::json::array();
-    if (const GoalsWidget* goals = screen.GetGoalsWidget())
+    out["goals"] = Goals();
+    out["state"] = State();
+    return out;
+}
+
+nlohmann::json Simulation::Goals()
+{
+    nlohmann::json out = nlohmann::json::array();
+    if (const GoalsWidget* goals = game.Screen().GetGoalsWidget())
         for (const GoalWidget* widget : goals->Widgets())
             if (const LevelGoal* goal = widget->Goal())
-                out["goals"].push_back(
-                    {{"type", EnumName(goal->Type())}, {"remaining", goal->Amount()}});
-    out["state"] = State();
+                out.push_back({{"type", EnumName(goal->Type())}, {"remaining", goal->Amount()}});
     return out;
 }
 

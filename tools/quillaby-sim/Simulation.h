@@ -4,6 +4,7 @@
 #include "app/HeadlessGame.h"
 #include "core/LevelData.h"
 
+#include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 
@@ -26,19 +27,20 @@ public:
 
     // Starts the level and settles it; false, with the reason in `error`, when
     // the board is not built or a drag leaves the board.
-    bool Start(const LevelData& level, std::string& error);
+    bool Start(LevelData level, std::string& error);
     // {"initial": BOARD, "steps": [...], "store": {...}} after every step.
     nlohmann::json Run();
 
-    // Steps frames until the board rests two frames in a row: input unlocked,
-    // nothing running or waiting, no blast counting down. False after
-    // MaxSettleSeconds of game time.
-    bool Settle();
-
 private:
+    // Steps frames until the board rests two frames in a row: input unlocked,
+    // nothing running or waiting, no blast counting down (an armed booster may
+    // wait for the next move). False after MaxSettleSeconds of game time.
+    bool Settle();
     bool IsAtRest();
     void Play(const SimStep& step, nlohmann::json& out);
+    // The board, events, sounds, score, moves, goals and state after a step.
     nlohmann::json Describe();
+    nlohmann::json Goals();
     nlohmann::json Store();
     std::string State();
 

@@ -37,18 +37,11 @@ std::optional<LevelData> ReadLevel(const std::filesystem::path& path, std::strin
     const auto text = ReadFile(path, error);
     if (!text)
         return std::nullopt;
+    // Parse checks the level too.
     auto level = LevelReader::Parse(*text, path.string());
     if (!level.Ok())
-    {
         error = level.Error;
-        return std::nullopt;
-    }
-    if (const std::string problem = LevelReader::Validate(*level.Value); !problem.empty())
-    {
-        error = path.string() + ": " + problem;
-        return std::nullopt;
-    }
-    return std::move(*level.Value);
+    return std::move(level.Value);
 }
 
 bool CheckConfig(const std::filesystem::path& path, std::string& error)
@@ -58,25 +51,17 @@ bool CheckConfig(const std::filesystem::path& path, std::string& error)
     const auto text = ReadFile(path, error);
     if (!text)
         return false;
+    // Parse checks the configuration too.
     const auto config = ConfigReader::Parse(*text, path.string());
-    if (!config.Ok())
-    {
-        error = config.Error;
-        return false;
-    }
-    if (const std::string problem = ConfigReader::Validate(*config.Value); !problem.empty())
-    {
-        error = path.string() + ": " + problem;
-        return false;
-    }
-    return true;
+    error = config.Error;
+    return config.Ok();
 }
 
 int Fail(const std::string& error, bool withUsage)
 {
     std::fprintf(stderr, "quillaby-sim: %s\n", error.c_str());
     if (withUsage)
-        std::fprintf(stderr, "%s\n", Sim::Usage);
+        std::fprintf(stderr, "%.*s\n", int(Sim::Usage.size()), Sim::Usage.data());
     return BadInput;
 }
 

@@ -1,12 +1,14 @@
 #include "platform/render/SvgRasteriser.h"
 
+#include "platform/render/SurfaceImage.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <future>
+#include <utility>
 
 namespace Quillaby::Platform::Render
 {
@@ -22,18 +24,6 @@ SDL_Surface* Load(const std::string& path, int width, int height)
         width > 0 ? IMG_LoadSizedSVG_RW(file, width, height) : IMG_LoadSVG_RW(file);
     SDL_RWclose(file);
     return surface;
-}
-
-Image ToImage(SDL_Surface* surface)
-{
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-    Image image{rgba->w, rgba->h, std::vector<std::uint8_t>(std::size_t(rgba->w * rgba->h * 4))};
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(image.PixelAt(0, y),
-                    static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                    std::size_t(rgba->w * 4));
-    SDL_FreeSurface(rgba);
-    return image;
 }
 
 } // namespace
@@ -65,9 +55,14 @@ std::optional<SvgRaster> RasteriseSvg(const std::string& path, float scale, int 
             return std::nullopt;
         }
     }
-    SvgRaster raster{ToImage(surface), natural.Width, natural.Height};
+    std::optional<Image> image = ImageOfSurface(surface);
     SDL_FreeSurface(surface);
-    return raster;
+    if (!image)
+    {
+        std::fprintf(stderr, "render: cannot convert %s: %s\n", path.c_str(), SDL_GetError());
+        return std::nullopt;
+    }
+    return SvgRaster{std::move(*image), natural.Width, natural.Height};
 }
 
 std::vector<std::optional<SvgRaster>> RasteriseSvgs(const std::vector<SvgJob>& jobs)

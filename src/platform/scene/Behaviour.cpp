@@ -34,7 +34,10 @@ void Behaviour::Refresh()
         return;
     live = shouldRun;
     if (live)
+    {
+        gameObject->GetScene().Enlist(*this);
         OnEnable();
+    }
     else
         OnDisable();
 }

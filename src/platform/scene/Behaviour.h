@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace Quillaby::Platform
 {
 
@@ -56,6 +58,10 @@ private:
     void RunDestroy();
 
     GameObject* gameObject = nullptr;
+    // Registration order in the scene: the order of the frame's callbacks.
+    std::uint64_t order = 0;
+    // In the scene's list of behaviours to run each frame.
+    bool listed = false;
     bool enabled = true;
     bool awake = false;
     bool live = false;

@@ -110,9 +110,44 @@ GameObject* Scene::Find(std::string_view path) const
 void Scene::UpdateBehaviours(float deltaTime)
 {
     // Behaviours added by a callback wait for the next frame.
-    const std::size_t count = behaviours.size();
-    for (std::size_t i = 0; i < count; ++i)
-        behaviours[i]->RunFrame(deltaTime);
+    const std::uint64_t limit = nextOrder;
+    std::size_t i = 0;
+    while (i < running.size() && running[i]->order < limit)
+    {
+        // Read before the callbacks, which may even free the behaviour.
+        const std::uint64_t order = running[i]->order;
+        const std::uint64_t revision = runningRevision;
+        running[i]->RunFrame(deltaTime);
+        i = revision == runningRevision ? i + 1 : RunningAfter(order);
+    }
+    PruneRunning();
+}
+
+std::size_t Scene::RunningAfter(std::uint64_t order) const
+{
+    const auto next = std::upper_bound(running.begin(), running.end(), order,
+                                       [](std::uint64_t value, const Behaviour* behaviour)
+                                       { return value < behaviour->order; });
+    return std::size_t(next - running.begin());
+}
+
+void Scene::Enlist(Behaviour& behaviour)
+{
+    if (behaviour.listed)
+        return;
+    behaviour.listed = true;
+    running.insert(running.begin() + std::ptrdiff_t(RunningAfter(behaviour.order)), &behaviour);
+    ++runningRevision;
+}
+
+void Scene::PruneRunning()
+{
+    std::erase_if(running,
+                  [](Behaviour* behaviour)
+                  {
+                      behaviour->listed = behaviour->live;
+                      return !behaviour->live;
+                  });
 }
 
 void Scene::DestroyPending()
@@ -133,7 +168,10 @@ void Scene::Free(GameObject& object)
     ForTree(object, [](GameObject& each) { each.freeing = true; });
     ForBehaviours(object, &Behaviour::Refresh);
     ForBehaviours(object, &Behaviour::RunDestroy);
-    std::erase_if(behaviours, [](const Behaviour* b) { return b->gameObject->freeing; });
+    const auto isFreed = [](const Behaviour* b) { return b->gameObject->freeing; };
+    std::erase_if(behaviours, isFreed);
+    std::erase_if(running, isFreed);
+    ++runningRevision;
     auto& siblings = object.Siblings();
     std::erase_if(siblings, [&object](const auto& sibling) { return sibling.get() == &object; });
 }
@@ -163,6 +201,7 @@ void Scene::EndBuild()
 
 void Scene::Register(Behaviour& behaviour)
 {
+    behaviour.order = nextOrder++;
     behaviours.push_back(&behaviour);
     if (IsBuilding())
     {

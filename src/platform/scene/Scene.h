@@ -3,6 +3,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Prefab.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -74,6 +75,7 @@ public:
     bool IsBuilding() const { return buildDepth > 0; }
 
 private:
+    friend class Behaviour;
     friend class GameObject;
     friend class SceneManager;
 
@@ -94,6 +96,12 @@ private:
     void BeginBuild() { ++buildDepth; }
     void EndBuild();
     void Register(Behaviour& behaviour);
+    // Adds a behaviour that became active and enabled to the ones run each frame.
+    void Enlist(Behaviour& behaviour);
+    // The index in `running` of the first behaviour registered after `order`.
+    std::size_t RunningAfter(std::uint64_t order) const;
+    // Drops the behaviours that stopped being active and enabled.
+    void PruneRunning();
     void DestroyUnkept();
     void Free(GameObject& object);
     std::vector<std::unique_ptr<GameObject>>& Roots() { return roots; }
@@ -102,6 +110,12 @@ private:
     std::string name;
     std::vector<std::unique_ptr<GameObject>> roots;
     std::vector<Behaviour*> behaviours;
+    // Every live behaviour (and ones that stopped being live since the last
+    // frame), in registration order, so a frame skips inactive pooled objects.
+    std::vector<Behaviour*> running;
+    // Counts changes to `running`, so the frame loop notices a callback's.
+    std::uint64_t runningRevision = 0;
+    std::uint64_t nextOrder = 0;
     std::vector<Behaviour*> awaiting;
     std::vector<GameObject*> marked;
     std::vector<GameObject*> dying;

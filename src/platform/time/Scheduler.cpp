@@ -10,26 +10,34 @@ namespace Quillaby::Platform
 
 TimedStep& Scheduler::Start(GameObject& owner)
 {
-    steps.push_back(std::make_unique<TimedStep>(StepHandle{nextId++}, owner.Ref(), clock));
+    const StepHandle handle{nextId++};
+    if (spares.empty())
+        steps.push_back(std::make_unique<TimedStep>(handle, owner.Ref(), clock));
+    else
+    {
+        steps.push_back(std::move(spares.back()));
+        spares.pop_back();
+        steps.back()->Reset(handle, owner.Ref());
+    }
     return *steps.back();
 }
 
-StepHandle Scheduler::WaitSeconds(GameObject& owner, float seconds, std::function<void()> action)
+StepHandle Scheduler::WaitSeconds(GameObject& owner, float seconds, SmallFunction<void()> action)
 {
     return Start(owner).WaitSeconds(seconds).Then(std::move(action)).Handle();
 }
 
-StepHandle Scheduler::WaitEndOfFrame(GameObject& owner, std::function<void()> action)
+StepHandle Scheduler::WaitEndOfFrame(GameObject& owner, SmallFunction<void()> action)
 {
     return Start(owner).WaitEndOfFrame().Then(std::move(action)).Handle();
 }
 
-StepHandle Scheduler::WaitNextFrame(GameObject& owner, std::function<void()> action)
+StepHandle Scheduler::WaitNextFrame(GameObject& owner, SmallFunction<void()> action)
 {
     return Start(owner).WaitNextFrame().Then(std::move(action)).Handle();
 }
 
-StepHandle Scheduler::Invoke(GameObject& owner, float delay, std::function<void()> action)
+StepHandle Scheduler::Invoke(GameObject& owner, float delay, SmallFunction<void()> action)
 {
     return WaitSeconds(owner, delay, std::move(action));
 }
@@ -71,7 +79,25 @@ void Scheduler::Update(float deltaTime)
     // Indexed: an action may start new chains, which then begin inside this stage.
     for (std::size_t i = 0; i < steps.size(); ++i)
         steps[i]->Advance(deltaTime);
-    std::erase_if(steps, [](const auto& step) { return step->IsFinished(); });
+    RecycleFinished();
+}
+
+void Scheduler::RecycleFinished()
+{
+    // Compacted by hand, keeping the run order, since std::stable_partition
+    // may allocate.
+    std::size_t kept = 0;
+    for (auto& step : steps)
+    {
+        if (!step->IsFinished())
+        {
+            std::swap(steps[kept++], step);
+            continue;
+        }
+        step->Reset({}, {});
+        spares.push_back(std::move(step));
+    }
+    steps.resize(kept);
 }
 
 } // namespace Quillaby::Platform

@@ -11,7 +11,9 @@ namespace Quillaby::Platform
 class GameObject;
 
 // Runs the timed steps of every scene object, once per frame after the
-// behaviours' Update (see TimedStep for when each wait ends).
+// behaviours' Update (see TimedStep for when each wait ends). Finished chains
+// are kept and reused, so once as many have run at a time as a frame needs,
+// starting chains does not allocate.
 class Scheduler
 {
 public:
@@ -21,11 +23,11 @@ public:
 
     // An empty chain to fill with waits and actions (see TimedStep).
     TimedStep& Start(GameObject& owner);
-    StepHandle WaitSeconds(GameObject& owner, float seconds, std::function<void()> action);
-    StepHandle WaitEndOfFrame(GameObject& owner, std::function<void()> action);
-    StepHandle WaitNextFrame(GameObject& owner, std::function<void()> action);
+    StepHandle WaitSeconds(GameObject& owner, float seconds, SmallFunction<void()> action);
+    StepHandle WaitEndOfFrame(GameObject& owner, SmallFunction<void()> action);
+    StepHandle WaitNextFrame(GameObject& owner, SmallFunction<void()> action);
     // Calls `action` after `delay` seconds of game time.
-    StepHandle Invoke(GameObject& owner, float delay, std::function<void()> action);
+    StepHandle Invoke(GameObject& owner, float delay, SmallFunction<void()> action);
 
     void Cancel(StepHandle handle);
     void CancelAll(const GameObject& owner);
@@ -37,8 +39,11 @@ public:
     void Update(float deltaTime);
 
 private:
+    void RecycleFinished();
+
     StageClock clock;
     std::vector<std::unique_ptr<TimedStep>> steps;
+    std::vector<std::unique_ptr<TimedStep>> spares;
     std::uint32_t nextId = 1;
 };
 

@@ -20,6 +20,19 @@ TimedStep::TimedStep(StepHandle handle, ObjectRef owner, const StageClock& clock
 {
 }
 
+void TimedStep::Reset(StepHandle newHandle, ObjectRef newOwner)
+{
+    handle = newHandle;
+    owner = std::move(newOwner);
+    links.clear();
+    current = 0;
+    linkFrame = 0;
+    linkBeganBeforeStage = false;
+    lastRepeatFrame = 0;
+    elapsed = 0.0f;
+    finished = false;
+}
+
 TimedStep& TimedStep::WaitSeconds(float seconds)
 {
     return Add({Kind::Seconds, seconds, {}, {}});
@@ -35,17 +48,17 @@ TimedStep& TimedStep::WaitNextFrame()
     return Add({Kind::NextFrame, 0.0f, {}, {}});
 }
 
-TimedStep& TimedStep::WaitUntil(std::function<bool()> done)
+TimedStep& TimedStep::WaitUntil(SmallFunction<bool()> done)
 {
     return Add({Kind::Until, 0.0f, std::move(done), {}});
 }
 
-TimedStep& TimedStep::Then(std::function<void()> action)
+TimedStep& TimedStep::Then(SmallFunction<void()> action)
 {
     return Add({Kind::Action, 0.0f, {}, std::move(action)});
 }
 
-TimedStep& TimedStep::EveryFrame(std::function<bool()> step)
+TimedStep& TimedStep::EveryFrame(SmallFunction<bool()> step)
 {
     return Add({Kind::Repeat, 0.0f, std::move(step), {}});
 }

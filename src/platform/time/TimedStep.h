@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/scene/ObjectRef.h"
+#include "platform/time/SmallFunction.h"
 #include "platform/time/StepHandle.h"
 
-#include <functional>
 #include <vector>
 
 namespace Quillaby::Platform
@@ -28,7 +28,9 @@ struct StageClock
 // frame's step stage (the next one when it begins inside that stage);
 // WaitNextFrame ends in the next frame's stage. The chain stops, without
 // running anything more, when its owner is destroyed or it is cancelled; an
-// inactive owner does not pause it.
+// inactive owner does not pause it. The Scheduler reuses a finished chain, so
+// keep the reference only while building it; callbacks with small captures
+// (up to 48 bytes) are stored without allocating.
 class TimedStep
 {
 public:
@@ -38,10 +40,10 @@ public:
     TimedStep& WaitEndOfFrame();
     TimedStep& WaitNextFrame();
     // Ends in the first step stage in which `done` answers true.
-    TimedStep& WaitUntil(std::function<bool()> done);
-    TimedStep& Then(std::function<void()> action);
+    TimedStep& WaitUntil(SmallFunction<bool()> done);
+    TimedStep& Then(SmallFunction<void()> action);
     // Calls `step` once per frame until it answers false (a hand-written fade).
-    TimedStep& EveryFrame(std::function<bool()> step);
+    TimedStep& EveryFrame(SmallFunction<bool()> step);
 
     StepHandle Handle() const { return handle; }
     bool IsFinished() const { return finished; }
@@ -53,6 +55,8 @@ public:
     void Cancel() { finished = true; }
 
 private:
+    friend class Scheduler;
+
     enum class Kind
     {
         Seconds,
@@ -67,10 +71,12 @@ private:
     {
         Kind What;
         float Seconds = 0.0f;
-        std::function<bool()> Test;
-        std::function<void()> Action;
+        SmallFunction<bool()> Test;
+        SmallFunction<void()> Action;
     };
 
+    // Back to an empty chain, keeping storage, so the Scheduler can reuse it.
+    void Reset(StepHandle newHandle, ObjectRef newOwner);
     TimedStep& Add(Link link);
     // True when the link ended in this stage.
     bool RunLink(Link& link, float deltaTime);

@@ -43,11 +43,19 @@ Sequence& Sequence::AppendInterval(float seconds)
     return *this;
 }
 
-Sequence& Sequence::AppendCallback(std::function<void()> callback)
+Sequence& Sequence::AppendCallback(SmallFunction<void()> callback)
 {
     items.push_back({end, nullptr, std::move(callback), false});
     lastStart = end;
     return *this;
+}
+
+void Sequence::Reset(ObjectRef newTarget)
+{
+    Tween::Reset(std::move(newTarget));
+    items.clear();
+    lastStart = 0.0f;
+    end = 0.0f;
 }
 
 void Sequence::Apply(float time, float)

@@ -2,7 +2,6 @@
 
 #include "platform/tween/Tween.h"
 
-#include <functional>
 #include <vector>
 
 namespace Quillaby::Platform
@@ -20,11 +19,12 @@ public:
     Sequence& Append(Tween& tween);
     Sequence& Join(Tween& tween);
     Sequence& AppendInterval(float seconds);
-    Sequence& AppendCallback(std::function<void()> callback);
+    Sequence& AppendCallback(SmallFunction<void()> callback);
 
     float Duration() const override { return end; }
 
 protected:
+    void Reset(ObjectRef newTarget) override;
     void Apply(float time, float eased) override;
 
 private:
@@ -32,7 +32,7 @@ private:
     {
         float Start = 0.0f;
         Tween* Child = nullptr;
-        std::function<void()> Callback;
+        SmallFunction<void()> Callback;
         bool Done = false;
     };
 

@@ -15,17 +15,17 @@ constexpr float Tolerance = 1e-5f;
 
 Tween& Tween::SetEase(Ease value)
 {
-    ease = value;
+    playback.ease = value;
     return *this;
 }
 
 Tween& Tween::SetDelay(float seconds)
 {
-    delay = seconds;
+    playback.delay = seconds;
     return *this;
 }
 
-Tween& Tween::OnComplete(std::function<void()> callback)
+Tween& Tween::OnComplete(SmallFunction<void()> callback)
 {
     onComplete = std::move(callback);
     return *this;
@@ -36,31 +36,41 @@ void Tween::Complete()
     SetTime(std::numeric_limits<float>::max());
 }
 
+void Tween::Reset(ObjectRef newTarget)
+{
+    target = std::move(newTarget);
+    onComplete = nullptr;
+    playback = {};
+    Parent = nullptr;
+    CreatedFrame = 0;
+    Expired = false;
+}
+
 void Tween::SetTime(float time)
 {
     if (IsFinished())
         return;
     if (!target.IsAlive())
     {
-        killed = true;
+        playback.killed = true;
         return;
     }
-    elapsed = time;
-    if (elapsed + Tolerance < delay)
+    playback.elapsed = time;
+    if (playback.elapsed + Tolerance < playback.delay)
         return;
-    if (!begun)
+    if (!playback.begun)
     {
-        begun = true;
+        playback.begun = true;
         Begin();
     }
     const float length = Duration();
-    const float local = std::max(0.0f, elapsed - delay);
+    const float local = std::max(0.0f, playback.elapsed - playback.delay);
     const bool atEnd = local + Tolerance >= length;
     const float progress = atEnd ? 1.0f : local / length;
-    Apply(atEnd ? length : local, Evaluate(ease, progress));
-    if (!atEnd || killed)
+    Apply(atEnd ? length : local, Evaluate(playback.ease, progress));
+    if (!atEnd || playback.killed)
         return;
-    completed = true;
+    playback.completed = true;
     if (onComplete)
         onComplete();
 }

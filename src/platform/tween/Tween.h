@@ -1,9 +1,8 @@
 #pragma once
 
 #include "platform/scene/ObjectRef.h"
+#include "platform/time/SmallFunction.h"
 #include "platform/tween/Ease.h"
-
-#include <functional>
 
 namespace Quillaby::Platform
 {
@@ -11,7 +10,7 @@ namespace Quillaby::Platform
 // Something that changes over time for a target object and may run a
 // callback when it completes. It dies with its target: once the target is
 // destroyed it stops without completing. The Tweener owns every tween; keep
-// the reference only while building it.
+// the reference only while building it: a finished tween is reused.
 class Tween
 {
 public:
@@ -22,23 +21,24 @@ public:
 
     Tween& SetEase(Ease value);
     Tween& SetDelay(float seconds);
-    Tween& OnComplete(std::function<void()> callback);
+    // Small captures (up to 48 bytes) are stored without allocating.
+    Tween& OnComplete(SmallFunction<void()> callback);
 
     // Stops at once, without completing.
-    void Kill() { killed = true; }
+    void Kill() { playback.killed = true; }
     // Jumps to the end and completes (OnComplete runs).
     void Complete();
 
-    bool IsFinished() const { return killed || completed; }
-    bool IsComplete() const { return completed; }
-    float Delay() const { return delay; }
+    bool IsFinished() const { return playback.killed || playback.completed; }
+    bool IsComplete() const { return playback.completed; }
+    float Delay() const { return playback.delay; }
     virtual float Duration() const = 0;
     const ObjectRef& Target() const { return target; }
     GameObject* TargetObject() const { return target.Get(); }
 
     // Moves to `time` seconds after the tween was started (its delay included).
     void SetTime(float time);
-    void Advance(float deltaTime) { SetTime(elapsed + deltaTime); }
+    void Advance(float deltaTime) { SetTime(playback.elapsed + deltaTime); }
 
     // The sequence that drives this tween instead of the Tweener, if any.
     Tween* Parent = nullptr;
@@ -47,20 +47,30 @@ public:
     bool Expired = false;
 
 protected:
+    // Back to a new tween's state for `newTarget`, dropping callbacks but
+    // keeping storage, so the Tweener can reuse it.
+    virtual void Reset(ObjectRef newTarget);
     // At the end of the delay: read start values from the target.
     virtual void Begin() {}
     // `time` runs from 0 to Duration() after the delay; `eased` is its eased progress.
     virtual void Apply(float time, float eased) = 0;
 
 private:
+    friend class Tweener;
+
+    struct Playback
+    {
+        Ease ease = DefaultEase;
+        float delay = 0.0f;
+        float elapsed = 0.0f;
+        bool begun = false;
+        bool completed = false;
+        bool killed = false;
+    };
+
     ObjectRef target;
-    std::function<void()> onComplete;
-    Ease ease = DefaultEase;
-    float delay = 0.0f;
-    float elapsed = 0.0f;
-    bool begun = false;
-    bool completed = false;
-    bool killed = false;
+    SmallFunction<void()> onComplete;
+    Playback playback;
 };
 
 } // namespace Quillaby::Platform

@@ -8,42 +8,57 @@
 namespace Quillaby::Platform
 {
 
-template <class T> T& Tweener::Add(std::unique_ptr<T> tween)
+template <class T> T& Tweener::Add(Spares& spares, GameObject& target)
 {
+    std::unique_ptr<Tween> tween;
+    if (spares.empty())
+        tween.reset(new T(ObjectRef{}));
+    else
+    {
+        tween = std::move(spares.back());
+        spares.pop_back();
+    }
+    tween->Reset(target.Ref());
     tween->CreatedFrame = time.FrameCount();
-    T& added = *tween;
+    auto& added = static_cast<T&>(*tween);
     tweens.push_back(std::move(tween));
     return added;
 }
 
+ValueTween& Tweener::AddValue(GameObject& target, ValueTween::Property property, Vector3 to,
+                              float duration)
+{
+    ValueTween& tween = Add<ValueTween>(spareValues, target);
+    tween.Aim(property, to, duration);
+    return tween;
+}
+
 ValueTween& Tweener::MoveLocal(GameObject& target, Vector3 to, float duration)
 {
-    return Add(std::make_unique<ValueTween>(target.Ref(), ValueTween::Property::LocalPosition, to,
-                                            duration));
+    return AddValue(target, ValueTween::Property::LocalPosition, to, duration);
 }
 
 ValueTween& Tweener::Move(GameObject& target, Vector3 to, float duration)
 {
-    return Add(
-        std::make_unique<ValueTween>(target.Ref(), ValueTween::Property::Position, to, duration));
+    return AddValue(target, ValueTween::Property::Position, to, duration);
 }
 
 ValueTween& Tweener::Scale(GameObject& target, Vector2 to, float duration)
 {
-    return Add(std::make_unique<ValueTween>(target.Ref(), ValueTween::Property::LocalScale,
-                                            Vector3{to.X, to.Y, 0.0f}, duration));
+    return AddValue(target, ValueTween::Property::LocalScale, {to.X, to.Y, 0.0f}, duration);
 }
 
-ValueTween& Tweener::To(GameObject& target, std::function<float()> getter,
-                        std::function<void(float)> setter, float to, float duration)
+ValueTween& Tweener::To(GameObject& target, ValueTween::Getter getter, ValueTween::Setter setter,
+                        float to, float duration)
 {
-    return Add(std::make_unique<ValueTween>(target.Ref(), std::move(getter), std::move(setter), to,
-                                            duration));
+    ValueTween& tween = Add<ValueTween>(spareValues, target);
+    tween.Aim(std::move(getter), std::move(setter), to, duration);
+    return tween;
 }
 
 Sequence& Tweener::CreateSequence(GameObject& target)
 {
-    return Add(std::make_unique<Sequence>(target.Ref()));
+    return Add<Sequence>(spareSequences, target);
 }
 
 int Tweener::Kill(const GameObject& target, bool complete)
@@ -88,8 +103,13 @@ void Tweener::Update(float deltaTime)
         if (!tween.Parent && tween.CreatedFrame < frame)
             tween.Advance(deltaTime);
     }
-    // Marked first and freed after: a child goes with its outermost sequence,
-    // which points at it until then.
+    RecycleExpired();
+}
+
+void Tweener::RecycleExpired()
+{
+    // Marked first and recycled after: a child goes with its outermost
+    // sequence, which points at it until then.
     for (auto& tween : tweens)
     {
         const Tween* top = tween.get();
@@ -97,7 +117,21 @@ void Tweener::Update(float deltaTime)
             top = top->Parent;
         tween->Expired = top->IsFinished();
     }
-    std::erase_if(tweens, [](const auto& tween) { return tween->Expired; });
+    // Compacted by hand, keeping the update order, since std::stable_partition
+    // may allocate.
+    std::size_t kept = 0;
+    for (auto& tween : tweens)
+    {
+        if (!tween->Expired)
+        {
+            std::swap(tweens[kept++], tween);
+            continue;
+        }
+        tween->Reset({});
+        const bool isSequence = dynamic_cast<const Sequence*>(tween.get()) != nullptr;
+        (isSequence ? spareSequences : spareValues).push_back(std::move(tween));
+    }
+    tweens.resize(kept);
 }
 
 } // namespace Quillaby::Platform

@@ -14,7 +14,8 @@ class Time;
 
 // Makes and runs tweens, once per frame after the timed steps. A tween made
 // in a frame starts moving in the next one. Every tween starts with the
-// default easing (OutQuad).
+// default easing (OutQuad). Finished tweens are kept and reused, so once as
+// many have run at a time as a frame needs, making tweens does not allocate.
 class Tweener
 {
 public:
@@ -27,8 +28,8 @@ public:
     ValueTween& Move(GameObject& target, Vector3 to, float duration);
     ValueTween& Scale(GameObject& target, Vector2 to, float duration);
     // Any float property; `target` is the object whose death ends the tween.
-    ValueTween& To(GameObject& target, std::function<float()> getter,
-                   std::function<void(float)> setter, float to, float duration);
+    ValueTween& To(GameObject& target, ValueTween::Getter getter, ValueTween::Setter setter,
+                   float to, float duration);
     Sequence& CreateSequence(GameObject& target);
 
     // Ends every tween and sequence of `target`, completing them first when
@@ -42,10 +43,17 @@ public:
     void Update(float deltaTime);
 
 private:
-    template <class T> T& Add(std::unique_ptr<T> tween);
+    using Spares = std::vector<std::unique_ptr<Tween>>;
+
+    template <class T> T& Add(Spares& spares, GameObject& target);
+    ValueTween& AddValue(GameObject& target, ValueTween::Property property, Vector3 to,
+                         float duration);
+    void RecycleExpired();
 
     const Time& time;
     std::vector<std::unique_ptr<Tween>> tweens;
+    Spares spareValues;
+    Spares spareSequences;
 };
 
 } // namespace Quillaby::Platform

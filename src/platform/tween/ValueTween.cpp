@@ -6,15 +6,36 @@ namespace Quillaby::Platform
 {
 
 ValueTween::ValueTween(ObjectRef target, Property property, Vector3 to, float duration)
-    : Tween(std::move(target)), property(property), to(to), duration(duration)
+    : Tween(std::move(target))
 {
+    Aim(property, to, duration);
 }
 
-ValueTween::ValueTween(ObjectRef target, std::function<float()> getter,
-                       std::function<void(float)> setter, float to, float duration)
-    : Tween(std::move(target)), property(Property::Float), getter(std::move(getter)),
-      setter(std::move(setter)), to{to, 0.0f, 0.0f}, duration(duration)
+ValueTween::ValueTween(ObjectRef target, Getter getter, Setter setter, float to, float duration)
+    : Tween(std::move(target))
 {
+    Aim(std::move(getter), std::move(setter), to, duration);
+}
+
+void ValueTween::Aim(Property value, Vector3 end, float seconds)
+{
+    property = value;
+    to = end;
+    duration = seconds;
+}
+
+void ValueTween::Aim(Getter read, Setter write, float end, float seconds)
+{
+    getter = std::move(read);
+    setter = std::move(write);
+    Aim(Property::Float, {end, 0.0f, 0.0f}, seconds);
+}
+
+void ValueTween::Reset(ObjectRef newTarget)
+{
+    Tween::Reset(std::move(newTarget));
+    getter = nullptr;
+    setter = nullptr;
 }
 
 void ValueTween::Begin()

@@ -4,8 +4,6 @@
 #include "platform/scene/Vector3.h"
 #include "platform/tween/Tween.h"
 
-#include <functional>
-
 namespace Quillaby::Platform
 {
 
@@ -21,27 +19,36 @@ public:
         Float,
     };
 
+    using Getter = SmallFunction<float()>;
+    using Setter = SmallFunction<void(float)>;
+
     ValueTween(ObjectRef target, Property property, Vector3 to, float duration);
     // A float reached through a getter/setter pair (an image's opacity...).
-    ValueTween(ObjectRef target, std::function<float()> getter, std::function<void(float)> setter,
-               float to, float duration);
+    ValueTween(ObjectRef target, Getter getter, Setter setter, float to, float duration);
 
     float Duration() const override { return duration; }
 
 protected:
+    void Reset(ObjectRef newTarget) override;
     void Begin() override;
     void Apply(float time, float eased) override;
 
 private:
+    friend class Tweener;
+
+    // Blank until aimed, for the Tweener's pool.
+    explicit ValueTween(ObjectRef target) : Tween(std::move(target)) {}
+    void Aim(Property value, Vector3 end, float seconds);
+    void Aim(Getter read, Setter write, float end, float seconds);
     Vector3 Read() const;
     void Write(Vector3 value) const;
 
-    Property property;
-    std::function<float()> getter;
-    std::function<void(float)> setter;
+    Property property = Property::LocalPosition;
+    Getter getter;
+    Setter setter;
     Vector3 from;
     Vector3 to;
-    float duration;
+    float duration = 0.0f;
 };
 
 } // namespace Quillaby::Platform

@@ -1,8 +1,8 @@
 #include "platform/anim/ParticleSystem.h"
 
-#include "platform/anim/AllocationCounter.h"
 #include "platform/anim/AnimFixture.h"
 #include "platform/render/Camera.h"
+#include "support/AllocationCounterOperators.h"
 
 #include <gtest/gtest.h>
 
@@ -87,13 +87,13 @@ TEST_F(ParticleSystemTest, ReplayingAllocatesNothing)
     particles.Play();
     RunToEnd();
 
-    const long before = AllocationCount();
+    Quillaby::Testing::AllocationCounter allocations;
     for (int i = 0; i < 3; ++i)
     {
         particles.Play();
         RunToEnd();
     }
-    EXPECT_EQ(AllocationCount() - before, 0);
+    EXPECT_EQ(allocations.Count(), 0);
     EXPECT_EQ(finishedCount, 4);
 }
 

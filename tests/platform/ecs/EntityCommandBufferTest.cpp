@@ -2,6 +2,7 @@
 
 #include "platform/ecs/EntityManager.h"
 #include "platform/ecs/EntityQuery.h"
+#include "platform/ecs/TestComponents.h"
 
 #include <gtest/gtest.h>
 
@@ -9,19 +10,6 @@ namespace Quillaby::Platform::Ecs
 {
 namespace
 {
-
-struct Kind
-{
-    int Value = 0;
-};
-struct Position
-{
-    int X = 0;
-    int Y = 0;
-};
-struct MarkerTag
-{
-};
 
 class EntityCommandBufferTest : public testing::Test
 {

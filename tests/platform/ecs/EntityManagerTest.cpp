@@ -1,24 +1,13 @@
 #include "platform/ecs/EntityManager.h"
 
+#include "platform/ecs/TestComponents.h"
+
 #include <gtest/gtest.h>
 
 namespace Quillaby::Platform::Ecs
 {
 namespace
 {
-
-struct Position
-{
-    int X = 0;
-    int Y = 0;
-};
-struct Kind
-{
-    int Value = 0;
-};
-struct MarkerTag
-{
-};
 
 TEST(EntityManager, DestroyedIndexIsReusedWithANewVersion)
 {

@@ -1,6 +1,7 @@
 #include "platform/ecs/EntityCommandBuffer.h"
 #include "platform/ecs/EntityManager.h"
 #include "platform/ecs/IEntityObserver.h"
+#include "platform/ecs/TestComponents.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -9,11 +10,6 @@ namespace Quillaby::Platform::Ecs
 {
 namespace
 {
-
-struct Kind
-{
-    int Value = 0;
-};
 
 // Records the Kind each destroyed entity still held.
 class KindRecorder : public IEntityObserver

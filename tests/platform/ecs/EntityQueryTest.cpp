@@ -1,3 +1,4 @@
+#include "platform/ecs/TestComponents.h"
 #include "platform/ecs/World.h"
 
 #include <gtest/gtest.h>
@@ -7,19 +8,6 @@ namespace Quillaby::Platform::Ecs
 {
 namespace
 {
-
-struct Position
-{
-    int X = 0;
-    int Y = 0;
-};
-struct Kind
-{
-    int Value = 0;
-};
-struct SkipTag
-{
-};
 
 std::vector<Entity> Visit(const EntityQuery& query)
 {
@@ -33,15 +21,15 @@ TEST(EntityQuery, MatchesRequiredAndExcludedTypes)
     World world;
     Entity both = world.CreateEntity(Position{}, Kind{});
     world.CreateEntity(Position{});
-    Entity skipped = world.CreateEntity(Position{}, Kind{}, SkipTag{});
+    Entity skipped = world.CreateEntity(Position{}, Kind{}, MarkerTag{});
     world.CreateEntity(Kind{});
 
     EntityQuery query = world.Query<Position, Kind>();
     EXPECT_EQ(Visit(query), (std::vector<Entity>{both, skipped}));
-    EXPECT_EQ(Visit(query.Without<SkipTag>()), (std::vector<Entity>{both}));
+    EXPECT_EQ(Visit(query.Without<MarkerTag>()), (std::vector<Entity>{both}));
 
     EXPECT_EQ(world.Query(EntityQueryDesc::Of<Kind>().Without<Position>()).Count(), 1);
-    EXPECT_TRUE((world.Query<Kind, SkipTag>().Without<Position>().IsEmpty()));
+    EXPECT_TRUE((world.Query<Kind, MarkerTag>().Without<Position>().IsEmpty()));
 }
 
 TEST(EntityQuery, FollowsChangesOfTheWorld)
@@ -151,11 +139,11 @@ TEST(EntityQuery, ComponentChangesWhileIteratingAreSeenBeforeTheirTurn)
     Entity b = world.CreateEntity(Kind{});
     std::vector<Entity> visited;
 
-    world.Query<Kind>().Without<SkipTag>().ForEach(
+    world.Query<Kind>().Without<MarkerTag>().ForEach(
         [&](Entity entity)
         {
             visited.push_back(entity);
-            world.AddComponent<SkipTag>(b);
+            world.AddComponent<MarkerTag>(b);
         });
 
     EXPECT_EQ(visited, (std::vector<Entity>{a}));

@@ -1,40 +1,15 @@
 #include "platform/ecs/World.h"
+#include "support/AllocationCounterOperators.h"
 
-#include <atomic>
-#include <cstdlib>
 #include <gtest/gtest.h>
-#include <new>
 #include <vector>
-
-// Counts every global allocation of this test executable.
-namespace
-{
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t size)
-{
-    ++allocations;
-    if (void* memory = std::malloc(size == 0 ? 1 : size))
-    {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept
-{
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
 
 namespace Quillaby::Platform::Ecs
 {
 namespace
 {
+
+using Quillaby::Testing::AllocationCounter;
 
 struct MatchEvent
 {
@@ -82,13 +57,13 @@ private:
 
 TEST(EcsSteadyState, EventEntitiesCycleWithoutAllocating)
 {
-    long atStart = allocations.load();
+    AllocationCounter growth;
     World world;
     for (int i = 0; i < 256; ++i)
     {
         world.CreateEntity(TilePos{i % 16, i / 16});
     }
-    ASSERT_GT(allocations.load(), atStart) << "the counter must see the world grow";
+    ASSERT_GT(growth.Count(), 0) << "the counter must see the world grow";
     Entity tile = world.Query<TilePos>().First();
     auto cycle = [&]
     {
@@ -103,12 +78,12 @@ TEST(EcsSteadyState, EventEntitiesCycleWithoutAllocating)
         cycle();
     }
 
-    long before = allocations.load();
+    AllocationCounter steady;
     for (int i = 0; i < 1000; ++i)
     {
         cycle();
     }
-    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(steady.Count(), 0);
 }
 
 TEST(EcsSteadyState, FramesWithBuffersAndQueriesDoNotAllocate)
@@ -121,12 +96,12 @@ TEST(EcsSteadyState, FramesWithBuffersAndQueriesDoNotAllocate)
         world.Update();
     }
 
-    long before = allocations.load();
+    AllocationCounter steady;
     for (int i = 0; i < 1000; ++i)
     {
         world.Update();
     }
-    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(steady.Count(), 0);
     EXPECT_EQ(system.Seen, 1009);
 }
 

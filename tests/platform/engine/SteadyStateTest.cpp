@@ -1,41 +1,9 @@
 #include "platform/engine/Engine.h"
 #include "platform/scene/ComponentProxy.h"
 #include "platform/scene/EntityLink.h"
+#include "support/AllocationCounterOperators.h"
 
-#include <atomic>
-#include <cstdlib>
 #include <gtest/gtest.h>
-#include <new>
-
-namespace
-{
-
-std::atomic<bool> counting = false;
-std::atomic<int> allocations = 0;
-
-} // namespace
-
-// Counting needs the global operators replaced; GCC then mistakes the free()
-// in the replacement delete for a mismatch wherever it inlines one.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size)
-{
-    if (counting)
-        ++allocations;
-    if (void* memory = std::malloc(size == 0 ? 1 : size))
-        return memory;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept
-{
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
 
 namespace Quillaby::Platform::Testing
 {
@@ -78,13 +46,44 @@ TEST(SteadyState, FramesDoNotAllocate)
     engine.GetScheduler().Start(tile).EveryFrame([] { return true; });
 
     engine.StepFrames(10);
-    counting = true;
+    Quillaby::Testing::AllocationCounter allocations;
     engine.StepFrames(120);
-    counting = false;
 
-    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(allocations.Count(), 0);
     EXPECT_EQ(hookRuns, 130);
     EXPECT_TRUE(engine.IsBusy());
+}
+
+// The game's falling tiles and sounds: each frame starts a tween with an
+// OnComplete, an end-of-fall sequence and a timed step, all finished soon after.
+TEST(SteadyState, TweensSequencesAndStepsStartedEveryFrameDoNotAllocateOnceWarm)
+{
+    Engine engine;
+    GameObject& tile = engine.ActiveScene().CreateObject("Tile");
+    int landed = 0;
+    int fallsEnded = 0;
+    int soundsEnded = 0;
+    engine.AddFrameStartHook(
+        [&]
+        {
+            engine.GetTweener()
+                .Move(tile, {1.0f, 0.0f, 0.0f}, Time::FixedStep)
+                .OnComplete([ref = tile.Ref(), &landed] { landed += ref.IsAlive(); });
+            engine.GetTweener()
+                .CreateSequence(tile)
+                .AppendInterval(Time::FixedStep)
+                .AppendCallback([ref = tile.Ref(), &fallsEnded] { fallsEnded += ref.IsAlive(); });
+            engine.GetScheduler().Invoke(tile, Time::FixedStep, [&soundsEnded] { ++soundsEnded; });
+        });
+
+    engine.StepFrames(10);
+    Quillaby::Testing::AllocationCounter allocations;
+    engine.StepFrames(120);
+
+    EXPECT_EQ(allocations.Count(), 0);
+    EXPECT_GE(landed, 120);
+    EXPECT_GE(fallsEnded, 120);
+    EXPECT_GE(soundsEnded, 120);
 }
 
 } // namespace

@@ -1,35 +1,7 @@
 #include "platform/physics/PhysicsTestScene.h"
+#include "support/AllocationCounterOperators.h"
 
-#include <cstdlib>
 #include <gtest/gtest.h>
-#include <new>
-
-// The counting operator new pairs malloc with free; GCC cannot see that through inlining.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace
-{
-int countedAllocations = 0;
-bool countingAllocations = false;
-} // namespace
-
-void* operator new(std::size_t size)
-{
-    if (countingAllocations)
-        ++countedAllocations;
-    if (void* memory = std::malloc(size ? size : 1))
-        return memory;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept
-{
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
 
 namespace Quillaby::Platform::Physics
 {
@@ -139,15 +111,14 @@ TEST_F(PhysicsWorldTest, RaycastAllocatesNothing)
     PhysicsWorld::HitBuffer hits;
     const LayerMask tiles = world.Layers().Mask({"Tile"});
 
-    countedAllocations = 0;
-    countingAllocations = true;
+    Quillaby::Testing::AllocationCounter allocations;
     int total = 0;
     for (int pick = 0; pick < 100; ++pick)
         total += world.RaycastAll({0.15f, 0.1f}, tiles, hits);
-    countingAllocations = false;
+    const long allocated = allocations.Count();
 
     EXPECT_EQ(total, 100 * PhysicsWorld::HitBufferSize);
-    EXPECT_EQ(countedAllocations, 0);
+    EXPECT_EQ(allocated, 0);
 }
 
 TEST(PhysicsLayersTest, NamesAndBits)

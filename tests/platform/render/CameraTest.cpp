@@ -17,9 +17,7 @@ struct Conversion
     Vector2 Screenpoint;
 };
 
-class CameraTest : public testing::TestWithParam<Conversion>
-{
-};
+using CameraTest = testing::TestWithParam<Conversion>;
 
 TEST_P(CameraTest, ConvertsBetweenScreenAndWorldBothWays)
 {

@@ -81,9 +81,7 @@ struct RasterCase
     int ExpectedWidth;
 };
 
-class RasterScaleTest : public testing::TestWithParam<RasterCase>
-{
-};
+using RasterScaleTest = testing::TestWithParam<RasterCase>;
 
 TEST_P(RasterScaleTest, ReRasterisesSvgForTheDensityAndTheCameraZoom)
 {

@@ -1,6 +1,7 @@
 #include "platform/scene/RecordingBehaviour.h"
 #include "platform/scene/SceneFixture.h"
 
+#include <functional>
 #include <gmock/gmock.h>
 
 namespace Quillaby::Platform::Testing
@@ -46,6 +47,19 @@ protected:
         SawSibling = GetComponent<RecordingBehaviour>() != nullptr;
         SawChild = GetGameObject().Find("Child") != nullptr;
     }
+};
+
+// Runs a test's action in every Update.
+class EveryUpdate : public Behaviour
+{
+public:
+    explicit EveryUpdate(std::function<void()> action) : action(std::move(action)) {}
+
+protected:
+    void Update(float) override { action(); }
+
+private:
+    std::function<void()> action;
 };
 
 TEST_F(Lifecycle, RunsCallbacksInOrderAcrossFramesAndToggles)
@@ -103,6 +117,64 @@ TEST_F(Lifecycle, ObjectCreatedDuringAFrameStartsInTheNextFrame)
     EXPECT_THAT(Take(), ElementsAre("spawned:Awake", "spawned:OnEnable"));
     Frame();
     EXPECT_THAT(Take(), ElementsAre("spawned:Start", "spawned:Update"));
+}
+
+// A behaviour switched on by an Update runs in that frame only when it comes
+// later in creation order, and runs once however often it was toggled.
+TEST_F(Lifecycle, BehavioursSwitchedOnDuringAFrameKeepTheirTurn)
+{
+    GameObject& early = scene.CreateObject("Early");
+    GameObject& switcher = scene.CreateObject("Switcher");
+    GameObject& late = scene.CreateObject("Late");
+    early.SetActive(false);
+    late.SetActive(false);
+    early.AddComponent<RecordingBehaviour>(log, "e");
+    switcher.AddComponent<EveryUpdate>(
+        [&]
+        {
+            early.SetActive(true);
+            late.SetActive(false);
+            late.SetActive(true);
+            late.SetActive(false);
+            late.SetActive(true);
+        });
+    late.AddComponent<RecordingBehaviour>(log, "l");
+    scene.CreateObject("Other").AddComponent<RecordingBehaviour>(log, "o");
+    Take();
+
+    scene.UpdateBehaviours(0.1f);
+    EXPECT_THAT(Take(), ElementsAre("e:OnEnable", "l:OnEnable", "l:OnDisable", "l:OnEnable",
+                                    "l:Start", "l:Update", "o:Start", "o:Update"));
+    Frame();
+    EXPECT_THAT(Take(), ElementsAre("e:Start", "e:Update", "l:OnDisable", "l:OnEnable",
+                                    "l:OnDisable", "l:OnEnable", "l:Update", "o:Update"));
+}
+
+// Freeing objects in the middle of a frame (a scene load) leaves the rest running.
+TEST_F(Lifecycle, ObjectsFreedDuringAFrameLeaveTheOthersRunning)
+{
+    GameObject& first = scene.CreateObject("First");
+    first.AddComponent<RecordingBehaviour>(log, "a");
+    GameObject& second = scene.CreateObject("Second");
+    second.AddComponent<RecordingBehaviour>(log, "b");
+    scene.CreateObject("Loader").AddComponent<EveryUpdate>(
+        [&]
+        {
+            if (scene.RootCount() < 4)
+                return;
+            scene.Destroy(first);
+            scene.Destroy(second);
+            scene.DestroyPending();
+        });
+    scene.CreateObject("Last").AddComponent<RecordingBehaviour>(log, "z");
+    Take();
+
+    Frame();
+    EXPECT_THAT(Take(),
+                ElementsAre("a:Start", "a:Update", "b:Start", "b:Update", "a:OnDisable",
+                            "a:OnDestroy", "b:OnDisable", "b:OnDestroy", "z:Start", "z:Update"));
+    Frame();
+    EXPECT_THAT(Take(), ElementsAre("z:Update"));
 }
 
 TEST_F(Lifecycle, InstantiateAwakensTheWholePrefabAfterItIsBuilt)

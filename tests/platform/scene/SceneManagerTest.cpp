@@ -1,7 +1,7 @@
 #include "platform/scene/SceneManager.h"
 
 #include "platform/scene/RecordingBehaviour.h"
-#include "platform/scene/Services.h"
+#include "platform/scene/RecordingFixture.h"
 
 #include <gmock/gmock.h>
 
@@ -19,7 +19,7 @@ public:
 };
 
 // "Home" holds a screen and a music object that keeps itself alive; "Game" a screen.
-class SceneManagerTest : public ::testing::Test
+class SceneManagerTest : public RecordingFixture
 {
 protected:
     SceneManagerTest()
@@ -46,15 +46,6 @@ protected:
         scenes.EndFrame();
     }
 
-    std::vector<std::string> Take()
-    {
-        std::vector<std::string> taken;
-        taken.swap(log);
-        return taken;
-    }
-
-    std::vector<std::string> log;
-    Services services;
     SceneManager scenes{services};
 };
 

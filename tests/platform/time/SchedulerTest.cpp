@@ -159,5 +159,21 @@ TEST_F(SchedulerTest, CancelAllStopsEveryStepOfTheOwner)
     EXPECT_EQ(scheduler.RunningCount(), 0);
 }
 
+TEST_F(SchedulerTest, AFinishedChainIsReusedEmptyAndOldHandlesMissIt)
+{
+    TimedStep& first = scheduler.Start(owner);
+    const StepHandle old = first.WaitNextFrame().Then(Mark("old")).Handle();
+    Frames(2);
+
+    TimedStep& reused = scheduler.Start(owner);
+    const StepHandle fresh = reused.WaitNextFrame().Then(Mark("fresh")).Handle();
+    EXPECT_EQ(&reused, &first);
+    scheduler.Cancel(old);
+    EXPECT_FALSE(scheduler.IsRunning(old));
+    EXPECT_TRUE(scheduler.IsRunning(fresh));
+    Frames(2);
+    EXPECT_THAT(fired, ElementsAre("old@1", "fresh@3"));
+}
+
 } // namespace
 } // namespace Quillaby::Platform::Testing

@@ -1,4 +1,5 @@
 #include "platform/tween/TweenFixture.h"
+#include "support/AllocationCounterOperators.h"
 
 #include <gmock/gmock.h>
 #include <string>
@@ -116,6 +117,54 @@ TEST_F(TweenerTest, KillWithCompleteJumpsToTheEnd)
     EXPECT_EQ(completions, 1);
     Frames(1);
     EXPECT_EQ(completions, 1);
+}
+
+TEST_F(TweenerTest, FinishedTweensAreReusedAsNew)
+{
+    int oldCallbacks = 0;
+    ValueTween& first = tweener.MoveLocal(target, {10.0f, 0.0f, 0.0f}, 0.1f);
+    first.SetEase(Ease::OutBack).SetDelay(0.1f).OnComplete([&] { ++oldCallbacks; });
+    Sequence& firstSequence = tweener.CreateSequence(target);
+    firstSequence.AppendInterval(0.1f).AppendCallback([&] { ++oldCallbacks; });
+    Frames(3);
+    ASSERT_EQ(oldCallbacks, 2);
+    target.GetTransform().LocalPosition = {};
+
+    ValueTween& second = tweener.MoveLocal(target, {10.0f, 0.0f, 0.0f}, 1.0f);
+    Sequence& secondSequence = tweener.CreateSequence(target);
+    EXPECT_EQ(&second, &first);
+    EXPECT_EQ(&secondSequence, &firstSequence);
+    EXPECT_FLOAT_EQ(secondSequence.Duration(), 0.0f);
+    Frames(5);
+    EXPECT_NEAR(X(), 7.5f, 1e-4f) << "no delay left, default easing";
+    Frames(5);
+    EXPECT_EQ(oldCallbacks, 2) << "the old callbacks went with their tweens";
+}
+
+TEST_F(TweenerTest, TweensStartedEveryFrameStopAllocatingOnceWarm)
+{
+    int moved = 0;
+    int sequenced = 0;
+    // Captures bigger than std::function keeps in place.
+    const auto startAll = [&]
+    {
+        tweener.MoveLocal(target, {1.0f, 0.0f, 0.0f}, 0.1f)
+            .OnComplete([ref = target.Ref(), &moved] { moved += ref.IsAlive(); });
+        tweener.CreateSequence(target)
+            .Append(tweener.Scale(target, {2.0f, 2.0f}, 0.1f))
+            .AppendInterval(0.1f)
+            .AppendCallback([ref = target.Ref(), &sequenced] { sequenced += ref.IsAlive(); });
+        Frames(1);
+    };
+    for (int i = 0; i < 10; ++i)
+        startAll();
+
+    Quillaby::Testing::AllocationCounter allocations;
+    for (int i = 0; i < 100; ++i)
+        startAll();
+    EXPECT_EQ(allocations.Count(), 0);
+    EXPECT_EQ(moved, 110);
+    EXPECT_GE(sequenced, 100);
 }
 
 } // namespace
