@@ -17,22 +17,5 @@ int main(int argc, char** argv)
     }
     const std::filesystem::path root =
         argc == 2 ? std::filesystem::path(argv[1]) : Quillaby::Platform::DefaultAssetRoot();
-    if (root.empty())
-    {
-        std::fprintf(stderr, "no assets folder found; give it as the argument\n");
-        return 2;
-    }
-    const auto report = Quillaby::LevelCheck::CheckAll(root);
-    for (const auto& problem : report.Problems)
-    {
-        std::printf("%s\n", problem.c_str());
-    }
-    if (!report.Problems.empty())
-    {
-        std::printf("%zu problem(s) in %s\n", report.Problems.size(), root.string().c_str());
-        return 1;
-    }
-    std::printf("%d levels and the configuration are valid (%s)\n", report.LevelsChecked,
-                root.string().c_str());
-    return 0;
+    return Quillaby::LevelCheck::PrintReport(root);
 }

@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include "app/DemoScene.h"
 #include "app/GameScene.h"
 #include "app/GameSystemsSetup.h"
 #include "app/TemplateArt.h"
@@ -166,6 +167,7 @@ void GameApp::Parts::RegisterContent()
     const GameScene::Settings settings{&configuration, options.LevelNumber, art};
     engine.GetScenes().Register(GameApp::GameSceneName,
                                 [settings](Scene& scene) { GameScene::Build(scene, settings); });
+    engine.GetScenes().Register(DemoScene::Name, DemoScene::Build);
     GameSystemsSetup::CreateAll(engine.GetWorld(), engine.ActiveScene());
 }
 

@@ -107,7 +107,7 @@ void HeadlessGame::SetColorOrder(std::span<const int> colors)
     Platform::IPrefs& prefs = Prefs();
     prefs.SetInt(TilePools::NumAvailableColorsKey, int(colors.size()));
     for (std::size_t i = 0; i < colors.size(); ++i)
-        prefs.SetInt(fmt::format(fmt::runtime(TilePools::AvailableColorKeyFormat), i), colors[i]);
+        prefs.SetInt(TilePools::AvailableColorKey(int(i)), colors[i]);
 }
 
 void HeadlessGame::WriteLevel(int number, const std::string& text)

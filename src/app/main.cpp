@@ -1,7 +1,10 @@
+#include "app/DemoScene.h"
 #include "app/GameApp.h"
 #include "core/FileUtils.h"
+#include "core/LevelCheck.h"
 #include "platform/engine/MainLoop.h"
 #include "platform/engine/WindowOptions.h"
+#include "platform/resources/AssetRoot.h"
 
 #include <charconv>
 #include <cmath>
@@ -22,6 +25,9 @@ constexpr const char* Usage = R"(Usage: quillaby [options]
   --screenshot FILE   run without a screen and write the frame to FILE (PNG)
   --frames N          frames to run before the screenshot (default 60)
   --seconds S         seconds of game time to run before the screenshot
+  --check-levels      check every level file and the configuration, then exit
+                      (exit code 1 when there is a problem)
+  --demo              show the platform's demo scene instead of the game
   --help              show this text
 )";
 
@@ -32,6 +38,8 @@ struct Options
     std::string Screenshot;
     int Frames = 60;
     bool Help = false;
+    bool CheckLevels = false;
+    bool Demo = false;
 };
 
 template <class T> std::optional<T> ParseNumber(std::string_view text)
@@ -93,18 +101,34 @@ std::optional<std::string> ApplyOption(std::string_view name, std::string_view v
     return std::nullopt;
 }
 
+bool TakesValue(std::string_view name)
+{
+    for (const std::string_view option :
+         {"--window", "--level", "--screenshot", "--frames", "--seconds"})
+    {
+        if (name == option)
+            return true;
+    }
+    return false;
+}
+
 std::optional<std::string> ParseOptions(int argc, char** argv, Options& options)
 {
     for (int i = 1; i < argc; ++i)
     {
         const std::string_view name = argv[i];
-        if (name == "--help")
+        if (name == "--help" || name == "--check-levels" || name == "--demo")
         {
-            options.Help = true;
+            bool& flag = name == "--help"           ? options.Help
+                         : name == "--check-levels" ? options.CheckLevels
+                                                    : options.Demo;
+            flag = true;
             continue;
         }
         if (!name.starts_with("--"))
             return "unexpected argument " + std::string(name);
+        if (!TakesValue(name))
+            return "unknown option " + std::string(name);
         if (i + 1 >= argc)
             return std::string(name) + " needs a value";
         if (auto error = ApplyOption(name, argv[++i], options))
@@ -142,7 +166,7 @@ int Run(const Options& options)
         std::fprintf(stderr, "quillaby: %s\n", level.Error.c_str());
         return 2;
     }
-    app->LoadGameScene();
+    app->LoadScene(options.Demo ? DemoScene::Name : GameApp::GameSceneName);
     if (options.Window.Headless)
     {
         app->RunFrames(options.Frames);
@@ -167,5 +191,7 @@ int main(int argc, char** argv)
         std::fputs(Usage, stdout);
         return 0;
     }
+    if (options.CheckLevels)
+        return LevelCheck::PrintReport(Platform::DefaultAssetRoot());
     return Run(options);
 }

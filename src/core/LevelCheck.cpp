@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <fmt/format.h>
 #include <fstream>
 #include <optional>
@@ -176,6 +177,26 @@ private:
 Report CheckAll(const std::filesystem::path& assetRoot)
 {
     return Checker(assetRoot).Run();
+}
+
+int PrintReport(const std::filesystem::path& assetRoot)
+{
+    if (assetRoot.empty())
+    {
+        std::fprintf(stderr, "no assets folder found; give it as the argument\n");
+        return 2;
+    }
+    const Report report = CheckAll(assetRoot);
+    for (const auto& problem : report.Problems)
+        std::printf("%s\n", problem.c_str());
+    if (!report.Problems.empty())
+    {
+        std::printf("%zu problem(s) in %s\n", report.Problems.size(), assetRoot.string().c_str());
+        return 1;
+    }
+    std::printf("%d levels and the configuration are valid (%s)\n", report.LevelsChecked,
+                assetRoot.string().c_str());
+    return 0;
 }
 
 } // namespace Quillaby::LevelCheck

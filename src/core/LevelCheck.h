@@ -18,4 +18,9 @@ struct Report
 // a valid level whose Number matches its name) and <assetRoot>/config/game.json.
 Report CheckAll(const std::filesystem::path& assetRoot);
 
+// Checks the assets folder and prints every problem, or a one-line summary;
+// the exit code for a command: 0 when all is valid, 1 when not, 2 without a
+// folder.
+int PrintReport(const std::filesystem::path& assetRoot);
+
 } // namespace Quillaby::LevelCheck

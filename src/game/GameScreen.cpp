@@ -5,6 +5,7 @@
 #include "game/GameState.h"
 #include "game/GameSystems.h"
 #include "game/GoalsWidget.h"
+#include "game/LevelColorOrder.h"
 #include "game/ScoreWidget.h"
 #include "platform/ecs/World.h"
 #include "platform/prefs/IPrefs.h"
@@ -53,7 +54,13 @@ void GameScreen::Start()
 {
     BaseScreen::Start();
     InitializeLevel();
-    // The level-goals popup opens here once the popups exist.
+    // Without a level record there is no play: the systems stay off rather than
+    // run over an empty board.
+    if (levelData.Width == 0)
+        return;
+    // The level-goals popup opens here once the popups exist; until then the
+    // screen takes the level's colour order out of the store in its place.
+    TakeLevelColorOrder(GetServices().Get<Platform::IPrefs>());
     EnableGameSystems();
     InitializeSystems();
 }

@@ -25,12 +25,12 @@ template <class Enum> GameObject& TakeFrom(const std::vector<ObjectPool*>& pools
     return pools[index]->GetObject();
 }
 
-std::string ColorKey(int position)
-{
-    return Platform::FormatText(TilePools::AvailableColorKeyFormat, position);
-}
-
 } // namespace
+
+std::string TilePools::AvailableColorKey(int position)
+{
+    return Platform::FormatText(AvailableColorKeyFormat, position);
+}
 
 void TilePools::Initialize(const LevelData& levelData)
 {
@@ -56,7 +56,7 @@ void TilePools::StoreShuffledColors(const LevelData& levelData)
     Platform::IPrefs& prefs = GetServices().Get<Platform::IPrefs>();
     prefs.SetInt(NumAvailableColorsKey, int(colors.size()));
     for (std::size_t i = 0; i < colors.size(); ++i)
-        prefs.SetInt(ColorKey(int(i)), int(colors[i]));
+        prefs.SetInt(AvailableColorKey(int(i)), int(colors[i]));
 }
 
 void TilePools::ReadColorOrder()
@@ -67,7 +67,7 @@ void TilePools::ReadColorOrder()
     randomizedColorTilePools.clear();
     for (int i = 0; i < count; ++i)
     {
-        const auto color = ColorTileType(prefs.GetInt(ColorKey(i)));
+        const auto color = ColorTileType(prefs.GetInt(AvailableColorKey(i)));
         randomizedColors.push_back(color);
         randomizedColorTilePools.push_back(colorTilePools[std::size_t(color)]);
     }

@@ -8,6 +8,7 @@
 #include "core/SlotType.h"
 #include "platform/scene/Behaviour.h"
 
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -25,6 +26,7 @@ public:
     static constexpr std::string_view NumAvailableColorsKey = "num_available_colors";
     // "{0}" is the position in the colour order.
     static constexpr std::string_view AvailableColorKeyFormat = "available_colors_{0}";
+    static std::string AvailableColorKey(int position);
 
     // Wired in the scene. Slot and blocker lists may hold null entries; the
     // Normal slot entry is never used.

@@ -112,6 +112,10 @@ void LevelCreationSystem::OnGameRestarted()
 
 void LevelCreationSystem::CreateLevel()
 {
+    // No level could be read (a wrong --level, a file removed while playing):
+    // there is no board to build, and an empty one would divide by its width.
+    if (levelData.Width <= 0 || levelData.Height <= 0)
+        return;
     Width = levelData.Width;
     Height = levelData.Height;
     const auto cells = std::size_t(Width * Height);

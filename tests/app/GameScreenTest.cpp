@@ -1,5 +1,6 @@
 #include "game/GameScreen.h"
 
+#include "core/components/TileData.h"
 #include "game/GameSystems.h"
 #include "platform/ecs/World.h"
 #include "platform/prefs/IPrefs.h"
@@ -117,6 +118,32 @@ TEST(GameScreen, RestartRebuildsTheBoard)
     game.Screen().OnGameRestarted();
     EXPECT_EQ(game.Board().TileEntities.size(), before.size());
     EXPECT_NE(game.Board().TileEntities, before);
+}
+
+std::vector<ColorTileType> BoardColours(GameFixture& game)
+{
+    std::vector<ColorTileType> colours;
+    for (const auto entity : game.Board().TileEntities)
+        colours.push_back(game.World().GetComponent<TileData>(entity).Type);
+    return colours;
+}
+
+TEST(GameScreen, EveryLevelStartDrawsItsOwnColourOrder)
+{
+    GameFixture game;
+    const int order[] = {2, 0, 1};
+    game.SetColorOrder(order);
+    game.StartLevel({"r0 r1 r2", "r2 r1 r0"});
+    using enum ColorTileType;
+    EXPECT_EQ(BoardColours(game), (std::vector{Color3, Color1, Color2, Color2, Color1, Color3}));
+    EXPECT_FALSE(game.Prefs().HasKey("num_available_colors"));
+    EXPECT_FALSE(game.Prefs().HasKey("available_colors_0"));
+
+    LevelData next = game.Screen().GetLevelData();
+    next.Number = 2;
+    next.AvailableColors = {Color5};
+    game.StartLevel(next);
+    EXPECT_THAT(BoardColours(game), Each(Color5));
 }
 
 } // namespace

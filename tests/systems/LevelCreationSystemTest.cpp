@@ -6,6 +6,7 @@
 #include "core/components/TileData.h"
 #include "core/components/TilePosition.h"
 #include "core/events/CreateLevelEvent.h"
+#include "game/GameScreen.h"
 #include "platform/ecs/ComponentSet.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
@@ -202,6 +203,18 @@ TEST(LevelCreationSystem, TwoEventsInOneFrameBuildTheLastLevelOnce)
     EXPECT_EQ(game.Board().Height, 3);
     // Six tiles and six background squares more than the first board.
     EXPECT_EQ(BoardObjectsInUse(game), before + 12);
+}
+
+TEST(LevelCreationSystem, AMissingLevelBuildsNoBoardAndKeepsRunning)
+{
+    GameFixture game;
+    game.StartLevelNumber(77);
+    game.StepFrames(3);
+
+    EXPECT_FALSE(game.Board().Enabled);
+    EXPECT_EQ(game.Board().Width, 0);
+    EXPECT_TRUE(game.Board().TileGos.empty());
+    EXPECT_EQ(BoardObjectsInUse(game), 0);
 }
 
 TEST(LevelCreationSystem, RestartReturnsEverythingAndRebuildsWithTheSameColours)

@@ -192,8 +192,9 @@ TEST_F(QuillabySim, ColorsAreTheRandomColourOrderOfTheLevel)
         {"--level", WriteLevel({"r0 r1 r2", "r2 r1 r0"}), "--colors", "2,0,1", "--seed", "3"});
 
     EXPECT_EQ(out["initial"], json({"c2 c0 c1", "c1 c0 c2"}));
-    EXPECT_EQ(out["store"]["num_available_colors"], 3);
-    EXPECT_EQ(out["store"]["available_colors_0"], 2);
+    // The level start takes the order out of the store, so the next level draws its own.
+    EXPECT_FALSE(out["store"].contains("num_available_colors"));
+    EXPECT_FALSE(out["store"].contains("available_colors_0"));
 }
 
 TEST_F(QuillabySim, BoostersShowAsSuffixesAndTheirBlastSettlesInTheStep)
