@@ -1,6 +1,7 @@
 #include "board/TileUtils.h"
 
 #include "board/Slot.h"
+#include "core/LevelData.h"
 #include "core/components/BlockerData.h"
 #include "core/components/CollectibleData.h"
 #include "core/components/TileData.h"
@@ -16,6 +17,7 @@
 #include "sound/SoundPlayer.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 
 namespace Quillaby
@@ -28,8 +30,6 @@ using Platform::Ecs::World;
 
 namespace
 {
-
-constexpr int BlockerListRoom = 8;
 
 World& WorldOf(const ParticlePools& particlePools)
 {
@@ -102,24 +102,27 @@ void TileUtils::DestroyTiles(const std::vector<int>& indices, EntityArray& tiles
                              int height)
 {
     const World& world = WorldOf(particlePools);
-    std::vector<int> blockers;
-    blockers.reserve(BlockerListRoom);
+    // Every cell at most once, so a board-sized buffer holds any blast without
+    // touching the heap.
+    std::array<int, std::size_t(LevelData::MaxSide * LevelData::MaxSide)> blockers;
+    std::size_t blockerCount = 0;
     for (int i : indices)
     {
         // The same cells GetNeighbours gives (a null entity is no blocker), without its list.
         VisitSideCells(i, width, height,
                        [&](int n)
                        {
+                           const auto collected = blockers.begin() + long(blockerCount);
                            if (IsDamagedByNeighbours(world, tiles[std::size_t(n)]) &&
-                               std::find(blockers.begin(), blockers.end(), n) == blockers.end())
-                               blockers.push_back(n);
+                               std::find(blockers.begin(), collected, n) == collected)
+                               blockers[blockerCount++] = n;
                        });
         const Entity entity = tiles[std::size_t(i)];
         if (world.HasComponent<TileData>(entity) || world.HasComponent<CollectibleData>(entity))
             DestroyTile(i, tiles, gos, slots, particlePools, false);
     }
-    for (int blocker : blockers)
-        DestroyBlocker(blocker, tiles, gos, particlePools);
+    for (std::size_t b = 0; b < blockerCount; ++b)
+        DestroyBlocker(blockers[b], tiles, gos, particlePools);
     SoundPlayer::PlaySoundFx("TileMatch");
 }
 

@@ -16,6 +16,9 @@ namespace Quillaby
 // cell (x, y) is entry x + y * Width, row 0 at the top.
 struct LevelData
 {
+    // The longest side a board may have, in cells.
+    static constexpr std::int32_t MaxSide = 16;
+
     std::int32_t Number = 0;
     std::int32_t Width = 0;
     std::int32_t Height = 0;

@@ -73,8 +73,6 @@ template <> struct RecordFields<LevelData>
 namespace
 {
 
-constexpr std::int32_t maxBoardSide = 16;
-
 std::vector<std::string> SplitTokens(const std::string& row)
 {
     std::istringstream stream(row);
@@ -137,9 +135,9 @@ void ReadGrid(JsonReader& reader, const Platform::JsonValue& grid, LevelData& le
 
 std::string CheckSide(std::string_view name, std::int32_t value, std::int32_t minimum)
 {
-    if (value < minimum || value > maxBoardSide)
+    if (value < minimum || value > LevelData::MaxSide)
     {
-        return fmt::format("{}: is {}, must be {} to {}", name, value, minimum, maxBoardSide);
+        return fmt::format("{}: is {}, must be {} to {}", name, value, minimum, LevelData::MaxSide);
     }
     return {};
 }
