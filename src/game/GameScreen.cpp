@@ -1,6 +1,7 @@
 #include "game/GameScreen.h"
 
 #include "core/FileUtils.h"
+#include "core/GameplayConstants.h"
 #include "core/events/CreateLevelEvent.h"
 #include "game/GameState.h"
 #include "game/GameSystems.h"
@@ -84,7 +85,8 @@ int GameScreen::ChooseLevelNumber()
     if (!progression || !progression->IsPlayerComingFromLevelScreen)
         return LevelNumber;
     progression->IsPlayerComingFromLevelScreen = false;
-    const int selected = GetServices().Get<Platform::IPrefs>().GetInt("last_selected_level");
+    const int selected =
+        GetServices().Get<Platform::IPrefs>().GetInt(GameplayConstants::LastSelectedLevelPrefKey);
     return selected == 0 ? LevelNumber : selected;
 }
 

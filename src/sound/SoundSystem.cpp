@@ -71,9 +71,10 @@ void SoundSystem::PlaySoundFx(const AudioClip* clip)
 
 void SoundSystem::StopSoundFx(std::string_view soundName)
 {
-    if (!soundFxPool)
-        return;
     const AudioClip* clip = FindClip(soundName);
+    // Without a clip of that name no player can be playing it.
+    if (!soundFxPool || !clip)
+        return;
     activePlayers.clear();
     GameObject& poolObject = soundFxPool->GetGameObject();
     for (int i = 0; i < poolObject.ChildCount(); ++i)

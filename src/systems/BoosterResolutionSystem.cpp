@@ -31,14 +31,27 @@ namespace
 
 constexpr std::size_t IndexesRoom = 16;
 
-// By BoosterType: which of the horizontal, vertical, diagonal-left and
-// diagonal-right lines the blast clears.
-constexpr std::array<std::array<bool, 4>, 6> LinesOf{{{true, false, false, false},
-                                                      {false, true, false, false},
-                                                      {false, false, true, false},
-                                                      {false, false, false, true},
-                                                      {true, true, false, false},
-                                                      {true, true, true, true}}};
+// Which of the horizontal, vertical, diagonal-left and diagonal-right lines
+// the blast of `type` clears; none for a value outside the six kinds.
+std::array<bool, 4> LinesOf(BoosterType type)
+{
+    switch (type)
+    {
+    case BoosterType::Horizontal:
+        return {true, false, false, false};
+    case BoosterType::Vertical:
+        return {false, true, false, false};
+    case BoosterType::DiagonalLeft:
+        return {false, false, true, false};
+    case BoosterType::DiagonalRight:
+        return {false, false, false, true};
+    case BoosterType::Cross:
+        return {true, true, false, false};
+    case BoosterType::Star:
+        return {true, true, true, true};
+    }
+    return {};
+}
 
 } // namespace
 
@@ -241,9 +254,10 @@ void BoosterResolutionSystem::ShowBlast(Entity entity, BoosterType type)
     const Cell cell = CellOf(entity);
     blastEffect->PlayFlash(levelCreationSystem->TilePositions[std::size_t(IndexOf(cell))]);
     constexpr std::array<Cell, 4> directions{{{1, 0}, {0, 1}, {1, 1}, {1, -1}}};
+    const std::array<bool, 4> lines = LinesOf(type);
     for (std::size_t line = 0; line < directions.size(); ++line)
     {
-        if (LinesOf[std::size_t(type)][line])
+        if (lines[line])
             ShowLine(cell, directions[line].X, directions[line].Y);
     }
 }

@@ -92,6 +92,16 @@ TEST(SoundSystemTest, StopReturnsEveryPlayerOfThatClipAndNoOther)
     EXPECT_EQ(test.Audio.PlayingCount(), 1);
 }
 
+TEST(SoundSystemTest, StopOfANameNoCollectionHoldsReturnsNoPlayer)
+{
+    SoundTestScene test({"Rain"});
+    test.Engine.StepFrames(1);
+    // Taken and not yet given a clip, as PlaySoundFx holds it for an instant.
+    test.Sounds->SoundFxPool()->GetObject();
+    SoundPlayer::StopSoundFx("Thunder");
+    EXPECT_EQ(test.BusyPlayers(), 1);
+}
+
 TEST(SoundSystemTest, TheSoundSwitchAffectsOnlyLaterEffects)
 {
     SoundTestScene test({"Connect"});

@@ -2,6 +2,7 @@
 
 #include "board/Tile.h"
 #include "core/GameConfiguration.h"
+#include "core/components/AddBoosterData.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "systems/BoosterTestSupport.h"
@@ -195,6 +196,22 @@ TEST(BoosterCreationSystem, TheLargestThresholdReachedWins)
         EXPECT_EQ(BoosterCreationSystem::ChooseBooster(test.Size, D::DiagonalLeft, config),
                   test.Expected);
     }
+}
+
+TEST(BoosterCreationSystem, ARequestOnACollectibleIsRemovedWithoutEffect)
+{
+    GameFixture game;
+    // The cake falls into the last cell of a seven-tile chain.
+    game.StartLevel({"c1 c2 c1 c2 c1 c2 cake", "c0 c0 c0 c0 c0 c0 c0", "c2 c1 c2 c1 c2 c1 c2"});
+    ASSERT_EQ(game.App().GetConfiguration().NumTilesNeededForRegularBooster, 7);
+    const Entity cake = EntityAt(game, {6, 0});
+
+    game.DragAcross({{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}});
+    ASSERT_TRUE(game.Settle());
+
+    EXPECT_EQ(EntityAt(game, {6, 1}), cake);
+    EXPECT_EQ(BoostersOnBoard(game), 0);
+    EXPECT_TRUE(game.World().Query<AddBoosterData>().IsEmpty());
 }
 
 } // namespace

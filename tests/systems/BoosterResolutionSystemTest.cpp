@@ -276,5 +276,20 @@ TEST(BoosterResolutionSystem, AHoleInTheLineIsNoCellOfTheBlast)
     EXPECT_EQ(EntityAt(game, {2, 3}), stone);
 }
 
+TEST(BoosterResolutionSystem, AKindOutsideTheSixClearsNothing)
+{
+    GameFixture game;
+    game.StartLevel({"c0+h c1 c1", "c1 c1 c1"});
+    const Entity booster = EntityAt(game, {0, 0});
+    auto& resolution = game.System<BoosterResolutionSystem>();
+
+    resolution.ResolveBooster(booster, BoosterData{BoosterType(6)});
+
+    EXPECT_TRUE(resolution.Indexes().empty());
+    EXPECT_EQ(EntityAt(game, {0, 0}), booster);
+    EXPECT_EQ(CountSound(game, "Booster"), 1);
+    EXPECT_TRUE(resolution.IsApplyingGravity());
+}
+
 } // namespace
 } // namespace Quillaby

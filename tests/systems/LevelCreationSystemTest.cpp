@@ -277,5 +277,31 @@ TEST(LevelCreationSystem, PlacesTheLevelsBoostersOnTheirTilesAgainAfterARestart)
     }
 }
 
+// The camera shows the distance between the outer column centres times the
+// zoom; boards of six columns or fewer get half as much again.
+TEST(LevelCreationSystem, TheCameraFitsTheBoardsWidthTimesTheZoom)
+{
+    struct ZoomCase
+    {
+        int Columns;
+        float ZoomFactor;
+    };
+    for (const ZoomCase c : {ZoomCase{7, 1.0f}, ZoomCase{6, 1.5f}})
+    {
+        SCOPED_TRACE(c.Columns);
+        GameFixture game;
+        game.StartLevel(Rows(c.Columns, 9));
+        const LevelCreationSystem& board = game.Board();
+        const auto* camera = Platform::Render::Camera::Main(game.Scene().GetServices());
+        ASSERT_NE(camera, nullptr);
+        const auto screen = camera->ScreenSize();
+        const float zoom = game.Screen().GameConfig->GetZoomLevel(screen.Width, screen.Height);
+        const float visibleWidth =
+            2.0f * camera->OrthographicSize * float(screen.Width) / float(screen.Height);
+        const float boardWidth = board.TilePositions.back().X - board.TilePositions.front().X;
+        EXPECT_NEAR(visibleWidth, boardWidth * zoom * c.ZoomFactor, 1e-3f);
+    }
+}
+
 } // namespace
 } // namespace Quillaby
