@@ -82,15 +82,15 @@ std::optional<Arguments> ParseArguments(int argc, char** argv)
     return args;
 }
 
-std::vector<std::string> SplitLayers(const std::string& spec)
+std::vector<std::string> SplitLayers(const std::string& layerList)
 {
     std::vector<std::string> layers;
     std::size_t start = 0;
-    while (start <= spec.size())
+    while (start <= layerList.size())
     {
-        const std::size_t end = spec.find('+', start);
-        const std::size_t stop = end == std::string::npos ? spec.size() : end;
-        layers.push_back(spec.substr(start, stop - start));
+        const std::size_t end = layerList.find('+', start);
+        const std::size_t stop = end == std::string::npos ? layerList.size() : end;
+        layers.push_back(layerList.substr(start, stop - start));
         start = stop + 1;
     }
     return layers;
@@ -143,10 +143,10 @@ void BlitCentred(SDL_Surface* art, SDL_Surface* sheet, const SDL_Rect& cell)
     SDL_BlitSurface(art, nullptr, sheet, &target);
 }
 
-std::optional<std::vector<SurfacePtr>> LoadLayers(const std::string& spec, int size)
+std::optional<std::vector<SurfacePtr>> LoadLayers(const std::string& layerList, int size)
 {
     std::vector<SurfacePtr> layers;
-    for (const std::string& layer : SplitLayers(spec))
+    for (const std::string& layer : SplitLayers(layerList))
     {
         SurfacePtr art = LoadFitted(layer, size);
         if (!art)

@@ -1,3 +1,4 @@
+#include "app/ArtPalette.h"
 #include "app/BlockerDataProxy.h"
 #include "app/CollectibleDataProxy.h"
 #include "app/SortingOrders.h"
@@ -147,6 +148,7 @@ Prefab ColorTile(ColorTileType type, SpriteAtlas& atlas)
                 root.AddComponent<TileDataProxy>(TileData{type});
                 root.AddComponent<TilePositionProxy>();
                 AddBoosterVisuals(root, atlas);
+                root.GetComponent<Tile>()->ChainColor = ArtPalette::ColorTile(type);
             }};
 }
 

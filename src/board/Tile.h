@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/BoosterType.h"
+#include "platform/render/Color.h"
 #include "platform/scene/Behaviour.h"
 
 namespace Quillaby
@@ -11,6 +12,10 @@ namespace Quillaby
 class Tile : public Platform::Behaviour
 {
 public:
+    // The colour of the selection line drawn through a chain of this tile's
+    // colour; set when the template is built.
+    Platform::Render::Color ChainColor = Platform::Render::Color::White();
+
     // The booster decoration and the four arrow objects inside it, children of
     // the tile; set when the template is built.
     void SetBoosterObjects(Platform::GameObject* boosterObject, Platform::GameObject* horizontal,

@@ -14,6 +14,7 @@
 #include "platform/ecs/World.h"
 #include "platform/input/FrameInput.h"
 #include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/EntityLink.h"
 #include "platform/scene/Scene.h"
@@ -262,6 +263,11 @@ void PlayerInputSystem::CreateLineSegment(Vector3 start, Vector3 end)
     transform.SetPosition(start);
     transform.SetRotation(UpTowards(end - start));
     transform.LocalScale = {2.0f, 2.0f * Distance(start, end)};
+    const Tile* first =
+        selectedTiles.empty() ? nullptr : selectedTiles.front()->GetComponent<Tile>();
+    auto* renderer = segment.GetComponent<Platform::Render::SpriteRenderer>();
+    if (first && renderer)
+        renderer->Tint = first->ChainColor;
     lineSegments.push_back(&segment);
 }
 

@@ -1,3 +1,4 @@
+#include "app/ArtPalette.h"
 #include "app/Templates.h"
 #include "app/TileDataProxy.h"
 #include "board/Blocker.h"
@@ -26,6 +27,7 @@
 #include "systems/PlayerInputSystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -86,6 +88,7 @@ TEST_F(GameSceneTest, ColourTilesCarryWhatChainsAndBoostersNeed)
             EXPECT_TRUE(animator->HasState(state)) << state;
         const auto* visuals = tile.GetComponent<Tile>();
         ASSERT_NE(visuals, nullptr);
+        EXPECT_EQ(visuals->ChainColor, ArtPalette::ColorTile(ColorTileType(colour)));
         ASSERT_NE(visuals->BoosterObject(), nullptr);
         EXPECT_FALSE(visuals->BoosterObject()->ActiveInHierarchy());
         for (GameObject* arrows : {visuals->HorizontalArrows(), visuals->VerticalArrows(),
@@ -146,30 +149,40 @@ TEST_F(GameSceneTest, BoardTemplatesAreOneCellInSize)
 }
 
 // Placed at one centre, scaled (2, 2 × d) and turned toward the other, the
-// segment's line covers exactly the span between them: the line is 0.5 units
-// long and fills the upper half of the sprite, whose centre is the pivot.
+// segment's line covers exactly the span between them: the line runs 0.5
+// units up from the sprite's centre, its pivot, and only its round caps pass
+// its ends. The core above it stays white: the chain's tint is the root's.
 TEST_F(GameSceneTest, SelectionLineSpansTwoCentresAtTheInputsScale)
 {
     auto line = game.App().GetResources().Load<Platform::Prefab>(Templates::SelectionLineName);
     ASSERT_TRUE(line);
-    const auto* sprite = game.Scene().Instantiate(*line).GetComponent<SpriteRenderer>()->Sprite;
+    GameObject& segment = game.Scene().Instantiate(*line);
+    const auto* sprite = segment.GetComponent<SpriteRenderer>()->Sprite;
     ASSERT_NE(sprite, nullptr);
-    EXPECT_FLOAT_EQ(sprite->Size.Y, 1.0f);
-    EXPECT_LT(sprite->Size.X * 2.0f, 0.5f * game.Board().GetSpriteWidth()) << "a line, not a band";
+    const float halfWidth = sprite->Size.X;
+    EXPECT_LT(2.0f * halfWidth, 0.5f * game.Board().GetSpriteWidth()) << "a line, not a band";
+    EXPECT_NEAR(sprite->Size.Y, 1.0f, halfWidth) << "caps no longer than half the line's width";
+    std::vector<SpriteRenderer*> layers;
+    segment.GetComponentsInChildren(layers);
+    ASSERT_EQ(layers.size(), 2u);
+    EXPECT_GT(layers[1]->SortingOrder, layers[0]->SortingOrder);
+    EXPECT_EQ(layers[1]->Tint, Platform::Render::Color::White());
 
     const auto* backend =
         dynamic_cast<Platform::Render::NullRenderBackend*>(&game.App().GetRenderer().Backend());
     ASSERT_NE(backend, nullptr);
     const auto& pixels = backend->TexturePixels(sprite->Texture);
-    const auto alpha = [&](float down)
+    const auto& rect = sprite->Source;
+    const float pixelsPerUnit = float(rect.Height) / sprite->Size.Y;
+    const auto alpha = [&](float aboveCentre)
     {
-        const auto& rect = sprite->Source;
-        return pixels.PixelAt(rect.X + rect.Width / 2, rect.Y + int(down * float(rect.Height)))[3];
+        const int row = rect.Y + rect.Height / 2 - int(std::lround(aboveCentre * pixelsPerUnit));
+        return pixels.PixelAt(rect.X + rect.Width / 2, row)[3];
     };
-    EXPECT_GT(alpha(0.02f), 200);
-    EXPECT_GT(alpha(0.48f), 200);
-    EXPECT_EQ(alpha(0.52f), 0);
-    EXPECT_EQ(alpha(0.98f), 0);
+    for (const float along : {0.02f, 0.25f, 0.48f})
+        EXPECT_GT(alpha(along), 200) << along;
+    EXPECT_EQ(alpha(-0.25f), 0);
+    EXPECT_EQ(alpha(-0.48f), 0);
 }
 
 TEST_F(GameSceneTest, ADragAcrossThreeTilesClearsThemWithTheirSounds)

@@ -45,7 +45,7 @@ TEST_P(FrontierTest, AWinMovesTheFrontierOnlyFromItsOwnLevel)
     const FrontierCase& c = GetParam();
     if (c.NextLevel)
         game.Prefs().SetInt(Keys::NextLevelPrefKey, *c.NextLevel);
-    PlayLevelSpec level{TopRowBoard(), 5, ""};
+    LevelSketch level{TopRowBoard(), 5, ""};
     level.Number = c.Won;
     game.StartLevel(PlayLevel(level));
 

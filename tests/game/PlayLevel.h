@@ -13,7 +13,7 @@
 namespace Quillaby
 {
 
-struct PlayLevelSpec
+struct LevelSketch
 {
     std::vector<std::string> Rows;
     int Moves = 30;
@@ -27,21 +27,21 @@ struct PlayLevelSpec
 };
 
 // A level record for the play tests, read the way the game reads its files.
-inline LevelData PlayLevel(const PlayLevelSpec& spec)
+inline LevelData PlayLevel(const LevelSketch& sketch)
 {
     std::vector<std::string> quoted;
-    for (const std::string& row : spec.Rows)
+    for (const std::string& row : sketch.Rows)
         quoted.push_back("\"" + row + "\"");
-    std::istringstream firstRow(spec.Rows.empty() ? std::string() : spec.Rows.front());
+    std::istringstream firstRow(sketch.Rows.empty() ? std::string() : sketch.Rows.front());
     int width = 0;
     for (std::string token; firstRow >> token;)
         ++width;
-    const std::string text =
-        fmt::format(R"({{"Number": {}, "Width": {}, "Height": {}, "Moves": {}, "Star1Score": {}, )"
-                    R"("Star2Score": {}, "Star3Score": {}, "EndGameAward": {}, "Grid": [{}], )"
-                    R"("Goals": [{}], "AvailableColors": [0, 1, 2, 3, 4, 5]}})",
-                    spec.Number, width, spec.Rows.size(), spec.Moves, spec.Star1, spec.Star2,
-                    spec.Star3, spec.EndGameAward, fmt::join(quoted, ", "), spec.Goals);
+    const std::string text = fmt::format(
+        R"({{"Number": {}, "Width": {}, "Height": {}, "Moves": {}, "Star1Score": {}, )"
+        R"("Star2Score": {}, "Star3Score": {}, "EndGameAward": {}, "Grid": [{}], )"
+        R"("Goals": [{}], "AvailableColors": [0, 1, 2, 3, 4, 5]}})",
+        sketch.Number, width, sketch.Rows.size(), sketch.Moves, sketch.Star1, sketch.Star2,
+        sketch.Star3, sketch.EndGameAward, fmt::join(quoted, ", "), sketch.Goals);
     LoadResult<LevelData> level = LevelReader::Parse(text, "play level");
     assert(level.Ok() && "the play level reads");
     return level.Ok() ? *level.Value : LevelData{};

@@ -36,7 +36,7 @@ protected:
 TEST_P(CheckWinConditionSystemTest, TheSettledBoardDecides)
 {
     const VerdictCase& c = GetParam();
-    PlayLevelSpec level{TopRowBoard(), c.Moves, c.Goals};
+    LevelSketch level{TopRowBoard(), c.Moves, c.Goals};
     level.EndGameAward = c.EndGameAward;
     game.StartLevel(PlayLevel(level));
 

@@ -1,12 +1,14 @@
 #include "systems/PlayerInputSystem.h"
 
 #include "CascadeProbe.h"
+#include "board/Tile.h"
 #include "core/BoosterType.h"
 #include "core/components/BoosterData.h"
 #include "core/components/PendingBoosterData.h"
 #include "core/events/ApplyGravityData.h"
 #include "core/events/MatchHappenedEvent.h"
 #include "game/GameScreen.h"
+#include "platform/render/SpriteRenderer.h"
 #include "systems/GravitySystem.h"
 
 #include <algorithm>
@@ -171,6 +173,27 @@ TEST_F(PlayerInputSystemTest, LineSegmentSpansTheStepFromItsStart)
     const float length = std::hypot(step.X, step.Y);
     EXPECT_NEAR(-std::sin(radians), step.X / length, 1e-4f);
     EXPECT_NEAR(std::cos(radians), step.Y / length, 1e-4f);
+}
+
+// Every segment of a chain is tinted with the colour its tiles carry.
+TEST_F(PlayerInputSystemTest, LineTakesTheColourOfItsChain)
+{
+    Start({"c0 c0 c0 c0", "c4 c4 c4 c4"});
+    std::vector<Platform::Render::Color> chainColors;
+    for (const int row : {0, 1})
+    {
+        SCOPED_TRACE(row);
+        Finger finger(game);
+        finger.Press({0, row}).MoveTo({1, row}).MoveTo({2, row});
+        chainColors.push_back(ObjectAt(game, {0, row})->GetComponent<Tile>()->ChainColor);
+        ASSERT_EQ(Input().LineSegments().size(), 2u);
+        for (const auto* segment : Input().LineSegments())
+            EXPECT_EQ(segment->GetComponent<Platform::Render::SpriteRenderer>()->Tint,
+                      chainColors.back());
+        finger.MoveTo({1, row}).Release({1, row});
+    }
+    EXPECT_NE(chainColors[0], chainColors[1]);
+    EXPECT_NE(chainColors[0], Platform::Render::Color::White());
 }
 
 TEST_F(PlayerInputSystemTest, ReleasingTwoTilesCostsNothing)

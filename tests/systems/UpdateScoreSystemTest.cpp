@@ -68,7 +68,7 @@ TEST_F(UpdateScoreSystemTest, TwelveTilesInOneFrameScoreTogetherAndSlotsScoreNot
 TEST(UpdateScoreSystemStartTest, AStarAtThresholdZeroIsLitWhenTheLevelStarts)
 {
     GameFixture game;
-    PlayLevelSpec level{TopRowBoard(), 30, R"({"Type": "CollectTiles", "Amount": 99})"};
+    LevelSketch level{TopRowBoard(), 30, R"({"Type": "CollectTiles", "Amount": 99})"};
     level.Star1 = 0;
     game.StartLevel(PlayLevel(level));
 
