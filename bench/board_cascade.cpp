@@ -1,7 +1,7 @@
 // The game's logic on a 9 × 9 board without drawing: time per frame while a
 // cleared chain falls and refills, and heap allocations per frame while the
 // board is idle, while a finger holds or drags a chain, and while tiles fall.
-// Allocations are counted by replacing the global operator new.
+// Allocations are counted by the tests' replacement of the global operator new.
 #include "app/HeadlessGame.h"
 #include "board/Tile.h"
 #include "core/LevelReader.h"
@@ -12,95 +12,16 @@
 #include "platform/input/ScriptedInput.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
+#include "support/AllocationCounterOperators.h"
 #include "systems/LevelCreationSystem.h"
 #include "systems/PlayerInputSystem.h"
 
 #include <algorithm>
-#include <atomic>
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <cstdlib>
-#include <new>
 #include <random>
 #include <string>
 #include <vector>
-
-namespace
-{
-
-// Counted only inside the frames being measured.
-std::atomic<bool> counting{false};
-std::atomic<long long> allocationCount{0};
-
-void CountAllocation()
-{
-    allocationCount.fetch_add(1, std::memory_order_relaxed);
-}
-
-void* CountedAllocation(std::size_t size, std::size_t alignment)
-{
-    if (counting.load(std::memory_order_relaxed))
-        CountAllocation();
-    const std::size_t bytes = size ? size : 1;
-    void* memory =
-        alignment <= alignof(std::max_align_t)
-            ? std::malloc(bytes)
-            : std::aligned_alloc(alignment, (bytes + alignment - 1) / alignment * alignment);
-    if (!memory)
-        throw std::bad_alloc();
-    return memory;
-}
-
-} // namespace
-
-void* operator new(std::size_t size)
-{
-    return CountedAllocation(size, 0);
-}
-void* operator new[](std::size_t size)
-{
-    return CountedAllocation(size, 0);
-}
-void* operator new(std::size_t size, std::align_val_t alignment)
-{
-    return CountedAllocation(size, std::size_t(alignment));
-}
-void* operator new[](std::size_t size, std::align_val_t alignment)
-{
-    return CountedAllocation(size, std::size_t(alignment));
-}
-void operator delete(void* memory) noexcept
-{
-    std::free(memory);
-}
-void operator delete[](void* memory) noexcept
-{
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
-void operator delete[](void* memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
-void operator delete(void* memory, std::align_val_t) noexcept
-{
-    std::free(memory);
-}
-void operator delete[](void* memory, std::align_val_t) noexcept
-{
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t, std::align_val_t) noexcept
-{
-    std::free(memory);
-}
-void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept
-{
-    std::free(memory);
-}
 
 namespace
 {
@@ -143,11 +64,9 @@ public:
     long long Step()
     {
         script.PushNextFrame(game.App().GetInput().Queue());
-        const long long before = allocationCount.load(std::memory_order_relaxed);
-        counting = true;
+        const Testing::AllocationCounter allocations;
         game.App().GetEngine().Step(Platform::Time::FixedStep);
-        counting = false;
-        return allocationCount.load(std::memory_order_relaxed) - before;
+        return allocations.Count();
     }
 
     bool AtRest() { return game.IsAtRest(); }
