@@ -214,8 +214,8 @@ void BM_IdleFrame(benchmark::State& state)
 }
 BENCHMARK(BM_IdleFrame)->Unit(benchmark::kMicrosecond);
 
-// A finger held on a chain, moving inside its last tile: nothing to add.
-void BM_DragHoldFrame(benchmark::State& state)
+// Frames with a chain held; `move` places the finger before each frame.
+template <class Move> void MeasureHeldChain(benchmark::State& state, Move move)
 {
     Board board;
     const std::vector<BoardCell> chain = board.FindChain();
@@ -226,11 +226,18 @@ void BM_DragHoldFrame(benchmark::State& state)
     long long frames = 0;
     for (auto _ : state)
     {
-        board.MoveTo(chain.back(), float(frames % 2) * 3.0f);
+        move(board, chain, frames);
         allocations += board.Step();
         ++frames;
     }
     ReportAllocations(state, allocations, frames);
+}
+
+// A finger held on a chain, moving inside its last tile: nothing to add.
+void BM_DragHoldFrame(benchmark::State& state)
+{
+    MeasureHeldChain(state, [](Board& board, const std::vector<BoardCell>& chain, long long frame)
+                     { board.MoveTo(chain.back(), float(frame % 2) * 3.0f); });
 }
 BENCHMARK(BM_DragHoldFrame)->Unit(benchmark::kMicrosecond);
 
@@ -238,20 +245,8 @@ BENCHMARK(BM_DragHoldFrame)->Unit(benchmark::kMicrosecond);
 // other frame: each step forward makes one selection-line segment.
 void BM_DragStepFrame(benchmark::State& state)
 {
-    Board board;
-    const std::vector<BoardCell> chain = board.FindChain();
-    board.Hold(chain);
-    if (board.Input().SelectedTiles().size() != chain.size())
-        state.SkipWithError("the chain is not held");
-    long long allocations = 0;
-    long long frames = 0;
-    for (auto _ : state)
-    {
-        board.MoveTo(frames % 2 ? chain.back() : chain[chain.size() - 2]);
-        allocations += board.Step();
-        ++frames;
-    }
-    ReportAllocations(state, allocations, frames);
+    MeasureHeldChain(state, [](Board& board, const std::vector<BoardCell>& chain, long long frame)
+                     { board.MoveTo(frame % 2 ? chain.back() : chain[chain.size() - 2]); });
 }
 BENCHMARK(BM_DragStepFrame)->Unit(benchmark::kMicrosecond);
 
