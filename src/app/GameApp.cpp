@@ -11,6 +11,7 @@
 #include "platform/audio/OpenAudioBackend.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/MainLoop.h"
+#include "platform/engine/StatsLog.h"
 #include "platform/engine/Window.h"
 #include "platform/gui/TtfTextRasterizer.h"
 #include "platform/gui/UiSystem.h"
@@ -73,13 +74,16 @@ Audio::AudioBank& SoundBank()
 struct GameApp::Parts
 {
     explicit Parts(const GameAppOptions& options)
-        : options(options), resources(AssetRootOf(options)), prefs(MakePrefs(options)),
-          random(options.Seed ? Platform::Random(*options.Seed) : Platform::Random()),
-          audio(MakeAudio(options))
+        : options(options),
+          stats(options.StatsPath.empty() ? nullptr : StatsLog::Open(options.StatsPath)),
+          resources(AssetRootOf(options)), prefs(MakePrefs(options)),
+          random(options.Seed ? Platform::Random(*options.Seed) : Platform::Random())
     {
+        Phase("store");
     }
 
     GameAppOptions options;
+    std::unique_ptr<StatsLog> stats;
     Platform::Resources resources;
     std::unique_ptr<IPrefs> prefs;
     Platform::Random random;
@@ -97,6 +101,11 @@ struct GameApp::Parts
     Platform::Engine engine;
     std::unique_ptr<MainLoop> loop;
 
+    void Phase(std::string_view name)
+    {
+        if (stats)
+            stats->Phase(name);
+    }
     bool OpenDisplay(std::string& error);
     void ProvideServices();
     void AddFrameHooks();
@@ -185,14 +194,23 @@ std::unique_ptr<GameApp> GameApp::Boot(const GameAppOptions& options, std::strin
         ListShuffle::Seed(*options.Seed);
     if (!parts->OpenDisplay(error))
         return nullptr;
+    parts->Phase("window");
     parts->text = std::make_unique<Gui::TtfTextRasterizer>();
     parts->ui = std::make_unique<Gui::UiSystem>(*parts->renderer, *parts->text);
+    parts->Phase("fonts");
+    parts->audio = MakeAudio(options);
+    SoundBank();
+    parts->Phase("sound");
     if (parts->screen)
+    {
         parts->loop = std::make_unique<MainLoop>(parts->engine, *parts->screen, *parts->renderer,
                                                  parts->input);
+        parts->loop->SetStats(parts->stats.get());
+    }
     parts->ProvideServices();
     parts->AddFrameHooks();
     parts->RegisterContent();
+    parts->Phase("art");
     return std::unique_ptr<GameApp>(new GameApp(std::move(parts)));
 }
 
@@ -202,7 +220,9 @@ GameApp::~GameApp() = default;
 
 bool GameApp::LoadScene(const std::string& name)
 {
-    return parts->engine.GetScenes().LoadScene(name);
+    const bool loaded = parts->engine.GetScenes().LoadScene(name);
+    parts->Phase("scene");
+    return loaded;
 }
 
 void GameApp::Run()

@@ -1,6 +1,7 @@
 #include "platform/engine/MainLoop.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/StatsLog.h"
 #include "platform/engine/Window.h"
 #include "platform/input/FrameInput.h"
 #include "platform/render/Renderer.h"
@@ -23,6 +24,11 @@ constexpr int IdleWakeMs = 500;
 double Seconds(std::uint64_t ticks)
 {
     return double(ticks) / double(SDL_GetPerformanceFrequency());
+}
+
+double Milliseconds(std::uint64_t ticks)
+{
+    return Seconds(ticks) * 1e3;
 }
 
 } // namespace
@@ -53,7 +59,7 @@ void MainLoop::Run()
         previous = frameStart;
         PollEvents();
         const int presentedBefore = renderer.PresentedFrames();
-        engine.Step(step);
+        Step(step);
         quit = quit || input.QuitRequested();
         const bool changed = renderer.PresentedFrames() != presentedBefore;
         if (!changed && !engine.IsBusy() && input.Queue().Empty())
@@ -74,9 +80,36 @@ void MainLoop::RunFrames(int frames)
     for (int i = 0; i < frames && !quit; ++i)
     {
         PollEvents();
-        engine.Step(1.0f / float(fps));
+        Step(1.0f / float(fps));
         quit = quit || input.QuitRequested();
     }
+}
+
+void MainLoop::SetStats(StatsLog* log)
+{
+    stats = log;
+    renderer.SetTimed(log != nullptr);
+}
+
+void MainLoop::Step(float deltaTime)
+{
+    if (!stats)
+    {
+        engine.Step(deltaTime);
+        return;
+    }
+    const int presentedBefore = renderer.PresentedFrames();
+    const std::uint64_t start = SDL_GetPerformanceCounter();
+    engine.Step(deltaTime);
+    const double stepMs = Milliseconds(SDL_GetPerformanceCounter() - start);
+    const Render::DrawTiming& draw = renderer.LastDraw();
+    const double drawMs = draw.DrawListMs + draw.RenderMs + draw.PresentMs;
+    const double intervalMs = lastStepStart ? Milliseconds(start - lastStepStart) : 0.0;
+    lastStepStart = start;
+    stats->Frame({intervalMs, stepMs - drawMs, draw.DrawListMs, draw.RenderMs, draw.PresentMs,
+                  draw.Quads, draw.Presented});
+    if (presentedBefore == 0 && renderer.PresentedFrames() > 0)
+        stats->Phase("first_frame");
 }
 
 void MainLoop::PollEvents()

@@ -5,10 +5,22 @@
 
 #include <algorithm>
 #include <cassert>
+#include <chrono>
 #include <cmath>
 
 namespace Quillaby::Platform::Render
 {
+namespace
+{
+
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsBetween(Clock::time_point start, Clock::time_point end)
+{
+    return std::chrono::duration<double, std::milli>(end - start).count();
+}
+
+} // namespace
 
 Renderer::Renderer(IRenderBackend& backend) : backend(backend), atlas(backend)
 {
@@ -95,11 +107,30 @@ void Renderer::Present()
 
 bool Renderer::Draw()
 {
+    if (timed)
+        return TimedDraw();
     Collect();
     if (!dirty && current == presented)
         return false;
     Render();
     Present();
+    return true;
+}
+
+bool Renderer::TimedDraw()
+{
+    const Clock::time_point start = Clock::now();
+    Collect();
+    const Clock::time_point collected = Clock::now();
+    lastDraw = {MillisecondsBetween(start, collected), 0.0, 0.0, int(current.Size()), false};
+    if (!dirty && current == presented)
+        return false;
+    Render();
+    const Clock::time_point rendered = Clock::now();
+    Present();
+    lastDraw.RenderMs = MillisecondsBetween(collected, rendered);
+    lastDraw.PresentMs = MillisecondsBetween(rendered, Clock::now());
+    lastDraw.Presented = true;
     return true;
 }
 
