@@ -169,8 +169,7 @@ void GameApp::Parts::AddFrameHooks()
 void GameApp::Parts::RegisterContent()
 {
     const std::filesystem::path art = TemplateArt::ArtFolder();
-    if (options.Output != GameAppOptions::Display::None)
-        renderer->Atlas().LoadFolder(art.string());
+    renderer->Atlas().LoadFolder(art.string());
     resources.Register<Prefab>(Templates::SelectionLineName, [this, art]
                                { return Templates::SelectionLine(renderer->Atlas(), art); });
     const GameScene::Settings settings{&configuration, options.LevelNumber, art};

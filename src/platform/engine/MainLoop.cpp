@@ -38,7 +38,14 @@ MainLoop::MainLoop(Engine& engine, Window& window, Render::Renderer& renderer,
     : engine(engine), window(window), renderer(renderer), input(input)
 {
     engine.AddFrameStartHook([this] { this->input.BeginFrame(); });
-    engine.AddFrameEndHook([this] { this->renderer.Draw(); });
+    // A starting scene is not drawn: its art would be rasterised for a
+    // camera its first frame has not set yet, and shown half set up.
+    engine.AddFrameEndHook(
+        [this]
+        {
+            if (!this->engine.GetScenes().IsStarting())
+                this->renderer.Draw();
+        });
     SyncWindowSize();
     const Render::PixelSize pixels = window.OutputSize();
     input.Queue().Push(Input::InputEvent::WindowResize(pixels.Width, pixels.Height));

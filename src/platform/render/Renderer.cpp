@@ -76,6 +76,7 @@ void Renderer::Collect()
         atlas.SetRasterScale(rasterScale);
         dirty = true;
     }
+    dirty = atlas.Prepare() || dirty;
     current.Clear();
     for (IDrawSource* source : sources)
         source->Submit(current, view);

@@ -1,5 +1,6 @@
 #include "platform/render/SpriteAtlas.h"
 
+#include "platform/render/SvgHeader.h"
 #include "platform/render/SvgRasteriser.h"
 
 #include <algorithm>
@@ -23,8 +24,16 @@ const Sprite* SpriteAtlas::LoadSvg(const std::string& name, const std::string& p
 {
     if (const Sprite* existing = Find(name))
         return existing;
-    const auto raster = RasteriseSvg(path, rasterScale, MaxSide());
-    return raster ? Adopt(name, path, *raster) : nullptr;
+    Entry* entry = Declare(name, path);
+    if (!entry)
+        return nullptr;
+    entry->Found = true;
+    Prepare();
+    if (entry->Placed)
+        return &entry->Picture;
+    // The entry just declared is the last; the others keep their addresses.
+    entries.pop_back();
+    return nullptr;
 }
 
 int SpriteAtlas::LoadFolder(const std::string& folder)
@@ -33,24 +42,20 @@ int SpriteAtlas::LoadFolder(const std::string& folder)
     std::error_code error;
     for (const auto& file : std::filesystem::directory_iterator(folder, error))
     {
-        if (file.path().extension() == ".svg" && !Find(file.path().stem().string()))
+        if (file.path().extension() == ".svg" && !FindEntry(file.path().stem().string()))
             files.push_back(file.path());
     }
     if (error)
         std::fprintf(stderr, "render: cannot list %s: %s\n", folder.c_str(),
                      error.message().c_str());
     std::sort(files.begin(), files.end());
-    std::vector<SvgJob> jobs;
+    int declared = 0;
     for (const auto& file : files)
-        jobs.push_back({file.string(), rasterScale, MaxSide(), {}});
-    const auto rasters = RasteriseSvgs(jobs);
-    int loaded = 0;
-    for (std::size_t i = 0; i < files.size(); ++i)
     {
-        if (rasters[i] && Adopt(files[i].stem().string(), files[i].string(), *rasters[i]))
-            ++loaded;
+        if (Declare(file.stem().string(), file.string()))
+            ++declared;
     }
-    return loaded;
+    return declared;
 }
 
 const Sprite* SpriteAtlas::AddImage(const std::string& name, const Image& image,
@@ -60,21 +65,30 @@ const Sprite* SpriteAtlas::AddImage(const std::string& name, const Image& image,
         return existing;
     const Vector2 native{float(image.Width), float(image.Height)};
     const Vector2 size = native * (1.0f / pixelsPerUnit);
-    Entry& entry = entries.emplace_back(Entry{{name, size, native, {}, {}}, {}, image});
+    Entry& entry = entries.emplace_back(Entry{{name, size, native, {}, {}}, {}, image, true});
     if (Place(entry, image))
         return &entry.Picture;
     entries.pop_back();
     return nullptr;
 }
 
-const Sprite* SpriteAtlas::Find(std::string_view name) const
+SpriteAtlas::Entry* SpriteAtlas::FindEntry(std::string_view name)
 {
-    for (const Entry& entry : entries)
+    for (Entry& entry : entries)
     {
         if (entry.Picture.Name == name)
-            return &entry.Picture;
+            return &entry;
     }
     return nullptr;
+}
+
+const Sprite* SpriteAtlas::Find(std::string_view name)
+{
+    Entry* entry = FindEntry(name);
+    if (!entry)
+        return nullptr;
+    entry->Found = true;
+    return &entry->Picture;
 }
 
 void SpriteAtlas::SetRasterScale(float scale)
@@ -83,33 +97,61 @@ void SpriteAtlas::SetRasterScale(float scale)
         return;
     rasterScale = scale;
     ReleasePages();
-    std::vector<SvgJob> jobs;
-    for (const Entry& entry : entries)
+    for (Entry& entry : entries)
     {
-        const Vector2 native = entry.Picture.NativeSize;
-        jobs.push_back({entry.Path, scale, MaxSide(), {int(native.X), int(native.Y)}});
+        entry.Placed = false;
+        entry.Picture.Texture = {};
     }
-    const auto rasters = RasteriseSvgs(jobs);
-    for (std::size_t i = 0; i < entries.size(); ++i)
-    {
-        Entry& entry = entries[i];
-        const bool placed = entry.Path.empty() ? Place(entry, entry.Pixels)
-                                               : rasters[i] && Place(entry, rasters[i]->Pixels);
-        if (!placed)
-            entry.Picture.Texture = {};
-    }
+    Prepare();
 }
 
-const Sprite* SpriteAtlas::Adopt(const std::string& name, const std::string& path,
-                                 const SvgRaster& raster)
+bool SpriteAtlas::Prepare()
 {
-    const Vector2 native{float(raster.NaturalWidth), float(raster.NaturalHeight)};
-    Entry& entry = entries.emplace_back(
+    std::vector<Entry*> waiting;
+    std::vector<SvgJob> jobs;
+    bool placed = false;
+    for (Entry& entry : entries)
+    {
+        if (entry.Placed || !entry.Found)
+            continue;
+        if (entry.Path.empty())
+        {
+            placed = Place(entry, entry.Pixels) || placed;
+            continue;
+        }
+        const Vector2 native = entry.Picture.NativeSize;
+        waiting.push_back(&entry);
+        jobs.push_back({entry.Path, rasterScale, MaxSide(), {int(native.X), int(native.Y)}});
+    }
+    if (jobs.empty())
+        return placed;
+    RasteriseSvgs(jobs,
+                  [&](std::size_t i, std::optional<SvgRaster> raster)
+                  {
+                      // A file that fails now stays without pixels (and draws nothing) until
+                      // the scale changes; the rasteriser has said why.
+                      if (raster && Place(*waiting[i], raster->Pixels))
+                          placed = true;
+                  });
+    return placed;
+}
+
+SpriteAtlas::Entry* SpriteAtlas::Declare(const std::string& name, const std::string& path,
+                                         std::optional<PixelSize> natural)
+{
+    if (!natural)
+        natural = ReadSvgDeclaredSize(path);
+    if (!natural)
+    {
+        // No size in the header: only a raster tells.
+        const auto raster = RasteriseSvg(path, 1.0f, MaxSide());
+        if (!raster)
+            return nullptr;
+        natural = PixelSize{raster->NaturalWidth, raster->NaturalHeight};
+    }
+    const Vector2 native{float(natural->Width), float(natural->Height)};
+    return &entries.emplace_back(
         Entry{{name, native * (1.0f / Sprite::PixelsPerUnit), native, {}, {}}, path, {}});
-    if (Place(entry, raster.Pixels))
-        return &entry.Picture;
-    entries.pop_back();
-    return nullptr;
 }
 
 int SpriteAtlas::MaxSide() const
@@ -146,6 +188,7 @@ bool SpriteAtlas::Place(Entry& entry, const Image& pixels)
     backend.UpdateTexture(page->Texture, padded, pixels.Extruded(Padding));
     entry.Picture.Texture = page->Texture;
     entry.Picture.Source = *placed;
+    entry.Placed = true;
     return true;
 }
 

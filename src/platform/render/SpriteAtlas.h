@@ -16,7 +16,9 @@ namespace Quillaby::Platform::Render
 // Every sprite packed into a few large textures (pages), so consecutive
 // sprites share a texture and SDL batches them. SVG sprites are rasterised at
 // RasterScale times their declared size, and again, on the same Sprite
-// objects, when it changes.
+// objects, when it changes. A declared SVG (LoadFolder) costs only its size
+// until it is found: Prepare then rasterises every found one at the scale in
+// force, so a scene pays for the art it uses, drawn at the scale it draws.
 class SpriteAtlas
 {
 public:
@@ -27,20 +29,26 @@ public:
     SpriteAtlas(const SpriteAtlas&) = delete;
     SpriteAtlas& operator=(const SpriteAtlas&) = delete;
 
-    // Null, with a message on stderr, when the file cannot be read or is
-    // larger than the backend's largest texture (a sprite larger than a page
-    // gets a page of its own). A name already loaded returns the existing sprite.
+    // Rasterised at once. Null, with a message on stderr, when the file cannot
+    // be read or is larger than the backend's largest texture (a sprite larger
+    // than a page gets a page of its own). A name already loaded returns the
+    // existing sprite.
     const Sprite* LoadSvg(const std::string& name, const std::string& path);
-    // Every *.svg of the folder, named by file name without extension; returns how many loaded.
+    // Declares every *.svg of the folder, named by file name without
+    // extension, with the size its header gives; returns how many.
     int LoadFolder(const std::string& folder);
     // A sprite from pixels, `pixelsPerUnit` pixels to a world unit.
     const Sprite* AddImage(const std::string& name, const Image& image,
                            float pixelsPerUnit = Sprite::PixelsPerUnit);
-    const Sprite* Find(std::string_view name) const;
+    // A found sprite is one that will be drawn: the next Prepare gives it pixels.
+    const Sprite* Find(std::string_view name);
 
     float RasterScale() const { return rasterScale; }
-    // Re-rasterises every SVG sprite when the scale differs from the current one.
+    // Re-rasterises every found SVG sprite when the scale differs from the current one.
     void SetRasterScale(float scale);
+    // Rasterises and places every found sprite that has no pixels at the
+    // current scale; whether anything was placed.
+    bool Prepare();
     int PageCount() const { return int(pages.size()); }
     TextureId PageTexture(int page) const { return pages[std::size_t(page)].Texture; }
     int PageSize() const { return pageSize; }
@@ -49,8 +57,11 @@ private:
     struct Entry
     {
         Sprite Picture;
+        // An SVG file; empty for pixels made in code, which Pixels keeps.
         std::string Path;
         Image Pixels;
+        bool Found = false;
+        bool Placed = false;
     };
     struct Page
     {
@@ -58,8 +69,11 @@ private:
         ShelfPacker Packer;
     };
 
-    // Packs a freshly rasterised SVG as a new sprite.
-    const Sprite* Adopt(const std::string& name, const std::string& path, const SvgRaster& raster);
+    // A new SVG sprite of the declared size (read from the file when not
+    // given), without pixels; null when the file gives no size.
+    Entry* Declare(const std::string& name, const std::string& path,
+                   std::optional<PixelSize> natural = std::nullopt);
+    Entry* FindEntry(std::string_view name);
     int MaxSide() const;
     bool Place(Entry& entry, const Image& pixels);
     Page* AddPage(int contentWidth, int contentHeight);

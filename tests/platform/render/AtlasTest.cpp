@@ -111,6 +111,29 @@ TEST(SpriteAtlas, RasterisesSvgAtTheRasterScaleAndAgainWhenItChanges)
     EXPECT_EQ(tall->Size, (Vector2{0.5f, 1.0f}));
 }
 
+TEST(SpriteAtlas, ADeclaredFolderCostsNoPixelsUntilASpriteIsFoundAndPrepared)
+{
+    NullRenderBackend backend;
+    SpriteAtlas atlas(backend);
+    const std::string folder = std::string(QUILLABY_SOURCE_DIR) + "/tests/platform/render/data";
+    ASSERT_EQ(atlas.LoadFolder(folder), 1);
+    EXPECT_EQ(backend.LiveTextureCount(), 0) << "declaring reads sizes, not pixels";
+    EXPECT_FALSE(atlas.Prepare()) << "nothing was found yet";
+    atlas.SetRasterScale(2.0f);
+    EXPECT_EQ(backend.LiveTextureCount(), 0);
+
+    const Sprite* tall = atlas.Find("tall");
+    ASSERT_NE(tall, nullptr);
+    EXPECT_EQ(tall->Size, (Vector2{0.5f, 1.0f})) << "the size is known before the pixels";
+    EXPECT_TRUE(tall->Texture.IsNull());
+    EXPECT_TRUE(atlas.Prepare());
+    EXPECT_EQ(tall->Source.Width, 100) << "rasterised once, at the scale in force";
+    EXPECT_EQ(tall->Source.Height, 200);
+    EXPECT_FALSE(tall->Texture.IsNull());
+    EXPECT_FALSE(atlas.Prepare()) << "prepared sprites stay";
+    EXPECT_EQ(atlas.LoadFolder(folder), 0) << "a declared name is declared once";
+}
+
 TEST(SpriteAtlas, AnUnreadableSvgGivesNoSprite)
 {
     NullRenderBackend backend;
