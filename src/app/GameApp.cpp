@@ -55,9 +55,9 @@ std::unique_ptr<Audio::IAudioBackend> MakeAudio(const GameAppOptions& options)
     return Audio::OpenAudioBackend();
 }
 
-// Synthesising every clip takes a noticeable moment; a process that boots the
-// game many times (the tests) does it once. Never destroyed, so it outlives
-// every backend that plays from it.
+// Every clip, declared once per process (a process that boots the game many
+// times, the tests, makes the samples at most once). Never destroyed, so it
+// outlives every backend that plays from it.
 Audio::AudioBank& SoundBank()
 {
     static Audio::AudioBank* bank = []
@@ -162,6 +162,7 @@ void GameApp::Parts::AddFrameHooks()
         {
             ui->Update(input);
             resources.Poll();
+            SoundBank().Poll();
             audio->Advance(engine.GetTime().DeltaTime());
         });
 }
@@ -198,7 +199,9 @@ std::unique_ptr<GameApp> GameApp::Boot(const GameAppOptions& options, std::strin
     parts->ui = std::make_unique<Gui::UiSystem>(*parts->renderer, *parts->text);
     parts->Phase("fonts");
     parts->audio = MakeAudio(options);
-    SoundBank();
+    // A silent game never plays a clip: its samples are never made.
+    if (!options.Silent)
+        SoundBank().SynthesiseInBackground();
     parts->Phase("sound");
     if (parts->screen)
     {

@@ -207,9 +207,9 @@ void GameScene::BuildSound(Scene& scene)
     players.InitialSize = SoundPlayers;
     auto& sound = object.AddComponent<SoundSystem>();
     SoundCollection effects;
-    for (const std::string_view name : SoundEffectNames)
+    for (const SoundEffect& effect : SoundEffects)
     {
-        if (const auto* clip = bank.Find(name))
+        if (const auto* clip = bank.Find(effect.Name))
             effects.Sounds.push_back(clip);
     }
     sound.Collections.push_back(std::move(effects));

@@ -65,8 +65,8 @@ TEST(GameApp, BootsWithEveryPlatformServiceAndTheGameSystemsSwitchedOff)
 
     const auto* bank = services.Find<Platform::Audio::AudioBank>();
     ASSERT_NE(bank, nullptr);
-    for (const std::string_view name : SoundEffectNames)
-        EXPECT_NE(bank->Find(name), nullptr) << name;
+    for (const SoundEffect& effect : SoundEffects)
+        EXPECT_NE(bank->Find(effect.Name), nullptr) << effect.Name;
     EXPECT_NE(bank->Find(MusicClipName), nullptr);
 
     EXPECT_FALSE(app->GetWorld().GetSystem<LevelCreationSystem>().Enabled);
