@@ -65,11 +65,13 @@ const Sprite* SpriteAtlas::AddImage(const std::string& name, const Image& image,
         return existing;
     const Vector2 native{float(image.Width), float(image.Height)};
     const Vector2 size = native * (1.0f / pixelsPerUnit);
-    Entry& entry = entries.emplace_back(Entry{{name, size, native, {}, {}}, {}, image, true});
-    if (Place(entry, image))
-        return &entry.Picture;
-    entries.pop_back();
-    return nullptr;
+    if (image.Width > MaxSide() || image.Height > MaxSide())
+    {
+        std::fprintf(stderr, "render: sprite %s (%dx%d px) is larger than a texture can be\n",
+                     name.c_str(), image.Width, image.Height);
+        return nullptr;
+    }
+    return &entries.emplace_back(Entry{{name, size, native, {}, {}}, {}, image, true}).Picture;
 }
 
 SpriteAtlas::Entry* SpriteAtlas::FindEntry(std::string_view name)

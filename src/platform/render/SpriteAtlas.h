@@ -18,7 +18,8 @@ namespace Quillaby::Platform::Render
 // RasterScale times their declared size, and again, on the same Sprite
 // objects, when it changes. A declared SVG (LoadFolder) costs only its size
 // until it is found: Prepare then rasterises every found one at the scale in
-// force, so a scene pays for the art it uses, drawn at the scale it draws.
+// force, so a scene pays for the art it uses, drawn at the scale it draws,
+// and a game that never draws holds no pixels.
 class SpriteAtlas
 {
 public:
@@ -37,7 +38,8 @@ public:
     // Declares every *.svg of the folder, named by file name without
     // extension, with the size its header gives; returns how many.
     int LoadFolder(const std::string& folder);
-    // A sprite from pixels, `pixelsPerUnit` pixels to a world unit.
+    // A sprite from pixels, `pixelsPerUnit` pixels to a world unit, placed
+    // by the next Prepare; null when larger than the backend's largest texture.
     const Sprite* AddImage(const std::string& name, const Image& image,
                            float pixelsPerUnit = Sprite::PixelsPerUnit);
     // A found sprite is one that will be drawn: the next Prepare gives it pixels.

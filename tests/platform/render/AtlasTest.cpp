@@ -57,6 +57,8 @@ TEST(SpriteAtlas, CopiesEachImageIntoItsCellAndExtrudesItsEdgesIntoThePadding)
     const Sprite* b = atlas.AddImage("b", Image::Filled(5, 5, {0, 1, 0, 1}));
     const Sprite* big = atlas.AddImage("big", Image::Filled(60, 60, {0, 0, 1, 1}));
     ASSERT_TRUE(a && b && big);
+    EXPECT_EQ(atlas.PageCount(), 0) << "placed when the atlas is prepared";
+    EXPECT_TRUE(atlas.Prepare());
 
     EXPECT_EQ(atlas.PageCount(), 2) << "the 60 px sprite needs a page of its own";
     EXPECT_NE(big->Texture, a->Texture);
@@ -78,6 +80,7 @@ TEST(SpriteAtlas, CopiesEachImageIntoItsCellAndExtrudesItsEdgesIntoThePadding)
     EXPECT_EQ(atlas.AddImage("b", Image::Filled(1, 1, {})), b) << "a name is loaded once";
     const Sprite* wide = atlas.AddImage("wide", Image::Filled(100, 10, {}));
     ASSERT_NE(wide, nullptr) << "larger than a page: a page of its own";
+    EXPECT_TRUE(atlas.Prepare());
     EXPECT_EQ(backend.TexturePixels(wide->Texture).Width, 102);
     EXPECT_EQ(atlas.PageCount(), 3);
     EXPECT_FALSE(atlas.AddImage("huge", Image::Filled(5000, 10, {}))) << "beyond the backend";
