@@ -65,13 +65,51 @@ const Sprite* SpriteAtlas::AddImage(const std::string& name, const Image& image,
         return existing;
     const Vector2 native{float(image.Width), float(image.Height)};
     const Vector2 size = native * (1.0f / pixelsPerUnit);
-    if (image.Width > MaxSide() || image.Height > MaxSide())
-    {
-        std::fprintf(stderr, "render: sprite %s (%dx%d px) is larger than a texture can be\n",
-                     name.c_str(), image.Width, image.Height);
+    if (!Fits(name, {image.Width, image.Height}))
         return nullptr;
+    return &entries.emplace_back(Entry{{name, size, native, {}, {}}, {}, image, {}, true}).Picture;
+}
+
+const Sprite* SpriteAtlas::AddPainted(const std::string& name, PixelSize size, float pixelsPerUnit,
+                                      std::function<Image()> paint)
+{
+    if (const Sprite* existing = Find(name))
+        return existing;
+    if (!Fits(name, size))
+        return nullptr;
+    const Vector2 native{float(size.Width), float(size.Height)};
+    return &entries
+                .emplace_back(Entry{{name, native * (1.0f / pixelsPerUnit), native, {}, {}},
+                                    {},
+                                    {},
+                                    std::move(paint),
+                                    true})
+                .Picture;
+}
+
+bool SpriteAtlas::Fits(const std::string& name, PixelSize size) const
+{
+    if (size.Width <= MaxSide() && size.Height <= MaxSide())
+        return true;
+    std::fprintf(stderr, "render: sprite %s (%dx%d px) is larger than a texture can be\n",
+                 name.c_str(), size.Width, size.Height);
+    return false;
+}
+
+bool SpriteAtlas::PlaceImage(Entry& entry)
+{
+    if (entry.Paint)
+    {
+        Image painted = entry.Paint();
+        entry.Paint = nullptr;
+        if (float(painted.Width) == entry.Picture.NativeSize.X &&
+            float(painted.Height) == entry.Picture.NativeSize.Y)
+            entry.Pixels = std::move(painted);
+        else
+            std::fprintf(stderr, "render: sprite %s was painted at another size\n",
+                         entry.Picture.Name.c_str());
     }
-    return &entries.emplace_back(Entry{{name, size, native, {}, {}}, {}, image, true}).Picture;
+    return !entry.Pixels.Rgba.empty() && Place(entry, entry.Pixels);
 }
 
 SpriteAtlas::Entry* SpriteAtlas::FindEntry(std::string_view name)
@@ -118,7 +156,7 @@ bool SpriteAtlas::Prepare()
             continue;
         if (entry.Path.empty())
         {
-            placed = Place(entry, entry.Pixels) || placed;
+            placed = PlaceImage(entry) || placed;
             continue;
         }
         const Vector2 native = entry.Picture.NativeSize;
@@ -153,7 +191,7 @@ SpriteAtlas::Entry* SpriteAtlas::Declare(const std::string& name, const std::str
     }
     const Vector2 native{float(natural->Width), float(natural->Height)};
     return &entries.emplace_back(
-        Entry{{name, native * (1.0f / Sprite::PixelsPerUnit), native, {}, {}}, path, {}});
+        Entry{{name, native * (1.0f / Sprite::PixelsPerUnit), native, {}, {}}, path, {}, {}});
 }
 
 int SpriteAtlas::MaxSide() const

@@ -6,6 +6,7 @@
 #include "platform/render/SvgRaster.h"
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,11 @@ public:
     // by the next Prepare; null when larger than the backend's largest texture.
     const Sprite* AddImage(const std::string& name, const Image& image,
                            float pixelsPerUnit = Sprite::PixelsPerUnit);
+    // A sprite of `size` px whose pixels `paint` makes when the atlas is next
+    // prepared (a picture worked out in code), so a game that never draws
+    // never paints it. A painting of another size leaves the sprite empty.
+    const Sprite* AddPainted(const std::string& name, PixelSize size, float pixelsPerUnit,
+                             std::function<Image()> paint);
     // A found sprite is one that will be drawn: the next Prepare gives it pixels.
     const Sprite* Find(std::string_view name);
 
@@ -62,6 +68,8 @@ private:
         // An SVG file; empty for pixels made in code, which Pixels keeps.
         std::string Path;
         Image Pixels;
+        // Makes Pixels on first use.
+        std::function<Image()> Paint;
         bool Found = false;
         bool Placed = false;
     };
@@ -77,6 +85,8 @@ private:
                    std::optional<PixelSize> natural = std::nullopt);
     Entry* FindEntry(std::string_view name);
     int MaxSide() const;
+    bool Fits(const std::string& name, PixelSize size) const;
+    bool PlaceImage(Entry& entry);
     bool Place(Entry& entry, const Image& pixels);
     Page* AddPage(int contentWidth, int contentHeight);
     void ReleasePages();
