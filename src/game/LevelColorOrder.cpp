@@ -12,9 +12,13 @@ std::vector<ColorTileType> TakeLevelColorOrder(Platform::IPrefs& prefs)
     std::vector<ColorTileType> order;
     for (int i = 0; i < count; ++i)
         order.push_back(ColorTileType(prefs.GetInt(TilePools::AvailableColorKey(i))));
-    prefs.DeleteKey(TilePools::NumAvailableColorsKey);
-    for (int i = 0; i < count; ++i)
-        prefs.DeleteKey(TilePools::AvailableColorKey(i));
+    prefs.Batch(
+        [count](Platform::IPrefs& store)
+        {
+            store.DeleteKey(TilePools::NumAvailableColorsKey);
+            for (int i = 0; i < count; ++i)
+                store.DeleteKey(TilePools::AvailableColorKey(i));
+        });
     return order;
 }
 

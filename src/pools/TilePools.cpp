@@ -53,10 +53,13 @@ void TilePools::StoreShuffledColors(const LevelData& levelData)
 {
     std::vector<ColorTileType> colors = levelData.AvailableColors;
     ListShuffle::Shuffle(colors);
-    Platform::IPrefs& prefs = GetServices().Get<Platform::IPrefs>();
-    prefs.SetInt(NumAvailableColorsKey, int(colors.size()));
-    for (std::size_t i = 0; i < colors.size(); ++i)
-        prefs.SetInt(AvailableColorKey(int(i)), int(colors[i]));
+    GetServices().Get<Platform::IPrefs>().Batch(
+        [&colors](Platform::IPrefs& prefs)
+        {
+            prefs.SetInt(NumAvailableColorsKey, int(colors.size()));
+            for (std::size_t i = 0; i < colors.size(); ++i)
+                prefs.SetInt(AvailableColorKey(int(i)), int(colors[i]));
+        });
 }
 
 void TilePools::ReadColorOrder()
