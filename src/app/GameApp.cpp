@@ -21,6 +21,7 @@
 #include "platform/prefs/SqlitePrefs.h"
 #include "platform/render/NullRenderBackend.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SvgRasterCache.h"
 #include "platform/resources/AssetRoot.h"
 #include "platform/resources/Resources.h"
 #include "platform/util/Random.h"
@@ -170,6 +171,13 @@ void GameApp::Parts::AddFrameHooks()
 void GameApp::Parts::RegisterContent()
 {
     const std::filesystem::path art = TemplateArt::ArtFolder();
+    // The player's game starts warm from rasters kept by the last run;
+    // screenshots and tests stay clear of the player's folders.
+    if (options.Output == GameAppOptions::Display::Window)
+    {
+        if (const auto folder = Render::SvgRasterCache::DefaultFolder())
+            renderer->Atlas().CacheRastersIn(*folder);
+    }
     renderer->Atlas().LoadFolder(art.string());
     resources.Register<Prefab>(Templates::SelectionLineName, [this, art]
                                { return Templates::SelectionLine(renderer->Atlas(), art); });

@@ -1,6 +1,7 @@
 #include "platform/render/SpriteAtlas.h"
 
 #include "platform/render/SvgHeader.h"
+#include "platform/render/SvgRasterCache.h"
 #include "platform/render/SvgRasteriser.h"
 
 #include <algorithm>
@@ -18,6 +19,11 @@ SpriteAtlas::SpriteAtlas(IRenderBackend& backend, int pageSize)
 SpriteAtlas::~SpriteAtlas()
 {
     ReleasePages();
+}
+
+void SpriteAtlas::CacheRastersIn(const std::filesystem::path& folder)
+{
+    cache = std::make_unique<SvgRasterCache>(folder);
 }
 
 const Sprite* SpriteAtlas::LoadSvg(const std::string& name, const std::string& path)
@@ -165,14 +171,16 @@ bool SpriteAtlas::Prepare()
     }
     if (jobs.empty())
         return placed;
-    RasteriseSvgs(jobs,
-                  [&](std::size_t i, std::optional<SvgRaster> raster)
-                  {
-                      // A file that fails now stays without pixels (and draws nothing) until
-                      // the scale changes; the rasteriser has said why.
-                      if (raster && Place(*waiting[i], raster->Pixels))
-                          placed = true;
-                  });
+    RasteriseSvgs(
+        jobs,
+        [&](std::size_t i, std::optional<SvgRaster> raster)
+        {
+            // A file that fails now stays without pixels (and draws nothing) until
+            // the scale changes; the rasteriser has said why.
+            if (raster && Place(*waiting[i], raster->Pixels))
+                placed = true;
+        },
+        cache.get());
     return placed;
 }
 

@@ -6,13 +6,17 @@
 #include "platform/render/SvgRaster.h"
 
 #include <deque>
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace Quillaby::Platform::Render
 {
+
+class SvgRasterCache;
 
 // Every sprite packed into a few large textures (pages), so consecutive
 // sprites share a texture and SDL batches them. SVG sprites are rasterised at
@@ -50,6 +54,9 @@ public:
                              std::function<Image()> paint);
     // A found sprite is one that will be drawn: the next Prepare gives it pixels.
     const Sprite* Find(std::string_view name);
+
+    // Rasters are read from and kept in `folder` between runs (SvgRasterCache).
+    void CacheRastersIn(const std::filesystem::path& folder);
 
     float RasterScale() const { return rasterScale; }
     // Re-rasterises every found SVG sprite when the scale differs from the current one.
@@ -94,6 +101,7 @@ private:
     IRenderBackend& backend;
     int pageSize;
     float rasterScale = 1.0f;
+    std::unique_ptr<SvgRasterCache> cache;
     std::deque<Entry> entries;
     std::vector<Page> pages;
 };

@@ -1,6 +1,7 @@
 #include "platform/render/SvgRasteriser.h"
 
 #include "platform/render/SurfaceImage.h"
+#include "platform/render/SvgRasterCache.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -71,7 +72,8 @@ std::optional<SvgRaster> RasteriseSvg(const std::string& path, float scale, int 
 }
 
 void RasteriseSvgs(const std::vector<SvgJob>& jobs,
-                   const std::function<void(std::size_t, std::optional<SvgRaster>)>& take)
+                   const std::function<void(std::size_t, std::optional<SvgRaster>)>& take,
+                   const SvgRasterCache* cache)
 {
     // SDL_image's SVG loader keeps no state between calls, so files load in parallel.
     const std::size_t workers =
@@ -93,9 +95,7 @@ void RasteriseSvgs(const std::vector<SvgJob>& jobs,
                 return;
             const SvgJob& job = jobs[next++];
             lock.unlock();
-            auto raster = job.Path.empty()
-                              ? std::nullopt
-                              : RasteriseSvg(job.Path, job.Scale, job.MaxSide, job.Natural);
+            auto raster = job.Path.empty() ? std::nullopt : RasteriseSvgCached(job, cache);
             lock.lock();
             const std::size_t index = std::size_t(&job - jobs.data());
             done[index] = std::move(raster);
