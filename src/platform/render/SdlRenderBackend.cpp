@@ -79,17 +79,24 @@ SdlRenderBackend::~SdlRenderBackend()
 
 TextureId SdlRenderBackend::CreateTexture(const Image& image)
 {
+    const TextureId texture = CreateBlankTexture({image.Width, image.Height});
+    if (!texture.IsNull())
+        SDL_UpdateTexture(Find(texture), nullptr, image.Rgba.data(), image.Width * 4);
+    return texture;
+}
+
+TextureId SdlRenderBackend::CreateBlankTexture(PixelSize size)
+{
     SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
-                                             SDL_TEXTUREACCESS_STATIC, image.Width, image.Height);
+                                             SDL_TEXTUREACCESS_STATIC, size.Width, size.Height);
     if (!texture)
     {
-        std::fprintf(stderr, "render: cannot create a %dx%d texture: %s\n", image.Width,
-                     image.Height, SDL_GetError());
+        std::fprintf(stderr, "render: cannot create a %dx%d texture: %s\n", size.Width, size.Height,
+                     SDL_GetError());
         return {};
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    SDL_UpdateTexture(texture, nullptr, image.Rgba.data(), image.Width * 4);
     textures.push_back(texture);
     return {std::int32_t(textures.size())};
 }

@@ -247,7 +247,8 @@ SpriteAtlas::Page* SpriteAtlas::AddPage(int contentWidth, int contentHeight)
     const int height = std::max(pageSize, contentHeight + 2 * Padding);
     if (width > backend.MaxTextureSize() || height > backend.MaxTextureSize())
         return nullptr;
-    const TextureId texture = backend.CreateTexture(Image::Filled(width, height, {0, 0, 0, 0}));
+    // Every pixel a sprite is drawn from, padding included, is written by Place.
+    const TextureId texture = backend.CreateBlankTexture({width, height});
     if (texture.IsNull())
         return nullptr;
     return &pages.emplace_back(Page{texture, ShelfPacker(width, height, Padding)});

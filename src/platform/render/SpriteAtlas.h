@@ -30,7 +30,7 @@ class SpriteAtlas
 public:
     static constexpr int Padding = 1;
 
-    explicit SpriteAtlas(IRenderBackend& backend, int pageSize = 2048);
+    explicit SpriteAtlas(IRenderBackend& backend, int pageSize = 1024);
     ~SpriteAtlas();
     SpriteAtlas(const SpriteAtlas&) = delete;
     SpriteAtlas& operator=(const SpriteAtlas&) = delete;
