@@ -113,8 +113,9 @@ const Platform::Render::Sprite* BackdropSprite(SpriteAtlas& atlas)
 void BuildBackdrop(Scene& scene)
 {
     GameObject& backdrop = scene.CreateObject("Backdrop");
-    backdrop.AddComponent<Platform::Render::SpriteRenderer>(BackdropSprite(AtlasOf(scene)),
-                                                            SortingOrders::Backdrop);
+    auto& sprite = backdrop.AddComponent<Platform::Render::SpriteRenderer>(
+        BackdropSprite(AtlasOf(scene)), SortingOrders::Backdrop);
+    sprite.Opaque = true;
     backdrop.AddComponent<CameraBackdrop>();
 }
 

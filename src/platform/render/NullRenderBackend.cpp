@@ -39,6 +39,7 @@ void NullRenderBackend::DestroyTexture(TextureId texture)
 
 void NullRenderBackend::Clear(Color)
 {
+    ++clearCount;
     frame.clear();
     currentClip.reset();
 }

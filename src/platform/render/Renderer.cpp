@@ -85,7 +85,12 @@ void Renderer::Collect()
 
 void Renderer::Render()
 {
-    backend.Clear(clearColor);
+    // An opaque picture over the whole screen drawn first leaves the clear unseen.
+    const PixelSize screen = backend.OutputSize();
+    const auto items = current.Items();
+    if (items.empty() || items.front().Clip ||
+        !items.front().Command.Covers(float(screen.Width), float(screen.Height)))
+        backend.Clear(clearColor);
     std::optional<PixelRect> clip;
     for (const DrawItem& item : current.Items())
     {

@@ -168,11 +168,15 @@ void SdlRenderBackend::Draw(const DrawCommand& command)
                           command.Source.Height};
     const SDL_FRect dest{command.Centre.X - command.Size.X * 0.5f,
                          command.Centre.Y - command.Size.Y * 0.5f, command.Size.X, command.Size.Y};
+    if (command.Opaque)
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     if (command.Rotation == 0.0f)
         SDL_RenderCopyF(renderer, texture, &source, &dest);
     else
         SDL_RenderCopyExF(renderer, texture, &source, &dest, double(command.Rotation), nullptr,
                           SDL_FLIP_NONE);
+    if (command.Opaque)
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderBackend::Present()
