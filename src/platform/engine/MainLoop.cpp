@@ -43,7 +43,8 @@ MainLoop::MainLoop(Engine& engine, Window& window, Render::Renderer& renderer,
     engine.AddFrameEndHook(
         [this]
         {
-            if (!this->engine.GetScenes().IsStarting())
+            drew = !this->engine.GetScenes().IsStarting();
+            if (drew)
                 this->renderer.Draw();
         });
     SyncWindowSize();
@@ -109,12 +110,11 @@ void MainLoop::Step(float deltaTime)
     const std::uint64_t start = SDL_GetPerformanceCounter();
     engine.Step(deltaTime);
     const double stepMs = Milliseconds(SDL_GetPerformanceCounter() - start);
-    const Render::DrawTiming& draw = renderer.LastDraw();
+    const Render::DrawTiming draw = drew ? renderer.LastDraw() : Render::DrawTiming{};
     const double drawMs = draw.DrawListMs + draw.RenderMs + draw.PresentMs;
     const double intervalMs = lastStepStart ? Milliseconds(start - lastStepStart) : 0.0;
     lastStepStart = start;
-    stats->Frame({intervalMs, stepMs - drawMs, draw.DrawListMs, draw.RenderMs, draw.PresentMs,
-                  draw.Quads, draw.Presented});
+    stats->Frame({intervalMs, stepMs - drawMs, draw});
     if (presentedBefore == 0 && renderer.PresentedFrames() > 0)
         stats->Phase("first_frame");
 }

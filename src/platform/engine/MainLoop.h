@@ -68,6 +68,8 @@ private:
     int idleWaits = 0;
     bool quit = false;
     StatsLog* stats = nullptr;
+    // Whether the last step drew (a starting scene is not drawn).
+    bool drew = false;
     std::uint64_t lastStepStart = 0;
 };
 

@@ -73,9 +73,10 @@ void StatsLog::Phase(std::string_view name)
 
 void StatsLog::Frame(const FrameStats& frame)
 {
+    const Render::DrawTiming& draw = frame.Draw;
     std::fprintf(file, "frame %.3f %.3f %.3f %.3f %.3f %d %s\n", frame.IntervalMs, frame.UpdateMs,
-                 frame.DrawListMs, frame.RenderMs, frame.PresentMs, frame.Quads,
-                 frame.Presented ? "presented" : "skipped");
+                 draw.DrawListMs, draw.RenderMs, draw.PresentMs, draw.Quads,
+                 draw.Presented ? "presented" : "skipped");
     std::fflush(file);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/render/DrawTiming.h"
+
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -8,16 +10,13 @@
 namespace Quillaby::Platform
 {
 
-// One frame of the window loop, in milliseconds of real time.
+// One frame of the window loop, in milliseconds of real time: the interval
+// since the last frame began, the update (the step without its draw) and the draw.
 struct FrameStats
 {
     double IntervalMs = 0.0;
     double UpdateMs = 0.0;
-    double DrawListMs = 0.0;
-    double RenderMs = 0.0;
-    double PresentMs = 0.0;
-    int Quads = 0;
-    bool Presented = false;
+    Render::DrawTiming Draw;
 };
 
 // Start-up phases and frame timings as text lines, read by scripts/bench-start
