@@ -4,6 +4,7 @@
 #include "board/Tile.h"
 #include "core/CellToken.h"
 #include "core/LevelReader.h"
+#include "core/components/BlockerData.h"
 #include "core/components/BoosterData.h"
 #include "core/components/HoleSlotData.h"
 #include "core/components/PendingBoosterData.h"
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <random>
@@ -43,11 +45,15 @@ using Platform::Ecs::Entity;
 struct Layout
 {
     const char* Name;
-    // Grid rows; "?" is a colour tile of a random available colour ("?/ice" keeps the slot).
+    // Grid rows; "?" is a colour tile of a random available colour ("?/ice"
+    // keeps the slot, "?+h" the booster).
     std::vector<std::string> Rows;
     int Colors;
     int MaxChain;
     int Moves;
+    // Restarts the level after this many moves, so a layout's collectibles
+    // come back (0: only when no chain is left).
+    int RestartEvery = 0;
 };
 
 void PrintTo(const Layout& layout, std::ostream* out)
@@ -79,6 +85,13 @@ const Layout Layouts[] = {
      5,
      150},
     {"long chains and boosters", Plain(8, 8), 2, 14, 150},
+    {"collectibles and blasts",
+     {"? cake ? cupcake ? donut ? cake", "cake ? donut ? cake ? cupcake ?", "?+h ? ? ? ?+v ? ? ?",
+      "? ? ?+h ? ? ? ?+h ?", "? ? ? ? ? ? ? ?"},
+     2,
+     14,
+     300,
+     4},
 };
 
 // The level of a layout: "?" cells get colours from a fixed generator, the
@@ -177,6 +190,7 @@ public:
     {
         SCOPED_TRACE(when + ", after the chain " + lastChain + " on\n" + layoutRows);
         CheckBoardArrays();
+        CheckNoUnfilledCells();
         CheckPools();
         CheckArmedBoosters();
         EXPECT_FALSE(game.System<PlayerInputSystem>().IsInputLocked());
@@ -280,6 +294,25 @@ private:
             const TilePosition position = world.GetComponent<TilePosition>(board.TileEntities[i]);
             EXPECT_EQ(position.X, int(i) % board.Width) << "cell " << i;
             EXPECT_EQ(position.Y, int(i) / board.Width) << "cell " << i;
+            const Vector3 offset = object->GetTransform().Position() - board.TilePositions[i];
+            EXPECT_LT(std::hypot(offset.X, offset.Y), 1e-3f)
+                << "the object of cell " << i << " stands off its cell";
+        }
+    }
+
+    // Gravity and the refill leave an empty cell only under a blocker.
+    void CheckNoUnfilledCells()
+    {
+        const LevelCreationSystem& board = game.Board();
+        for (int x = 0; x < board.Width; ++x)
+        {
+            for (int y = 0; y < board.Height; ++y)
+            {
+                const Entity cell = board.TileEntities[std::size_t(x + y * board.Width)];
+                if (game.World().HasComponent<BlockerData>(cell))
+                    break;
+                EXPECT_FALSE(cell.IsNull()) << "cell " << x << "," << y << " never fills";
+            }
         }
     }
 
@@ -372,7 +405,9 @@ TEST_P(BoardInvariants, HoldAfterEverySettledMoveOfALongRandomPlay)
     int boostersSeen = 0;
     for (int move = 0; move < layout.Moves && !HasFailure(); ++move)
     {
-        if (!play.PlayOneMove(layout.MaxChain))
+        const bool restartDue =
+            layout.RestartEvery > 0 && move > 0 && move % layout.RestartEvery == 0;
+        if (restartDue || !play.PlayOneMove(layout.MaxChain))
             play.Restart();
         play.CheckAtRest("after move " + std::to_string(move));
         game.World().Query<BoosterData>().ForEach([&](Entity) { ++boostersSeen; });
