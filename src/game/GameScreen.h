@@ -97,6 +97,7 @@ private:
     void RestartPlay();
     // Stands in for a popup's timed step: records it as due after `delay` seconds.
     void RecordPopupAfter(float delay, std::string popup);
+    void LockBoardInput(bool locked);
 
     GoalsWidget* goalsWidget = nullptr;
     ScoreWidget* scoreWidget = nullptr;

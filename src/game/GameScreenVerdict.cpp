@@ -8,6 +8,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Services.h"
 #include "platform/time/Scheduler.h"
+#include "systems/PlayerInputSystem.h"
 #include "systems/UpdateRemainingMovesUiSystem.h"
 #include "systems/UpdateScoreSystem.h"
 
@@ -24,6 +25,7 @@ void GameScreen::OnPlayerWon()
     if (playerWon)
         return;
     playerWon = true;
+    LockBoardInput(true);
     auto& prefs = GetServices().Get<Platform::IPrefs>();
     const int frontier = prefs.GetInt(Constants::NextLevelPrefKey);
     if ((frontier == 0 ? 1 : frontier) == levelData.Number)
@@ -48,6 +50,7 @@ void GameScreen::OnPlayerLost()
     if (playerLost)
         return;
     playerLost = true;
+    LockBoardInput(true);
     OpenOutOfMovesPopupAsync();
 }
 
@@ -80,6 +83,18 @@ void GameScreen::ContinueGame()
         GameConfig->NumExtraMoves);
     playerWon = false;
     playerLost = false;
+    LockBoardInput(false);
+}
+
+// From the verdict until the game goes on, so no chain is played in the
+// moments before the verdict's popup opens.
+void GameScreen::LockBoardInput(bool locked)
+{
+    auto& input = GetServices().Get<World>().GetSystem<PlayerInputSystem>();
+    if (locked)
+        input.LockInput();
+    else
+        input.UnlockInput();
 }
 
 void GameScreen::RestartPlay()
@@ -89,6 +104,7 @@ void GameScreen::RestartPlay()
     world.GetSystem<UpdateRemainingMovesUiSystem>().Initialize(levelData.Moves);
     playerWon = false;
     playerLost = false;
+    LockBoardInput(false);
     if (goalsWidget)
         goalsWidget->OnGameRestarted();
 }

@@ -46,11 +46,13 @@ private:
     void AnimateTile(Platform::Ecs::Entity entity, Platform::GameObject& object);
     static void Land(Platform::GameObject& object);
     bool RaiseResolveForArmedBooster();
+    bool IsMoreGravityComing();
     void StartEndOfFallTimer();
     Platform::GameObject& TimerOwner();
 
     Platform::Scene& scene;
     Platform::Ecs::EntityQuery query;
+    Platform::Ecs::EntityQuery gravityRequests;
     Platform::Ecs::EntityArchetype boosterResolutionArchetype;
     Platform::ObjectRef timerOwner;
     int seenGravityPasses = 0;
