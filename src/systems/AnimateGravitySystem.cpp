@@ -123,6 +123,12 @@ GameObject& AnimateGravitySystem::TimerOwner()
     return *owner;
 }
 
+void AnimateGravitySystem::OnGameRestarted()
+{
+    if (GameObject* owner = timerOwner.Get())
+        scene.GetServices().Get<Platform::Tweener>().Kill(*owner);
+}
+
 void AnimateGravitySystem::EndOfFall()
 {
     auto& world = World();
