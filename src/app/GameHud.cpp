@@ -10,6 +10,7 @@
 #include "game/StarWidget.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/Clips.h"
+#include "platform/anim/ParticleSystem.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/Label.h"
@@ -74,6 +75,25 @@ Anim::AnimationClip HappyClip(Gui::Image& face, const Sprite* calm, const Sprite
     return bounce;
 }
 
+// Small gold stars that leap from the star's place on the score canvas and fall.
+Anim::ParticleSystem& StarBurst(GameObject& star, const Sprite* sprite)
+{
+    auto& burst = star.AddComponent<Anim::ParticleSystem>();
+    Anim::ParticleSettings& settings = burst.Settings;
+    settings.Space = Anim::ParticleSpace::Canvas;
+    settings.Sprite = sprite;
+    settings.Count = 14;
+    settings.MinSpeed = 260.0f;
+    settings.MaxSpeed = 520.0f;
+    settings.Gravity = -900.0f;
+    settings.MinLifetime = 0.45f;
+    settings.MaxLifetime = 0.8f;
+    settings.StartSize = 0.35f;
+    settings.EndSize = 0.1f;
+    settings.Tint = ArtPalette::Gold;
+    return burst;
+}
+
 StarWidget& Star(Scene& scene, SpriteAtlas& atlas, GameObject& parent, const RectLayout& barLayout,
                  int number)
 {
@@ -88,6 +108,7 @@ StarWidget& Star(Scene& scene, SpriteAtlas& atlas, GameObject& parent, const Rec
                                                   Anim::Clips::ScalePop(1.5f, 0.4f));
     auto& star = object.AddComponent<StarWidget>();
     star.SetSprites(TemplateArt::Find(atlas, "star_lit"), TemplateArt::Find(atlas, "star_unlit"));
+    star.SetParticles(&StarBurst(object, TemplateArt::Find(atlas, "star_lit")));
     return star;
 }
 
