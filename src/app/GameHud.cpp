@@ -79,18 +79,17 @@ Anim::AnimationClip HappyClip(Gui::Image& face, const Sprite* calm, const Sprite
 Anim::ParticleSystem& StarBurst(GameObject& star, const Sprite* sprite)
 {
     auto& burst = star.AddComponent<Anim::ParticleSystem>();
-    Anim::ParticleSettings& settings = burst.Settings;
-    settings.Space = Anim::ParticleSpace::Canvas;
-    settings.Sprite = sprite;
-    settings.Count = 14;
-    settings.MinSpeed = 260.0f;
-    settings.MaxSpeed = 520.0f;
-    settings.Gravity = -900.0f;
-    settings.MinLifetime = 0.45f;
-    settings.MaxLifetime = 0.8f;
-    settings.StartSize = 0.35f;
-    settings.EndSize = 0.1f;
-    settings.Tint = ArtPalette::Gold;
+    burst.Settings = {.Space = Anim::ParticleSpace::Canvas,
+                      .Sprite = sprite,
+                      .Count = 14,
+                      .MinSpeed = 260.0f,
+                      .MaxSpeed = 520.0f,
+                      .Gravity = -900.0f,
+                      .MinLifetime = 0.45f,
+                      .MaxLifetime = 0.8f,
+                      .StartSize = 0.35f,
+                      .EndSize = 0.1f,
+                      .Tint = ArtPalette::Gold};
     return burst;
 }
 
