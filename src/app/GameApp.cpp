@@ -163,6 +163,11 @@ void GameApp::Parts::AddFrameHooks()
         {
             ui->Update(input);
             resources.Poll();
+            // A silent game never makes a sample; a playing one makes them
+            // once its first frame is up, so they do not slow it down. A
+            // sound asked for before then starts when it is made.
+            if (!options.Silent && renderer->PresentedFrames() > 0)
+                SoundBank().SynthesiseInBackground();
             SoundBank().Poll();
             audio->Advance(engine.GetTime().DeltaTime());
         });
@@ -207,9 +212,6 @@ std::unique_ptr<GameApp> GameApp::Boot(const GameAppOptions& options, std::strin
     parts->ui = std::make_unique<Gui::UiSystem>(*parts->renderer, *parts->text);
     parts->Phase("fonts");
     parts->audio = MakeAudio(options);
-    // A silent game never plays a clip: its samples are never made.
-    if (!options.Silent)
-        SoundBank().SynthesiseInBackground();
     parts->Phase("sound");
     if (parts->screen)
     {
