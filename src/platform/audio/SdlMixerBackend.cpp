@@ -54,7 +54,8 @@ std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open(int channelCount, std::st
         error = SDL_GetError();
         return nullptr;
     }
-    if (Mix_OpenAudio(AudioClip::SampleRate, AUDIO_S16SYS, 2, 1024) != 0)
+    // Mono like every clip, so a converted chunk is no larger than its clip.
+    if (Mix_OpenAudio(AudioClip::SampleRate, AUDIO_S16SYS, 1, 1024) != 0)
     {
         error = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

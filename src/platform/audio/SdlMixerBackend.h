@@ -12,7 +12,7 @@ struct Mix_Chunk;
 namespace Quillaby::Platform::Audio
 {
 
-// Plays through SDL_mixer on a device opened at 44.1 kHz; our mono PCM is
+// Plays through SDL_mixer on a mono device opened at 44.1 kHz; our PCM is
 // converted to the device's format once per clip, on its first play. A clip
 // whose samples are still being made holds its channel and starts in the
 // first Advance after they arrive (the music at start-up).
