@@ -1,8 +1,9 @@
 #pragma once
 
 #include "core/GameConfiguration.h"
+#include "core/IRestartable.h"
 #include "core/LevelData.h"
-#include "game/IRestartable.h"
+#include "systems/IGameScreen.h"
 #include "ui/BaseScreen.h"
 
 #include <memory>
@@ -33,11 +34,9 @@ class TilePools;
 // The screen of the game scene, on the object named "GameScreen": starts the
 // level on its first frame, switches the board's systems on and off, and
 // carries out restarts.
-class GameScreen : public BaseScreen, public IRestartable
+class GameScreen : public BaseScreen, public IRestartable, public IGameScreen
 {
 public:
-    static constexpr const char* ObjectName = "GameScreen";
-
     // Set in the scene; must outlive the screen.
     const GameConfiguration* GameConfig = nullptr;
     // The level played when the scene was not entered from the level map.
@@ -51,8 +50,8 @@ public:
     void DisableGameSystems();
 
     // The verdict of the win check (CheckWinConditionSystem); each runs once per play.
-    void OnPlayerWon();
-    void OnPlayerLost();
+    void OnPlayerWon() override;
+    void OnPlayerLost() override;
     // Timed steps started by the verdict: they wait their GameplayConstants delay.
     void OpenWinPopupAsync();
     void OpenOutOfMovesPopupAsync();
@@ -65,9 +64,11 @@ public:
     void OpenTopCanvas();
     void CloseTopCanvas();
 
-    const Quillaby::LevelData& GetLevelData() const { return levelData; }
-    GameState* GetGameState() const { return gameState.get(); }
-    bool IsPlayingEndGameSequence() const { return isPlayingEndGameSequence; }
+    const GameConfiguration* GetGameConfig() const override { return GameConfig; }
+    const Quillaby::LevelData& GetLevelData() const override { return levelData; }
+    GameState* GetGameState() const override { return gameState.get(); }
+    bool HasOpenPopups() const override { return BaseScreen::HasOpenPopups(); }
+    bool IsPlayingEndGameSequence() const override { return isPlayingEndGameSequence; }
     bool PlayerWon() const { return playerWon; }
     bool PlayerLost() const { return playerLost; }
     // Every popup the verdict asked for, in order, once its delay was over

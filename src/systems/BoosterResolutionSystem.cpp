@@ -119,9 +119,7 @@ void BoosterResolutionSystem::ResolveBooster(Entity entity, BoosterData boosterD
     AppendPattern(entity, boosterData.Type);
     ShowBlast(entity, boosterData.Type);
     CollectCellsToDestroy();
-    auto& board = *levelCreationSystem;
-    TileUtils::DestroyTiles(cellsToDestroy, board.TileEntities, board.TileGos, board.Slots,
-                            *particlePools, board.Width, board.Height);
+    TileUtils::DestroyTiles(cellsToDestroy, levelCreationSystem->GetBoard(), *particlePools);
     SoundPlayer::PlaySoundFx("Booster");
     if (selectedBooster.IsNull())
         inputSystem->SetBoosterExploding(false);

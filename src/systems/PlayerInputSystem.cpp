@@ -9,7 +9,6 @@
 #include "core/components/TilePosition.h"
 #include "core/events/ApplyGravityData.h"
 #include "core/events/MatchHappenedEvent.h"
-#include "game/GameScreen.h"
 #include "platform/anim/Animator.h"
 #include "platform/ecs/World.h"
 #include "platform/input/FrameInput.h"
@@ -21,6 +20,7 @@
 #include "platform/scene/Services.h"
 #include "pools/ParticlePools.h"
 #include "sound/SoundPlayer.h"
+#include "systems/IGameScreen.h"
 #include "systems/LevelCreationSystem.h"
 
 #include <algorithm>
@@ -67,6 +67,12 @@ void PlayerInputSystem::OnCreate()
     tileLayer = Platform::Physics::LayerMask::Of(Platform::Physics::PhysicsLayers::Tile);
     applyGravityArchetype = Platform::Ecs::EntityArchetype::Of<ApplyGravityData>();
     matchHappenedArchetype = Platform::Ecs::EntityArchetype::Of<MatchHappenedEvent>();
+    scene.GetServices().Provide<IBoardInput>(*this);
+}
+
+void PlayerInputSystem::OnDestroy()
+{
+    scene.GetServices().Withdraw<IBoardInput>();
 }
 
 void PlayerInputSystem::Initialize()
@@ -76,7 +82,7 @@ void PlayerInputSystem::Initialize()
     particlePools = scene.FindObjectOfType<ParticlePools>();
     linePrefab = services.Get<Platform::Resources>().Load<Platform::Prefab>(SelectionLinePath);
     assert(linePrefab && "the selection line template is not registered");
-    gameScreen = scene.FindObjectOfType<GameScreen>();
+    gameScreen = scene.FindObjectOfType<IGameScreen>();
     inputLocked = false;
     isDraggingInput = false;
 }
@@ -190,13 +196,9 @@ void PlayerInputSystem::OnMouseUp()
 void PlayerInputSystem::ReleaseChain()
 {
     inputLocked = true;
-    auto& board = World().GetSystem<LevelCreationSystem>();
+    Board& board = World().GetSystem<LevelCreationSystem>().GetBoard();
     const int lastIndex = SortChain(board.Width);
-    const GameObject* screenObject = scene.Find(GameScreen::ObjectName);
-    assert(screenObject && "the game scene has no GameScreen object");
-    const LevelData& level = screenObject->GetComponent<GameScreen>()->GetLevelData();
-    TileUtils::DestroyTiles(releasedIndices, board.TileEntities, board.TileGos, board.Slots,
-                            *particlePools, level.Width, level.Height);
+    TileUtils::DestroyTiles(releasedIndices, board, *particlePools);
     const Entity gravity = World().CreateEntity(applyGravityArchetype);
     World().SetComponent(gravity,
                          ApplyGravityData{int(selectedTiles.size()), lastIndex, lastMoveDirection});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/IBoardInput.h"
 #include "core/ColorTileType.h"
 #include "core/MoveDirection.h"
 #include "platform/ecs/Entity.h"
@@ -27,7 +28,7 @@ class Camera;
 namespace Quillaby
 {
 
-class GameScreen;
+class IGameScreen;
 class ParticlePools;
 
 // Turns the player's press, drag and release into a move: a chain of
@@ -38,7 +39,8 @@ class ParticlePools;
 // When the finger leaves the board mid-chain nothing is picked, so the chain
 // stays as it is and grows again once the finger comes back onto a neighbour
 // of its last tile; a release anywhere, on or off the board, ends it.
-class PlayerInputSystem : public Platform::Ecs::SystemBase
+// It offers itself to the scene's services as the board's IBoardInput.
+class PlayerInputSystem : public Platform::Ecs::SystemBase, public IBoardInput
 {
 public:
     // The scene whose objects the system finds and drives.
@@ -50,10 +52,10 @@ public:
 
     void Initialize();
 
-    void LockInput() { inputLocked = true; }
+    void LockInput() override { inputLocked = true; }
     void UnlockInput() { inputLocked = false; }
     bool IsInputLocked() const { return inputLocked; }
-    bool IsBoosterExploding() const { return isBoosterExploding; }
+    bool IsBoosterExploding() const override { return isBoosterExploding; }
     void SetBoosterExploding(bool exploding) { isBoosterExploding = exploding; }
     bool IsBoosterChainResolving() const { return isBoosterChainResolving; }
     void SetBoosterChainResolving(bool resolving) { isBoosterChainResolving = resolving; }
@@ -83,6 +85,7 @@ public:
 protected:
     void OnCreate() override;
     void OnUpdate() override;
+    void OnDestroy() override;
 
 private:
     bool IsSuspended() const;
@@ -111,7 +114,7 @@ private:
     bool inputLocked = false;
     bool isBoosterExploding = false;
     bool isBoosterChainResolving = false;
-    GameScreen* gameScreen = nullptr;
+    IGameScreen* gameScreen = nullptr;
     std::vector<int> releasedIndices;
 };
 

@@ -2,6 +2,7 @@
 
 #include "game/GameScreen.h"
 #include "game/GoalWidget.h"
+#include "game/GoalsWidget.h"
 #include "game/PlayLevel.h"
 #include "game/ScoreWidget.h"
 #include "game/StarWidget.h"

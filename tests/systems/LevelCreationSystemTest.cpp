@@ -183,16 +183,18 @@ TEST(LevelCreationSystem, SlotsComeFromTheSlotTypeWhateverTheCell)
     EXPECT_EQ(InUse(game, "slot_jelly").size(), 2u);
 }
 
-TEST(LevelCreationSystem, TwoEventsInOneFrameBuildTheLastLevelOnce)
+// The record is the one the game screen read at level start: level creation
+// reads no file, so neither the events' numbers nor a file changed since count.
+TEST(LevelCreationSystem, TwoEventsInOneFrameBuildTheScreensLevelOnce)
 {
     GameFixture game;
     game.StartLevel({"c0 c1", "c2 c3"});
     const int before = BoardObjectsInUse(game);
-    game.WriteLevel(2, R"({"Number": 2, "Width": 3, "Height": 1, "Moves": 5, "Star3Score": 9,
+    game.WriteLevel(1, R"({"Number": 1, "Width": 3, "Height": 1, "Moves": 5, "Star3Score": 9,
         "Grid": ["c0 c1 c2"], "AvailableColors": [0, 1, 2]})");
     game.WriteLevel(3, R"({"Number": 3, "Width": 2, "Height": 3, "Moves": 5, "Star3Score": 9,
         "Grid": ["c0 c1", "c2 c3", "c4 c5"], "AvailableColors": [0, 1, 2]})");
-    const Entity first = game.World().CreateEntity(CreateLevelEvent{2});
+    const Entity first = game.World().CreateEntity(CreateLevelEvent{1});
     const Entity second = game.World().CreateEntity(CreateLevelEvent{3});
 
     game.StepFrames(1);
@@ -200,9 +202,9 @@ TEST(LevelCreationSystem, TwoEventsInOneFrameBuildTheLastLevelOnce)
     EXPECT_FALSE(game.World().Exists(first));
     EXPECT_FALSE(game.World().Exists(second));
     EXPECT_EQ(game.Board().Width, 2);
-    EXPECT_EQ(game.Board().Height, 3);
-    // Six tiles and six background squares more than the first board.
-    EXPECT_EQ(BoardObjectsInUse(game), before + 12);
+    EXPECT_EQ(game.Board().Height, 2);
+    // Four tiles and four background squares more than the first board.
+    EXPECT_EQ(BoardObjectsInUse(game), before + 8);
 }
 
 TEST(LevelCreationSystem, AMissingLevelBuildsNoBoardAndKeepsRunning)
