@@ -119,6 +119,8 @@ function(quillaby_game_library)
     list(APPEND test_dirs ${QUILLABY_TESTS}/${dir})
   endforeach()
   quillaby_test(test_game DIRS ${test_dirs} LIBS quillaby_app)
+  add_test(NAME SourceLayout.NoIncludeClimbsOutOfItsFolder
+    COMMAND ${CMAKE_COMMAND} -DSRC=${QUILLABY_SRC} -P ${CMAKE_SOURCE_DIR}/cmake/CheckRelativeIncludes.cmake)
 endfunction()
 
 # The app library holds everything of src/app but main.cpp, so tools and tests
