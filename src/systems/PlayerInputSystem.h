@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/IBoardInput.h"
+#include "board/SelectionLine.h"
 #include "core/ColorTileType.h"
 #include "core/MoveDirection.h"
 #include "platform/ecs/Entity.h"
@@ -8,10 +9,8 @@
 #include "platform/ecs/SystemBase.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/scene/Prefab.h"
 #include "platform/scene/Vector3.h"
 
-#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -74,7 +73,7 @@ public:
 
     // The chain being dragged, first tile first; for tests and tools.
     const std::vector<Platform::GameObject*>& SelectedTiles() const { return selectedTiles; }
-    const std::vector<Platform::GameObject*>& LineSegments() const { return lineSegments; }
+    const std::vector<Platform::GameObject*>& LineSegments() const { return line.Segments(); }
     MoveDirection LastMoveDirection() const { return lastMoveDirection; }
     bool IsDraggingInput() const { return isDraggingInput; }
 
@@ -105,9 +104,8 @@ private:
     bool isDraggingInput = false;
     std::vector<Platform::GameObject*> selectedTiles;
     ColorTileType selectedType{};
-    std::vector<Platform::GameObject*> lineSegments;
+    SelectionLine line;
     Platform::Vector3 lastSegmentPos;
-    std::optional<Platform::Prefab> linePrefab;
     MoveDirection lastMoveDirection = MoveDirection::Horizontal;
     Platform::Ecs::EntityArchetype applyGravityArchetype;
     Platform::Ecs::EntityArchetype matchHappenedArchetype;
