@@ -61,14 +61,6 @@ void GameScreen::OnDestroy()
     DisableGameSystems();
 }
 
-void GameScreen::SetPowerupOverlay(Platform::Gui::Canvas* canvas, Platform::Gui::Image* image,
-                                   Platform::Gui::Label* text)
-{
-    powerupCanvas = canvas;
-    powerupImage = image;
-    powerupText = text;
-}
-
 int GameScreen::ChooseLevelNumber()
 {
     auto* progression = GetServices().Get<World>().FindSystem<GameProgressionSystem>();
@@ -145,20 +137,7 @@ void GameScreen::RestartGame()
 
 void GameScreen::OnGameRestarted()
 {
-    CloseTopCanvas();
     RestartGame();
-}
-
-void GameScreen::OpenTopCanvas()
-{
-    if (topCanvas)
-        topCanvas->SetActive(true);
-}
-
-void GameScreen::CloseTopCanvas()
-{
-    if (topCanvas)
-        topCanvas->SetActive(false);
 }
 
 } // namespace Quillaby

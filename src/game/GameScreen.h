@@ -10,22 +10,9 @@
 #include <string>
 #include <vector>
 
-namespace Quillaby::Platform
-{
-class GameObject;
-namespace Gui
-{
-class Canvas;
-class Image;
-class Label;
-} // namespace Gui
-} // namespace Quillaby::Platform
-
 namespace Quillaby
 {
 
-class BuyPowerupsWidget;
-class CheckForFreeLives;
 class GameState;
 class GoalsWidget;
 class ScoreWidget;
@@ -61,8 +48,6 @@ public:
 
     void RestartGame();
     void OnGameRestarted() override;
-    void OpenTopCanvas();
-    void CloseTopCanvas();
 
     const GameConfiguration* GetGameConfig() const override { return GameConfig; }
     const Quillaby::LevelData& GetLevelData() const override { return levelData; }
@@ -81,11 +66,6 @@ public:
     // The scene's widgets, wired by the HUD builder.
     void SetGoalsWidget(GoalsWidget* widget) { goalsWidget = widget; }
     void SetScoreWidget(ScoreWidget* widget) { scoreWidget = widget; }
-    void SetTopCanvas(Platform::GameObject* canvas) { topCanvas = canvas; }
-    void SetBuyPowerupsWidget(BuyPowerupsWidget* widget) { buyPowerupsWidget = widget; }
-    void SetPowerupOverlay(Platform::Gui::Canvas* canvas, Platform::Gui::Image* image,
-                           Platform::Gui::Label* text);
-    void SetFreeLivesChecker(CheckForFreeLives* checker) { freeLivesChecker = checker; }
 
 protected:
     void Start() override;
@@ -101,12 +81,6 @@ private:
 
     GoalsWidget* goalsWidget = nullptr;
     ScoreWidget* scoreWidget = nullptr;
-    Platform::GameObject* topCanvas = nullptr;
-    BuyPowerupsWidget* buyPowerupsWidget = nullptr;
-    Platform::Gui::Canvas* powerupCanvas = nullptr;
-    Platform::Gui::Image* powerupImage = nullptr;
-    Platform::Gui::Label* powerupText = nullptr;
-    CheckForFreeLives* freeLivesChecker = nullptr;
     Quillaby::LevelData levelData;
     std::shared_ptr<GameState> gameState;
     bool isPlayingEndGameSequence = false;
