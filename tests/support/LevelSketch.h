@@ -13,6 +13,8 @@
 namespace Quillaby
 {
 
+// A level for tests, in the level file's terms: the Grid rows (row 0 first)
+// and the few fields a test cares about.
 struct LevelSketch
 {
     std::vector<std::string> Rows;
@@ -24,10 +26,12 @@ struct LevelSketch
     int Star1 = 30;
     int Star2 = 60;
     int Star3 = 90;
+    // ColorTileType numbers.
+    std::vector<int> Colors = {0, 1, 2, 3, 4, 5};
 };
 
-// A level record for the play tests, read the way the game reads its files.
-inline LevelData PlayLevel(const LevelSketch& sketch)
+// The level file's text of the sketch.
+inline std::string LevelText(const LevelSketch& sketch)
 {
     std::vector<std::string> quoted;
     for (const std::string& row : sketch.Rows)
@@ -36,15 +40,35 @@ inline LevelData PlayLevel(const LevelSketch& sketch)
     int width = 0;
     for (std::string token; firstRow >> token;)
         ++width;
-    const std::string text = fmt::format(
+    return fmt::format(
         R"({{"Number": {}, "Width": {}, "Height": {}, "Moves": {}, "Star1Score": {}, )"
         R"("Star2Score": {}, "Star3Score": {}, "EndGameAward": {}, "Grid": [{}], )"
-        R"("Goals": [{}], "AvailableColors": [0, 1, 2, 3, 4, 5]}})",
+        R"("Goals": [{}], "AvailableColors": [{}]}})",
         sketch.Number, width, sketch.Rows.size(), sketch.Moves, sketch.Star1, sketch.Star2,
-        sketch.Star3, sketch.EndGameAward, fmt::join(quoted, ", "), sketch.Goals);
-    LoadResult<LevelData> level = LevelReader::Parse(text, "play level");
-    assert(level.Ok() && "the play level reads");
+        sketch.Star3, sketch.EndGameAward, fmt::join(quoted, ", "), sketch.Goals,
+        fmt::join(sketch.Colors, ", "));
+}
+
+// The level record of the sketch, read the way the game reads its files.
+inline LevelData PlayLevel(const LevelSketch& sketch)
+{
+    LoadResult<LevelData> level = LevelReader::Parse(LevelText(sketch), "test level");
+    assert(level.Ok() && "the test level reads");
     return level.Ok() ? *level.Value : LevelData{};
+}
+
+// A small valid level file with the given number: two cells, one on ice.
+inline std::string SmallLevel(int number)
+{
+    LevelSketch sketch;
+    sketch.Rows = {"c0 c1/ice"};
+    sketch.Moves = 5;
+    sketch.Number = number;
+    sketch.Star1 = 10;
+    sketch.Star2 = 20;
+    sketch.Star3 = 30;
+    sketch.Colors = {0, 1};
+    return LevelText(sketch);
 }
 
 // Five by five: a row of five Color1 tiles on top, mixed colours below (no
