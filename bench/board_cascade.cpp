@@ -32,13 +32,7 @@ using Platform::Input::ScriptedInput;
 LevelData NineByNine()
 {
     std::mt19937 random(9);
-    LevelSketch sketch;
-    sketch.Moves = 1000000;
-    sketch.Goals = R"({"Type": "CollectTiles", "Amount": 100000000})";
-    sketch.Star1 = 1;
-    sketch.Star2 = 2;
-    sketch.Star3 = 3;
-    sketch.Colors = {0, 1, 2, 3};
+    LevelSketch sketch = EndlessLevel({0, 1, 2, 3});
     for (int y = 0; y < 9; ++y)
     {
         std::string row;

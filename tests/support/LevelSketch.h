@@ -8,6 +8,7 @@
 #include <fmt/ranges.h>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Quillaby
@@ -69,6 +70,20 @@ inline std::string SmallLevel(int number)
     sketch.Star3 = 30;
     sketch.Colors = {0, 1};
     return LevelText(sketch);
+}
+
+// A level whose goal is never met and whose moves do not run out, over the
+// given colours; the rows are the caller's.
+inline LevelSketch EndlessLevel(std::vector<int> colors)
+{
+    LevelSketch sketch;
+    sketch.Moves = 1000000;
+    sketch.Goals = R"({"Type": "CollectTiles", "Amount": 100000000})";
+    sketch.Star1 = 1;
+    sketch.Star2 = 2;
+    sketch.Star3 = 3;
+    sketch.Colors = std::move(colors);
+    return sketch;
 }
 
 // Five by five: a row of five Color1 tiles on top, mixed colours below (no

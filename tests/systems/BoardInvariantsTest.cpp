@@ -85,13 +85,7 @@ const Layout Layouts[] = {
 // goal can never be met and the moves never run out.
 LevelData LevelOf(const Layout& layout, std::mt19937& random)
 {
-    LevelSketch sketch;
-    sketch.Moves = 100000;
-    sketch.Goals = R"({"Type": "CollectTiles", "Amount": 1000000})";
-    sketch.Star1 = 1;
-    sketch.Star2 = 2;
-    sketch.Star3 = 3;
-    sketch.Colors = {};
+    LevelSketch sketch = EndlessLevel({});
     for (const std::string& row : layout.Rows)
     {
         std::istringstream tokens(row);
