@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/LevelData.h"
-#include "game/PlatformParts.h"
+#include "core/PlatformParts.h"
 #include "platform/scene/Behaviour.h"
 #include "systems/IScoreDisplay.h"
 
