@@ -131,6 +131,7 @@ void GameScreen::DisableGameSystems()
 
 void GameScreen::RestartGame()
 {
+    StopOldPlay();
     GetServices().Get<World>().GetSystem<LevelCreationSystem>().OnGameRestarted();
     RestartPlay();
 }

@@ -3,6 +3,7 @@
 #include "core/GameConfiguration.h"
 #include "core/IRestartable.h"
 #include "core/LevelData.h"
+#include "platform/time/StepHandle.h"
 #include "systems/IGameScreen.h"
 #include "ui/BaseScreen.h"
 
@@ -74,10 +75,15 @@ protected:
 private:
     int ChooseLevelNumber();
     void InitializeWidgets(TilePools& tilePools);
+    // RestartGame's first step: ends what the old play still has running or
+    // waiting (verdict popups, timers, countdowns, input, events), so none of it
+    // acts on the new board.
+    void StopOldPlay();
     // RestartGame's steps after the board rebuild (score, moves, flags, goals).
     void RestartPlay();
     // Stands in for a popup's timed step: records it as due after `delay` seconds.
     void RecordPopupAfter(float delay, std::string popup);
+    void LockBoardInput(bool locked);
 
     GoalsWidget* goalsWidget = nullptr;
     ScoreWidget* scoreWidget = nullptr;
@@ -87,6 +93,7 @@ private:
     bool playerWon = false;
     bool playerLost = false;
     std::vector<std::string> duePopups;
+    std::vector<Platform::StepHandle> popupSteps;
 };
 
 } // namespace Quillaby

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/BoardCell.h"
+#include "core/IRestartable.h"
 #include "core/components/BoosterData.h"
 #include "platform/ecs/Entity.h"
 #include "platform/ecs/EntityQuery.h"
@@ -24,15 +25,18 @@ class PlayerInputSystem;
 // Detonates armed boosters one at a time when a ResolveBoostersData event
 // asks for it: clears the booster's row, column, diagonal, cross or star
 // (BoosterPattern) but the holes, arms at most one idle booster its blast
-// reaches, and raises gravity 0.5 s later. Simulation group, after BoosterCreationSystem; it
-// updates in every frame because it counts time between frames.
-class BoosterResolutionSystem : public Platform::Ecs::SystemBase
+// reaches, and raises gravity 0.5 s later. Simulation group, after
+// BoosterCreationSystem; it updates in every frame because it counts time
+// between frames.
+class BoosterResolutionSystem : public Platform::Ecs::SystemBase, public IRestartable
 {
 public:
     // The scene whose ParticlePools and BlastEffect the system uses.
     explicit BoosterResolutionSystem(Platform::Scene& scene) : scene(scene) {}
 
     void Initialize();
+    // Forgets a chosen booster and a countdown of the old board.
+    void OnGameRestarted() override;
 
     void ResolveBooster(Platform::Ecs::Entity entity, BoosterData boosterData);
 

@@ -3,6 +3,7 @@
 #include "board/IBoardInput.h"
 #include "board/SelectionLine.h"
 #include "core/ColorTileType.h"
+#include "core/IRestartable.h"
 #include "core/MoveDirection.h"
 #include "platform/ecs/Entity.h"
 #include "platform/ecs/EntityArchetype.h"
@@ -39,7 +40,7 @@ class ParticlePools;
 // stays as it is and grows again once the finger comes back onto a neighbour
 // of its last tile; a release anywhere, on or off the board, ends it.
 // It offers itself to the scene's services as the board's IBoardInput.
-class PlayerInputSystem : public Platform::Ecs::SystemBase, public IBoardInput
+class PlayerInputSystem : public Platform::Ecs::SystemBase, public IBoardInput, public IRestartable
 {
 public:
     // The scene whose objects the system finds and drives.
@@ -50,6 +51,8 @@ public:
     std::vector<Platform::Ecs::Entity> PendingBoosterTiles;
 
     void Initialize();
+    // Drops the chain being dragged, the queued boosters and every flag.
+    void OnGameRestarted() override;
 
     void LockInput() override { inputLocked = true; }
     void UnlockInput() { inputLocked = false; }

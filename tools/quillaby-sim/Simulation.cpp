@@ -156,6 +156,7 @@ nlohmann::json Simulation::Describe()
     out["moves_left"] = moves ? moves->NumRemainingMoves() : 0;
     out["goals"] = Goals();
     out["state"] = State();
+    out["due_popups"] = screen.DuePopups();
     return out;
 }
 
