@@ -1,17 +1,17 @@
+#include "core/GameState.h"
 #include "core/GameplayConstants.h"
 #include "core/events/GravityFinishedEvent.h"
 #include "core/events/MatchHappenedEvent.h"
 #include "game/GameScreen.h"
-#include "game/GameState.h"
 #include "game/GoalWidget.h"
 #include "game/GoalsWidget.h"
-#include "game/PlayLevel.h"
 #include "game/ScoreWidget.h"
 #include "game/StarWidget.h"
 #include "platform/prefs/IPrefs.h"
 #include "platform/scene/Scene.h"
 #include "pools/TilePools.h"
 #include "support/GameFixture.h"
+#include "support/LevelSketch.h"
 #include "systems/LevelCreationSystem.h"
 #include "systems/UpdateRemainingMovesUiSystem.h"
 #include "systems/UpdateScoreSystem.h"
@@ -63,7 +63,9 @@ INSTANTIATE_TEST_SUITE_P(Wins, FrontierTest,
                          testing::Values(FrontierCase{"TheFrontierLevel", 5, 5, 6, 1},
                                          FrontierCase{"AnEarlierLevel", 6, 3, 6, 0},
                                          FrontierCase{"NoFrontierYetMeansLevelOne", {}, 1, 2, 1},
-                                         FrontierCase{"ALevelBeyondTheFrontier", {}, 4, 0, 0}),
+                                         FrontierCase{"ALevelBeyondTheFrontier", {}, 4, 0, 0},
+                                         FrontierCase{"ADamagedFrontierMeansLevelOne", -4, 1, 2,
+                                                      1}),
                          [](const testing::TestParamInfo<FrontierCase>& info)
                          { return info.param.Name; });
 
