@@ -44,13 +44,16 @@ std::filesystem::path MakeAssetRoot(const std::filesystem::path& configuration)
     static std::atomic<int> made{0};
     const auto root = std::filesystem::temp_directory_path() /
                       fmt::format("quillaby-game-{}-{}", getpid(), made++) / "assets";
-    std::filesystem::remove_all(root.parent_path());
-    std::filesystem::create_directories(root / "levels");
-    std::filesystem::create_directories(root / "config");
+    // A configuration that cannot be copied (no assets beside the program, a
+    // wrong path) leaves none there: booting then says which file it missed.
+    std::error_code ignored;
+    std::filesystem::remove_all(root.parent_path(), ignored);
+    std::filesystem::create_directories(root / "levels", ignored);
+    std::filesystem::create_directories(root / "config", ignored);
     std::filesystem::copy_file(configuration.empty()
                                    ? Platform::DefaultAssetRoot() / "config" / "game.json"
                                    : configuration,
-                               root / "config" / "game.json");
+                               root / "config" / "game.json", ignored);
     return root;
 }
 

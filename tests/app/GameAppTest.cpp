@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include "app/HeadlessGame.h"
 #include "app/Templates.h"
 #include "core/GameConfiguration.h"
 #include "core/ProgressKeys.h"
@@ -111,6 +112,17 @@ TEST(GameApp, ABrokenConfigurationIsReportedNotPlayed)
     std::string error;
     EXPECT_EQ(GameApp::Boot(options, error), nullptr);
     EXPECT_NE(error.find("config/game.json"), std::string::npos) << error;
+}
+
+// A configuration that cannot be had (a wrong path, no assets beside the
+// program) is a boot error to report, never an exception out of the tools.
+TEST(HeadlessGame, AConfigurationThatCannotBeReadIsABootError)
+{
+    HeadlessGame::Options options;
+    options.Configuration = "/nonexistent/quillaby/game.json";
+    const HeadlessGame game(options);
+    EXPECT_FALSE(game.Booted());
+    EXPECT_NE(game.BootError().find("game.json"), std::string::npos) << game.BootError();
 }
 
 } // namespace

@@ -144,6 +144,8 @@ TEST_F(QuillabySim, BadArgumentsAndFilesExitWithTwoAndSayWhy)
         {{"--level", (folder.Path() / "missing.json").string()}, "cannot be read"},
         {{"--level", badLevel}, "bad.json"},
         {{"--level", level, "--config", badLevel}, "bad.json"},
+        {{"--level", level, "--config", (folder.Path() / "no-config.json").string()},
+         "no-config.json"},
         {{"--level", level, "--seed", "-3"}, "--seed"},
         {{"--level", level, "--colors", "1,9"}, "--colors"},
         {{"--level", level, "--colors", "1,1"}, "twice"},

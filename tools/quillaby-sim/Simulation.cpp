@@ -41,15 +41,21 @@ bool OnBoard(const LevelCreationSystem& board, BoardCell cell)
 } // namespace
 
 Simulation::Simulation(const SimArguments& arguments)
-    : arguments(arguments), game(GameOptions(arguments)),
-      counter(std::make_unique<EventCounter>(game.World()))
+    : arguments(arguments), game(GameOptions(arguments))
 {
+    if (game.Booted())
+        counter = std::make_unique<EventCounter>(game.World());
 }
 
 Simulation::~Simulation() = default;
 
 bool Simulation::Start(LevelData level, std::string& error)
 {
+    if (!game.Booted())
+    {
+        error = game.BootError();
+        return false;
+    }
     if (!arguments.Colors.empty())
         game.SetColorOrder(arguments.Colors);
     // The number names the level's file in the game; a record may leave it out.
