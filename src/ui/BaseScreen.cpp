@@ -11,6 +11,8 @@
 #include "platform/time/Scheduler.h"
 #include "platform/tween/Tweener.h"
 #include "sound/SoundPlayer.h"
+#include "ui/AlertPopup.h"
+#include "ui/StartupNotice.h"
 
 #include <cassert>
 #include <cstdio>
@@ -44,6 +46,12 @@ Platform::ValueTween& FadePanel(Image& panel, float alpha, Platform::Tweener& tw
 void BaseScreen::Start()
 {
     SoundPlayer::Initialize(GetScene());
+    auto* notice = GetServices().Find<StartupNotice>();
+    if (!notice || notice->Text.empty())
+        return;
+    OpenPopup<AlertPopup>(std::string(Popup::ResourceFolder) + AlertPopup::Name,
+                          [text = notice->Text](AlertPopup& alert) { alert.SetText(text); });
+    notice->Text.clear();
 }
 
 void BaseScreen::BeginOpen(const std::string& popupName, std::function<void(Popup&)> onOpened)
