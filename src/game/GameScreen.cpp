@@ -17,6 +17,7 @@
 #include "pools/ParticlePools.h"
 #include "pools/TilePools.h"
 #include "systems/GameProgressionSystem.h"
+#include "ui/ScreenTransition.h"
 
 #include <cassert>
 #include <cstdio>
@@ -148,6 +149,21 @@ void GameScreen::OnGameRestarted()
 {
     CloseTopCanvas();
     RestartGame();
+}
+
+void GameScreen::OnSettingsButtonPressed()
+{
+    OpenPopup<Popup>("Popups/PausePopup");
+}
+
+void GameScreen::PenalizePlayer() {}
+
+void GameScreen::ExitGame()
+{
+    CloseTopCanvas();
+    PenalizePlayer();
+    if (auto* transition = GetComponent<ScreenTransition>())
+        transition->PerformTransition();
 }
 
 void GameScreen::OpenTopCanvas()

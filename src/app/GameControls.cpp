@@ -1,0 +1,49 @@
+#include "app/GameControls.h"
+
+#include "app/ArtPalette.h"
+#include "app/ScreenScenes.h"
+#include "app/UiKit.h"
+#include "game/GameScreen.h"
+#include "platform/gui/Canvas.h"
+#include "platform/gui/UiFactory.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Services.h"
+#include "ui/AnimatedButton.h"
+#include "ui/ScreenTransition.h"
+
+namespace Quillaby::GameControls
+{
+
+using namespace Platform;
+using Gui::RectLayout;
+namespace UiFactory = Gui::UiFactory;
+
+namespace
+{
+
+constexpr int ControlsSortingOrder = 10;
+constexpr Vector2 CornerButton{140, 140};
+
+} // namespace
+
+void Build(Scene& scene, GameScreen& screen)
+{
+    auto& atlas = scene.GetServices().Get<Render::Renderer>().Atlas();
+    screen.Canvas = &UiFactory::CreateCanvas(scene, "Canvas", ScreenScenes::ScreenCanvasOrder);
+    auto& toMap = screen.GetGameObject().AddComponent<ScreenTransition>();
+    toMap.Scene = ScreenScenes::MapSceneName;
+    toMap.Duration = ScreenScenes::FadeSeconds;
+    toMap.Color = ArtPalette::Ink;
+
+    GameObject& controls =
+        UiFactory::CreateCanvas(scene, "ControlsCanvas", ControlsSortingOrder).GetGameObject();
+    UiKit::RoundButton(atlas, controls, "Pause",
+                       RectLayout::Pinned({0, 0}, CornerButton, {100, 100}), "icon_pause")
+        .OnClick.AddListener([&screen] { screen.OnSettingsButtonPressed(); });
+    UiKit::RoundButton(atlas, controls, "Exit",
+                       RectLayout::Pinned({1, 0}, CornerButton, {-100, 100}), "icon_exit")
+        .OnClick.AddListener([&screen] { screen.ExitGame(); });
+}
+
+} // namespace Quillaby::GameControls
