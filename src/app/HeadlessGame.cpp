@@ -39,7 +39,8 @@ constexpr int FramesToBuildBoard = 2;
 
 // A private assets folder per game: levels written by the test, the game's
 // own configuration or the one given.
-std::filesystem::path MakeAssetRoot(const std::filesystem::path& configuration)
+std::filesystem::path MakeAssetRoot(const std::filesystem::path& configuration,
+                                    const std::filesystem::path& levels)
 {
     static std::atomic<int> made{0};
     const auto root = std::filesystem::temp_directory_path() /
@@ -51,6 +52,15 @@ std::filesystem::path MakeAssetRoot(const std::filesystem::path& configuration)
                                    ? Platform::DefaultAssetRoot() / "config" / "game.json"
                                    : configuration,
                                root / "config" / "game.json");
+    if (levels.empty())
+        return root;
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(levels, ignored))
+    {
+        if (entry.is_regular_file() && entry.path().extension() == ".json")
+            std::filesystem::copy_file(entry.path(), root / "levels" / entry.path().filename(),
+                                       ignored);
+    }
     return root;
 }
 
@@ -64,6 +74,8 @@ GameAppOptions AppOptions(const HeadlessGame::Options& options, std::filesystem:
     app.AssetRoot = std::move(root);
     app.Seed = options.Seed;
     app.PersistentPrefs = false;
+    app.Prefs = options.Prefs;
+    app.Clock = options.Clock;
     app.Silent = true;
     app.LevelNumber = options.LevelNumber;
     return app;
@@ -90,7 +102,7 @@ std::string GridLevel(const std::vector<std::string>& rows)
 HeadlessGame::HeadlessGame() : HeadlessGame(Options{}) {}
 
 HeadlessGame::HeadlessGame(const Options& options)
-    : options(options), assetRoot(MakeAssetRoot(options.Configuration))
+    : options(options), assetRoot(MakeAssetRoot(options.Configuration, options.Levels))
 {
     app = GameApp::Boot(AppOptions(options, assetRoot), bootError);
 }
@@ -182,6 +194,14 @@ void HeadlessGame::DragAcross(std::span<const BoardCell> cells)
     }
     script = Platform::Input::ScriptedInput();
     script.Drag(points);
+    while (!script.Finished())
+        Step();
+}
+
+void HeadlessGame::TapAt(Platform::Vector2 screen)
+{
+    script = Platform::Input::ScriptedInput();
+    script.PressAt(screen.X, screen.Y).NextFrame().Release();
     while (!script.Finished())
         Step();
 }

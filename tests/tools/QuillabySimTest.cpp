@@ -111,7 +111,7 @@ TEST_F(QuillabySim, ThreeInARowClearsAndReportsItsEventsSoundsAndBoard)
 {
     const json out = RunJson({"--level", WriteLevel(SmallBoard), "--drag", "0,1 1,1 2,1"});
 
-    EXPECT_EQ(out["initial"], json(SmallBoard));
+    EXPECT_EQ(out["initial"]["board"], json(SmallBoard));
     ASSERT_EQ(out["steps"].size(), 1u);
     const json& step = out["steps"][0];
     EXPECT_EQ(step["drag"], "0,1 1,1 2,1");
@@ -191,7 +191,7 @@ TEST_F(QuillabySim, ColorsAreTheRandomColourOrderOfTheLevel)
     const json out = RunJson(
         {"--level", WriteLevel({"r0 r1 r2", "r2 r1 r0"}), "--colors", "2,0,1", "--seed", "3"});
 
-    EXPECT_EQ(out["initial"], json({"c2 c0 c1", "c1 c0 c2"}));
+    EXPECT_EQ(out["initial"]["board"], json({"c2 c0 c1", "c1 c0 c2"}));
     // The level start takes the order out of the store, so the next level draws its own.
     EXPECT_FALSE(out["store"].contains("num_available_colors"));
     EXPECT_FALSE(out["store"].contains("available_colors_0"));
@@ -207,7 +207,7 @@ TEST_F(QuillabySim, BoostersShowAsSuffixesAndTheirBlastSettlesInTheStep)
     const json out = RunJson({"--level", WriteLevel({"c1 c2 c3/ice", "c0 c0 c0", "c4+v c5 c4"}),
                               "--config", config, "--drag", "0,1 1,1 2,1"});
 
-    EXPECT_EQ(out["initial"][2], "c4+v c5 c4");
+    EXPECT_EQ(out["initial"]["board"][2], "c4+v c5 c4");
     const json& made = out["steps"][0];
     // The chain's last cell holds the new horizontal booster once the tiles fell.
     EXPECT_NE(made["board"][1].get<std::string>().find("+h"), std::string::npos) << made["board"];

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <vector>
+
+namespace Quillaby
+{
+class HeadlessGame;
+namespace UiProbe
+{
+struct VisibleButton;
+}
+} // namespace Quillaby
+
+namespace Quillaby::Sim
+{
+
+// What the player sees outside the board: "scene", "popups" (bottom first),
+// "texts" (of the top popup, or of the screen), "coins", "lives" and
+// "next_life_in" (whole seconds, null without a countdown).
+nlohmann::json ScreenReport(HeadlessGame& game);
+// The whole store, keys sorted.
+nlohmann::json StoreReport(HeadlessGame& game);
+// The buttons a finger can reach: the top popup's first, then the screen's.
+std::vector<UiProbe::VisibleButton> ReachableButtons(HeadlessGame& game);
+// "Home", "Map" or "Game"; empty between scenes.
+std::string SceneName(HeadlessGame& game);
+
+} // namespace Quillaby::Sim
