@@ -85,6 +85,7 @@ nlohmann::json ScreenReport(HeadlessGame& game)
     out["coins"] = prefs.GetInt("num_coins", game.App().GetConfiguration().InitialCoins);
     out["lives"] = prefs.GetInt("num_lives");
     out["next_life_in"] = nullptr;
+    out["store"] = StoreReport(game);
     return out;
 }
 

@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 namespace Quillaby::Sim
@@ -56,6 +57,12 @@ std::string StepName(const SimStep& step)
         return "--relaunch " + step.Text;
     }
     return {};
+}
+
+std::string ClockText(Platform::DateTime local)
+{
+    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", local.Year(), local.Month(),
+                       local.Day(), local.Hour(), local.Minute(), local.Second());
 }
 
 } // namespace
@@ -177,6 +184,7 @@ std::optional<nlohmann::json> Simulation::Run()
         return std::nullopt;
     nlohmann::json out;
     out["initial"] = Describe();
+    out["initial"]["clock"] = ClockText(clock.Now());
     out["steps"] = nlohmann::json::array();
     for (const SimStep& step : arguments.Steps)
     {
