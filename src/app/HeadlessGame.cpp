@@ -1,12 +1,14 @@
 #include "app/HeadlessGame.h"
 
 #include "app/LevelText.h"
+#include "app/UiProbe.h"
 #include "core/components/GravityTag.h"
 #include "core/events/ApplyGravityData.h"
 #include "core/events/FillEmptySlotsData.h"
 #include "core/events/ResolveBoostersData.h"
 #include "game/GameScreen.h"
 #include "platform/engine/Engine.h"
+#include "platform/gui/UiSystem.h"
 #include "platform/input/FrameInput.h"
 #include "platform/prefs/IPrefs.h"
 #include "platform/render/Camera.h"
@@ -18,6 +20,7 @@
 #include "systems/LevelCreationSystem.h"
 #include "systems/PlayerInputSystem.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cassert>
 #include <cmath>
@@ -204,6 +207,32 @@ void HeadlessGame::TapAt(Platform::Vector2 screen)
     script.PressAt(screen.X, screen.Y).NextFrame().Release();
     while (!script.Finished())
         Step();
+}
+
+bool HeadlessGame::Press(const std::string& name)
+{
+    const auto& ui = app->GetServices().Get<Platform::Gui::UiSystem>();
+    for (const UiProbe::VisibleButton& button : UiProbe::ReachableButtons(ui, Scene()))
+    {
+        if (button.Name == name)
+        {
+            TapAt(button.Centre);
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<std::string> HeadlessGame::ReachableButtonNames()
+{
+    const auto& ui = app->GetServices().Get<Platform::Gui::UiSystem>();
+    std::vector<std::string> names;
+    for (const UiProbe::VisibleButton& button : UiProbe::ReachableButtons(ui, Scene()))
+    {
+        if (std::find(names.begin(), names.end(), button.Name) == names.end())
+            names.push_back(button.Name);
+    }
+    return names;
 }
 
 void HeadlessGame::DragAcross(std::initializer_list<BoardCell> cells)

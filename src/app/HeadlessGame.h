@@ -94,6 +94,11 @@ public:
     void DragAcross(std::initializer_list<BoardCell> cells);
     // A press and, a frame later, a release at a screen point (pixels, y down).
     void TapAt(Platform::Vector2 screen);
+    // Taps the centre of the reachable button of that name (the top popup's
+    // first); false, with nothing done, when none is drawn.
+    bool Press(const std::string& name);
+    // The names of the reachable buttons, the top popup's first, each once.
+    std::vector<std::string> ReachableButtonNames();
     // Steps until the board is at rest two frames in a row; false when it is
     // not within `maxSeconds` of game time (a stuck board).
     bool Settle(float maxSeconds = 20.0f);

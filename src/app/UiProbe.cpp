@@ -4,6 +4,8 @@
 #include "platform/gui/Label.h"
 #include "platform/gui/UiSystem.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "ui/BaseScreen.h"
 
 namespace Quillaby::UiProbe
 {
@@ -58,6 +60,23 @@ std::vector<VisibleButton> Buttons(const Gui::UiSystem& ui, const GameObject* ro
                      found.push_back({button, object.Name(), node.Screen.PointAt({0.5f, 0.5f})});
              });
     return found;
+}
+
+GameObject* TopPopup(const Scene& scene)
+{
+    const auto* screen = scene.FindObjectOfType<BaseScreen>();
+    Popup* top = screen ? screen->TopPopup() : nullptr;
+    return top ? &top->GetGameObject() : nullptr;
+}
+
+std::vector<VisibleButton> ReachableButtons(const Gui::UiSystem& ui, const Scene& scene)
+{
+    std::vector<VisibleButton> buttons;
+    if (const GameObject* top = TopPopup(scene))
+        buttons = Buttons(ui, top);
+    for (VisibleButton& button : Buttons(ui))
+        buttons.push_back(std::move(button));
+    return buttons;
 }
 
 std::vector<std::string> Texts(const Gui::UiSystem& ui, const GameObject* root)

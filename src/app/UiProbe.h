@@ -8,6 +8,7 @@
 namespace Quillaby::Platform
 {
 class GameObject;
+class Scene;
 namespace Gui
 {
 class Button;
@@ -35,6 +36,12 @@ struct VisibleButton
 // Buttons drawn on screen below `root` (every canvas when null), in drawing order.
 std::vector<VisibleButton> Buttons(const Platform::Gui::UiSystem& ui,
                                    const Platform::GameObject* root = nullptr);
+// The buttons a finger can reach in the scene: the top popup's first, then
+// every drawn one.
+std::vector<VisibleButton> ReachableButtons(const Platform::Gui::UiSystem& ui,
+                                            const Platform::Scene& scene);
+// The frontmost open popup's object; null when none is open.
+Platform::GameObject* TopPopup(const Platform::Scene& scene);
 // Texts drawn and not faded out below `root` (every canvas when null), in drawing order.
 std::vector<std::string> Texts(const Platform::Gui::UiSystem& ui,
                                const Platform::GameObject* root = nullptr);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/UiProbe.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/Clips.h"
 #include "platform/engine/Engine.h"
@@ -9,7 +8,6 @@
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/UiFactory.h"
 #include "platform/gui/UiSystem.h"
-#include "platform/input/FrameInput.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
@@ -154,24 +152,7 @@ protected:
         return button;
     }
 
-    // A press and a release at the centre of the visible button `name`, a frame
-    // each, as a finger would; false when no such button is drawn.
-    bool Tap(const std::string& name)
-    {
-        const auto& ui = game.App().GetServices().Get<Platform::Gui::UiSystem>();
-        for (const auto& button : UiProbe::Buttons(ui))
-        {
-            if (button.Name != name)
-                continue;
-            auto& queue = game.App().GetInput().Queue();
-            queue.Push(Platform::Input::InputEvent::PointerDown(button.Centre.X, button.Centre.Y));
-            game.StepFrames(1);
-            queue.Push(Platform::Input::InputEvent::PointerUp(button.Centre.X, button.Centre.Y));
-            game.StepFrames(1);
-            return true;
-        }
-        return false;
-    }
+    bool Tap(const std::string& name) { return game.Press(name); }
 
     GameFixture game;
 };

@@ -31,12 +31,6 @@ const Platform::Gui::UiSystem& Ui(HeadlessGame& game)
     return game.App().GetServices().Get<Platform::Gui::UiSystem>();
 }
 
-Platform::GameObject* TopPopupObject(BaseScreen* screen)
-{
-    Popup* top = screen ? screen->TopPopup() : nullptr;
-    return top ? &top->GetGameObject() : nullptr;
-}
-
 nlohmann::json Popups(BaseScreen* screen)
 {
     nlohmann::json out = nlohmann::json::array();
@@ -64,16 +58,6 @@ std::string SceneName(HeadlessGame& game)
     return dynamic_cast<GameScreen*>(screen) ? ScreenScenes::GameSceneName : "";
 }
 
-std::vector<UiProbe::VisibleButton> ReachableButtons(HeadlessGame& game)
-{
-    std::vector<UiProbe::VisibleButton> buttons;
-    if (Platform::GameObject* top = TopPopupObject(Screen(game)))
-        buttons = UiProbe::Buttons(Ui(game), top);
-    for (UiProbe::VisibleButton& button : UiProbe::Buttons(Ui(game)))
-        buttons.push_back(std::move(button));
-    return buttons;
-}
-
 nlohmann::json ScreenReport(HeadlessGame& game)
 {
     BaseScreen* screen = Screen(game);
@@ -81,7 +65,7 @@ nlohmann::json ScreenReport(HeadlessGame& game)
     nlohmann::json out;
     out["scene"] = SceneName(game);
     out["popups"] = Popups(screen);
-    out["texts"] = UiProbe::Texts(Ui(game), TopPopupObject(screen));
+    out["texts"] = UiProbe::Texts(Ui(game), UiProbe::TopPopup(game.Scene()));
     out["coins"] = prefs.GetInt("num_coins", game.App().GetConfiguration().InitialCoins);
     out["lives"] = prefs.GetInt("num_lives");
     out["next_life_in"] = nullptr;

@@ -2,16 +2,11 @@
 
 #include <nlohmann/json_fwd.hpp>
 #include <string>
-#include <vector>
 
 namespace Quillaby
 {
 class HeadlessGame;
-namespace UiProbe
-{
-struct VisibleButton;
 }
-} // namespace Quillaby
 
 namespace Quillaby::Sim
 {
@@ -22,8 +17,6 @@ namespace Quillaby::Sim
 nlohmann::json ScreenReport(HeadlessGame& game);
 // The whole store, keys sorted.
 nlohmann::json StoreReport(HeadlessGame& game);
-// The buttons a finger can reach: the top popup's first, then the screen's.
-std::vector<UiProbe::VisibleButton> ReachableButtons(HeadlessGame& game);
 // "Home", "Map" or "Game"; empty between scenes.
 std::string SceneName(HeadlessGame& game);
 

@@ -4,7 +4,6 @@
 #include "EventCounter.h"
 #include "ScreenReport.h"
 #include "app/ScreenScenes.h"
-#include "app/UiProbe.h"
 #include "core/EnumNames.h"
 #include "game/GameScreen.h"
 #include "game/GameState.h"
@@ -244,20 +243,10 @@ bool Simulation::Play(const SimStep& step, nlohmann::json& out)
 
 bool Simulation::Press(const std::string& name)
 {
-    const auto buttons = ReachableButtons(*game);
-    const auto found = std::find_if(buttons.begin(), buttons.end(),
-                                    [&name](const auto& button) { return button.Name == name; });
-    if (found != buttons.end())
-    {
-        game->TapAt(found->Centre);
+    if (game->Press(name))
         return true;
-    }
-    std::vector<std::string> names;
-    for (const auto& button : buttons)
-        if (std::find(names.begin(), names.end(), button.Name) == names.end())
-            names.push_back(button.Name);
     std::string list;
-    for (const std::string& each : names)
+    for (const std::string& each : game->ReachableButtonNames())
         list += (list.empty() ? "" : ", ") + each;
     failure = Failure{BadStep, "--press " + name + ": no such button on screen; visible: " +
                                    (list.empty() ? "none" : list)};
