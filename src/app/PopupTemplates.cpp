@@ -1,6 +1,7 @@
 #include "app/PopupTemplates.h"
 
 #include "app/UiKit.h"
+#include "meta/BuyCoinsPopup.h"
 #include "platform/gui/Label.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/GameObject.h"
@@ -69,6 +70,15 @@ void Loading(SpriteAtlas& atlas, GameObject& root)
     Message(root, 130, 100).SetText("Loading…");
 }
 
+void CoinShop(SpriteAtlas& atlas, GameObject& root)
+{
+    UiKit::PopupCard(atlas, root, {860, 560});
+    auto& popup = root.AddComponent<BuyCoinsPopup>();
+    UiKit::PopupTitle(root, "Coins");
+    Message(root, 200, 200).SetText("The coin shop opens soon.");
+    UiKit::PopupCloseButton(atlas, root).OnClick.AddListener([&popup] { popup.Close(); });
+}
+
 void Register(Resources& resources, const char* className, Builder build)
 {
     resources.Register<Prefab>(std::string(Popup::ResourceFolder) + className,
@@ -85,6 +95,7 @@ void RegisterAll(Resources& resources, SpriteAtlas& atlas, const GameConfigurati
     Register(resources, ConfirmationPopup::Name,
              [&atlas](GameObject& root) { Confirmation(atlas, root); });
     Register(resources, LoadingPopup::Name, [&atlas](GameObject& root) { Loading(atlas, root); });
+    Register(resources, BuyCoinsPopup::Name, [&atlas](GameObject& root) { CoinShop(atlas, root); });
 }
 
 } // namespace Quillaby::PopupTemplates
