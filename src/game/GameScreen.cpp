@@ -142,6 +142,7 @@ void GameScreen::DisableGameSystems()
 
 void GameScreen::RestartGame()
 {
+    StopOldPlay();
     GetServices().Get<World>().GetSystem<LevelCreationSystem>().OnGameRestarted();
     RestartPlay();
 }
