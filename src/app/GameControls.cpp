@@ -12,6 +12,7 @@
 #include "platform/scene/Services.h"
 #include "ui/AnimatedButton.h"
 #include "ui/ScreenTransition.h"
+#include "ui/SetFps.h"
 
 namespace Quillaby::GameControls
 {
@@ -31,6 +32,7 @@ constexpr Vector2 CornerButton{140, 140};
 void Build(Scene& scene, GameScreen& screen, const GameConfiguration& config)
 {
     screen.SetFreeLivesChecker(&LivesAndCoins::AddLifeRegeneration(scene));
+    scene.CreateObject("SetFps").AddComponent<SetFps>();
     auto& atlas = scene.GetServices().Get<Render::Renderer>().Atlas();
     screen.Canvas = &UiFactory::CreateCanvas(scene, "Canvas", ScreenScenes::ScreenCanvasOrder);
     auto& toMap = screen.GetGameObject().AddComponent<ScreenTransition>();
