@@ -31,7 +31,7 @@ constexpr Vector2 CornerButton{140, 140};
 
 void Build(Scene& scene, GameScreen& screen, const GameConfiguration& config)
 {
-    screen.SetFreeLivesChecker(&LivesAndCoins::AddLifeRegeneration(scene));
+    LivesAndCoins::AddLifeRegeneration(scene);
     scene.CreateObject("SetFps").AddComponent<SetFps>();
     auto& atlas = scene.GetServices().Get<Render::Renderer>().Atlas();
     screen.Canvas = &UiFactory::CreateCanvas(scene, "Canvas", ScreenScenes::ScreenCanvasOrder);

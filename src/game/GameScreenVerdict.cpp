@@ -112,7 +112,6 @@ void GameScreen::RecordPopupAfter(float delay, std::string popup)
 
 void GameScreen::ContinueGame()
 {
-    CloseTopCanvas();
     assert(GameConfig && "the game screen is configured");
     GetServices().Get<World>().GetSystem<UpdateRemainingMovesUiSystem>().Initialize(
         GameConfig->NumExtraMoves);

@@ -2,8 +2,8 @@
 #include "app/ScreenScenes.h"
 #include "platform/engine/Engine.h"
 #include "platform/gui/Label.h"
-#include "platform/prefs/TempFolder.h"
 #include "platform/scene/Scene.h"
+#include "support/TempFolder.h"
 #include "ui/AlertPopup.h"
 
 #include <cstdlib>
@@ -65,15 +65,14 @@ protected:
         return app->GetEngine().ActiveScene().FindObjectOfType<AlertPopup>();
     }
 
-    Platform::TempFolder folder;
+    TempFolder folder;
     DataFolderScope scope{folder.Path()};
     std::unique_ptr<GameApp> app;
 };
 
 TEST_F(StoreNotice, ADamagedStoreIsToldOnceOnTheFirstScreenNamingTheBackup)
 {
-    std::filesystem::create_directories(folder.Path() / "quillaby");
-    Platform::WriteBytes(folder.Path() / "quillaby" / "progress.db", "not a store at all");
+    folder.Write("quillaby/progress.db", "not a store at all");
     Boot();
 
     AlertPopup* alert = ShownAlert();
