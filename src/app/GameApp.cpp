@@ -3,6 +3,8 @@
 #include "app/DemoScene.h"
 #include "app/GameScene.h"
 #include "app/GameSystemsSetup.h"
+#include "app/PopupTemplates.h"
+#include "app/ScreenScenes.h"
 #include "app/TemplateArt.h"
 #include "app/Templates.h"
 #include "core/FileUtils.h"
@@ -30,6 +32,7 @@
 #include "platform/util/SystemClock.h"
 #include "pools/ListShuffle.h"
 #include "sound/SoundClips.h"
+#include "ui/StartupNotice.h"
 
 namespace Quillaby
 {
@@ -46,6 +49,8 @@ std::filesystem::path AssetRootOf(const GameAppOptions& options)
 
 std::unique_ptr<IPrefs> MakePrefs(const GameAppOptions& options)
 {
+    if (options.Prefs)
+        return nullptr;
     if (options.PersistentPrefs)
         return std::make_unique<SqlitePrefs>();
     return std::make_unique<InMemoryPrefs>();
@@ -79,7 +84,8 @@ struct GameApp::Parts
     explicit Parts(const GameAppOptions& options)
         : options(options),
           stats(options.StatsPath.empty() ? nullptr : StatsLog::Open(options.StatsPath)),
-          resources(AssetRootOf(options)), prefs(MakePrefs(options)),
+          resources(AssetRootOf(options)), ownPrefs(MakePrefs(options)),
+          prefs(options.Prefs ? options.Prefs : ownPrefs.get()),
           random(options.Seed ? Platform::Random(*options.Seed) : Platform::Random())
     {
         Phase("store");
@@ -88,9 +94,11 @@ struct GameApp::Parts
     GameAppOptions options;
     std::unique_ptr<StatsLog> stats;
     Platform::Resources resources;
-    std::unique_ptr<IPrefs> prefs;
+    std::unique_ptr<IPrefs> ownPrefs;
+    IPrefs* prefs;
     Platform::Random random;
-    SystemClock clock;
+    SystemClock systemClock;
+    StartupNotice notice;
     std::unique_ptr<Audio::IAudioBackend> audio;
     GameConfiguration configuration;
     // Outlive every scene; they read the configuration only once it is loaded.
@@ -147,7 +155,8 @@ void GameApp::Parts::ProvideServices()
     services.Provide(resources);
     services.Provide(*prefs);
     services.Provide(random);
-    services.Provide<IClock>(clock);
+    services.Provide<IClock>(options.Clock ? *options.Clock : systemClock);
+    services.Provide(notice);
     services.Provide(*audio);
     services.Provide(SoundBank());
     services.Provide(configuration);
@@ -197,6 +206,12 @@ void GameApp::Parts::RegisterContent()
     engine.GetScenes().Register(GameApp::GameSceneName,
                                 [settings](Scene& scene) { GameScene::Build(scene, settings); });
     engine.GetScenes().Register(DemoScene::Name, DemoScene::Build);
+    const GameConfiguration* config = &configuration;
+    engine.GetScenes().Register(ScreenScenes::HomeSceneName, [config](Scene& scene)
+                                { ScreenScenes::BuildHome(scene, *config); });
+    engine.GetScenes().Register(ScreenScenes::MapSceneName,
+                                [config](Scene& scene) { ScreenScenes::BuildMap(scene, *config); });
+    PopupTemplates::RegisterAll(resources, renderer->Atlas(), configuration);
     GameSystemsSetup::CreateAll(engine.GetWorld(), engine.ActiveScene());
 }
 
@@ -215,6 +230,8 @@ std::unique_ptr<GameApp> GameApp::Boot(const GameAppOptions& options, std::strin
     if (!parts->OpenDisplay(error))
         return nullptr;
     parts->Phase("window");
+    if (const auto* stored = dynamic_cast<const SqlitePrefs*>(parts->prefs))
+        parts->notice.Text = stored->RecoveryNotice();
     parts->text = std::make_unique<Gui::TtfTextRasterizer>();
     parts->ui = std::make_unique<Gui::UiSystem>(*parts->renderer, *parts->text);
     parts->Phase("fonts");

@@ -7,6 +7,12 @@
 #include <optional>
 #include <string>
 
+namespace Quillaby::Platform
+{
+class IClock;
+class IPrefs;
+} // namespace Quillaby::Platform
+
 namespace Quillaby
 {
 
@@ -33,6 +39,11 @@ struct GameAppOptions
     std::optional<std::uint32_t> Seed;
     // The player's saved progress (SQLite) or a store that lives in memory.
     bool PersistentPrefs = true;
+    // A store kept by the caller, used instead of either (a tool that starts
+    // the game again on the same store); it must outlive the game.
+    Platform::IPrefs* Prefs = nullptr;
+    // "Now" for life regeneration; null: the device's clock. Must outlive the game.
+    Platform::IClock* Clock = nullptr;
     // The null audio backend, whose plays are recorded.
     bool Silent = false;
     // Where start-up phases and frame timings are written; empty: nowhere.
