@@ -4,7 +4,6 @@
 // Allocations are counted by the tests' replacement of the global operator new.
 #include "app/HeadlessGame.h"
 #include "board/Tile.h"
-#include "core/LevelReader.h"
 #include "core/components/TileData.h"
 #include "platform/ecs/World.h"
 #include "platform/engine/Engine.h"
@@ -13,13 +12,13 @@
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
 #include "support/AllocationCounterOperators.h"
+#include "support/RandomBoardLevel.h"
 #include "systems/LevelCreationSystem.h"
 #include "systems/PlayerInputSystem.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -29,26 +28,6 @@ namespace
 using namespace Quillaby;
 using Platform::Input::ScriptedInput;
 
-LevelData NineByNine()
-{
-    std::mt19937 random(9);
-    std::string grid;
-    for (int y = 0; y < 9; ++y)
-    {
-        std::string row;
-        for (int x = 0; x < 9; ++x)
-            row += (x ? " c" : "c") + std::to_string(random() % 4);
-        grid += (y ? ", \"" : "\"") + row + "\"";
-    }
-    const std::string text =
-        R"({"Number": 1, "Width": 9, "Height": 9, "Moves": 1000000, "Star1Score": 1,)"
-        R"( "Star2Score": 2, "Star3Score": 3, "Grid": [)" +
-        grid +
-        R"(], "Goals": [{"Type": "CollectTiles", "Amount": 100000000}],)"
-        R"( "AvailableColors": [0, 1, 2, 3]})";
-    return *LevelReader::Parse(text, "bench").Value;
-}
-
 // The game on a 9 × 9 board, stepped one frame at a time with scripted
 // pointer events at the cells' screen positions.
 class Board
@@ -56,7 +35,7 @@ class Board
 public:
     Board()
     {
-        game.StartLevel(NineByNine());
+        game.StartLevel(Testing::RandomBoardLevel(9, 4, 1000000, 9));
         game.Settle();
     }
 

@@ -64,6 +64,9 @@ void LevelCreationSystem::Initialize()
 {
     tilePools = scene.FindObjectOfType<TilePools>();
     assert(tilePools && "the game scene has a TilePools object");
+    // Found once: the search walks every pooled object, too slow for each restart.
+    boardPools.clear();
+    tilePools->GetGameObject().GetComponentsInChildren(boardPools, true);
     GameObject& tile = tilePools->GetColorTile(ColorTileType::Color1);
     const auto* sprite = tile.GetComponent<Platform::Render::SpriteRenderer>();
     assert(sprite && sprite->Sprite && "a colour tile has a sprite");
@@ -103,9 +106,7 @@ void LevelCreationSystem::LoadLevel(int number)
 
 void LevelCreationSystem::OnGameRestarted()
 {
-    std::vector<ObjectPool*> pools;
-    tilePools->GetGameObject().GetComponentsInChildren(pools, true);
-    for (ObjectPool* pool : pools)
+    for (ObjectPool* pool : boardPools)
         pool->Reset();
     CreateLevel();
 }

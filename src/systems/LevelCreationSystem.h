@@ -22,6 +22,7 @@ class Camera;
 namespace Quillaby
 {
 
+class ObjectPool;
 class TilePools;
 
 // Builds a level's board from its record when a CreateLevelEvent arrives, and
@@ -83,6 +84,8 @@ private:
     float totalHeight = 0.0f;
     LevelData levelData;
     TilePools* tilePools = nullptr;
+    // Every pool under the TilePools object.
+    std::vector<ObjectPool*> boardPools;
 };
 
 } // namespace Quillaby

@@ -11,6 +11,7 @@
 #include "platform/scene/Vector3.h"
 
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -62,6 +63,13 @@ public:
     void OnMouseDrag();
     void OnMouseUp();
 
+    // Plays a whole chain in the next update that takes input, as a press on
+    // the first cell, a drag over the others and a release, through the same
+    // checks as the pointer; for bots, which need no frame per cell. Cells
+    // are board indexes; the pointer is ignored in that update.
+    void PlayChain(std::span<const int> cells);
+    bool HasChainToPlay() const { return !chainToPlay.empty(); }
+
     bool IsNeighbour(const Platform::GameObject& tile) const;
     bool IsNeighbour(Platform::Ecs::Entity a, Platform::Ecs::Entity b) const;
     int GetX(const Platform::GameObject& tile) const;
@@ -87,6 +95,9 @@ protected:
 private:
     bool IsSuspended() const;
     Platform::GameObject* Pick();
+    void PressOn(Platform::GameObject* tile);
+    void DragOnto(Platform::GameObject* tile);
+    void PlayQueuedChain();
     void StepBack();
     void AddToChain(Platform::GameObject& tile);
     void ReleaseChain();
@@ -113,6 +124,7 @@ private:
     bool isBoosterChainResolving = false;
     GameScreen* gameScreen = nullptr;
     std::vector<int> releasedIndices;
+    std::vector<int> chainToPlay;
 };
 
 } // namespace Quillaby
