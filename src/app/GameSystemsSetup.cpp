@@ -15,6 +15,7 @@
 #include "systems/GravitySystem.h"
 #include "systems/LevelCreationSystem.h"
 #include "systems/PlayerInputSystem.h"
+#include "systems/ShuffleBoardSystem.h"
 #include "systems/UpdateRemainingMovesUiSystem.h"
 #include "systems/UpdateScoreSystem.h"
 
@@ -48,6 +49,7 @@ void CreateAll(Platform::Ecs::World& world, Platform::Scene& scene)
     Create<FillEmptySlotsSystem>(world, simulation, scene);
     Create<BoosterCreationSystem>(world, simulation, scene);
     Create<BoosterResolutionSystem>(world, simulation, scene);
+    Create<ShuffleBoardSystem>(world, simulation, scene);
     Create<UpdateRemainingMovesUiSystem>(world, simulation, scene);
     Create<UpdateScoreSystem>(world, simulation, scene);
     Create<CheckWinConditionSystem>(world, simulation, scene);

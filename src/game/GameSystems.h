@@ -12,6 +12,7 @@
 #include "systems/GravitySystem.h"
 #include "systems/LevelCreationSystem.h"
 #include "systems/PlayerInputSystem.h"
+#include "systems/ShuffleBoardSystem.h"
 #include "systems/UpdateRemainingMovesUiSystem.h"
 #include "systems/UpdateScoreSystem.h"
 
@@ -31,13 +32,14 @@ using SwitchedGameSystems =
                CollectSlotsGoalTrackingSystem, CollectBlockersGoalTrackingSystem,
                CollectCollectiblesGoalTrackingSystem, FillEmptySlotsSystem, GravitySystem,
                PlayerInputSystem, UpdateScoreSystem, CheckWinConditionSystem,
-               UpdateRemainingMovesUiSystem>;
+               UpdateRemainingMovesUiSystem, ShuffleBoardSystem>;
 
 // The subset, in the same order, whose Initialize the game screen calls.
 using InitializedGameSystems =
     SystemList<LevelCreationSystem, BoosterCreationSystem, BoosterResolutionSystem,
                CollectTilesGoalTrackingSystem, CollectSlotsGoalTrackingSystem,
                CollectBlockersGoalTrackingSystem, CollectCollectiblesGoalTrackingSystem,
-               FillEmptySlotsSystem, PlayerInputSystem, UpdateScoreSystem, CheckWinConditionSystem>;
+               FillEmptySlotsSystem, PlayerInputSystem, UpdateScoreSystem, CheckWinConditionSystem,
+               ShuffleBoardSystem>;
 
 } // namespace Quillaby

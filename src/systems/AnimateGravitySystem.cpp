@@ -8,6 +8,7 @@
 #include "core/components/WorldPosition.h"
 #include "core/events/GravityFinishedEvent.h"
 #include "core/events/ResolveBoostersData.h"
+#include "core/events/ShuffleBoardData.h"
 #include "game/GameScreen.h"
 #include "platform/anim/Animator.h"
 #include "platform/ecs/World.h"
@@ -19,6 +20,7 @@
 #include "systems/GravitySystem.h"
 #include "systems/LevelCreationSystem.h"
 #include "systems/PlayerInputSystem.h"
+#include "systems/ShuffleBoardSystem.h"
 
 #include <cassert>
 
@@ -127,8 +129,18 @@ void AnimateGravitySystem::EndOfFall()
     const bool armedBoosterFound = RaiseResolveForArmedBooster();
     if (!input.IsBoosterExploding() && !armedBoosterFound && !input.IsBoosterChainResolving())
     {
-        input.UnlockInput();
-        world.CreateEntity(GravityFinishedEvent{});
+        // A board at rest without a chain is shuffled first; the shuffle then
+        // opens input and raises the event.
+        const auto* shuffle = world.FindSystem<ShuffleBoardSystem>();
+        if (shuffle && shuffle->Enabled && shuffle->IsBoardDead())
+        {
+            world.CreateEntity(ShuffleBoardData{});
+        }
+        else
+        {
+            input.UnlockInput();
+            world.CreateEntity(GravityFinishedEvent{});
+        }
     }
     if (!input.IsBoosterExploding() && !input.PendingBoosterTiles.empty())
     {

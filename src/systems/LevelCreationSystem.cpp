@@ -6,6 +6,7 @@
 #include "core/components/TilePosition.h"
 #include "core/components/WorldPosition.h"
 #include "core/events/CreateLevelEvent.h"
+#include "core/events/ShuffleBoardData.h"
 #include "game/GameScreen.h"
 #include "platform/ecs/World.h"
 #include "platform/render/Camera.h"
@@ -17,6 +18,8 @@
 #include "pools/ObjectPool.h"
 #include "pools/PooledObject.h"
 #include "pools/TilePools.h"
+#include "systems/PlayerInputSystem.h"
+#include "systems/ShuffleBoardSystem.h"
 #include "systems/UpdateRemainingMovesUiSystem.h"
 
 #include <cassert>
@@ -136,6 +139,19 @@ void LevelCreationSystem::CreateLevel()
     CreateBackground();
     CreateSlots();
     ZoomMainCamera();
+    ShuffleIfDead();
+}
+
+// An opening without a chain (random colours can fall that way) is shuffled
+// before the first move, input closed until it is done.
+void LevelCreationSystem::ShuffleIfDead()
+{
+    const auto* shuffle = World().FindSystem<ShuffleBoardSystem>();
+    if (!shuffle || !shuffle->Enabled || !shuffle->IsBoardDead())
+        return;
+    if (auto* input = World().FindSystem<PlayerInputSystem>())
+        input->LockInput();
+    World().CreateEntity(ShuffleBoardData{});
 }
 
 // Nothing reads the markers of a replaced board; they would only pile up.

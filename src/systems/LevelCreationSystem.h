@@ -75,6 +75,7 @@ private:
     void CreateBackground();
     void CreateSlots();
     void ZoomMainCamera();
+    void ShuffleIfDead();
 
     Platform::Scene& scene;
     Platform::Render::Camera* mainCamera = nullptr;

@@ -39,8 +39,8 @@ private:
 // A small valid level file with the given number.
 inline std::string SmallLevel(int number)
 {
-    return R"({"Number": )" + std::to_string(number) + R"(, "Width": 2, "Height": 1, "Moves": 5,
-        "Star1Score": 10, "Star2Score": 20, "Star3Score": 30, "Grid": ["c0 c1/ice"],
+    return R"({"Number": )" + std::to_string(number) + R"(, "Width": 3, "Height": 1, "Moves": 5,
+        "Star1Score": 10, "Star2Score": 20, "Star3Score": 30, "Grid": ["c0 c1/ice c0"],
         "AvailableColors": ["Color1", "Color2"]})";
 }
 

@@ -188,10 +188,11 @@ TEST_F(QuillabySim, TheSeedFixesEveryRandomDraw)
 
 TEST_F(QuillabySim, ColorsAreTheRandomColourOrderOfTheLevel)
 {
-    const json out = RunJson(
-        {"--level", WriteLevel({"r0 r1 r2", "r2 r1 r0"}), "--colors", "2,0,1", "--seed", "3"});
+    const json out = RunJson({"--level", WriteLevel({"r0 r1 r2", "r2 r1 r0", "r0 r1 r2"}),
+                              "--colors", "2,0,1", "--seed", "3"});
 
-    EXPECT_EQ(out["initial"], json({"c2 c0 c1", "c1 c0 c2"}));
+    // The middle column is a chain, so no shuffle moves the tiles.
+    EXPECT_EQ(out["initial"], json({"c2 c0 c1", "c1 c0 c2", "c2 c0 c1"}));
     // The level start takes the order out of the store, so the next level draws its own.
     EXPECT_FALSE(out["store"].contains("num_available_colors"));
     EXPECT_FALSE(out["store"].contains("available_colors_0"));

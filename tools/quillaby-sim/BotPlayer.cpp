@@ -10,6 +10,7 @@
 #include "sound/SoundPlayer.h"
 #include "systems/BoosterResolutionSystem.h"
 #include "systems/PlayerInputSystem.h"
+#include "systems/ShuffleBoardSystem.h"
 #include "systems/UpdateRemainingMovesUiSystem.h"
 
 #include <algorithm>
@@ -53,6 +54,8 @@ BotPlay BotPlayer::Play(const BotPolicy& policy, std::uint32_t seed)
     BotPlay play;
     game.Reseed(seed);
     random.seed(seed ^ PolicySalt);
+    const auto& shuffles = game.World().GetSystem<ShuffleBoardSystem>();
+    const int shufflesBefore = shuffles.ShuffleCount();
     Begin();
     game.ClearSounds();
     board.Read(game);
@@ -62,9 +65,9 @@ BotPlay BotPlayer::Play(const BotPolicy& policy, std::uint32_t seed)
     {
         board.Read(game);
         const std::vector<int>& chain = chooser.Choose(board, policy, random);
+        // Even a shuffle found no chain to make.
         if (chain.empty())
         {
-            ++play.DeadBoards;
             play.Stuck = true;
             break;
         }
@@ -77,6 +80,7 @@ BotPlay BotPlayer::Play(const BotPolicy& policy, std::uint32_t seed)
         int(std::count_if(game.Sounds().begin(), game.Sounds().end(),
                           [](const auto& sound) { return sound.Clip == "Booster"; }));
     play.BoostersMade = board.BoosterCount() - boostersAtStart + play.BoostersDetonated;
+    play.DeadBoards = shuffles.ShuffleCount() - shufflesBefore;
     Finish(play);
     // A stuck play may have left a cascade half done; a scene load starts afresh.
     sceneLoaded = !play.Stuck;

@@ -111,14 +111,6 @@ const std::vector<int>& ChainChooser::Choose(const BotBoard& on, const BotPolicy
     return chosen;
 }
 
-bool ChainChooser::HasChain(const BotBoard& board)
-{
-    ChainChooser chooser;
-    chooser.Prepare(board);
-    return std::any_of(chooser.groupSize.begin(), chooser.groupSize.end(),
-                       [](int size) { return size >= 3; });
-}
-
 void ChainChooser::Prepare(const BotBoard& on)
 {
     board = &on;

@@ -46,10 +46,6 @@ public:
     const std::vector<int>& Choose(const BotBoard& board, const BotPolicy& policy,
                                    std::mt19937& random);
 
-    // Whether any chain of three exists: three tiles of one colour connected
-    // through side or corner neighbours.
-    static bool HasChain(const BotBoard& board);
-
 private:
     static constexpr std::size_t MaxGoals = 8;
     using Sums = std::array<int, MaxGoals>;
