@@ -25,7 +25,7 @@ constexpr int LevelOnePlays = 10'000;
 
 void BM_BotFullPlay(benchmark::State& state)
 {
-    const BotPolicy policy{BotPolicy::Kind(state.range(0))};
+    const ChainPolicy policy{ChainPolicy::Kind(state.range(0))};
     BotPlayer player;
     player.UseLevel(Testing::RandomBoardLevel(8, 5, FullPlayMoves, 3));
     std::uint32_t seed = 0;
@@ -40,13 +40,13 @@ void BM_BotFullPlay(benchmark::State& state)
     state.counters["moves_per_play"] = double(moves) / double(state.iterations());
     state.counters["plays_per_second"] =
         benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
-    state.SetLabel(std::string(BotPolicy::Name(policy.Strategy)));
+    state.SetLabel(std::string(ChainPolicy::Name(policy.Strategy)));
     if (moves != FullPlayMoves * int(state.iterations()))
         state.SkipWithError("a play did not use all its moves");
 }
 BENCHMARK(BM_BotFullPlay)
-    ->Arg(int(BotPolicy::Kind::Greedy))
-    ->Arg(int(BotPolicy::Kind::Random))
+    ->Arg(int(ChainPolicy::Kind::Greedy))
+    ->Arg(int(ChainPolicy::Kind::Random))
     ->Unit(benchmark::kMillisecond);
 
 void BM_BotLevelOneOnJobs(benchmark::State& state)

@@ -99,10 +99,10 @@ bool ReadOption(const std::string& option, Reader& reader, BotArguments& out, st
     }
     else if (option == "--policy")
     {
-        const auto policy = BotPolicy::Parse(*value);
+        const auto policy = ChainPolicy::Parse(*value);
         if (!policy)
             error = "--policy: \"" + *value + "\" is not greedy, random or mixed";
-        out.Policy.Strategy = policy.value_or(BotPolicy::Kind::Greedy);
+        out.Policy.Strategy = policy.value_or(ChainPolicy::Kind::Greedy);
         return bool(policy);
     }
     else if (option == "--greedy-chance")

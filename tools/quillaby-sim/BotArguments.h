@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BotPolicy.h"
+#include "board/ChainChooser.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -27,7 +27,7 @@ struct BotArguments
     // Empty: the game's own configuration.
     std::filesystem::path Config;
     int Plays = 1000;
-    BotPolicy Policy;
+    ChainPolicy Policy;
     std::uint32_t Seed = 1;
     int Jobs = 1;
     bool Json = false;

@@ -8,6 +8,7 @@
 #include "platform/scene/Scene.h"
 #include "pools/TilePools.h"
 #include "sound/SoundPlayer.h"
+#include "systems/BoardViewReader.h"
 #include "systems/BoosterResolutionSystem.h"
 #include "systems/PlayerInputSystem.h"
 #include "systems/ShuffleBoardSystem.h"
@@ -49,7 +50,7 @@ void BotPlayer::UseLevel(const LevelData& played)
     sceneLoaded = false;
 }
 
-BotPlay BotPlayer::Play(const BotPolicy& policy, std::uint32_t seed)
+BotPlay BotPlayer::Play(const ChainPolicy& policy, std::uint32_t seed)
 {
     BotPlay play;
     game.Reseed(seed);
@@ -58,12 +59,12 @@ BotPlay BotPlayer::Play(const BotPolicy& policy, std::uint32_t seed)
     const int shufflesBefore = shuffles.ShuffleCount();
     Begin();
     game.ClearSounds();
-    board.Read(game);
+    ReadBoardView(game.Scene(), game.World(), board);
     const int boostersAtStart = board.BoosterCount();
     play.Stuck = !Settle();
     while (!play.Stuck && !IsOver())
     {
-        board.Read(game);
+        ReadBoardView(game.Scene(), game.World(), board);
         const std::vector<int>& chain = chooser.Choose(board, policy, random);
         // Even a shuffle found no chain to make.
         if (chain.empty())
@@ -75,7 +76,7 @@ BotPlay BotPlayer::Play(const BotPolicy& policy, std::uint32_t seed)
         ++play.Moves;
         play.Stuck = !Settle();
     }
-    board.Read(game);
+    ReadBoardView(game.Scene(), game.World(), board);
     play.BoostersDetonated =
         int(std::count_if(game.Sounds().begin(), game.Sounds().end(),
                           [](const auto& sound) { return sound.Clip == "Booster"; }));

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "BotBoard.h"
-#include "BotPolicy.h"
 #include "app/HeadlessGame.h"
+#include "board/BoardView.h"
+#include "board/ChainChooser.h"
 #include "core/LevelData.h"
 
 #include <cstdint>
@@ -51,7 +51,7 @@ public:
 
     // A fresh play of the level: every random draw of the game and the policy
     // comes from `seed`, so a seed replays the play.
-    BotPlay Play(const BotPolicy& policy, std::uint32_t seed);
+    BotPlay Play(const ChainPolicy& policy, std::uint32_t seed);
 
     HeadlessGame& Game() { return game; }
 
@@ -65,7 +65,7 @@ private:
 
     LevelData level;
     HeadlessGame game;
-    BotBoard board;
+    BoardView board;
     ChainChooser chooser;
     std::mt19937 random;
     bool sceneLoaded = false;

@@ -55,8 +55,8 @@ std::uint32_t PlaySeed(std::uint32_t seed, int level, int play)
 }
 
 std::vector<BotPlay> PlayLevel(std::vector<std::unique_ptr<BotPlayer>>& players,
-                               const LevelData& level, const BotPolicy& policy, std::uint32_t seed,
-                               int plays, std::atomic<int>& done)
+                               const LevelData& level, const ChainPolicy& policy,
+                               std::uint32_t seed, int plays, std::atomic<int>& done)
 {
     std::vector<BotPlay> results(static_cast<std::size_t>(plays));
     std::atomic<int> next = 0;

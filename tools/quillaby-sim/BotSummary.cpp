@@ -39,7 +39,7 @@ int Percentile(const std::vector<int>& sorted, double share)
     return sorted[std::clamp<std::size_t>(rank, 1, sorted.size()) - 1];
 }
 
-BotSummary BotSummary::Of(int level, BotPolicy::Kind policy, const std::vector<BotPlay>& plays,
+BotSummary BotSummary::Of(int level, ChainPolicy::Kind policy, const std::vector<BotPlay>& plays,
                           double seconds)
 {
     BotSummary out;
@@ -76,7 +76,7 @@ nlohmann::json BotSummary::Json() const
                  {"p50", MovesLeftAtWin->P50},
                  {"p90", MovesLeftAtWin->P90}};
     return {{"level", Level},
-            {"policy", BotPolicy::Name(Policy)},
+            {"policy", ChainPolicy::Name(Policy)},
             {"plays", Plays},
             {"win_rate", WinRate},
             {"moves_left_at_win", moves},
@@ -96,7 +96,7 @@ std::string BotSummary::Text() const
         "level {} ({}, {} plays): won {:.1f} %, moves left at a win p10/p50/p90 {}, score p50 {}, "
         "stars 1/2/3 {:.1f}/{:.1f}/{:.1f} %, boosters made {:.2f} and detonated {:.2f} per play, "
         "dead boards {:.3f} per play, {:.0f} plays/s",
-        Level, BotPolicy::Name(Policy), Plays, 100.0 * WinRate, moves, ScoreP50, 100.0 * Stars[0],
+        Level, ChainPolicy::Name(Policy), Plays, 100.0 * WinRate, moves, ScoreP50, 100.0 * Stars[0],
         100.0 * Stars[1], 100.0 * Stars[2], BoostersMade, BoostersDetonated, DeadBoards,
         PlaysPerSecond);
     if (Stuck > 0)

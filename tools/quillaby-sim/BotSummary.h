@@ -1,7 +1,7 @@
 #pragma once
 
 #include "BotPlayer.h"
-#include "BotPolicy.h"
+#include "board/ChainChooser.h"
 
 #include <array>
 #include <nlohmann/json_fwd.hpp>
@@ -23,7 +23,7 @@ struct BotSummary
     };
 
     int Level = 0;
-    BotPolicy::Kind Policy = BotPolicy::Kind::Greedy;
+    ChainPolicy::Kind Policy = ChainPolicy::Kind::Greedy;
     int Plays = 0;
     double WinRate = 0.0;
     // None when no play was won.
@@ -38,7 +38,7 @@ struct BotSummary
     int Stuck = 0;
     double PlaysPerSecond = 0.0;
 
-    static BotSummary Of(int level, BotPolicy::Kind policy, const std::vector<BotPlay>& plays,
+    static BotSummary Of(int level, ChainPolicy::Kind policy, const std::vector<BotPlay>& plays,
                          double seconds);
 
     nlohmann::json Json() const;

@@ -1,14 +1,14 @@
-#include "BotPolicy.h"
+#include "board/ChainChooser.h"
 
 #include <algorithm>
 
-namespace Quillaby::Sim
+namespace Quillaby
 {
 
 namespace
 {
 
-using Kind = BotBoard::Kind;
+using Kind = BoardView::Kind;
 
 constexpr std::array<std::string_view, 3> PolicyNames{"greedy", "random", "mixed"};
 constexpr std::array<std::array<int, 2>, 8> Around{
@@ -26,7 +26,7 @@ bool IsBreakable(BlockerType type)
 }
 
 // Calls `visit` with every cell a booster at (x, y) blasts.
-template <class Visit> void VisitBlast(const BotBoard& board, int x, int y, Visit&& visit)
+template <class Visit> void VisitBlast(const BoardView& board, int x, int y, Visit&& visit)
 {
     const auto ray = [&](int dx, int dy)
     {
@@ -55,7 +55,7 @@ template <class Visit> void VisitBlast(const BotBoard& board, int x, int y, Visi
 }
 
 // What clearing the tile of `cell` (not its booster) adds to `goal`.
-int OwnGain(const BotBoard::Cell& cell, const BotBoard::Goal& goal)
+int OwnGain(const BoardView::Cell& cell, const BoardView::Goal& goal)
 {
     switch (goal.Type)
     {
@@ -71,7 +71,7 @@ int OwnGain(const BotBoard::Cell& cell, const BotBoard::Goal& goal)
     return 0;
 }
 
-int CollectiblesAbove(const BotBoard& board, int cell)
+int CollectiblesAbove(const BoardView& board, int cell)
 {
     int found = 0;
     for (int y = cell / board.Width - 1; y >= 0; --y)
@@ -84,7 +84,7 @@ int CollectiblesAbove(const BotBoard& board, int cell)
 
 } // namespace
 
-std::optional<BotPolicy::Kind> BotPolicy::Parse(std::string_view name)
+std::optional<ChainPolicy::Kind> ChainPolicy::Parse(std::string_view name)
 {
     for (std::size_t i = 0; i < PolicyNames.size(); ++i)
         if (PolicyNames[i] == name)
@@ -92,26 +92,26 @@ std::optional<BotPolicy::Kind> BotPolicy::Parse(std::string_view name)
     return std::nullopt;
 }
 
-std::string_view BotPolicy::Name(Kind kind)
+std::string_view ChainPolicy::Name(Kind kind)
 {
     return PolicyNames[std::size_t(kind)];
 }
 
-const std::vector<int>& ChainChooser::Choose(const BotBoard& on, const BotPolicy& policy,
+const std::vector<int>& ChainChooser::Choose(const BoardView& on, const ChainPolicy& policy,
                                              std::mt19937& random)
 {
     Prepare(on);
     chosen.clear();
     const bool greedy =
-        policy.Strategy == BotPolicy::Kind::Greedy ||
-        (policy.Strategy == BotPolicy::Kind::Mixed &&
+        policy.Strategy == ChainPolicy::Kind::Greedy ||
+        (policy.Strategy == ChainPolicy::Kind::Mixed &&
          std::uniform_real_distribution<double>(0.0, 1.0)(random) < policy.GreedyChance);
     if (greedy || !ChooseRandom(random))
         ChooseGreedy();
     return chosen;
 }
 
-void ChainChooser::Prepare(const BotBoard& on)
+void ChainChooser::Prepare(const BoardView& on)
 {
     board = &on;
     const std::size_t cells = on.Cells.size();
@@ -120,7 +120,7 @@ void ChainChooser::Prepare(const BotBoard& on)
     {
         auto& list = neighbours[std::size_t(i)];
         list.fill(-1);
-        const BotBoard::Cell& cell = on.Cells[std::size_t(i)];
+        const BoardView::Cell& cell = on.Cells[std::size_t(i)];
         if (cell.What != Kind::Color)
             continue;
         std::size_t count = 0;
@@ -170,7 +170,7 @@ void ChainChooser::FindGroups()
 
 void ChainChooser::ChooseGreedy()
 {
-    const BotBoard& on = *board;
+    const BoardView& on = *board;
     const std::size_t cells = on.Cells.size();
     const std::size_t goals = std::min(on.Goals.size(), MaxGoals);
     goalCount = goals;
@@ -182,12 +182,12 @@ void ChainChooser::ChooseGreedy()
     sums.fill(0);
     for (std::size_t g = 0; g < goals; ++g)
     {
-        const BotBoard::Goal& goal = on.Goals[g];
+        const BoardView::Goal& goal = on.Goals[g];
         caps[g] = goal.Type == GoalType::CollectCollectibles ? goal.Remaining * on.Height
                                                              : goal.Remaining;
         for (int i = 0; i < int(cells); ++i)
         {
-            const BotBoard::Cell& cell = on.Cells[std::size_t(i)];
+            const BoardView::Cell& cell = on.Cells[std::size_t(i)];
             if (goal.Type == GoalType::CollectBlockers && cell.What == Kind::Blocker &&
                 IsBreakable(cell.Blocker) && cell.Blocker == goal.Blocker)
             {
@@ -317,7 +317,7 @@ void ChainChooser::Enter(int cell, int sign)
         sums[g] += sign * gain[g];
     if (!breaksBlockers)
         return;
-    const BotBoard& on = *board;
+    const BoardView& on = *board;
     for (const auto& [dx, dy] : Sides)
     {
         const int x = cell % on.Width + dx;
@@ -344,4 +344,4 @@ long long ChainChooser::Worth() const
     return lowered * 1000 + (long long)path.size();
 }
 
-} // namespace Quillaby::Sim
+} // namespace Quillaby

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BotBoard.h"
+#include "board/BoardView.h"
 
 #include <array>
 #include <cstdint>
@@ -9,11 +9,11 @@
 #include <string_view>
 #include <vector>
 
-namespace Quillaby::Sim
+namespace Quillaby
 {
 
-// How a bot picks its next chain.
-struct BotPolicy
+// How a chain is picked: the hint and the greedy bot take the greedy choice.
+struct ChainPolicy
 {
     enum class Kind
     {
@@ -32,8 +32,8 @@ struct BotPolicy
     static std::string_view Name(Kind kind);
 };
 
-// Finds chains on a bot's board. Keeps its working lists between calls, so a
-// bot's move allocates nothing once the lists have grown.
+// Finds chains on a board view. Keeps its working lists between calls, so a
+// choice allocates nothing once the lists have grown.
 class ChainChooser
 {
 public:
@@ -43,14 +43,14 @@ public:
 
     // The chosen chain as board indexes in drag order; empty when the board
     // holds no chain of three.
-    const std::vector<int>& Choose(const BotBoard& board, const BotPolicy& policy,
+    const std::vector<int>& Choose(const BoardView& board, const ChainPolicy& policy,
                                    std::mt19937& random);
 
 private:
     static constexpr std::size_t MaxGoals = 8;
     using Sums = std::array<int, MaxGoals>;
 
-    void Prepare(const BotBoard& board);
+    void Prepare(const BoardView& board);
     void FindGroups();
     void ChooseGreedy();
     bool ChooseRandom(std::mt19937& random);
@@ -59,7 +59,7 @@ private:
     void Enter(int cell, int sign);
     long long Worth() const;
 
-    const BotBoard* board = nullptr;
+    const BoardView* board = nullptr;
     // Same-colour neighbours of each cell, 8 slots per cell, -1 ends a list.
     std::vector<std::array<int, 8>> neighbours;
     std::vector<int> group;
@@ -84,4 +84,4 @@ private:
     std::vector<int> candidates;
 };
 
-} // namespace Quillaby::Sim
+} // namespace Quillaby

@@ -7,20 +7,17 @@
 #include "core/GoalType.h"
 #include "core/SlotType.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
 namespace Quillaby
 {
-class HeadlessGame;
-}
 
-namespace Quillaby::Sim
-{
-
-// What a bot sees of the board at rest: one entry per cell, and the goals
-// still open. Read from the running game; changing it changes nothing there.
-struct BotBoard
+// What a chooser of chains sees of the board at rest (the hint, the bots):
+// one entry per cell, and the goals still open. A copy: changing it changes
+// nothing on the board.
+struct BoardView
 {
     enum class Kind : std::uint8_t
     {
@@ -58,15 +55,16 @@ struct BotBoard
     std::vector<Cell> Cells;
     std::vector<Goal> Goals;
 
-    // Overwrites this board with the game's, reusing its storage.
-    void Read(HeadlessGame& game);
-
     bool IsColor(int x, int y) const
     {
         return x >= 0 && y >= 0 && x < Width && y < Height &&
                Cells[std::size_t(x + y * Width)].What == Kind::Color;
     }
-    int BoosterCount() const;
+    int BoosterCount() const
+    {
+        return int(std::count_if(Cells.begin(), Cells.end(),
+                                 [](const Cell& cell) { return cell.HasBooster; }));
+    }
 };
 
-} // namespace Quillaby::Sim
+} // namespace Quillaby
