@@ -104,7 +104,7 @@ struct GreedyCase
     std::vector<int> Cells;
 };
 
-TEST(ChainPolicyTest, GreedyTakesTheChainThatLowersTheGoalsMostThenTheLongest)
+TEST(ChainChooserTest, GreedyTakesTheChainThatLowersTheGoalsMostThenTheLongest)
 {
     const std::vector<GreedyCase> cases{
         {"the goal's colour beats a longer chain of another",
@@ -144,7 +144,7 @@ TEST(ChainPolicyTest, GreedyTakesTheChainThatLowersTheGoalsMostThenTheLongest)
     }
 }
 
-TEST(ChainPolicyTest, EveryPolicyFindsNothingOnABoardWithoutAChain)
+TEST(ChainChooserTest, EveryPolicyFindsNothingOnABoardWithoutAChain)
 {
     const BoardView board = Board({"c0 c0 c1 c1", "c2 c3 stone c2", "c1 hole c0 c0"});
     for (const auto kind :
@@ -156,7 +156,7 @@ TEST(ChainPolicyTest, EveryPolicyFindsNothingOnABoardWithoutAChain)
     }
 }
 
-TEST(ChainPolicyTest, RandomChainsAreLegalAndVaried)
+TEST(ChainChooserTest, RandomChainsAreLegalAndVaried)
 {
     const BoardView board = Board({"c0 c0 c0 c1", "c0 c1 c1 c1", "c2 c2 c0 c1", "c2 c3 c3 c3"}, {});
     ChainChooser chooser;
