@@ -13,6 +13,7 @@
 #include "systems/FillEmptySlotsSystem.h"
 #include "systems/GameProgressionSystem.h"
 #include "systems/GravitySystem.h"
+#include "systems/HintSystem.h"
 #include "systems/LevelCreationSystem.h"
 #include "systems/PlayerInputSystem.h"
 #include "systems/ShuffleBoardSystem.h"
@@ -63,6 +64,7 @@ void CreateAll(Platform::Ecs::World& world, Platform::Scene& scene)
     const auto presentation = SystemGroup::Presentation;
     Create<AnimateGravitySystem>(world, presentation, scene);
     Create<PlayerInputSystem>(world, presentation, scene);
+    Create<HintSystem>(world, presentation, scene);
 }
 
 } // namespace Quillaby::GameSystemsSetup

@@ -10,6 +10,7 @@
 #include "systems/CollectTilesGoalTrackingSystem.h"
 #include "systems/FillEmptySlotsSystem.h"
 #include "systems/GravitySystem.h"
+#include "systems/HintSystem.h"
 #include "systems/LevelCreationSystem.h"
 #include "systems/PlayerInputSystem.h"
 #include "systems/ShuffleBoardSystem.h"
@@ -32,7 +33,7 @@ using SwitchedGameSystems =
                CollectSlotsGoalTrackingSystem, CollectBlockersGoalTrackingSystem,
                CollectCollectiblesGoalTrackingSystem, FillEmptySlotsSystem, GravitySystem,
                PlayerInputSystem, UpdateScoreSystem, CheckWinConditionSystem,
-               UpdateRemainingMovesUiSystem, ShuffleBoardSystem>;
+               UpdateRemainingMovesUiSystem, ShuffleBoardSystem, HintSystem>;
 
 // The subset, in the same order, whose Initialize the game screen calls.
 using InitializedGameSystems =
@@ -40,6 +41,6 @@ using InitializedGameSystems =
                CollectTilesGoalTrackingSystem, CollectSlotsGoalTrackingSystem,
                CollectBlockersGoalTrackingSystem, CollectCollectiblesGoalTrackingSystem,
                FillEmptySlotsSystem, PlayerInputSystem, UpdateScoreSystem, CheckWinConditionSystem,
-               ShuffleBoardSystem>;
+               ShuffleBoardSystem, HintSystem>;
 
 } // namespace Quillaby
