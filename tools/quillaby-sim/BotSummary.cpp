@@ -53,6 +53,12 @@ BotSummary BotSummary::Of(int level, ChainPolicy::Kind policy, const std::vector
     if (!movesAtWin.empty())
         out.MovesLeftAtWin = Spread{Percentile(movesAtWin, 0.1), Percentile(movesAtWin, 0.5),
                                     Percentile(movesAtWin, 0.9)};
+    const auto scoresAtWin =
+        Sorted(plays, [](const BotPlay& play)
+               { return play.Won ? std::optional(play.Score) : std::nullopt; });
+    if (!scoresAtWin.empty())
+        out.ScoreAtWin = Spread{Percentile(scoresAtWin, 0.1), Percentile(scoresAtWin, 0.5),
+                                Percentile(scoresAtWin, 0.8)};
     out.ScoreP50 = Percentile(
         Sorted(plays, [](const BotPlay& play) { return std::optional(play.Score); }), 0.5);
     for (int stars = 1; stars <= 3; ++stars)
@@ -92,13 +98,16 @@ std::string BotSummary::Text() const
     const std::string moves = MovesLeftAtWin ? fmt::format("{}/{}/{}", MovesLeftAtWin->P10,
                                                            MovesLeftAtWin->P50, MovesLeftAtWin->P90)
                                              : std::string("-");
+    const std::string scores =
+        ScoreAtWin ? fmt::format("{}/{}/{}", ScoreAtWin->P10, ScoreAtWin->P50, ScoreAtWin->P90)
+                   : std::string("-");
     std::string text = fmt::format(
         "level {} ({}, {} plays): won {:.1f} %, moves left at a win p10/p50/p90 {}, score p50 {}, "
-        "stars 1/2/3 {:.1f}/{:.1f}/{:.1f} %, boosters made {:.2f} and detonated {:.2f} per play, "
-        "dead boards {:.3f} per play, {:.0f} plays/s",
-        Level, ChainPolicy::Name(Policy), Plays, 100.0 * WinRate, moves, ScoreP50, 100.0 * Stars[0],
-        100.0 * Stars[1], 100.0 * Stars[2], BoostersMade, BoostersDetonated, DeadBoards,
-        PlaysPerSecond);
+        "score at a win p10/p50/p80 {}, stars 1/2/3 {:.1f}/{:.1f}/{:.1f} %, boosters made {:.2f} "
+        "and detonated {:.2f} per play, dead boards {:.3f} per play, {:.0f} plays/s",
+        Level, ChainPolicy::Name(Policy), Plays, 100.0 * WinRate, moves, ScoreP50, scores,
+        100.0 * Stars[0], 100.0 * Stars[1], 100.0 * Stars[2], BoostersMade, BoostersDetonated,
+        DeadBoards, PlaysPerSecond);
     if (Stuck > 0)
         text += fmt::format(", {} plays stuck", Stuck);
     return text;

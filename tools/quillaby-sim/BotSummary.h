@@ -29,6 +29,9 @@ struct BotSummary
     // None when no play was won.
     std::optional<Spread> MovesLeftAtWin;
     int ScoreP50 = 0;
+    // The score of the won plays at p10, p50 and p80 (in P90), where star
+    // thresholds belong: one star for most wins, three for the best fifth.
+    std::optional<Spread> ScoreAtWin;
     // Shares of all plays that won with at least one, two, three stars.
     std::array<double, 3> Stars{};
     double BoostersMade = 0.0;
