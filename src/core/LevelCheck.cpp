@@ -76,7 +76,9 @@ private:
         std::error_code error;
         for (const auto& entry : fs::directory_iterator(root / "levels", error))
         {
-            files.push_back(entry.path());
+            // Notes for designers (README.md) live beside the levels.
+            if (entry.path().extension() != ".md")
+                files.push_back(entry.path());
         }
         if (error)
         {

@@ -66,6 +66,7 @@ TEST(LevelCheck, ReportsEveryProblemOfEveryFile)
     assets.Write("levels/4.json", R"({"Number": 4)");
     assets.Write("levels/05.json", SmallLevel(5));
     assets.Write("levels/next.json", SmallLevel(6));
+    assets.Write("levels/README.md", "# Notes on the levels");
     assets.Write("config/game.json", R"({"MaxLives": "5"})");
 
     const auto report = LevelCheck::CheckAll(assets.Root());
