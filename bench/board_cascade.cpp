@@ -12,7 +12,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
 #include "support/AllocationCounterOperators.h"
-#include "support/RandomBoardLevel.h"
+#include "support/LevelSketch.h"
 #include "systems/LevelCreationSystem.h"
 #include "systems/PlayerInputSystem.h"
 
@@ -28,6 +28,13 @@ namespace
 using namespace Quillaby;
 using Platform::Input::ScriptedInput;
 
+LevelData NineByNine()
+{
+    LevelSketch sketch = EndlessLevel({0, 1, 2, 3});
+    sketch.Rows = RandomRows(9, 9, 4, 9);
+    return PlayLevel(sketch);
+}
+
 // The game on a 9 × 9 board, stepped one frame at a time with scripted
 // pointer events at the cells' screen positions.
 class Board
@@ -35,7 +42,7 @@ class Board
 public:
     Board()
     {
-        game.StartLevel(Testing::RandomBoardLevel(9, 4, 1000000, 9));
+        game.StartLevel(NineByNine());
         game.Settle();
     }
 

@@ -5,7 +5,7 @@
 #include "BotPlayer.h"
 #include "BotRun.h"
 #include "LevelFile.h"
-#include "support/RandomBoardLevel.h"
+#include "support/LevelSketch.h"
 
 #include <atomic>
 #include <benchmark/benchmark.h>
@@ -27,7 +27,10 @@ void BM_BotFullPlay(benchmark::State& state)
 {
     const ChainPolicy policy{ChainPolicy::Kind(state.range(0))};
     BotPlayer player;
-    player.UseLevel(Testing::RandomBoardLevel(8, 5, FullPlayMoves, 3));
+    LevelSketch sketch = EndlessLevel({0, 1, 2, 3, 4});
+    sketch.Rows = RandomRows(8, 8, 5, 3);
+    sketch.Moves = FullPlayMoves;
+    player.UseLevel(PlayLevel(sketch));
     std::uint32_t seed = 0;
     int moves = 0;
     for (auto _ : state)

@@ -5,13 +5,10 @@
 #include "core/components/BoosterData.h"
 #include "core/components/HoleSlotData.h"
 #include "core/components/TileData.h"
-#include "game/GoalWidget.h"
-#include "game/GoalsWidget.h"
-#include "game/LevelGoal.h"
 #include "platform/ecs/World.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
-#include "pools/TilePools.h"
+#include "systems/IGoalsDisplay.h"
 #include "systems/LevelCreationSystem.h"
 
 namespace Quillaby
@@ -52,16 +49,6 @@ BoardView::Cell ReadCell(const LevelCreationSystem& board, const Platform::Ecs::
     return cell;
 }
 
-BoardView::Goal ReadGoal(const LevelGoal& playing, const std::vector<ColorTileType>& colors)
-{
-    const LevelGoalData& data = playing.Data();
-    BoardView::Goal goal{playing.Type(), playing.Amount(), data.ColorTileType,
-                         data.SlotType,  data.BlockerType, data.CollectibleType};
-    if (goal.Type == GoalType::CollectRandomTiles && !colors.empty())
-        goal.Color = colors[std::size_t(data.RandomColorTileType) % colors.size()];
-    return goal;
-}
-
 } // namespace
 
 void ReadBoardView(const Platform::Scene& scene, const Platform::Ecs::World& world, BoardView& view)
@@ -73,14 +60,9 @@ void ReadBoardView(const Platform::Scene& scene, const Platform::Ecs::World& wor
     for (std::size_t i = 0; i < view.Cells.size(); ++i)
         view.Cells[i] = ReadCell(board, world, i);
     view.Goals.clear();
-    const Platform::GameObject* widgets = scene.Find(GoalsWidget::ScenePath);
-    const auto* goals = widgets ? widgets->GetComponent<GoalsWidget>() : nullptr;
-    const auto* pools = scene.FindObjectOfType<TilePools>();
-    if (!goals || !pools)
-        return;
-    for (const GoalWidget* widget : goals->Widgets())
-        if (const LevelGoal* goal = widget->Goal(); goal && !goal->IsCompleted())
-            view.Goals.push_back(ReadGoal(*goal, pools->RandomizedColors()));
+    const Platform::GameObject* widgets = scene.Find(IGoalsDisplay::ScenePath);
+    if (const auto* goals = widgets ? widgets->GetComponent<IGoalsDisplay>() : nullptr)
+        goals->ReadOpenGoals(view.Goals);
 }
 
 } // namespace Quillaby

@@ -1,6 +1,6 @@
 #include "systems/HintSystem.h"
 
-#include "game/GameScreen.h"
+#include "core/ProgressKeys.h"
 #include "platform/ecs/World.h"
 #include "platform/input/FrameInput.h"
 #include "platform/prefs/IPrefs.h"
@@ -9,6 +9,7 @@
 #include "platform/scene/Services.h"
 #include "platform/time/Time.h"
 #include "systems/BoardViewReader.h"
+#include "systems/IGameScreen.h"
 #include "systems/LevelCreationSystem.h"
 #include "systems/PlayerInputSystem.h"
 
@@ -22,7 +23,7 @@ using Platform::GameObject;
 
 void HintSystem::Initialize()
 {
-    gameScreen = scene.FindObjectOfType<GameScreen>();
+    gameScreen = scene.FindObjectOfType<IGameScreen>();
     HideHint();
     restingSeconds = 0.0f;
 }
@@ -45,7 +46,7 @@ void HintSystem::OnUpdate()
 bool HintSystem::IsEnabled() const
 {
     const auto& prefs = scene.GetServices().Get<Platform::IPrefs>();
-    return !prefs.HasKey(HintEnabledKey) || prefs.GetInt(HintEnabledKey) != 0;
+    return !prefs.HasKey(ProgressKeys::HintEnabled) || prefs.GetInt(ProgressKeys::HintEnabled) != 0;
 }
 
 bool HintSystem::IsTouched() const
@@ -58,11 +59,10 @@ bool HintSystem::IsTouched() const
 bool HintSystem::IsBoardAtRest() const
 {
     const auto& input = World().GetSystem<PlayerInputSystem>();
+    // The verdict locks input too, until the play goes on.
     if (input.IsInputLocked() || input.IsDraggingInput() || input.HasChainToPlay())
         return false;
-    return !gameScreen ||
-           (!gameScreen->HasOpenPopups() && !gameScreen->IsPlayingEndGameSequence() &&
-            !gameScreen->PlayerWon() && !gameScreen->PlayerLost());
+    return !gameScreen || (!gameScreen->HasOpenPopups() && !gameScreen->IsPlayingEndGameSequence());
 }
 
 // A restart or a shuffle moves tiles without a touch: the hint then shows

@@ -7,7 +7,6 @@
 #include "platform/scene/Vector2.h"
 
 #include <random>
-#include <string_view>
 #include <vector>
 
 namespace Quillaby::Platform
@@ -18,13 +17,13 @@ class Scene;
 namespace Quillaby
 {
 
-class GameScreen;
+class IGameScreen;
 
 // A hint for a stuck player: once the board has rested for HintDelaySeconds
 // without a touch, the tiles of one legal chain (the greedy choice) gently
 // pulse until the next touch. Not while tiles fall, a shuffle or a popup
 // runs, or the play is over; the store key "hint_enabled" (absent: on)
-// switches it off. Presentation group, after the input system.
+// switches it off.
 class HintSystem : public Platform::Ecs::SystemBase
 {
 public:
@@ -32,7 +31,6 @@ public:
     // One swell or one shrink of the pulse.
     static constexpr float PulseSeconds = 0.6f;
     static constexpr float PulseScale = 1.12f;
-    static constexpr std::string_view HintEnabledKey = "hint_enabled";
 
     explicit HintSystem(Platform::Scene& scene) : scene(scene) {}
 
@@ -53,7 +51,7 @@ private:
     void Pulse();
 
     Platform::Scene& scene;
-    GameScreen* gameScreen = nullptr;
+    IGameScreen* gameScreen = nullptr;
     float restingSeconds = 0.0f;
     BoardView view;
     ChainChooser chooser;

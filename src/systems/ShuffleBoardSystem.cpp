@@ -7,7 +7,6 @@
 #include "core/components/WorldPosition.h"
 #include "core/events/GravityFinishedEvent.h"
 #include "core/events/ShuffleBoardData.h"
-#include "game/GameScreen.h"
 #include "platform/ecs/World.h"
 #include "platform/gui/Label.h"
 #include "platform/scene/EntityLink.h"
@@ -18,6 +17,7 @@
 #include "platform/util/Random.h"
 #include "pools/PooledObject.h"
 #include "pools/TilePools.h"
+#include "systems/IGameScreen.h"
 #include "systems/LevelCreationSystem.h"
 #include "systems/PlayerInputSystem.h"
 
@@ -81,7 +81,7 @@ void ShuffleBoardSystem::Shuffle()
     if (!MoveTiles())
         Recolor();
     ShowNotice(true);
-    GameObject* owner = scene.Find(GameScreen::ObjectName);
+    GameObject* owner = scene.Find(IGameScreen::ObjectName);
     assert(owner && "the game scene has no GameScreen object");
     scene.GetServices()
         .Get<Platform::Tweener>()

@@ -2,9 +2,10 @@
 
 #include "core/CellToken.h"
 #include "core/FileUtils.h"
-#include "core/TempAssets.h"
 #include "platform/resources/JsonParseResult.h"
 #include "platform/resources/Resources.h"
+#include "support/LevelSketch.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +61,7 @@ TEST(LevelCheck, ShippedGridsRoundTripThroughTheTokenPrinter)
 
 TEST(LevelCheck, ReportsEveryProblemOfEveryFile)
 {
-    TempAssets assets("levelcheck");
+    TempFolder assets("assets");
     assets.Write("levels/1.json", SmallLevel(1));
     assets.Write("levels/2.json", SmallLevel(5));
     assets.Write("levels/4.json", R"({"Number": 4)");
@@ -69,7 +70,7 @@ TEST(LevelCheck, ReportsEveryProblemOfEveryFile)
     assets.Write("levels/README.md", "# Notes on the levels");
     assets.Write("config/game.json", R"({"MaxLives": "5"})");
 
-    const auto report = LevelCheck::CheckAll(assets.Root());
+    const auto report = LevelCheck::CheckAll(assets.Path());
     const std::vector<std::string> expected{
         "assets/levels/05.json: the file name is not a level number",
         "assets/levels/2.json: Number: is 5, the file name says 2",
@@ -87,7 +88,7 @@ TEST(LevelCheck, ReportsEveryProblemOfEveryFile)
 
 TEST(LevelCheck, RefusesAnOpeningThatCanNeverHoldAChain)
 {
-    TempAssets assets("levelcheck-chainless");
+    TempFolder assets("assets");
     const auto level = [](const char* rows)
     {
         return std::string(R"({"Number": 1, "Width": 3, "Height": 3, "Moves": 5,)") +
@@ -95,7 +96,8 @@ TEST(LevelCheck, RefusesAnOpeningThatCanNeverHoldAChain)
                R"( "AvailableColors": [0, 1, 2, 3],)" +
                R"( "Goals": [{"Type": "CollectTiles", "Amount": 3}], "Grid": )" + rows + "}";
     };
-    assets.Write("config/game.json", R"({"MaxLives": 5, "DefaultZoomLevel": 1})");
+    assets.Write("config/game.json",
+                 R"({"MaxLives": 5, "TimeToNextLife": 600, "DefaultZoomLevel": 1})");
     const struct
     {
         const char* Rows;
@@ -111,7 +113,7 @@ TEST(LevelCheck, RefusesAnOpeningThatCanNeverHoldAChain)
     for (const auto& c : cases)
     {
         assets.Write("levels/1.json", level(c.Rows));
-        const auto report = LevelCheck::CheckAll(assets.Root());
+        const auto report = LevelCheck::CheckAll(assets.Path());
         const bool refused = report.Problems.size() == 1 &&
                              report.Problems[0] ==
                                  "assets/levels/1.json: Grid: no three cells that take colour "
@@ -123,9 +125,11 @@ TEST(LevelCheck, RefusesAnOpeningThatCanNeverHoldAChain)
 
 TEST(LevelCheck, EmptyLevelsFolderIsAProblem)
 {
-    TempAssets assets("levelcheck-empty");
-    assets.Write("config/game.json", R"({"MaxLives": 5, "DefaultZoomLevel": 1})");
-    const auto report = LevelCheck::CheckAll(assets.Root());
+    TempFolder assets("assets");
+    std::filesystem::create_directories(assets.Path() / "levels");
+    assets.Write("config/game.json",
+                 R"({"MaxLives": 5, "TimeToNextLife": 600, "DefaultZoomLevel": 1})");
+    const auto report = LevelCheck::CheckAll(assets.Path());
     ASSERT_EQ(report.Problems.size(), 1u);
     EXPECT_EQ(report.Problems[0], "assets/levels: holds no level file");
 }

@@ -1,5 +1,6 @@
 #include "systems/HintSystem.h"
 
+#include "core/ProgressKeys.h"
 #include "game/GameScreen.h"
 #include "platform/prefs/IPrefs.h"
 #include "platform/scene/GameObject.h"
@@ -74,7 +75,7 @@ TEST(HintSystemTest, NoHintWhileTheBoardIsBusyOrThePlayIsOverOrItIsSwitchedOff)
         {"input locked, as while tiles fall or a shuffle runs",
          [](GameFixture& game) { game.System<PlayerInputSystem>().LockInput(); }},
         {"switched off in the store",
-         [](GameFixture& game) { game.Prefs().SetInt(HintSystem::HintEnabledKey, 0); }},
+         [](GameFixture& game) { game.Prefs().SetInt(ProgressKeys::HintEnabled, 0); }},
         {"the play is won",
          [](GameFixture& game)
          {
@@ -99,7 +100,7 @@ TEST(HintSystemTest, NoHintWhileTheBoardIsBusyOrThePlayIsOverOrItIsSwitchedOff)
     }
     GameFixture enabled;
     enabled.StartLevel(OneChain);
-    enabled.Prefs().SetInt(HintSystem::HintEnabledKey, 1);
+    enabled.Prefs().SetInt(ProgressKeys::HintEnabled, 1);
     enabled.StepSeconds(5.5f);
     EXPECT_FALSE(enabled.System<HintSystem>().HintedCells().empty()) << "switched on";
 }

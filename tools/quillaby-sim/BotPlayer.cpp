@@ -1,9 +1,9 @@
 #include "BotPlayer.h"
 
 #include "app/LevelText.h"
+#include "core/GameState.h"
 #include "core/events/GravityFinishedEvent.h"
 #include "game/GameScreen.h"
-#include "game/GameState.h"
 #include "platform/ecs/World.h"
 #include "platform/scene/Scene.h"
 #include "pools/TilePools.h"
