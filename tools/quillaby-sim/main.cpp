@@ -1,6 +1,7 @@
 // Plays a level through the real game without a screen and prints what each
 // step did as one JSON object; see Usage. `quillaby-sim bot ...` plays many
-// games with a bot instead; see BotUsage. Bad arguments or files: exit code 2.
+// games with a bot instead; see BotUsage. Bad arguments, files or button
+// names: exit code 2; a step that never settles: exit code 3.
 
 #include "BotRun.h"
 #include "LevelFile.h"
@@ -37,12 +38,24 @@ int main(int argc, char** argv)
     const auto arguments = Sim::ParseArguments(args, error);
     if (!arguments)
         return Fail(error, true);
-    const auto level = Sim::ReadLevel(arguments->Level, error);
-    if (!level || !Sim::CheckConfig(arguments->Config, error))
+    std::optional<LevelData> level;
+    if (!arguments->Level.empty())
+    {
+        level = Sim::ReadLevel(arguments->Level, error);
+        if (!level)
+            return Fail(error, false);
+    }
+    if (!Sim::CheckConfig(arguments->Config, error))
         return Fail(error, false);
     Sim::Simulation simulation(*arguments);
-    if (!simulation.Start(*level, error))
+    if (!simulation.Start(level, error))
         return Fail(error, false);
-    std::printf("%s\n", simulation.Run().dump().c_str());
+    const auto out = simulation.Run();
+    if (const auto& failure = simulation.GetFailure())
+    {
+        std::fprintf(stderr, "quillaby-sim: %s\n", failure->Message.c_str());
+        return failure->ExitCode;
+    }
+    std::printf("%s\n", out->dump().c_str());
     return 0;
 }
