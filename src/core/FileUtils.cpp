@@ -27,12 +27,12 @@ LoadResult<Record> Load(const Platform::Resources& resources, std::string_view p
     {
         return {std::nullopt, fmt::format("{}: not a valid resource path", path)};
     }
-    const auto text = resources.LoadText(path);
-    if (!text)
+    const auto text = resources.ReadText(path);
+    if (!text.Text)
     {
-        return {std::nullopt, fmt::format("{}: no such file", DisplayName(resources, *file))};
+        return {std::nullopt, fmt::format("{}: {}", DisplayName(resources, *file), text.Error)};
     }
-    return parse(*text, DisplayName(resources, *file));
+    return parse(*text.Text, DisplayName(resources, *file));
 }
 
 } // namespace

@@ -3,14 +3,13 @@
 #include "core/ConfigReader.h"
 #include "core/GoalFeasibility.h"
 #include "core/LevelReader.h"
+#include "platform/resources/Resources.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <fmt/format.h>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 namespace Quillaby::LevelCheck
 {
@@ -19,18 +18,6 @@ namespace
 {
 
 namespace fs = std::filesystem;
-
-std::optional<std::string> ReadFile(const fs::path& file)
-{
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream)
-    {
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return text.str();
-}
 
 // Only plain decimal names are found by the game: "Levels/{0}" has no leading zeros.
 std::optional<std::int32_t> LevelNumberOf(const fs::path& file)
@@ -109,13 +96,13 @@ private:
     void CheckLevel(const fs::path& file, std::int32_t number)
     {
         ++report.LevelsChecked;
-        const auto text = ReadFile(file);
-        if (!text)
+        const auto text = Platform::ReadTextFile(file, Platform::Resources::MaxTextBytes);
+        if (!text.Text)
         {
-            Problem(fmt::format("{}: cannot read the file", Name(file)));
+            Problem(fmt::format("{}: {}", Name(file), text.Error));
             return;
         }
-        const auto level = LevelReader::Parse(*text, Name(file));
+        const auto level = LevelReader::Parse(*text.Text, Name(file));
         if (!level.Ok())
         {
             Problem(level.Error);
@@ -156,13 +143,13 @@ private:
     void CheckConfiguration()
     {
         const auto file = root / "config" / "game.json";
-        const auto text = ReadFile(file);
-        if (!text)
+        const auto text = Platform::ReadTextFile(file, Platform::Resources::MaxTextBytes);
+        if (!text.Text)
         {
-            Problem(fmt::format("{}: cannot read the file", Name(file)));
+            Problem(fmt::format("{}: {}", Name(file), text.Error));
             return;
         }
-        if (const auto config = ConfigReader::Parse(*text, Name(file)); !config.Ok())
+        if (const auto config = ConfigReader::Parse(*text.Text, Name(file)); !config.Ok())
         {
             Problem(config.Error);
         }

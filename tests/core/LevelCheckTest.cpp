@@ -7,6 +7,7 @@
 #include "platform/resources/Resources.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace Quillaby
 {
@@ -84,10 +85,30 @@ TEST(LevelCheck, ReportsEveryProblemOfEveryFile)
     }
 }
 
+TEST(LevelCheck, NamesFilesItMustNotOpenOrParse)
+{
+    TempAssets assets("levelcheck-files");
+    assets.Write("levels/1.json", SmallLevel(1));
+    ASSERT_EQ(::mkfifo((assets.Root() / "levels/2.json").c_str(), 0600), 0);
+    std::filesystem::create_directories(assets.Root() / "levels/3.json");
+    assets.Write("levels/4.json", std::string(Platform::Resources::MaxTextBytes + 1, ' '));
+    assets.Write("levels/5.json", std::string(10000, '[') + std::string(10000, ']'));
+    assets.Write("config/game.json", ValidConfiguration());
+
+    const auto report = LevelCheck::CheckAll(assets.Root());
+    const std::vector<std::string> expected{
+        "assets/levels/2.json: not a regular file",
+        "assets/levels/3.json: not a regular file",
+        "assets/levels/4.json: is larger than 1000000 bytes",
+        "assets/levels/5.json: not valid JSON: line 1, column 65: nested deeper than 64 levels",
+    };
+    EXPECT_EQ(report.Problems, expected);
+}
+
 TEST(LevelCheck, EmptyLevelsFolderIsAProblem)
 {
     TempAssets assets("levelcheck-empty");
-    assets.Write("config/game.json", R"({"MaxLives": 5, "DefaultZoomLevel": 1})");
+    assets.Write("config/game.json", ValidConfiguration());
     const auto report = LevelCheck::CheckAll(assets.Root());
     ASSERT_EQ(report.Problems.size(), 1u);
     EXPECT_EQ(report.Problems[0], "assets/levels: holds no level file");

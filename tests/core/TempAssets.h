@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <unistd.h>
@@ -42,6 +43,15 @@ inline std::string SmallLevel(int number)
     return R"({"Number": )" + std::to_string(number) + R"(, "Width": 2, "Height": 1, "Moves": 5,
         "Star1Score": 10, "Star2Score": 20, "Star3Score": 30, "Grid": ["c0 c1/ice"],
         "AvailableColors": ["Color1", "Color2"]})";
+}
+
+// The shipped configuration: valid in every field.
+inline std::string ValidConfiguration()
+{
+    std::ifstream file(std::filesystem::path(QUILLABY_SOURCE_DIR) / "assets/config/game.json");
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
 }
 
 } // namespace Quillaby

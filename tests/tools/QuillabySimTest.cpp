@@ -150,7 +150,8 @@ TEST_F(QuillabySim, BadArgumentsAndFilesExitWithTwoAndSayWhy)
         std::string Message;
     } cases[] = {
         {{}, "--level FILE is required"},
-        {{"--level", (folder / "missing.json").string()}, "cannot be read"},
+        {{"--level", (folder / "missing.json").string()}, "missing.json: no such file"},
+        {{"--level", "/dev/zero"}, "/dev/zero: not a regular file"},
         {{"--level", badLevel}, "bad.json"},
         {{"--level", level, "--config", badLevel}, "bad.json"},
         {{"--level", level, "--seed", "-3"}, "--seed"},

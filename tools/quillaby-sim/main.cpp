@@ -5,12 +5,11 @@
 #include "Simulation.h"
 #include "core/ConfigReader.h"
 #include "core/LevelReader.h"
+#include "platform/resources/Resources.h"
 
 #include <cstdio>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
 
 namespace
 {
@@ -21,15 +20,10 @@ constexpr int BadInput = 2;
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path, std::string& error)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-    {
-        error = path.string() + ": cannot be read";
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
+    auto text = Platform::ReadTextFile(path, Platform::Resources::MaxTextBytes);
+    if (!text.Text)
+        error = path.string() + ": " + text.Error;
+    return std::move(text.Text);
 }
 
 std::optional<LevelData> ReadLevel(const std::filesystem::path& path, std::string& error)
