@@ -44,12 +44,16 @@ std::string LevelPath(std::int32_t levelNum)
 
 LoadResult<LevelData> LoadLevel(const Platform::Resources& resources, std::int32_t levelNum)
 {
-    return LoadLevelAt(resources, LevelPath(levelNum));
+    return Load<LevelData>(resources, LevelPath(levelNum),
+                           [levelNum](std::string_view text, std::string_view source)
+                           { return LevelReader::Parse(text, source, levelNum); });
 }
 
 LoadResult<LevelData> LoadLevelAt(const Platform::Resources& resources, std::string_view path)
 {
-    return Load<LevelData>(resources, path, LevelReader::Parse);
+    return Load<LevelData>(resources, path,
+                           [](std::string_view text, std::string_view source)
+                           { return LevelReader::Parse(text, source); });
 }
 
 bool FileExists(const Platform::Resources& resources, std::string_view path)

@@ -6,7 +6,6 @@
 #include "platform/resources/Resources.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <fmt/format.h>
 #include <optional>
@@ -18,23 +17,6 @@ namespace
 {
 
 namespace fs = std::filesystem;
-
-// Only plain decimal names are found by the game: "Levels/{0}" has no leading zeros.
-std::optional<std::int32_t> LevelNumberOf(const fs::path& file)
-{
-    const auto stem = file.stem().string();
-    if (file.extension() != ".json" || stem.empty() || (stem.size() > 1 && stem[0] == '0'))
-    {
-        return std::nullopt;
-    }
-    std::int32_t number = 0;
-    const auto [end, error] = std::from_chars(stem.data(), stem.data() + stem.size(), number);
-    if (error != std::errc() || end != stem.data() + stem.size() || number < 0)
-    {
-        return std::nullopt;
-    }
-    return number;
-}
 
 class Checker
 {
@@ -78,7 +60,7 @@ private:
         std::vector<std::int32_t> numbers;
         for (const auto& file : LevelFiles())
         {
-            if (const auto number = LevelNumberOf(file))
+            if (const auto number = LevelReader::NumberOfFile(file))
             {
                 CheckLevel(file, *number);
                 numbers.push_back(*number);
@@ -102,16 +84,11 @@ private:
             Problem(fmt::format("{}: {}", Name(file), text.Error));
             return;
         }
-        const auto level = LevelReader::Parse(*text.Text, Name(file));
+        const auto level = LevelReader::Parse(*text.Text, Name(file), number);
         if (!level.Ok())
         {
             Problem(level.Error);
             return;
-        }
-        if (level.Value->Number != number)
-        {
-            Problem(fmt::format("{}: Number: is {}, the file name says {}", Name(file),
-                                level.Value->Number, number));
         }
         for (const auto& problem : GoalFeasibility::Check(*level.Value))
         {

@@ -8,6 +8,7 @@
 #include "platform/gui/RectTransform.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace Quillaby
 {
@@ -65,6 +66,17 @@ TEST_F(ScoreWidgetTest, TheBarFillsInWholePercentOfTheThirdThreshold)
         EXPECT_FLOAT_EQ(Fill(), fill) << score;
         EXPECT_EQ(widget.ScoreText()->Text(), std::to_string(score));
     }
+}
+
+TEST_F(ScoreWidgetTest, ThresholdsAndScoresNearTheIntegerLimitKeepTheBarInProportion)
+{
+    widget.Initialize(Thresholds(1'000'000'000, 1'500'000'000, 2'000'000'000));
+    EXPECT_FLOAT_EQ(Fill(), 0.0f);
+    widget.UpdateScore(1'900'000'000);
+    EXPECT_FLOAT_EQ(Fill(), 0.95f);
+    widget.UpdateScore(std::numeric_limits<int>::max());
+    EXPECT_FLOAT_EQ(Fill(), 1.07f);
+    EXPECT_EQ(Lit(), (std::vector<bool>{true, true, true}));
 }
 
 TEST_F(ScoreWidgetTest, OneStepPastEveryThresholdLightsTheStarsInOrderWithACheerEach)

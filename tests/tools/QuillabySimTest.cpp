@@ -144,6 +144,8 @@ TEST_F(QuillabySim, BadArgumentsAndFilesExitWithTwoAndSayWhy)
 {
     const std::string level = WriteLevel(SmallBoard);
     const std::string badLevel = WriteFile("bad.json", R"({"Width": 3})");
+    // A level file named by a number must hold that level, as the game loads it.
+    const std::string misnumbered = WriteFile("7.json", ReadAll(level));
     const struct
     {
         std::vector<std::string> Args;
@@ -153,6 +155,7 @@ TEST_F(QuillabySim, BadArgumentsAndFilesExitWithTwoAndSayWhy)
         {{"--level", (folder / "missing.json").string()}, "missing.json: no such file"},
         {{"--level", "/dev/zero"}, "/dev/zero: not a regular file"},
         {{"--level", badLevel}, "bad.json"},
+        {{"--level", misnumbered}, "7.json: Number: is 1, the file name says 7"},
         {{"--level", level, "--config", badLevel}, "bad.json"},
         {{"--level", level, "--seed", "-3"}, "--seed"},
         {{"--level", level, "--colors", "1,9"}, "--colors"},

@@ -31,8 +31,8 @@ std::optional<LevelData> ReadLevel(const std::filesystem::path& path, std::strin
     const auto text = ReadFile(path, error);
     if (!text)
         return std::nullopt;
-    // Parse checks the level too.
-    auto level = LevelReader::Parse(*text, path.string());
+    // Parse checks the level too, as the game and the level check do.
+    auto level = LevelReader::Parse(*text, path.string(), LevelReader::NumberOfFile(path));
     if (!level.Ok())
         error = level.Error;
     return std::move(level.Value);
