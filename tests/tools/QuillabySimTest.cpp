@@ -146,6 +146,10 @@ TEST_F(QuillabySim, BadArgumentsAndFilesExitWithTwoAndSayWhy)
     const std::string badLevel = WriteFile("bad.json", R"({"Width": 3})");
     // A level file named by a number must hold that level, as the game loads it.
     const std::string misnumbered = WriteFile("7.json", ReadAll(level));
+    json third = json::parse(ReadAll(level));
+    third["Goals"] = {
+        {{"Type", "CollectRandomTiles"}, {"RandomColorTileType", "RandomColor3"}, {"Amount", 9}}};
+    const std::string thirdColourGoal = WriteFile("third.json", third.dump());
     const struct
     {
         std::vector<std::string> Args;
@@ -160,6 +164,8 @@ TEST_F(QuillabySim, BadArgumentsAndFilesExitWithTwoAndSayWhy)
         {{"--level", level, "--seed", "-3"}, "--seed"},
         {{"--level", level, "--colors", "1,9"}, "--colors"},
         {{"--level", level, "--colors", "1,1"}, "twice"},
+        {{"--level", thirdColourGoal, "--colors", "0"},
+         "--colors: gives 1 colours, a goal asks for the 3rd"},
         {{"--level", level, "--drag", "0,0 1;1"}, "is not a cell"},
         {{"--level", level, "--drag", "0,0 4,0"}, "off the 4 x 3 board"},
         {{"--level", level, "--drag"}, "needs a value"},

@@ -6,6 +6,7 @@
 #include "core/ConfigReader.h"
 #include "core/LevelReader.h"
 #include "platform/resources/Resources.h"
+#include "pools/TilePools.h"
 
 #include <cstdio>
 #include <nlohmann/json.hpp>
@@ -71,6 +72,10 @@ int main(int argc, char** argv)
     const auto level = ReadLevel(arguments->Level, error);
     if (!level || !CheckConfig(arguments->Config, error))
         return Fail(error, false);
+    // The game would draw a fresh order in place of one that does not fit.
+    if (const auto problem = TilePools::ColorOrderProblem(arguments->Colors, *level);
+        !arguments->Colors.empty() && !problem.empty())
+        return Fail("--colors: " + problem, false);
     Sim::Simulation simulation(*arguments);
     if (!simulation.Start(*level, error))
         return Fail(error, false);
