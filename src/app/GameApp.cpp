@@ -174,6 +174,13 @@ void GameApp::Parts::RegisterContent()
 std::unique_ptr<GameApp> GameApp::Boot(const GameAppOptions& options, std::string& error)
 {
     auto parts = std::make_unique<Parts>(options);
+    // Two games on one store would overwrite each other's progress.
+    if (const auto* store = dynamic_cast<const SqlitePrefs*>(parts->prefs.get());
+        store && store->IsInUseElsewhere())
+    {
+        error = "Quillaby is already running; close it before starting it again";
+        return nullptr;
+    }
     auto configuration = FileUtils::LoadConfiguration(parts->resources);
     if (!configuration.Ok())
     {

@@ -1,3 +1,5 @@
+#include "platform/prefs/SqlitePrefs.h"
+
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -35,10 +37,10 @@ protected:
         return fs::read_symlink("/proc/self/exe").parent_path() / "quillaby";
     }
 
-    // Runs the game with `args` after the shell line `before` (a limit, say).
-    GameRun Run(const std::vector<std::string>& args, const std::string& before = "")
+    // Runs the game with `args` through the shell words `launch` (a limit, say).
+    GameRun Run(const std::vector<std::string>& args, const std::string& launch = "exec")
     {
-        std::string command = before + " exec '" + GamePath().string() + "'";
+        std::string command = launch + " '" + GamePath().string() + "'";
         for (const std::string& arg : args)
             command += " '" + arg + "'";
         const fs::path errors = folder / "stderr.txt";
@@ -97,16 +99,16 @@ TEST_F(QuillabyCommandLine, AScreenshotIsWholeAtItsPathOrTheRunFailsWithTheReaso
     const struct
     {
         std::string Path;
-        std::string Before;
+        std::string Launch;
         std::string Reason;
     } cases[] = {
         // Every write fails there.
-        {"/proc/version", "", "cannot write /proc/version"},
+        {"/proc/version", "exec", "cannot write /proc/version"},
         // A device is never replaced by a file.
-        {"/dev/full", "", "cannot write /dev/full: not a regular file"},
-        {(folder / "missing" / "shot.png").string(), "", "No such file or directory"},
+        {"/dev/full", "exec", "cannot write /dev/full: not a regular file"},
+        {(folder / "missing" / "shot.png").string(), "exec", "No such file or directory"},
         // A full disk, as a file size limit: the old screenshot stays as it was.
-        {(folder / "shot.png").string(), "trap '' XFSZ; ulimit -f 8;", "File too large"},
+        {(folder / "shot.png").string(), "trap '' XFSZ; ulimit -f 8; exec", "File too large"},
     };
     const auto before = fs::file_size(folder / "shot.png");
     for (const auto& [path, limit, reason] : cases)
@@ -117,6 +119,39 @@ TEST_F(QuillabyCommandLine, AScreenshotIsWholeAtItsPathOrTheRunFailsWithTheReaso
     }
     EXPECT_EQ(Entries(), std::vector<std::string>{"shot.png"});
     EXPECT_EQ(fs::file_size(folder / "shot.png"), before);
+}
+
+TEST_F(QuillabyCommandLine, ASecondGameOnTheSameStoreSaysTheFirstIsRunningAndExits)
+{
+    const fs::path store = folder / "quillaby" / "progress.db";
+    int ready[2];
+    int done[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(done), 0);
+    const pid_t first = fork();
+    ASSERT_NE(first, -1);
+    if (first == 0)
+    {
+        Quillaby::Platform::SqlitePrefs prefs(store);
+        prefs.SetInt("num_coins", 42);
+        char byte = 1;
+        const bool ok = write(ready[1], &byte, 1) == 1 && read(done[0], &byte, 1) >= 0;
+        _exit(ok ? 0 : 1);
+    }
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    // A game that did start would run until the time limit ends it.
+    const GameRun second = Run({}, "XDG_DATA_HOME='" + folder.string() + "' exec timeout 20");
+    ASSERT_EQ(write(done[1], &byte, 1), 1);
+    int status = 0;
+    ASSERT_EQ(waitpid(first, &status, 0), first);
+
+    EXPECT_EQ(second.ExitCode, 1);
+    EXPECT_NE(second.Err.find("quillaby: Quillaby is already running"), std::string::npos)
+        << second.Err;
+    EXPECT_EQ(Quillaby::Platform::SqlitePrefs(store).GetInt("num_coins"), 42);
+    for (int end : {ready[0], ready[1], done[0], done[1]})
+        close(end);
 }
 
 } // namespace
