@@ -188,7 +188,7 @@ constexpr std::int32_t MaxStarScore = 100'000'000;
 
 constexpr ValueRange<LevelData, std::int32_t> LevelRanges[] = {
     {"Number", &LevelData::Number, 0, 9999},
-    {"Moves", &LevelData::Moves, 1, 100'000},
+    {"Moves", &LevelData::Moves, 1, 1'000'000},
     {"Star1Score", &LevelData::Star1Score, 0, MaxStarScore},
     {"Star2Score", &LevelData::Star2Score, 0, MaxStarScore},
     // The score bar is a share of the third star's score.
@@ -196,7 +196,7 @@ constexpr ValueRange<LevelData, std::int32_t> LevelRanges[] = {
 };
 
 constexpr ValueRange<LevelGoalData, std::int32_t> GoalRanges[] = {
-    {"Amount", &LevelGoalData::Amount, 1, 1'000'000},
+    {"Amount", &LevelGoalData::Amount, 1, 100'000'000},
 };
 
 } // namespace

@@ -1,30 +1,19 @@
 #pragma once
 
 #include "core/GameConfiguration.h"
+#include "core/IRestartable.h"
 #include "core/LevelData.h"
-#include "game/IRestartable.h"
+#include "platform/time/StepHandle.h"
+#include "systems/IGameScreen.h"
 #include "ui/BaseScreen.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
-namespace Quillaby::Platform
-{
-class GameObject;
-namespace Gui
-{
-class Canvas;
-class Image;
-class Label;
-} // namespace Gui
-} // namespace Quillaby::Platform
-
 namespace Quillaby
 {
 
-class BuyPowerupsWidget;
-class CheckForFreeLives;
 class GameState;
 class GoalsWidget;
 class ScoreWidget;
@@ -33,11 +22,9 @@ class TilePools;
 // The screen of the game scene, on the object named "GameScreen": starts the
 // level on its first frame, switches the board's systems on and off, and
 // carries out restarts.
-class GameScreen : public BaseScreen, public IRestartable
+class GameScreen : public BaseScreen, public IRestartable, public IGameScreen
 {
 public:
-    static constexpr const char* ObjectName = "GameScreen";
-
     // Set in the scene; must outlive the screen.
     const GameConfiguration* GameConfig = nullptr;
     // The level played when the scene was not entered from the level map.
@@ -51,8 +38,8 @@ public:
     void DisableGameSystems();
 
     // The verdict of the win check (CheckWinConditionSystem); each runs once per play.
-    void OnPlayerWon();
-    void OnPlayerLost();
+    void OnPlayerWon() override;
+    void OnPlayerLost() override;
     // Timed steps started by the verdict: they wait their GameplayConstants delay.
     void OpenWinPopupAsync();
     void OpenOutOfMovesPopupAsync();
@@ -62,12 +49,12 @@ public:
 
     void RestartGame();
     void OnGameRestarted() override;
-    void OpenTopCanvas();
-    void CloseTopCanvas();
 
-    const Quillaby::LevelData& GetLevelData() const { return levelData; }
-    GameState* GetGameState() const { return gameState.get(); }
-    bool IsPlayingEndGameSequence() const { return isPlayingEndGameSequence; }
+    const GameConfiguration* GetGameConfig() const override { return GameConfig; }
+    const Quillaby::LevelData& GetLevelData() const override { return levelData; }
+    GameState* GetGameState() const override { return gameState.get(); }
+    bool HasOpenPopups() const override { return BaseScreen::HasOpenPopups(); }
+    bool IsPlayingEndGameSequence() const override { return isPlayingEndGameSequence; }
     bool PlayerWon() const { return playerWon; }
     bool PlayerLost() const { return playerLost; }
     // Every popup the verdict asked for, in order, once its delay was over
@@ -80,11 +67,6 @@ public:
     // The scene's widgets, wired by the HUD builder.
     void SetGoalsWidget(GoalsWidget* widget) { goalsWidget = widget; }
     void SetScoreWidget(ScoreWidget* widget) { scoreWidget = widget; }
-    void SetTopCanvas(Platform::GameObject* canvas) { topCanvas = canvas; }
-    void SetBuyPowerupsWidget(BuyPowerupsWidget* widget) { buyPowerupsWidget = widget; }
-    void SetPowerupOverlay(Platform::Gui::Canvas* canvas, Platform::Gui::Image* image,
-                           Platform::Gui::Label* text);
-    void SetFreeLivesChecker(CheckForFreeLives* checker) { freeLivesChecker = checker; }
 
 protected:
     void Start() override;
@@ -93,25 +75,25 @@ protected:
 private:
     int ChooseLevelNumber();
     void InitializeWidgets(TilePools& tilePools);
+    // RestartGame's first step: ends what the old play still has running or
+    // waiting (verdict popups, timers, countdowns, input, events), so none of it
+    // acts on the new board.
+    void StopOldPlay();
     // RestartGame's steps after the board rebuild (score, moves, flags, goals).
     void RestartPlay();
     // Stands in for a popup's timed step: records it as due after `delay` seconds.
     void RecordPopupAfter(float delay, std::string popup);
+    void LockBoardInput(bool locked);
 
     GoalsWidget* goalsWidget = nullptr;
     ScoreWidget* scoreWidget = nullptr;
-    Platform::GameObject* topCanvas = nullptr;
-    BuyPowerupsWidget* buyPowerupsWidget = nullptr;
-    Platform::Gui::Canvas* powerupCanvas = nullptr;
-    Platform::Gui::Image* powerupImage = nullptr;
-    Platform::Gui::Label* powerupText = nullptr;
-    CheckForFreeLives* freeLivesChecker = nullptr;
     Quillaby::LevelData levelData;
     std::shared_ptr<GameState> gameState;
     bool isPlayingEndGameSequence = false;
     bool playerWon = false;
     bool playerLost = false;
     std::vector<std::string> duePopups;
+    std::vector<Platform::StepHandle> popupSteps;
 };
 
 } // namespace Quillaby

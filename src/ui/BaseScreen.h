@@ -27,8 +27,6 @@ public:
 protected:
     // Subclasses call it first from their own Start.
     void Start() override;
-
-    std::vector<Platform::ObjectRef> currentPanels;
 };
 
 } // namespace Quillaby

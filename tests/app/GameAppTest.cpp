@@ -18,6 +18,7 @@
 #include "platform/util/IClock.h"
 #include "platform/util/Random.h"
 #include "sound/SoundClips.h"
+#include "support/TempFolder.h"
 #include "systems/LevelCreationSystem.h"
 #include "systems/PlayerInputSystem.h"
 
@@ -78,17 +79,14 @@ TEST(GameApp, BootsWithEveryPlatformServiceAndTheGameSystemsSwitchedOff)
 
 TEST(GameApp, ABrokenConfigurationIsReportedNotPlayed)
 {
-    const auto root = std::filesystem::temp_directory_path() /
-                      ("quillaby-boot-" + std::to_string(getpid())) / "assets";
-    std::filesystem::create_directories(root / "config");
-    std::ofstream(root / "config" / "game.json") << "{ not json";
+    const TempFolder assets("assets");
+    assets.Write("config/game.json", "{ not json");
     GameAppOptions options = Headless();
-    options.AssetRoot = root;
+    options.AssetRoot = assets.Path();
 
     std::string error;
     EXPECT_EQ(GameApp::Boot(options, error), nullptr);
     EXPECT_NE(error.find("config/game.json"), std::string::npos) << error;
-    std::filesystem::remove_all(root.parent_path());
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "core/ConfigReader.h"
 
-#include "core/TempAssets.h"
+#include "support/ConfigurationText.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,11 @@
 
 #include "core/CellToken.h"
 #include "core/FileUtils.h"
-#include "core/TempAssets.h"
 #include "platform/resources/JsonParseResult.h"
 #include "platform/resources/Resources.h"
+#include "support/LevelSketch.h"
+#include "support/ConfigurationText.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -61,7 +63,7 @@ TEST(LevelCheck, ShippedGridsRoundTripThroughTheTokenPrinter)
 
 TEST(LevelCheck, ReportsEveryProblemOfEveryFile)
 {
-    TempAssets assets("levelcheck");
+    TempFolder assets("assets");
     assets.Write("levels/1.json", SmallLevel(1));
     assets.Write("levels/2.json", SmallLevel(5));
     assets.Write("levels/4.json", R"({"Number": 4)");
@@ -69,7 +71,7 @@ TEST(LevelCheck, ReportsEveryProblemOfEveryFile)
     assets.Write("levels/next.json", SmallLevel(6));
     assets.Write("config/game.json", R"({"MaxLives": "5"})");
 
-    const auto report = LevelCheck::CheckAll(assets.Root());
+    const auto report = LevelCheck::CheckAll(assets.Path());
     const std::vector<std::string> expected{
         "assets/levels/05.json: the file name is not a level number",
         "assets/levels/2.json: Number: is 5, the file name says 2",
@@ -87,15 +89,15 @@ TEST(LevelCheck, ReportsEveryProblemOfEveryFile)
 
 TEST(LevelCheck, NamesFilesItMustNotOpenOrParse)
 {
-    TempAssets assets("levelcheck-files");
+    TempFolder assets("assets");
     assets.Write("levels/1.json", SmallLevel(1));
-    ASSERT_EQ(::mkfifo((assets.Root() / "levels/2.json").c_str(), 0600), 0);
-    std::filesystem::create_directories(assets.Root() / "levels/3.json");
+    ASSERT_EQ(::mkfifo((assets.Path() / "levels/2.json").c_str(), 0600), 0);
+    std::filesystem::create_directories(assets.Path() / "levels/3.json");
     assets.Write("levels/4.json", std::string(Platform::Resources::MaxTextBytes + 1, ' '));
     assets.Write("levels/5.json", std::string(10000, '[') + std::string(10000, ']'));
     assets.Write("config/game.json", ValidConfiguration());
 
-    const auto report = LevelCheck::CheckAll(assets.Root());
+    const auto report = LevelCheck::CheckAll(assets.Path());
     const std::vector<std::string> expected{
         "assets/levels/2.json: not a regular file",
         "assets/levels/3.json: not a regular file",
@@ -107,9 +109,10 @@ TEST(LevelCheck, NamesFilesItMustNotOpenOrParse)
 
 TEST(LevelCheck, EmptyLevelsFolderIsAProblem)
 {
-    TempAssets assets("levelcheck-empty");
+    TempFolder assets("assets");
+    std::filesystem::create_directories(assets.Path() / "levels");
     assets.Write("config/game.json", ValidConfiguration());
-    const auto report = LevelCheck::CheckAll(assets.Root());
+    const auto report = LevelCheck::CheckAll(assets.Path());
     ASSERT_EQ(report.Problems.size(), 1u);
     EXPECT_EQ(report.Problems[0], "assets/levels: holds no level file");
 }

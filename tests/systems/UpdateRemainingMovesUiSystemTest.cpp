@@ -1,10 +1,10 @@
 #include "systems/UpdateRemainingMovesUiSystem.h"
 
 #include "core/events/MatchHappenedEvent.h"
-#include "game/PlayLevel.h"
 #include "platform/gui/Label.h"
 #include "platform/scene/Scene.h"
 #include "support/GameFixture.h"
+#include "support/LevelSketch.h"
 #include "systems/UpdateScoreSystem.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +57,17 @@ TEST_F(UpdateRemainingMovesUiSystemTest, ManyMatchEventsInOneFrameAreOneMove)
 
     EXPECT_EQ(Moves(), 11);
     EXPECT_TRUE(game.World().Query<MatchHappenedEvent>().IsEmpty());
+}
+
+TEST_F(UpdateRemainingMovesUiSystemTest, TheCountNeverGoesBelowZero)
+{
+    Start(TopRowBoard());
+    game.System<UpdateRemainingMovesUiSystem>().Initialize(0);
+    game.World().CreateEntity(MatchHappenedEvent{});
+    game.StepFrames(1);
+
+    EXPECT_EQ(Moves(), 0);
+    EXPECT_EQ(Shown(), "0");
 }
 
 TEST_F(UpdateRemainingMovesUiSystemTest, ABoostersBlastTakesNoMoveOfItsOwn)

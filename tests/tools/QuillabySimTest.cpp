@@ -1,3 +1,6 @@
+#include "support/LevelSketch.h"
+#include "support/TempFolder.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -42,37 +45,25 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(fs::exists(SimPath())) << "build the quillaby-sim target first";
-        folder = fs::temp_directory_path() / ("quillaby-sim-test-" + std::to_string(getpid()));
-        fs::create_directories(folder);
     }
-    void TearDown() override { fs::remove_all(folder); }
 
     // A level file of the given Grid rows, every colour available, with a goal
     // too far to reach.
     std::string WriteLevel(const std::vector<std::string>& rows)
     {
-        json level = {
-            {"Number", 1},
-            {"Width", 0},
-            {"Height", rows.size()},
-            {"Moves", 10},
-            {"Star1Score", 100},
-            {"Star2Score", 200},
-            {"Star3Score", 300},
-            {"Grid", rows},
-            {"Goals", {{{"Type", "CollectTiles"}, {"ColorTileType", "Color6"}, {"Amount", 999}}}},
-            {"AvailableColors", {0, 1, 2, 3, 4, 5}}};
-        std::istringstream first(rows.front());
-        int width = 0;
-        for (std::string token; first >> token;)
-            ++width;
-        level["Width"] = width;
-        return WriteFile("level.json", level.dump());
+        Quillaby::LevelSketch level;
+        level.Rows = rows;
+        level.Moves = 10;
+        level.Goals = R"({"Type": "CollectTiles", "ColorTileType": "Color6", "Amount": 999})";
+        level.Star1 = 100;
+        level.Star2 = 200;
+        level.Star3 = 300;
+        return WriteFile("level.json", Quillaby::LevelText(level));
     }
 
     std::string WriteFile(const std::string& name, const std::string& text)
     {
-        const fs::path path = folder / name;
+        const fs::path path = folder.Path() / name;
         std::ofstream(path, std::ios::binary) << text;
         return path.string();
     }
@@ -82,7 +73,7 @@ protected:
         std::string command = "'" + SimPath().string() + "'";
         for (const std::string& arg : args)
             command += " '" + arg + "'";
-        const fs::path errors = folder / "stderr.txt";
+        const fs::path errors = folder.Path() / "stderr.txt";
         command += " 2>'" + errors.string() + "'";
         SimRun run;
         FILE* pipe = popen(command.c_str(), "r");
@@ -102,7 +93,7 @@ protected:
         return json::parse(run.Out);
     }
 
-    fs::path folder;
+    Quillaby::TempFolder folder;
 };
 
 const std::vector<std::string> SmallBoard{"c1 c2 c3 c4", "c0 c0 c0 c1", "c2 c3 c4 c5"};
@@ -156,7 +147,7 @@ TEST_F(QuillabySim, BadArgumentsAndFilesExitWithTwoAndSayWhy)
         std::string Message;
     } cases[] = {
         {{}, "--level FILE is required"},
-        {{"--level", (folder / "missing.json").string()}, "missing.json: no such file"},
+        {{"--level", (folder.Path() / "missing.json").string()}, "missing.json: no such file"},
         {{"--level", "/dev/zero"}, "/dev/zero: not a regular file"},
         {{"--level", badLevel}, "bad.json"},
         {{"--level", misnumbered}, "7.json: Number: is 1, the file name says 7"},
@@ -274,6 +265,37 @@ TEST_F(QuillabySim, StepsCarryScoreMovesGoalsAndStateThroughContinueAndRestart)
         EXPECT_EQ(steps[i]["state"], expected[i].State);
     }
     EXPECT_EQ(steps[2]["board"], json(SmallBoard));
+}
+
+// The move's own cascade collects the level's only cake with its last move.
+TEST_F(QuillabySim, TheLastMoveCollectingTheLastCakeIsAWinAndOnlyTheWinPopupIsDue)
+{
+    json level = json::parse(ReadAll(WriteLevel({"c1 c2 c3", "c2 cake c1", "c0 c0 c0"})));
+    level["Moves"] = 1;
+    level["Goals"] = {
+        {{"Type", "CollectCollectibles"}, {"CollectibleType", "Cake"}, {"Amount", 1}}};
+    const json out =
+        RunJson({"--level", WriteFile("cake.json", level.dump()), "--drag", "0,2 1,2 2,2"});
+
+    const json& step = out["steps"].at(0);
+    EXPECT_EQ(step["state"], "won");
+    EXPECT_EQ(step["moves_left"], 0);
+    EXPECT_EQ(step["goals"], json({{{"type", "CollectCollectibles"}, {"remaining", 0}}}));
+    EXPECT_EQ(step["due_popups"], json({"Popups/WinPopup"}));
+}
+
+TEST_F(QuillabySim, OutOfMovesPopupsAreDueOncePerVerdict)
+{
+    json level = json::parse(ReadAll(WriteLevel(SmallBoard)));
+    level["Moves"] = 1;
+    const json out = RunJson({"--level", WriteFile("oneMove.json", level.dump()), "--drag",
+                              "0,1 1,1 2,1", "--restart", "--drag", "0,1 1,1 2,1"});
+
+    const json& steps = out["steps"];
+    ASSERT_EQ(steps.size(), 3u);
+    EXPECT_EQ(steps[0]["due_popups"], json({"Popups/OutOfMovesPopup"}));
+    EXPECT_EQ(steps[1]["due_popups"], json({"Popups/OutOfMovesPopup"}));
+    EXPECT_EQ(steps[2]["due_popups"], json({"Popups/OutOfMovesPopup", "Popups/OutOfMovesPopup"}));
 }
 
 } // namespace

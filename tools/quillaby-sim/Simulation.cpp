@@ -3,8 +3,8 @@
 #include "BoardTokens.h"
 #include "EventCounter.h"
 #include "core/EnumNames.h"
+#include "core/GameState.h"
 #include "game/GameScreen.h"
-#include "game/GameState.h"
 #include "game/GoalWidget.h"
 #include "game/GoalsWidget.h"
 #include "platform/ecs/World.h"
@@ -156,6 +156,7 @@ nlohmann::json Simulation::Describe()
     out["moves_left"] = moves ? moves->NumRemainingMoves() : 0;
     out["goals"] = Goals();
     out["state"] = State();
+    out["due_popups"] = screen.DuePopups();
     return out;
 }
 

@@ -38,7 +38,8 @@ private:
     bool Settle();
     bool IsAtRest();
     void Play(const SimStep& step, nlohmann::json& out);
-    // The board, events, sounds, score, moves, goals and state after a step.
+    // The board, events, sounds, score, moves, goals, state and the popups due
+    // so far, in order, after a step.
     nlohmann::json Describe();
     nlohmann::json Goals();
     nlohmann::json Store();

@@ -2,7 +2,7 @@
 
 #include "platform/prefs/CorruptStoreBackup.h"
 #include "platform/prefs/PrefsDatabase.h"
-#include "platform/prefs/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <csignal>
 #include <gtest/gtest.h>
