@@ -56,8 +56,10 @@ std::string TilePools::ColorOrderProblem(std::span<const int> order, const Level
     {
         const auto position = std::size_t(goal.RandomColorTileType);
         if (goal.Type == GoalType::CollectRandomTiles && position >= order.size())
-            return Platform::FormatText("gives {0} colours, a goal asks for the {1}", order.size(),
-                                        ordinals[position]);
+            return Platform::FormatText(order.size() == 1
+                                            ? "gives {0} colour, a goal asks for the {1}"
+                                            : "gives {0} colours, a goal asks for the {1}",
+                                        order.size(), ordinals[position]);
     }
     return {};
 }

@@ -156,7 +156,7 @@ TEST_F(QuillabySim, BadArgumentsAndFilesExitWithTwoAndSayWhy)
         {{"--level", level, "--colors", "1,9"}, "--colors"},
         {{"--level", level, "--colors", "1,1"}, "twice"},
         {{"--level", thirdColourGoal, "--colors", "0"},
-         "--colors: gives 1 colours, a goal asks for the 3rd"},
+         "--colors: gives 1 colour, a goal asks for the 3rd"},
         {{"--level", level, "--drag", "0,0 1;1"}, "is not a cell"},
         {{"--level", level, "--drag", "0,0 4,0"}, "off the 4 x 3 board"},
         {{"--level", level, "--drag"}, "needs a value"},
