@@ -28,11 +28,6 @@ template <class Enum> GameObject& TakeFrom(const std::vector<ObjectPool*>& pools
 
 } // namespace
 
-std::string TilePools::AvailableColorKey(int position)
-{
-    return Platform::FormatText(AvailableColorKeyFormat, position);
-}
-
 void TilePools::Initialize(const LevelData& levelData)
 {
     InitializePools();
