@@ -10,6 +10,7 @@
 #include "game/StarWidget.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/Clips.h"
+#include "platform/anim/ParticleSystem.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/Label.h"
@@ -74,6 +75,24 @@ Anim::AnimationClip HappyClip(Gui::Image& face, const Sprite* calm, const Sprite
     return bounce;
 }
 
+// Small gold stars that leap from the star's place on the score canvas and fall.
+Anim::ParticleSystem& StarBurst(GameObject& star, const Sprite* sprite)
+{
+    auto& burst = star.AddComponent<Anim::ParticleSystem>();
+    burst.Settings = {.Space = Anim::ParticleSpace::Canvas,
+                      .Sprite = sprite,
+                      .Count = 14,
+                      .MinSpeed = 260.0f,
+                      .MaxSpeed = 520.0f,
+                      .Gravity = -900.0f,
+                      .MinLifetime = 0.45f,
+                      .MaxLifetime = 0.8f,
+                      .StartSize = 0.35f,
+                      .EndSize = 0.1f,
+                      .Tint = ArtPalette::Gold};
+    return burst;
+}
+
 StarWidget& Star(Scene& scene, SpriteAtlas& atlas, GameObject& parent, const RectLayout& barLayout,
                  int number)
 {
@@ -88,6 +107,7 @@ StarWidget& Star(Scene& scene, SpriteAtlas& atlas, GameObject& parent, const Rec
                                                   Anim::Clips::ScalePop(1.5f, 0.4f));
     auto& star = object.AddComponent<StarWidget>();
     star.SetSprites(TemplateArt::Find(atlas, "star_lit"), TemplateArt::Find(atlas, "star_unlit"));
+    star.SetParticles(&StarBurst(object, TemplateArt::Find(atlas, "star_lit")));
     return star;
 }
 

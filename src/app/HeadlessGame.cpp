@@ -244,8 +244,11 @@ bool HeadlessGame::IsAtRest()
 {
     auto& world = World();
     const auto* input = world.FindSystem<PlayerInputSystem>();
-    return script.Finished() && (!input || !input->IsInputLocked()) && !app->GetEngine().IsBusy() &&
-           world.Query<ApplyGravityData>().IsEmpty() &&
+    const auto* screen = Scene().FindObjectOfType<GameScreen>();
+    // The verdict keeps the board locked until the game goes on.
+    const bool verdict = screen && (screen->PlayerWon() || screen->PlayerLost());
+    return script.Finished() && (!input || !input->IsInputLocked() || verdict) &&
+           !app->GetEngine().IsBusy() && world.Query<ApplyGravityData>().IsEmpty() &&
            world.Query<FillEmptySlotsData>().IsEmpty() &&
            world.Query<ResolveBoostersData>().IsEmpty() && world.Query<GravityTag>().IsEmpty();
 }

@@ -141,6 +141,7 @@ void GameScreen::DisableGameSystems()
 
 void GameScreen::RestartGame()
 {
+    StopOldPlay();
     GetServices().Get<World>().GetSystem<LevelCreationSystem>().OnGameRestarted();
     RestartPlay();
 }

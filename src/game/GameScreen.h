@@ -3,6 +3,7 @@
 #include "core/GameConfiguration.h"
 #include "core/LevelData.h"
 #include "game/IRestartable.h"
+#include "platform/time/StepHandle.h"
 #include "ui/BaseScreen.h"
 
 #include <memory>
@@ -99,10 +100,15 @@ protected:
 private:
     int ChooseLevelNumber();
     void InitializeWidgets(TilePools& tilePools);
+    // RestartGame's first step: ends what the old play still has running or
+    // waiting (verdict popups, timers, countdowns, input, events), so none of it
+    // acts on the new board.
+    void StopOldPlay();
     // RestartGame's steps after the board rebuild (score, moves, flags, goals).
     void RestartPlay();
     // Stands in for a popup's timed step: records it as due after `delay` seconds.
     void RecordPopupAfter(float delay, std::string popup);
+    void LockBoardInput(bool locked);
 
     GoalsWidget* goalsWidget = nullptr;
     ScoreWidget* scoreWidget = nullptr;
@@ -118,6 +124,7 @@ private:
     bool playerWon = false;
     bool playerLost = false;
     std::vector<std::string> duePopups;
+    std::vector<Platform::StepHandle> popupSteps;
 };
 
 } // namespace Quillaby

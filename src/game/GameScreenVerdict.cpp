@@ -1,6 +1,15 @@
 // The game screen's verdict and what follows it: the win and the loss, their
 // delayed popups, continuing with extra moves and resetting a play.
 #include "core/GameplayConstants.h"
+#include "core/events/ApplyGravityData.h"
+#include "core/events/BlockerDestroyedEvent.h"
+#include "core/events/CollectibleCollectedEvent.h"
+#include "core/events/FillEmptySlotsData.h"
+#include "core/events/GravityFinishedEvent.h"
+#include "core/events/MatchHappenedEvent.h"
+#include "core/events/ResolveBoostersData.h"
+#include "core/events/SlotDestroyedEvent.h"
+#include "core/events/TileDestroyedEvent.h"
 #include "game/GameScreen.h"
 #include "game/GoalsWidget.h"
 #include "platform/ecs/World.h"
@@ -8,6 +17,9 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Services.h"
 #include "platform/time/Scheduler.h"
+#include "systems/AnimateGravitySystem.h"
+#include "systems/BoosterResolutionSystem.h"
+#include "systems/PlayerInputSystem.h"
 #include "systems/UpdateRemainingMovesUiSystem.h"
 #include "systems/UpdateScoreSystem.h"
 
@@ -19,11 +31,36 @@ namespace Quillaby
 namespace Constants = GameplayConstants;
 using Platform::Ecs::World;
 
+namespace
+{
+
+template <class... Events> struct EventList
+{
+};
+
+// The events a play hands between its systems; a restart drops those still waiting.
+using PlayEvents = EventList<ApplyGravityData, FillEmptySlotsData, ResolveBoostersData,
+                             GravityFinishedEvent, MatchHappenedEvent, TileDestroyedEvent,
+                             SlotDestroyedEvent, BlockerDestroyedEvent, CollectibleCollectedEvent>;
+
+template <class... Events> void DestroyAll(World& world, EventList<Events...>)
+{
+    const auto destroy = [&world]<class Event>(Event*)
+    {
+        for (auto query = world.Query<Event>(); !query.IsEmpty();)
+            world.DestroyEntity(query.First());
+    };
+    (destroy(static_cast<Events*>(nullptr)), ...);
+}
+
+} // namespace
+
 void GameScreen::OnPlayerWon()
 {
     if (playerWon)
         return;
     playerWon = true;
+    LockBoardInput(true);
     auto& prefs = GetServices().Get<Platform::IPrefs>();
     const int frontier = prefs.GetInt(Constants::NextLevelPrefKey);
     if ((frontier == 0 ? 1 : frontier) == levelData.Number)
@@ -48,6 +85,7 @@ void GameScreen::OnPlayerLost()
     if (playerLost)
         return;
     playerLost = true;
+    LockBoardInput(true);
     OpenOutOfMovesPopupAsync();
 }
 
@@ -68,8 +106,8 @@ void GameScreen::OpenEndGameAwardPopupAsync()
 
 void GameScreen::RecordPopupAfter(float delay, std::string popup)
 {
-    GetServices().Get<Platform::Scheduler>().WaitSeconds(
-        GetGameObject(), delay, [this, popup = std::move(popup)] { duePopups.push_back(popup); });
+    popupSteps.push_back(GetServices().Get<Platform::Scheduler>().WaitSeconds(
+        GetGameObject(), delay, [this, popup = std::move(popup)] { duePopups.push_back(popup); }));
 }
 
 void GameScreen::ContinueGame()
@@ -80,6 +118,31 @@ void GameScreen::ContinueGame()
         GameConfig->NumExtraMoves);
     playerWon = false;
     playerLost = false;
+    LockBoardInput(false);
+}
+
+// From the verdict until the game goes on, so no chain is played in the
+// moments before the verdict's popup opens.
+void GameScreen::LockBoardInput(bool locked)
+{
+    auto& input = GetServices().Get<World>().GetSystem<PlayerInputSystem>();
+    if (locked)
+        input.LockInput();
+    else
+        input.UnlockInput();
+}
+
+void GameScreen::StopOldPlay()
+{
+    auto& scheduler = GetServices().Get<Platform::Scheduler>();
+    for (const Platform::StepHandle step : popupSteps)
+        scheduler.Cancel(step);
+    popupSteps.clear();
+    World& world = GetServices().Get<World>();
+    world.GetSystem<AnimateGravitySystem>().OnGameRestarted();
+    world.GetSystem<BoosterResolutionSystem>().OnGameRestarted();
+    world.GetSystem<PlayerInputSystem>().OnGameRestarted();
+    DestroyAll(world, PlayEvents{});
 }
 
 void GameScreen::RestartPlay()
@@ -89,6 +152,7 @@ void GameScreen::RestartPlay()
     world.GetSystem<UpdateRemainingMovesUiSystem>().Initialize(levelData.Moves);
     playerWon = false;
     playerLost = false;
+    LockBoardInput(false);
     if (goalsWidget)
         goalsWidget->OnGameRestarted();
 }

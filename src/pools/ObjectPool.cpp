@@ -2,6 +2,8 @@
 
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Services.h"
+#include "platform/tween/Tweener.h"
 #include "pools/PooledObject.h"
 
 #include <algorithm>
@@ -40,6 +42,10 @@ GameObject& ObjectPool::GetObject()
 
 void ObjectPool::ReturnObject(GameObject& obj)
 {
+    // A tween left running would move the copy once it is handed out again,
+    // and its completion would act for the object's old place.
+    if (auto* tweener = GetServices().Find<Platform::Tweener>())
+        tweener->Kill(obj);
     obj.SetActive(false);
     if (std::find(instances.begin(), instances.end(), &obj) == instances.end())
         instances.push_back(&obj);

@@ -23,7 +23,7 @@ public:
     // An idle copy, or a new one when none is left; active on return. The
     // caller positions it.
     Platform::GameObject& GetObject();
-    // Deactivates the object; returning it twice keeps one entry.
+    // Deactivates the object and ends its tweens; returning it twice keeps one entry.
     void ReturnObject(Platform::GameObject& obj);
     // Returns every active copy under the pool; idle ones stay as they are.
     void Reset();

@@ -6,6 +6,7 @@
 #include "core/components/PendingBoosterData.h"
 #include "core/components/TilePosition.h"
 #include "core/components/WorldPosition.h"
+#include "core/events/ApplyGravityData.h"
 #include "core/events/GravityFinishedEvent.h"
 #include "core/events/ResolveBoostersData.h"
 #include "game/GameScreen.h"
@@ -16,6 +17,7 @@
 #include "platform/scene/Services.h"
 #include "platform/tween/Tweener.h"
 #include "sound/SoundPlayer.h"
+#include "systems/BoosterResolutionSystem.h"
 #include "systems/GravitySystem.h"
 #include "systems/LevelCreationSystem.h"
 #include "systems/PlayerInputSystem.h"
@@ -32,6 +34,7 @@ using Platform::Ecs::Entity;
 void AnimateGravitySystem::OnCreate()
 {
     query = GetEntityQuery<GravityTag, LinkedObject>();
+    gravityRequests = GetEntityQuery<ApplyGravityData>();
     boosterResolutionArchetype = Platform::Ecs::EntityArchetype::Of<ResolveBoostersData>();
     AlwaysUpdate = true;
 }
@@ -120,12 +123,19 @@ GameObject& AnimateGravitySystem::TimerOwner()
     return *owner;
 }
 
+void AnimateGravitySystem::OnGameRestarted()
+{
+    if (GameObject* owner = timerOwner.Get())
+        scene.GetServices().Get<Platform::Tweener>().Kill(*owner);
+}
+
 void AnimateGravitySystem::EndOfFall()
 {
     auto& world = World();
     auto& input = world.GetSystem<PlayerInputSystem>();
     const bool armedBoosterFound = RaiseResolveForArmedBooster();
-    if (!input.IsBoosterExploding() && !armedBoosterFound && !input.IsBoosterChainResolving())
+    if (!input.IsBoosterExploding() && !armedBoosterFound && !input.IsBoosterChainResolving() &&
+        !IsMoreGravityComing())
     {
         input.UnlockInput();
         world.CreateEntity(GravityFinishedEvent{});
@@ -137,6 +147,16 @@ void AnimateGravitySystem::EndOfFall()
         if (world.Exists(next))
             world.AddComponent(next, PendingBoosterData{});
     }
+}
+
+// A collectible collected by this batch's landing, or a blast counting down,
+// empties cells after this fall: the cascade goes on, and the board is not at
+// rest until the fall of that gravity ends. Settling here would give the
+// verdict a board whose last goal counts are still to come.
+bool AnimateGravitySystem::IsMoreGravityComing()
+{
+    const auto* resolution = World().FindSystem<BoosterResolutionSystem>();
+    return !gravityRequests.IsEmpty() || (resolution && resolution->IsApplyingGravity());
 }
 
 bool AnimateGravitySystem::RaiseResolveForArmedBooster()

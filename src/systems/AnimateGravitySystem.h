@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/IRestartable.h"
 #include "platform/ecs/Entity.h"
 #include "platform/ecs/EntityArchetype.h"
 #include "platform/ecs/EntityQuery.h"
@@ -26,7 +27,7 @@ namespace Quillaby
 // the board is then at rest at once and the end-of-fall step runs in this
 // frame's update, so input never stays locked. That is why the system updates
 // in every frame rather than only while tagged tiles exist.
-class AnimateGravitySystem : public Platform::Ecs::SystemBase
+class AnimateGravitySystem : public Platform::Ecs::SystemBase, public IRestartable
 {
 public:
     // The scene whose objects the system finds and drives.
@@ -36,6 +37,8 @@ public:
     static constexpr std::string_view Falling = "Falling";
 
     void EndOfFall();
+    // Ends the end-of-fall steps still waiting: the board they spoke for is gone.
+    void OnGameRestarted() override;
 
 protected:
     void OnCreate() override;
@@ -46,11 +49,13 @@ private:
     void AnimateTile(Platform::Ecs::Entity entity, Platform::GameObject& object);
     static void Land(Platform::GameObject& object);
     bool RaiseResolveForArmedBooster();
+    bool IsMoreGravityComing();
     void StartEndOfFallTimer();
     Platform::GameObject& TimerOwner();
 
     Platform::Scene& scene;
     Platform::Ecs::EntityQuery query;
+    Platform::Ecs::EntityQuery gravityRequests;
     Platform::Ecs::EntityArchetype boosterResolutionArchetype;
     Platform::ObjectRef timerOwner;
     int seenGravityPasses = 0;

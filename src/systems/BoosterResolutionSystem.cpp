@@ -73,6 +73,14 @@ void BoosterResolutionSystem::Initialize()
     blastEffect = scene.FindObjectOfType<BlastEffect>();
 }
 
+void BoosterResolutionSystem::OnGameRestarted()
+{
+    chainingBoosters = false;
+    selectedBooster = Entity::Null();
+    applyingGravity = false;
+    gravityAccTime = 0.0f;
+}
+
 void BoosterResolutionSystem::OnUpdate()
 {
     assert(levelCreationSystem && "BoosterResolutionSystem used before Initialize");

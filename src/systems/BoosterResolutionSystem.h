@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/components/BoosterData.h"
+#include "game/IRestartable.h"
 #include "platform/ecs/Entity.h"
 #include "platform/ecs/EntityQuery.h"
 #include "platform/ecs/SystemBase.h"
@@ -25,13 +26,15 @@ class PlayerInputSystem;
 // arms at most one idle booster its blast reaches, and raises gravity 0.5 s
 // later. Simulation group, after BoosterCreationSystem; it updates in every
 // frame because it counts time between frames.
-class BoosterResolutionSystem : public Platform::Ecs::SystemBase
+class BoosterResolutionSystem : public Platform::Ecs::SystemBase, public IRestartable
 {
 public:
     // The scene whose ParticlePools and BlastEffect the system uses.
     explicit BoosterResolutionSystem(Platform::Scene& scene) : scene(scene) {}
 
     void Initialize();
+    // Forgets a chosen booster and a countdown of the old board.
+    void OnGameRestarted() override;
 
     void ResolveBooster(Platform::Ecs::Entity entity, BoosterData boosterData);
     // Each appends its line(s) through the booster on `entity` to the pattern.

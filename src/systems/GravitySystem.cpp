@@ -4,6 +4,7 @@
 #include "core/events/ApplyGravityData.h"
 #include "core/events/FillEmptySlotsData.h"
 #include "platform/ecs/World.h"
+#include "platform/scene/LinkedObject.h"
 #include "systems/ApplyGravityJob.h"
 #include "systems/LevelCreationSystem.h"
 #include "systems/PlayerInputSystem.h"
@@ -26,17 +27,20 @@ void GravitySystem::OnUpdate()
     ApplyGravity(data.MatchSize, data.MatchIndex, data.MatchDirection);
 }
 
-// A cell that a tile left and that nothing fell into would otherwise keep the
-// moved object in TileGos; below a blocker it stays empty, so the object
-// would be found in two cells. Cells filled by the fall or the refill get
-// their object later in the frame.
-void GravitySystem::ForgetVacatedObjects()
+// The pass moves entities only. Their objects move with them here rather than
+// when the fall animation starts later in the frame: a blast or a collectible
+// in between destroys the objects TileGos names, and a stale entry would
+// return another cell's tile to its pool and leave a dead entity behind.
+void GravitySystem::MoveObjectsWithEntities()
 {
-    auto& board = World().GetSystem<LevelCreationSystem>();
+    auto& world = World();
+    auto& board = world.GetSystem<LevelCreationSystem>();
     for (std::size_t i = 0; i < board.TileEntities.size(); ++i)
     {
-        if (board.TileEntities[i].IsNull())
-            board.TileGos[i] = nullptr;
+        const Entity entity = board.TileEntities[i];
+        board.TileGos[i] = world.HasComponent<Platform::LinkedObject>(entity)
+                               ? world.GetComponent<Platform::LinkedObject>(entity).Object
+                               : nullptr;
     }
 }
 
@@ -50,7 +54,7 @@ void GravitySystem::ApplyGravity(int matchSize, int matchIndex, MoveDirection ma
         board.GetSpriteHeight()};
     job.Execute();
     ++passCount;
-    ForgetVacatedObjects();
+    MoveObjectsWithEntities();
 
     if (!world.GetSystem<PlayerInputSystem>().IsBoosterExploding())
     {

@@ -29,7 +29,7 @@ protected:
     void OnUpdate() override;
 
 private:
-    void ForgetVacatedObjects();
+    void MoveObjectsWithEntities();
 
     Platform::Ecs::EntityQuery query;
     Platform::Ecs::EntityArchetype fillEmptySlotsArchetype;

@@ -81,6 +81,17 @@ void PlayerInputSystem::Initialize()
     isDraggingInput = false;
 }
 
+void PlayerInputSystem::OnGameRestarted()
+{
+    PendingBoosterTiles.clear();
+    selectedTiles.clear();
+    DestroySelectionLine();
+    isDraggingInput = false;
+    inputLocked = false;
+    isBoosterExploding = false;
+    isBoosterChainResolving = false;
+}
+
 void PlayerInputSystem::OnUpdate()
 {
     if (IsSuspended())

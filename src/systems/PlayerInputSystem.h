@@ -2,6 +2,7 @@
 
 #include "core/ColorTileType.h"
 #include "core/MoveDirection.h"
+#include "game/IRestartable.h"
 #include "platform/ecs/Entity.h"
 #include "platform/ecs/EntityArchetype.h"
 #include "platform/ecs/SystemBase.h"
@@ -38,7 +39,7 @@ class ParticlePools;
 // When the finger leaves the board mid-chain nothing is picked, so the chain
 // stays as it is and grows again once the finger comes back onto a neighbour
 // of its last tile; a release anywhere, on or off the board, ends it.
-class PlayerInputSystem : public Platform::Ecs::SystemBase
+class PlayerInputSystem : public Platform::Ecs::SystemBase, public IRestartable
 {
 public:
     // The scene whose objects the system finds and drives.
@@ -49,6 +50,8 @@ public:
     std::vector<Platform::Ecs::Entity> PendingBoosterTiles;
 
     void Initialize();
+    // Drops the chain being dragged, the queued boosters and every flag.
+    void OnGameRestarted() override;
 
     void LockInput() { inputLocked = true; }
     void UnlockInput() { inputLocked = false; }

@@ -5,6 +5,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 
+#include <algorithm>
 #include <string>
 
 namespace Quillaby
@@ -35,7 +36,7 @@ void UpdateRemainingMovesUiSystem::OnUpdate()
         });
     if (!moveHappened)
         return;
-    --numRemainingMoves;
+    numRemainingMoves = std::max(numRemainingMoves - 1, 0);
     ShowMoves();
 }
 

@@ -18,7 +18,7 @@ namespace Quillaby
 {
 
 // The moves left: one less per frame that holds any MatchHappenedEvent,
-// however many it holds (the events are destroyed). Not clamped.
+// however many it holds (the events are destroyed), never below 0.
 class UpdateRemainingMovesUiSystem : public Platform::Ecs::SystemBase
 {
 public:

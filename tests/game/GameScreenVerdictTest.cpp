@@ -12,11 +12,13 @@
 #include "platform/scene/Scene.h"
 #include "pools/TilePools.h"
 #include "support/GameFixture.h"
+#include "systems/LevelCreationSystem.h"
 #include "systems/UpdateRemainingMovesUiSystem.h"
 #include "systems/UpdateScoreSystem.h"
 
 #include <gtest/gtest.h>
 #include <optional>
+#include <ostream>
 
 namespace Quillaby
 {
@@ -151,6 +153,114 @@ TEST_F(GameScreenVerdictTest, ContinuingGivesTheExtraMovesAndKeepsTheScore)
     EXPECT_EQ(game.Screen().DuePopups(),
               (std::vector<std::string>{"Popups/OutOfMovesPopup", "Popups/OutOfMovesPopup"}));
 }
+
+// The last move's cascade collects the last cake: the collectible is counted
+// for the goals in an earlier frame than the board settles, the verdict comes
+// in the frame after the settle, and it is a win only.
+TEST(GameScreenLastMoveTest, CollectingTheLastCakeWithTheLastMoveWinsOnly)
+{
+    GameFixture game;
+    game.StartLevel(
+        PlayLevel({{"c1 c2 c3", "c2 cake c1", "c0 c0 c0"},
+                   1,
+                   R"({"Type": "CollectCollectibles", "CollectibleType": "Cake", "Amount": 1})"}));
+    const GoalsWidget& goals = *game.Screen().GetGoalsWidget();
+    game.DragAcross({{0, 2}, {1, 2}, {2, 2}});
+
+    int frame = 0, counted = -1, settled = -1, verdict = -1, settles = 0;
+    for (; frame < 180 && !game.IsAtRest(); ++frame)
+    {
+        game.StepFrames(1);
+        if (counted < 0 && goals.HasPlayerWon())
+            counted = frame;
+        const int events = game.World().Query<GravityFinishedEvent>().Count();
+        settles += events;
+        if (settled < 0 && events > 0)
+            settled = frame;
+        if (verdict < 0 && (game.Screen().PlayerWon() || game.Screen().PlayerLost()))
+            verdict = frame;
+    }
+    ASSERT_TRUE(game.Settle());
+
+    EXPECT_GE(counted, 0) << "the cake was never counted";
+    EXPECT_LT(counted, settled) << "the board settled before the cake counted";
+    EXPECT_EQ(verdict, settled + 1);
+    EXPECT_EQ(settles, 1) << "one cascade, one settle";
+    EXPECT_TRUE(game.Screen().PlayerWon());
+    EXPECT_FALSE(game.Screen().PlayerLost());
+    EXPECT_EQ(game.Screen().DuePopups(), (std::vector<std::string>{"Popups/WinPopup"}));
+}
+
+// Two chains: Color1 along the top row, Color4 along the middle one, which
+// the first leaves in place.
+std::vector<std::string> TwoChainBoard()
+{
+    return {"c0 c0 c0 c1 c2", "c3 c3 c3 c4 c5", "c1 c2 c4 c5 c1"};
+}
+
+struct AfterVerdictCase
+{
+    const char* Name;
+    int Moves;
+    const char* Goals;
+    bool Won;
+    // What lets the game go on.
+    void (GameScreen::*GoOn)();
+};
+
+void PrintTo(const AfterVerdictCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
+
+class AfterVerdictTest : public testing::TestWithParam<AfterVerdictCase>
+{
+protected:
+    GameFixture game;
+};
+
+// A chain dragged right after the verdict, before its popup, takes no move
+// and clears nothing; the way on unlocks the board again.
+TEST_P(AfterVerdictTest, TheBoardTakesNoChainUntilTheGameGoesOn)
+{
+    const AfterVerdictCase& c = GetParam();
+    game.StartLevel(PlayLevel({TwoChainBoard(), c.Moves, c.Goals}));
+    auto& moves = game.System<UpdateRemainingMovesUiSystem>();
+    game.DragAcross({{0, 0}, {1, 0}, {2, 0}});
+    for (int frame = 0; frame < 120 && !game.Screen().PlayerWon() && !game.Screen().PlayerLost();
+         ++frame)
+        game.StepFrames(1);
+    ASSERT_EQ(game.Screen().PlayerWon(), c.Won);
+    ASSERT_EQ(game.Screen().PlayerLost(), !c.Won);
+    const int movesAtVerdict = moves.NumRemainingMoves();
+    const auto middle = game.Board().TileEntities[5];
+
+    game.DragAcross({{0, 1}, {1, 1}, {2, 1}});
+    game.StepSeconds(1.0f);
+
+    EXPECT_EQ(moves.NumRemainingMoves(), movesAtVerdict);
+    EXPECT_EQ(game.Board().TileEntities[5], middle) << "the chain cleared its tiles";
+
+    (game.Screen().*c.GoOn)();
+    game.StepFrames(1);
+    game.DragAcross({{0, 1}, {1, 1}, {2, 1}});
+    ASSERT_TRUE(game.Settle());
+    const bool continued = c.GoOn == &GameScreen::ContinueGame;
+    EXPECT_EQ(moves.NumRemainingMoves(),
+              (continued ? game.App().GetConfiguration().NumExtraMoves : c.Moves) - 1);
+}
+
+const char* const FarGoal = R"({"Type": "CollectTiles", "ColorTileType": "Color6", "Amount": 99})";
+
+INSTANTIATE_TEST_SUITE_P(
+    AfterVerdicts, AfterVerdictTest,
+    testing::Values(
+        AfterVerdictCase{"OutOfMovesThenContinue", 1, FarGoal, false, &GameScreen::ContinueGame},
+        AfterVerdictCase{"OutOfMovesThenRestart", 1, FarGoal, false, &GameScreen::RestartGame},
+        AfterVerdictCase{"WonThenRestart", 4,
+                         R"({"Type": "CollectTiles", "ColorTileType": "Color1", "Amount": 3})",
+                         true, &GameScreen::RestartGame}),
+    [](const testing::TestParamInfo<AfterVerdictCase>& info) { return info.param.Name; });
 
 } // namespace
 } // namespace Quillaby

@@ -6,8 +6,11 @@
 #include "platform/gui/Image.h"
 #include "platform/gui/Label.h"
 #include "platform/gui/RectTransform.h"
+#include "platform/render/DrawItem.h"
+#include "platform/render/SortingLayers.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace Quillaby
 {
@@ -118,6 +121,40 @@ TEST_F(ScoreWidgetTest, EachStarStandsOverItsThresholdOnTheBar)
             widget.Star(i)->GetComponent<Platform::Gui::RectTransform>()->Rect();
         EXPECT_NEAR(star.PointAt({0.5f, 0.5f}).X, bar.Min.X + bar.Size.X * fractions[i], 0.5f) << i;
         EXPECT_NEAR(star.PointAt({0.5f, 0.5f}).Y, bar.PointAt({0.5f, 0.5f}).Y, 0.5f) << i;
+    }
+}
+
+// The burst of a lit star is drawn on the score canvas, over the HUD, where
+// the star stands on the screen.
+TEST_F(ScoreWidgetTest, LightingAStarBurstsItsParticlesAtTheStarsPlaceOnTheCanvas)
+{
+    widget.Initialize(Thresholds(100, 200, 300));
+    hud.Frame();
+    hud.renderer.Draw();
+    const auto particleDraws = [this]
+    {
+        std::vector<Platform::Render::DrawItem> found;
+        for (const Platform::Render::DrawItem& item : hud.renderer.Frame().Items())
+            if (item.Order == std::numeric_limits<int>::max())
+                found.push_back(item);
+        return found;
+    };
+    ASSERT_TRUE(particleDraws().empty());
+
+    widget.UpdateScore(150);
+    hud.renderer.Draw();
+
+    const auto draws = particleDraws();
+    ASSERT_FALSE(draws.empty()) << "no burst";
+    const Platform::Gui::UiRect star =
+        widget.Star(0)->GetComponent<Platform::Gui::RectTransform>()->DrawnRect();
+    const Platform::Vector2 centre = star.PointAt({0.5f, 0.5f});
+    const float screenHeight = float(hud.backend.OutputSize().Height);
+    for (const Platform::Render::DrawItem& item : draws)
+    {
+        EXPECT_NEAR(item.Command.Centre.X, centre.X, 1.0f);
+        EXPECT_NEAR(item.Command.Centre.Y, screenHeight - centre.Y, 1.0f);
+        EXPECT_GE(item.Layer, Platform::Render::SortingLayers::Gui);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "board/Tile.h"
 #include "core/CellToken.h"
 #include "core/LevelReader.h"
+#include "core/components/BlockerData.h"
 #include "core/components/BoosterData.h"
 #include "core/components/HoleSlotData.h"
 #include "core/components/PendingBoosterData.h"
@@ -17,11 +18,16 @@
 #include "pools/ObjectPool.h"
 #include "sound/SoundFx.h"
 #include "support/GameFixture.h"
+#include "systems/BoosterResolutionSystem.h"
+#include "systems/GravitySystem.h"
 #include "systems/LevelCreationSystem.h"
 #include "systems/PlayerInputSystem.h"
+#include "systems/UpdateRemainingMovesUiSystem.h"
+#include "systems/UpdateScoreSystem.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <random>
@@ -43,11 +49,15 @@ using Platform::Ecs::Entity;
 struct Layout
 {
     const char* Name;
-    // Grid rows; "?" is a colour tile of a random available colour ("?/ice" keeps the slot).
+    // Grid rows; "?" is a colour tile of a random available colour ("?/ice"
+    // keeps the slot, "?+h" the booster).
     std::vector<std::string> Rows;
     int Colors;
     int MaxChain;
     int Moves;
+    // Restarts the level after this many moves, so a layout's collectibles
+    // come back (0: only when no chain is left).
+    int RestartEvery = 0;
 };
 
 void PrintTo(const Layout& layout, std::ostream* out)
@@ -79,6 +89,13 @@ const Layout Layouts[] = {
      5,
      150},
     {"long chains and boosters", Plain(8, 8), 2, 14, 150},
+    {"collectibles and blasts",
+     {"? cake ? cupcake ? donut ? cake", "cake ? donut ? cake ? cupcake ?", "?+h ? ? ? ?+v ? ? ?",
+      "? ? ?+h ? ? ? ?+h ?", "? ? ? ? ? ? ? ?"},
+     2,
+     14,
+     300,
+     4},
 };
 
 // The level of a layout: "?" cells get colours from a fixed generator, the
@@ -162,21 +179,28 @@ public:
             chain.push_back(chain[chain.size() - 2]);
             chain.push_back(last);
         }
-        lastChain.clear();
-        for (const BoardCell cell : chain)
-            lastChain += std::to_string(cell.X) + "," + std::to_string(cell.Y) + " ";
         game.ClearSounds();
-        game.DragAcross(chain);
+        Release(chain);
         EXPECT_TRUE(game.Settle(60.0f)) << "the board does not come to rest";
         const auto sounds = game.SoundNames();
         Blasts += int(std::count(sounds.begin(), sounds.end(), "Booster"));
         return true;
     }
 
+    // Drags `chain` and returns with the release, its cascade still to run.
+    void Release(const std::vector<BoardCell>& chain)
+    {
+        lastChain.clear();
+        for (const BoardCell cell : chain)
+            lastChain += std::to_string(cell.X) + "," + std::to_string(cell.Y) + " ";
+        game.DragAcross(chain);
+    }
+
     void CheckAtRest(const std::string& when)
     {
         SCOPED_TRACE(when + ", after the chain " + lastChain + " on\n" + layoutRows);
         CheckBoardArrays();
+        CheckNoUnfilledCells();
         CheckPools();
         CheckArmedBoosters();
         EXPECT_FALSE(game.System<PlayerInputSystem>().IsInputLocked());
@@ -280,6 +304,25 @@ private:
             const TilePosition position = world.GetComponent<TilePosition>(board.TileEntities[i]);
             EXPECT_EQ(position.X, int(i) % board.Width) << "cell " << i;
             EXPECT_EQ(position.Y, int(i) / board.Width) << "cell " << i;
+            const Vector3 offset = object->GetTransform().Position() - board.TilePositions[i];
+            EXPECT_LT(std::hypot(offset.X, offset.Y), 1e-3f)
+                << "the object of cell " << i << " stands off its cell";
+        }
+    }
+
+    // Gravity and the refill leave an empty cell only under a blocker.
+    void CheckNoUnfilledCells()
+    {
+        const LevelCreationSystem& board = game.Board();
+        for (int x = 0; x < board.Width; ++x)
+        {
+            for (int y = 0; y < board.Height; ++y)
+            {
+                const Entity cell = board.TileEntities[std::size_t(x + y * board.Width)];
+                if (game.World().HasComponent<BlockerData>(cell))
+                    break;
+                EXPECT_FALSE(cell.IsNull()) << "cell " << x << "," << y << " never fills";
+            }
         }
     }
 
@@ -372,7 +415,9 @@ TEST_P(BoardInvariants, HoldAfterEverySettledMoveOfALongRandomPlay)
     int boostersSeen = 0;
     for (int move = 0; move < layout.Moves && !HasFailure(); ++move)
     {
-        if (!play.PlayOneMove(layout.MaxChain))
+        const bool restartDue =
+            layout.RestartEvery > 0 && move > 0 && move % layout.RestartEvery == 0;
+        if (restartDue || !play.PlayOneMove(layout.MaxChain))
             play.Restart();
         play.CheckAtRest("after move " + std::to_string(move));
         game.World().Query<BoosterData>().ForEach([&](Entity) { ++boostersSeen; });
@@ -395,6 +440,105 @@ INSTANTIATE_TEST_SUITE_P(Layouts, BoardInvariants, ::testing::ValuesIn(Layouts),
                                      name += c;
                              return name;
                          });
+
+// Every tile's colour and booster, cell by cell ("-" for an empty cell).
+std::vector<std::string> BoardPicture(GameFixture& game)
+{
+    std::vector<std::string> cells;
+    for (const Entity entity : game.Board().TileEntities)
+    {
+        std::string cell = "-";
+        if (game.World().HasComponent<TileData>(entity))
+            cell = std::to_string(int(game.World().GetComponent<TileData>(entity).Type));
+        if (game.World().HasComponent<BoosterData>(entity))
+            cell += "+" + std::to_string(int(game.World().GetComponent<BoosterData>(entity).Type));
+        cells.push_back(cell);
+    }
+    return cells;
+}
+
+// A chain through a horizontal booster whose blast arms a vertical one: two
+// blasts, two countdowns and three falls, and with its one move the play ends
+// out of moves, its popup waiting.
+const Layout BoosterCascade{
+    "a cascade of two blasts",
+    {"c1 c2 c3 c4 c1", "c2 c3 c4 c1 c2", "c0 c0+h c0 c3+v c4", "c3 c4 c1 c2 c3", "c4 c1 c2 c3 c4"},
+    5,
+    0,
+    1};
+const std::vector<BoardCell> BoosterChain{{0, 2}, {1, 2}, {2, 2}};
+// Frames from the release until the out-of-moves popup is due, and a few more.
+constexpr int CascadeFrames = 170;
+
+class RestartDuringACascade : public ::testing::TestWithParam<int>
+{
+protected:
+    void Start()
+    {
+        std::mt19937 colors(1);
+        level = LevelOf(BoosterCascade, colors);
+        level.Moves = BoosterCascade.Moves;
+        play.Start(level);
+    }
+
+    GameFixture game;
+    RandomPlay play{game, 1};
+    LevelData level;
+};
+
+TEST_F(RestartDuringACascade, TheTableCoversTheWholeCascade)
+{
+    Start();
+    game.ClearSounds();
+    play.Release(BoosterChain);
+    int frames = 0;
+    while (frames < CascadeFrames && game.Screen().DuePopups().empty())
+    {
+        game.StepFrames(1);
+        ++frames;
+    }
+    const auto sounds = game.SoundNames();
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "Booster"), 2);
+    EXPECT_EQ(game.Screen().DuePopups(), (std::vector<std::string>{"Popups/OutOfMovesPopup"}));
+    EXPECT_LT(frames + 2, CascadeFrames);
+}
+
+// Whatever the old play still had running (fall tweens, the end-of-fall
+// timer, the blast countdown, the input's flags and queue, events, the
+// verdict's popup) must not reach the new one.
+TEST_P(RestartDuringACascade, LeavesNothingOfTheOldPlayRunning)
+{
+    const int frames = GetParam();
+    Start();
+    const std::vector<std::string> first = BoardPicture(game);
+    play.Release(BoosterChain);
+    game.StepFrames(frames);
+    const std::size_t dueBefore = game.Screen().DuePopups().size();
+    const int passes = game.System<GravitySystem>().PassCount();
+
+    play.Restart();
+
+    EXPECT_EQ(BoardPicture(game), first);
+    const auto& input = game.System<PlayerInputSystem>();
+    EXPECT_FALSE(input.IsBoosterExploding());
+    EXPECT_FALSE(input.IsBoosterChainResolving());
+    EXPECT_TRUE(input.PendingBoosterTiles.empty());
+    EXPECT_FALSE(game.System<BoosterResolutionSystem>().IsApplyingGravity());
+    EXPECT_FALSE(game.Screen().PlayerLost());
+    EXPECT_EQ(game.Screen().DuePopups().size(), dueBefore) << "a popup of the old play";
+    EXPECT_EQ(game.System<GravitySystem>().PassCount(), passes) << "gravity of the old play";
+    EXPECT_EQ(game.System<UpdateRemainingMovesUiSystem>().NumRemainingMoves(), level.Moves);
+    EXPECT_EQ(game.System<UpdateScoreSystem>().Score(), 0);
+
+    // The new play takes the same move and ends the same way.
+    play.Release(BoosterChain);
+    ASSERT_TRUE(game.Settle());
+    EXPECT_TRUE(game.Screen().PlayerLost());
+    EXPECT_EQ(game.Screen().DuePopups().size(), dueBefore + 1);
+    EXPECT_EQ(game.System<UpdateRemainingMovesUiSystem>().NumRemainingMoves(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameOffsets, RestartDuringACascade, ::testing::Range(0, CascadeFrames));
 
 } // namespace
 } // namespace Quillaby

@@ -173,9 +173,10 @@ INSTANTIATE_TEST_SUITE_P(
                    {{0, 1}, {1, 1}, {2, 1}},
                    3,
                    1},
-        // The collectible lands at the bottom and its own gravity pass ends apart.
+        // The collectible lands at the bottom; its own gravity pass is part of
+        // the same cascade, which settles once at its end.
         SettleCase{
-            "CollectibleCollected", {"cake c1 c1", "c0 c0 c0"}, {{0, 1}, {1, 1}, {2, 1}}, 0, 2}),
+            "CollectibleCollected", {"cake c1 c1", "c0 c0 c0"}, {{0, 1}, {1, 1}, {2, 1}}, 0, 1}),
     [](const testing::TestParamInfo<SettleCase>& info) { return std::string(info.param.Name); });
 
 } // namespace

@@ -142,8 +142,9 @@ TEST_P(CascadeCollectibleTest, ACollectibleIsCollectedOnlyAtTheBottom)
     EXPECT_TRUE(game.Settle());
     EXPECT_EQ(CollectiblesOnBoard(game), column.Collected ? 0 : 1);
     EXPECT_EQ(Occurrences(game, "Collectable"), column.Collected ? 1 : 0);
-    // The collectible's own gravity pass ends with a second settle signal.
-    EXPECT_EQ(finished.Seen(), column.Collected ? 2 : 1);
+    // The collectible's own gravity pass belongs to the cascade: one settle
+    // signal, at its end, and never one while the gravity is still to come.
+    EXPECT_EQ(finished.Seen(), 1);
     if (column.Collected)
     {
         EXPECT_NE(ObjectAt(game, {0, 1}), nullptr) << "its cell is filled from above";

@@ -7,6 +7,8 @@
 #include "core/components/WorldPosition.h"
 #include "core/events/ApplyGravityData.h"
 #include "core/events/FillEmptySlotsData.h"
+#include "platform/scene/EntityLink.h"
+#include "platform/scene/GameObject.h"
 #include "systems/FillEmptySlotsSystem.h"
 #include "systems/PlayerInputSystem.h"
 
@@ -112,6 +114,31 @@ TEST_F(GravitySystemTest, BoardChangesAtOnceAndTileWritesWaitForTheBarrier)
     PlayBackQueuedWrites();
     EXPECT_EQ(World().GetComponent<TilePosition>(tile).Y, 1);
     EXPECT_TRUE(World().HasComponent<GravityTag>(tile));
+}
+
+// A blast or a collectible later in the same frame destroys what TileGos
+// names, so each cell must name its own entity's object right after the pass.
+TEST_F(GravitySystemTest, MovedTilesTakeTheirObjectsAlongAtOnce)
+{
+    game.StartLevel({"c0 c5", "c1 c5", ". c5", "c2 c5", ". c5"});
+    const Platform::GameObject* top = ObjectAt(game, {0, 0});
+    const Platform::GameObject* middle = ObjectAt(game, {0, 1});
+
+    Gravity().ApplyGravity(0, 0, MoveDirection::Vertical);
+
+    EXPECT_EQ(ObjectAt(game, {0, 2}), top);
+    EXPECT_EQ(ObjectAt(game, {0, 3}), middle);
+    EXPECT_EQ(ObjectAt(game, {0, 0}), nullptr);
+    EXPECT_EQ(ObjectAt(game, {0, 1}), nullptr);
+    for (int y = 0; y < 5; ++y)
+    {
+        const Platform::GameObject* object = ObjectAt(game, {0, y});
+        const Entity entity = EntityAt(game, {0, y});
+        EXPECT_EQ(object ? object->GetComponent<Platform::EntityLink>()->GetEntity()
+                         : Entity::Null(),
+                  entity)
+            << "row " << y;
+    }
 }
 
 TEST_F(GravitySystemTest, EmptyLayoutCellsWaitForTheFirstGravityRequest)

@@ -59,6 +59,17 @@ TEST_F(UpdateRemainingMovesUiSystemTest, ManyMatchEventsInOneFrameAreOneMove)
     EXPECT_TRUE(game.World().Query<MatchHappenedEvent>().IsEmpty());
 }
 
+TEST_F(UpdateRemainingMovesUiSystemTest, TheCountNeverGoesBelowZero)
+{
+    Start(TopRowBoard());
+    game.System<UpdateRemainingMovesUiSystem>().Initialize(0);
+    game.World().CreateEntity(MatchHappenedEvent{});
+    game.StepFrames(1);
+
+    EXPECT_EQ(Moves(), 0);
+    EXPECT_EQ(Shown(), "0");
+}
+
 TEST_F(UpdateRemainingMovesUiSystemTest, ABoostersBlastTakesNoMoveOfItsOwn)
 {
     Start({"c0 c0 c0+v c1 c2", "c1 c2 c3 c4 c5", "c2 c3 c4 c5 c1", "c3 c4 c5 c1 c2",

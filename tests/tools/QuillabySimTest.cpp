@@ -166,4 +166,35 @@ TEST_F(QuillabySim, StepsCarryScoreMovesGoalsAndStateThroughContinueAndRestart)
     EXPECT_EQ(steps[2]["board"], json(SmallBoard));
 }
 
+// The move's own cascade collects the level's only cake with its last move.
+TEST_F(QuillabySim, TheLastMoveCollectingTheLastCakeIsAWinAndOnlyTheWinPopupIsDue)
+{
+    json level = json::parse(ReadAll(WriteLevel({"c1 c2 c3", "c2 cake c1", "c0 c0 c0"})));
+    level["Moves"] = 1;
+    level["Goals"] = {
+        {{"Type", "CollectCollectibles"}, {"CollectibleType", "Cake"}, {"Amount", 1}}};
+    const json out =
+        RunJson({"--level", WriteFile("cake.json", level.dump()), "--drag", "0,2 1,2 2,2"});
+
+    const json& step = out["steps"].at(0);
+    EXPECT_EQ(step["state"], "won");
+    EXPECT_EQ(step["moves_left"], 0);
+    EXPECT_EQ(step["goals"], json({{{"type", "CollectCollectibles"}, {"remaining", 0}}}));
+    EXPECT_EQ(step["due_popups"], json({"Popups/WinPopup"}));
+}
+
+TEST_F(QuillabySim, OutOfMovesPopupsAreDueOncePerVerdict)
+{
+    json level = json::parse(ReadAll(WriteLevel(SmallBoard)));
+    level["Moves"] = 1;
+    const json out = RunJson({"--level", WriteFile("oneMove.json", level.dump()), "--drag",
+                              "0,1 1,1 2,1", "--restart", "--drag", "0,1 1,1 2,1"});
+
+    const json& steps = out["steps"];
+    ASSERT_EQ(steps.size(), 3u);
+    EXPECT_EQ(steps[0]["due_popups"], json({"Popups/OutOfMovesPopup"}));
+    EXPECT_EQ(steps[1]["due_popups"], json({"Popups/OutOfMovesPopup"}));
+    EXPECT_EQ(steps[2]["due_popups"], json({"Popups/OutOfMovesPopup", "Popups/OutOfMovesPopup"}));
+}
+
 } // namespace

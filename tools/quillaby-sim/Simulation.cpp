@@ -285,6 +285,7 @@ nlohmann::json Simulation::DescribeBoard()
     out["moves_left"] = moves ? moves->NumRemainingMoves() : 0;
     out["goals"] = Goals();
     out["state"] = State();
+    out["due_popups"] = screen.DuePopups();
     return out;
 }
 

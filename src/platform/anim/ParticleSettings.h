@@ -11,10 +11,21 @@ struct Sprite;
 namespace Quillaby::Platform::Anim
 {
 
-// One burst: Count sprites leave the emitter's world position at once.
-// Distances are world units, angles degrees (0 = +x, counter-clockwise).
+// Where a burst lives. World: world units, the burst stays where it started.
+// Canvas: the emitter is a UI object; distances are canvas units around its
+// current place, so the burst follows it, and it draws on the emitter's canvas
+// over that canvas's graphics (SortingLayer and SortingOrder are not used).
+enum class ParticleSpace
+{
+    World,
+    Canvas,
+};
+
+// One burst: Count sprites leave the emitter's position at once. Distances
+// are units of the Space, angles degrees (0 = +x, counter-clockwise).
 struct ParticleSettings
 {
+    ParticleSpace Space = ParticleSpace::World;
     const Render::Sprite* Sprite = nullptr;
     int Count = 16;
     float MinSpeed = 2.0f;
@@ -26,7 +37,8 @@ struct ParticleSettings
     float Gravity = -9.0f;
     float MinLifetime = 0.5f;
     float MaxLifetime = 0.8f;
-    // Multipliers of the sprite's bounds at birth and at death, eased linearly.
+    // Multipliers of the sprite's bounds (on a canvas: its native size) at
+    // birth and at death, eased linearly.
     float StartSize = 0.5f;
     float EndSize = 0.1f;
     // Degrees per second.

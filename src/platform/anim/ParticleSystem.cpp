@@ -1,5 +1,6 @@
 #include "platform/anim/ParticleSystem.h"
 
+#include "platform/gui/Canvas.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/QuadBuilder.h"
 #include "platform/render/Renderer.h"
@@ -7,6 +8,7 @@
 #include "platform/scene/Services.h"
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace Quillaby::Platform::Anim
@@ -49,7 +51,8 @@ void ParticleSystem::Emit(Particle& particle, Vector2 origin)
 void ParticleSystem::Play()
 {
     particles.resize(std::size_t(Settings.Count));
-    const Vector2 origin = GetTransform().Position().XY();
+    const Vector2 origin =
+        Settings.Space == ParticleSpace::World ? GetTransform().Position().XY() : Vector2{};
     for (Particle& particle : particles)
         Emit(particle, origin);
     alive = int(particles.size());
@@ -85,21 +88,56 @@ void ParticleSystem::Submit(Render::DrawList& list, const Render::CameraView& vi
 {
     if (alive == 0 || !Settings.Sprite)
         return;
+    if (Settings.Space == ParticleSpace::Canvas)
+        return SubmitOnCanvas(list, view);
     for (const Particle& particle : particles)
     {
         if (particle.Age >= particle.Lifetime)
             continue;
-        const float life = particle.Age / particle.Lifetime;
-        const float size = Settings.StartSize + (Settings.EndSize - Settings.StartSize) * life;
-        // Squared, so a particle stays bright most of its life and fades at the end.
-        const float opacity =
-            Settings.Tint.A + (Settings.EndOpacity - Settings.Tint.A) * life * life;
         const auto command =
             Render::WorldQuad(*Settings.Sprite, view, particle.Position, particle.Rotation,
-                              {size, size}, Settings.Tint.WithAlpha(opacity));
+                              Vector2{1, 1} * SizeOf(particle), TintOf(particle));
         if (command)
             list.Add(Settings.SortingLayer, Settings.SortingOrder, *command);
     }
+}
+
+// Canvas units are y up from the canvas's bottom-left corner; the screen is y down.
+void ParticleSystem::SubmitOnCanvas(Render::DrawList& list, const Render::CameraView& view)
+{
+    const GameObject* root = &GetGameObject();
+    while (root->Parent())
+        root = root->Parent();
+    const auto* canvas = root->GetComponent<Gui::Canvas>();
+    if (!canvas)
+        return;
+    const float scale = canvas->ScaleFactor();
+    const Vector2 emitter = GetTransform().Position().XY();
+    const int layer = Render::SortingLayers::Gui + canvas->SortingOrder;
+    for (const Particle& particle : particles)
+    {
+        if (particle.Age >= particle.Lifetime)
+            continue;
+        const Vector2 at = (emitter + particle.Position) * scale;
+        const Vector2 size = Settings.Sprite->NativeSize * (SizeOf(particle) * scale);
+        list.Add(layer, std::numeric_limits<int>::max(),
+                 Render::ScreenQuad(*Settings.Sprite, {at.X, float(view.Screen.Height) - at.Y},
+                                    size, -particle.Rotation, TintOf(particle)));
+    }
+}
+
+float ParticleSystem::SizeOf(const Particle& particle) const
+{
+    const float life = particle.Age / particle.Lifetime;
+    return Settings.StartSize + (Settings.EndSize - Settings.StartSize) * life;
+}
+
+Render::Color ParticleSystem::TintOf(const Particle& particle) const
+{
+    const float life = particle.Age / particle.Lifetime;
+    // Squared, so a particle stays bright most of its life and fades at the end.
+    return Settings.Tint.WithAlpha(Settings.Tint.A +
+                                   (Settings.EndOpacity - Settings.Tint.A) * life * life);
 }
 
 } // namespace Quillaby::Platform::Anim

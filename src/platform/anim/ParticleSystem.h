@@ -13,7 +13,8 @@
 namespace Quillaby::Platform::Anim
 {
 
-// A burst of sprites drawn through the draw list. The particles are kept
+// A burst of sprites drawn through the draw list, in the world or on the
+// canvas of its UI object (Settings.Space). The particles are kept
 // between plays, so replaying a burst of the same Count allocates nothing.
 // Disabling the behaviour (or its object) ends the burst without OnFinished.
 class ParticleSystem : public Behaviour, public Render::IDrawSource
@@ -54,6 +55,9 @@ private:
 
     float Between(float min, float max);
     void Emit(Particle& particle, Vector2 origin);
+    void SubmitOnCanvas(Render::DrawList& list, const Render::CameraView& view);
+    float SizeOf(const Particle& particle) const;
+    Render::Color TintOf(const Particle& particle) const;
 
     std::vector<Particle> particles;
     std::minstd_rand random{1u};

@@ -1,7 +1,13 @@
 #include "platform/anim/ParticleSystem.h"
 
 #include "platform/anim/AnimFixture.h"
+#include "platform/gui/Canvas.h"
+#include "platform/gui/GuiFixture.h"
+#include "platform/gui/Image.h"
+#include "platform/gui/RectTransform.h"
+#include "platform/gui/UiFactory.h"
 #include "platform/render/Camera.h"
+#include "platform/render/SortingLayers.h"
 #include "support/AllocationCounterOperators.h"
 
 #include <gtest/gtest.h>
@@ -95,6 +101,62 @@ TEST_F(ParticleSystemTest, ReplayingAllocatesNothing)
     }
     EXPECT_EQ(allocations.Count(), 0);
     EXPECT_EQ(finishedCount, 4);
+}
+
+// A still particle over a UI object of a canvas on a 720 x 1280 screen (the
+// 1080 x 1920 reference scaled by 2/3).
+class CanvasParticlesTest : public Gui::GuiFixture
+{
+protected:
+    CanvasParticlesTest()
+    {
+        services.Provide(renderer);
+        star = &Gui::UiFactory::CreateImage(
+            scene, "Star", &Gui::UiFactory::CreateCanvas(scene, "Hud", 4).GetGameObject(),
+            Gui::RectLayout::Pinned({0, 1}, {90, 90}, {200, -300}));
+        particles = &star->GetGameObject().AddComponent<ParticleSystem>();
+        ParticleSettings& settings = particles->Settings;
+        settings.Space = ParticleSpace::Canvas;
+        settings.Sprite = dot;
+        settings.Count = 1;
+        settings.MinSpeed = settings.MaxSpeed = 0;
+        settings.Gravity = 0;
+        settings.MinLifetime = settings.MaxLifetime = 1;
+        settings.StartSize = settings.EndSize = 2;
+    }
+
+    // The particle's quad and the star's.
+    std::pair<Render::DrawCommand, Render::DrawCommand> ParticleAndStar() const
+    {
+        const auto& draws = backend.LastFrame();
+        EXPECT_EQ(draws.size(), 2u);
+        return {draws.back().Command, draws.front().Command};
+    }
+
+    const Render::Sprite* dot =
+        renderer.Atlas().AddImage("dot", Render::Image::Filled(4, 4, {1, 1, 1, 1}));
+    Gui::Image* star = nullptr;
+    ParticleSystem* particles = nullptr;
+};
+
+TEST_F(CanvasParticlesTest, ABurstStartsAtItsUiObjectFollowsItAndCoversItsCanvas)
+{
+    Frame();
+    particles->Play();
+    Frame();
+    const auto [particle, image] = ParticleAndStar();
+    EXPECT_NEAR(particle.Centre.X, image.Centre.X, 1e-3);
+    EXPECT_NEAR(particle.Centre.Y, image.Centre.Y, 1e-3);
+    const float scale = 720.0f / 1080.0f;
+    EXPECT_NEAR(particle.Size.X, dot->NativeSize.X * 2 * scale, 1e-3) << "canvas units, scaled";
+    EXPECT_EQ(renderer.Frame().Items().back().Layer, Render::SortingLayers::Gui + 4)
+        << "on its canvas, over the canvas's graphics";
+
+    star->GetComponent<Gui::RectTransform>()->Layout.AnchoredPosition = {350, -300};
+    Frame();
+    const auto [followed, moved] = ParticleAndStar();
+    EXPECT_NEAR(followed.Centre.X, moved.Centre.X, 1e-3);
+    EXPECT_NEAR(followed.Centre.X - particle.Centre.X, 150 * scale, 1e-3);
 }
 
 } // namespace
