@@ -51,7 +51,7 @@ TEST(FileUtils, MissingOrBadLevelYieldsNoRecordAndAMessage)
 TEST(FileUtils, LoadsTheConfiguration)
 {
     TempAssets assets("fileutils-config");
-    assets.Write("config/game.json", R"({"MaxLives": 5, "DefaultZoomLevel": 1.5})");
+    assets.Write("config/game.json", R"({"MaxLives": 5, "TimeToNextLife": 600, "DefaultZoomLevel": 1.5})");
     const Platform::Resources resources(assets.Root());
     const auto config = FileUtils::LoadConfiguration(resources);
     ASSERT_TRUE(config.Ok()) << config.Error;

@@ -87,7 +87,7 @@ TEST(LevelCheck, ReportsEveryProblemOfEveryFile)
 TEST(LevelCheck, EmptyLevelsFolderIsAProblem)
 {
     TempAssets assets("levelcheck-empty");
-    assets.Write("config/game.json", R"({"MaxLives": 5, "DefaultZoomLevel": 1})");
+    assets.Write("config/game.json", R"({"MaxLives": 5, "TimeToNextLife": 600, "DefaultZoomLevel": 1})");
     const auto report = LevelCheck::CheckAll(assets.Root());
     ASSERT_EQ(report.Problems.size(), 1u);
     EXPECT_EQ(report.Problems[0], "assets/levels: holds no level file");
