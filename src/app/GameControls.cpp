@@ -1,6 +1,7 @@
 #include "app/GameControls.h"
 
 #include "app/ArtPalette.h"
+#include "app/LivesAndCoins.h"
 #include "app/ScreenScenes.h"
 #include "app/UiKit.h"
 #include "game/GameScreen.h"
@@ -27,8 +28,9 @@ constexpr Vector2 CornerButton{140, 140};
 
 } // namespace
 
-void Build(Scene& scene, GameScreen& screen)
+void Build(Scene& scene, GameScreen& screen, const GameConfiguration& config)
 {
+    screen.SetFreeLivesChecker(&LivesAndCoins::AddLifeRegeneration(scene));
     auto& atlas = scene.GetServices().Get<Render::Renderer>().Atlas();
     screen.Canvas = &UiFactory::CreateCanvas(scene, "Canvas", ScreenScenes::ScreenCanvasOrder);
     auto& toMap = screen.GetGameObject().AddComponent<ScreenTransition>();
@@ -44,6 +46,7 @@ void Build(Scene& scene, GameScreen& screen)
     UiKit::RoundButton(atlas, controls, "Exit",
                        RectLayout::Pinned({1, 0}, CornerButton, {-100, 100}), "icon_exit")
         .OnClick.AddListener([&screen] { screen.ExitGame(); });
+    LivesAndCoins::BuildCounters(controls, config, {0.5f, 0}, {0, 100});
 }
 
 } // namespace Quillaby::GameControls

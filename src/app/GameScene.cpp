@@ -144,7 +144,7 @@ void GameScene::Build(Scene& scene, const Settings& settings)
     screen.GameConfig = settings.GameConfig;
     screen.LevelNumber = settings.LevelNumber;
     GameHud::Build(scene, AtlasOf(scene), screen);
-    GameControls::Build(scene, screen);
+    GameControls::Build(scene, screen, *settings.GameConfig);
 
     BuildTilePools(scene);
     BuildParticlePools(scene);

@@ -2,6 +2,7 @@
 
 #include "app/ArtPalette.h"
 #include "app/GameScene.h"
+#include "app/LivesAndCoins.h"
 #include "app/TemplateArt.h"
 #include "app/UiKit.h"
 #include "meta/HomeScreen.h"
@@ -123,6 +124,7 @@ void LevelNode(SpriteAtlas& atlas, GameObject& grid, int number, ScreenTransitio
 void BuildHome(Scene& scene, const GameConfiguration&)
 {
     SpriteAtlas& atlas = AtlasOf(scene);
+    LivesAndCoins::AddLifeRegeneration(scene);
     Gui::Canvas& canvas = ScreenCanvas(scene, "home_background");
     GameObject& root = canvas.GetGameObject();
     GameObject& object = scene.CreateObject(HomeScreen::ObjectName);
@@ -145,9 +147,10 @@ void BuildHome(Scene& scene, const GameConfiguration&)
         [&screen] { screen.OnSoundButtonPressed(); });
 }
 
-void BuildMap(Scene& scene, const GameConfiguration&)
+void BuildMap(Scene& scene, const GameConfiguration& config)
 {
     SpriteAtlas& atlas = AtlasOf(scene);
+    LivesAndCoins::AddLifeRegeneration(scene);
     Gui::Canvas& canvas = ScreenCanvas(scene, "map_background");
     GameObject& root = canvas.GetGameObject();
     GameObject& object = scene.CreateObject(LevelScreen::ObjectName);
@@ -155,11 +158,12 @@ void BuildMap(Scene& scene, const GameConfiguration&)
     ScreenTransition& toGame = TransitionTo(object, GameSceneName);
     ScreenTransition& toHome = TransitionTo(scene.CreateObject("BackTransition"), HomeSceneName);
 
-    Heading(root, "Levels", -190, 110);
     UiKit::RoundButton(atlas, root, "Back", RectLayout::Pinned({0, 1}, {150, 150}, {110, -110}),
                        "icon_back")
         .OnClick.AddListener([&toHome] { toHome.PerformTransition(); });
-    RectLayout gridLayout = RectLayout::Pinned({0.5f, 1}, {1000, 1500}, {0, -350});
+    LivesAndCoins::BuildCounters(root, config, {0.5f, 1}, {90, -110});
+    Heading(root, "Levels", -260, 100);
+    RectLayout gridLayout = RectLayout::Pinned({0.5f, 1}, {1000, 1500}, {0, -380});
     gridLayout.Pivot = {0.5f, 1};
     GameObject& grid = UiFactory::CreateObject(scene, "Grid", &root, gridLayout);
     for (int number = 1; number <= MapLevels; ++number)

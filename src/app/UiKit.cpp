@@ -24,11 +24,11 @@ namespace
 
 constexpr float TitleHeight = 120;
 
-AnimatedButton& Button(SpriteAtlas& atlas, GameObject& parent, const std::string& name,
-                       const RectLayout& layout, const std::string& sprite)
+AnimatedButton& Button(GameObject& parent, const std::string& name, const RectLayout& layout,
+                       const Render::Sprite* sprite, Render::Color tint = Render::Color::White())
 {
-    Gui::Image& image = UiFactory::CreateImage(parent.GetScene(), name, &parent, layout,
-                                               TemplateArt::Find(atlas, sprite));
+    Gui::Image& image =
+        UiFactory::CreateImage(parent.GetScene(), name, &parent, layout, sprite, tint);
     GameObject& object = image.GetGameObject();
     object.AddComponent<Anim::Animator>().AddClip(AnimatedButton::PressedTrigger,
                                                   Anim::Clips::ScalePop(1.12f, 0.25f));
@@ -51,7 +51,8 @@ AnimatedButton& WideButton(SpriteAtlas& atlas, GameObject& parent, const std::st
                            const std::string& caption)
 {
     AnimatedButton& button =
-        Button(atlas, parent, name, RectLayout::Pinned(anchor, WideButtonSize, position), sprite);
+        Button(parent, name, RectLayout::Pinned(anchor, WideButtonSize, position),
+               TemplateArt::Find(atlas, sprite));
     // The pill's face lies a little above its middle (its lower rim is the shadow).
     Text(button.GetGameObject(), "Caption", RectLayout::Stretch(0, 14, 0, 0), caption, 54);
     return button;
@@ -60,7 +61,13 @@ AnimatedButton& WideButton(SpriteAtlas& atlas, GameObject& parent, const std::st
 AnimatedButton& RoundButton(SpriteAtlas& atlas, GameObject& parent, const std::string& name,
                             const RectLayout& layout, const std::string& sprite)
 {
-    return Button(atlas, parent, name, layout, sprite);
+    return Button(parent, name, layout, TemplateArt::Find(atlas, sprite));
+}
+
+AnimatedButton& PlainButton(GameObject& parent, const std::string& name, const RectLayout& layout,
+                            Render::Color tint)
+{
+    return Button(parent, name, layout, nullptr, tint);
 }
 
 void PopupCard(SpriteAtlas& atlas, GameObject& root, Vector2 size)

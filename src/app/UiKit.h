@@ -50,6 +50,9 @@ AnimatedButton& WideButton(SpriteAtlas& atlas, GameObject& parent, const std::st
 // A round button showing the art `sprite` (an icon disc such as "icon_close").
 AnimatedButton& RoundButton(SpriteAtlas& atlas, GameObject& parent, const std::string& name,
                             const RectLayout& layout, const std::string& sprite);
+// A plain rectangle of `tint` that presses like the others (a counter's pill).
+AnimatedButton& PlainButton(GameObject& parent, const std::string& name, const RectLayout& layout,
+                            Platform::Render::Color tint);
 
 // Makes `root` a popup card of `size` (canvas units) in the middle of the
 // screen: the frame as its first child, a "Close" state that shrinks and fades

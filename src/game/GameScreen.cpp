@@ -8,6 +8,7 @@
 #include "game/GoalsWidget.h"
 #include "game/LevelColorOrder.h"
 #include "game/ScoreWidget.h"
+#include "meta/CheckForFreeLives.h"
 #include "platform/ecs/World.h"
 #include "platform/prefs/IPrefs.h"
 #include "platform/resources/Resources.h"
@@ -157,7 +158,11 @@ void GameScreen::OnSettingsButtonPressed()
     OpenPopup<Popup>("Popups/PausePopup");
 }
 
-void GameScreen::PenalizePlayer() {}
+void GameScreen::PenalizePlayer()
+{
+    if (freeLivesChecker)
+        freeLivesChecker->RemoveLife();
+}
 
 void GameScreen::ExitGame()
 {

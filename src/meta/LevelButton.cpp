@@ -2,6 +2,9 @@
 
 #include "core/FileUtils.h"
 #include "core/GameplayConstants.h"
+#include "core/ProgressKeys.h"
+#include "meta/BuyLivesPopup.h"
+#include "meta/LevelFrontier.h"
 #include "meta/LevelScreen.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/Label.h"
@@ -43,15 +46,19 @@ void LevelButton::Start()
         if (label)
             label->SetText(number);
     }
-    const auto& prefs = GetServices().Get<Platform::IPrefs>();
-    const int stored = prefs.GetInt(GameplayConstants::NextLevelPrefKey);
-    const int frontier = stored == 0 ? 1 : stored;
-    if (NumLevel == frontier)
+    const auto look = LevelFrontier::LookOf(GetServices().Get<Platform::IPrefs>(), NumLevel);
+    switch (look.State)
+    {
+    case LevelFrontier::LevelState::Current:
         ShowCurrent();
-    else if (NumLevel < frontier)
-        ShowPlayed();
-    else
+        break;
+    case LevelFrontier::LevelState::Played:
+        ShowPlayed(look.Stars);
+        break;
+    case LevelFrontier::LevelState::Locked:
         ShowLocked();
+        break;
+    }
 }
 
 void LevelButton::ShowCurrent()
@@ -62,20 +69,13 @@ void LevelButton::ShowCurrent()
     SetShown(numLevelTextBlue, false);
 }
 
-void LevelButton::ShowPlayed()
+void LevelButton::ShowPlayed(int stars)
 {
     buttonImage->Sprite = playedButtonSprite;
     SetShown(numLevelTextPink, false);
-    const int stars =
-        GetServices().Get<Platform::IPrefs>().GetInt("level_stars_" + std::to_string(NumLevel));
-    if (stars >= 1 && stars <= 3)
-    {
-        Lend(star1, yellowStarSprite);
-        if (stars >= 2)
-            Lend(star2, yellowStarSprite);
-        if (stars == 3)
-            Lend(star3, yellowStarSprite);
-    }
+    Platform::Gui::Image* earned[] = {star1, star2, star3};
+    for (int i = 0; i < stars; ++i)
+        Lend(earned[i], yellowStarSprite);
 }
 
 void LevelButton::ShowLocked()
@@ -97,9 +97,9 @@ void LevelButton::OnButtonPressed()
     if (!screen)
         return;
     auto& prefs = GetServices().Get<Platform::IPrefs>();
-    if (prefs.GetInt("num_lives") < 1)
+    if (prefs.GetInt(ProgressKeys::NumLives) < 1)
     {
-        screen->OpenPopup<Popup>("Popups/BuyLivesPopup");
+        screen->OpenPopup<BuyLivesPopup>(BuyLivesPopup::Path());
         return;
     }
     const auto& resources = GetServices().Get<Platform::Resources>();
@@ -109,7 +109,7 @@ void LevelButton::OnButtonPressed()
                                       [](AlertPopup& alert) { alert.SetText(MissingLevelText); });
         return;
     }
-    // The level starts at once; the start-game popup will stand between.
+    // Until the start-game popup exists, a press starts the level at once.
     prefs.SetInt(GameplayConstants::LastSelectedLevelPrefKey, NumLevel);
     if (playTransition)
         playTransition->PerformTransition();

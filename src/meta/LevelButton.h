@@ -38,7 +38,7 @@ protected:
 
 private:
     void ShowCurrent();
-    void ShowPlayed();
+    void ShowPlayed(int stars);
     void ShowLocked();
 };
 

@@ -1,5 +1,6 @@
 #include "SimFixture.h"
 
+#include <fstream>
 #include <gmock/gmock.h>
 
 namespace
@@ -100,6 +101,75 @@ TEST_F(QuillabySimScreens, BadScreenArgumentsExitWithTwoAndSayWhy)
         EXPECT_THAT(run.Err, HasSubstr(bad.Message));
         EXPECT_TRUE(run.Out.empty()) << bad.Message;
     }
+}
+
+// A value of the shipped configuration.
+int Configured(const char* field)
+{
+    std::ifstream file(fs::path(QUILLABY_SOURCE_DIR) / "assets" / "config" / "game.json");
+    return json::parse(file)[field].get<int>();
+}
+
+TEST_F(QuillabySimScreens, LeavingALevelCostsALifeThatComesBackAfterAWholeTimerClosed)
+{
+    const int timer = Configured("TimeToNextLife");
+    const json out =
+        RunJson({"--scene", "home", "--levels", OneLevelFolder(), "--press", "Play", "--press",
+                 "Level1", "--press", "Exit", "--relaunch", std::to_string(timer)});
+    const int full = Configured("MaxLives");
+    EXPECT_EQ(out["initial"]["lives"], full);
+    EXPECT_EQ(out["initial"]["next_life_in"], json());
+    EXPECT_EQ(out["steps"][1]["scene"], "Game");
+    EXPECT_EQ(out["steps"][1]["lives"], full) << "starting a level costs nothing";
+
+    const json& exit = out["steps"][2];
+    EXPECT_EQ(exit["scene"], "Map");
+    EXPECT_EQ(exit["lives"], full - 1);
+    // The exit's fade and the settling took a second or two of the countdown.
+    EXPECT_GE(exit["next_life_in"].get<int>(), timer - 2);
+    EXPECT_LE(exit["next_life_in"].get<int>(), timer);
+    EXPECT_TRUE(exit["store"].contains("next_life_time"));
+
+    const json& relaunched = out["steps"][3];
+    EXPECT_EQ(relaunched["scene"], "Home");
+    EXPECT_EQ(relaunched["lives"], full);
+    EXPECT_EQ(relaunched["next_life_in"], json());
+}
+
+TEST_F(QuillabySimScreens, ARelaunchBeforeTheTimerEndsKeepsTheCountdownRunning)
+{
+    const int timer = Configured("TimeToNextLife");
+    const json out = RunJson({"--scene", "map", "--levels", OneLevelFolder(), "--press", "Level1",
+                              "--press", "Exit", "--relaunch", "100"});
+    const json& relaunched = out["steps"][2];
+    EXPECT_EQ(relaunched["lives"], Configured("MaxLives") - 1);
+    EXPECT_LE(relaunched["next_life_in"].get<int>(), timer - 100);
+    EXPECT_GE(relaunched["next_life_in"].get<int>(), timer - 103);
+}
+
+TEST_F(QuillabySimScreens, RefillingWithoutCoinsDetoursThroughTheShopAndBack)
+{
+    const json out = RunJson({"--scene", "map", "--store", "num_lives=0", "--store", "num_coins=10",
+                              "--press", "Level1", "--press", "Refill", "--press", "Close"});
+    EXPECT_EQ(out["steps"][0]["popups"], json({"BuyLivesPopup"}));
+    EXPECT_EQ(out["steps"][1]["popups"], json({"BuyCoinsPopup"}));
+    EXPECT_EQ(out["steps"][1]["coins"], 10) << "nothing is spent";
+    EXPECT_EQ(out["steps"][2]["popups"], json({"BuyLivesPopup"}));
+    EXPECT_EQ(out["steps"][2]["lives"], 0);
+}
+
+TEST_F(QuillabySimScreens, RefillingWithEnoughCoinsFillsTheLivesAndGreysTheButton)
+{
+    const json out = RunJson({"--scene", "map", "--store", "num_lives=2", "--press", "Lives",
+                              "--press", "Refill", "--press", "Refill"});
+    const json& refilled = out["steps"][1];
+    EXPECT_EQ(refilled["popups"], json({"BuyLivesPopup"})) << "the popup stays open";
+    EXPECT_EQ(refilled["lives"], Configured("MaxLives"));
+    EXPECT_EQ(refilled["coins"],
+              out["initial"]["coins"].get<int>() - Configured("LivesRefillCost"));
+    EXPECT_EQ(refilled["next_life_in"], json());
+    EXPECT_THAT(refilled["texts"].get<std::vector<std::string>>(), testing::Contains("Full"));
+    EXPECT_EQ(out["steps"][2]["coins"], refilled["coins"]) << "the button no longer takes taps";
 }
 
 } // namespace

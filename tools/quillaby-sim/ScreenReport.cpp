@@ -4,6 +4,7 @@
 #include "app/ScreenScenes.h"
 #include "app/UiProbe.h"
 #include "game/GameScreen.h"
+#include "meta/CheckForFreeLives.h"
 #include "meta/HomeScreen.h"
 #include "meta/LevelScreen.h"
 #include "platform/gui/UiSystem.h"
@@ -68,7 +69,9 @@ nlohmann::json ScreenReport(HeadlessGame& game)
     out["texts"] = UiProbe::Texts(Ui(game), UiProbe::TopPopup(game.Scene()));
     out["coins"] = prefs.GetInt("num_coins", game.App().GetConfiguration().InitialCoins);
     out["lives"] = prefs.GetInt("num_lives");
-    out["next_life_in"] = nullptr;
+    const auto* lives = game.Scene().FindObjectOfType<CheckForFreeLives>();
+    const auto due = lives ? lives->NextLifeIn() : std::nullopt;
+    out["next_life_in"] = due ? nlohmann::json(*due) : nlohmann::json(nullptr);
     out["store"] = StoreReport(game);
     return out;
 }
