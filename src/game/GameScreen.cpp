@@ -6,7 +6,8 @@
 #include "game/GameState.h"
 #include "game/GameSystems.h"
 #include "game/GoalsWidget.h"
-#include "game/LevelColorOrder.h"
+#include "game/LevelGoalsPopup.h"
+#include "game/PausePopup.h"
 #include "game/ScoreWidget.h"
 #include "meta/CheckForFreeLives.h"
 #include "platform/ecs/World.h"
@@ -61,9 +62,8 @@ void GameScreen::Start()
     // run over an empty board.
     if (levelData.Width == 0)
         return;
-    // The level-goals popup opens here once the popups exist; until then the
-    // screen takes the level's colour order out of the store in its place.
-    TakeLevelColorOrder(GetServices().Get<Platform::IPrefs>());
+    OpenPopup<LevelGoalsPopup>(std::string(Popup::ResourceFolder) + LevelGoalsPopup::Name,
+                               [this](LevelGoalsPopup& popup) { popup.SetGoals(levelData); });
     EnableGameSystems();
     InitializeSystems();
 }
@@ -155,7 +155,14 @@ void GameScreen::OnGameRestarted()
 
 void GameScreen::OnSettingsButtonPressed()
 {
-    OpenPopup<Popup>("Popups/PausePopup");
+    if (AcceptsPlayControls())
+        OpenPopup<PausePopup>(std::string(Popup::ResourceFolder) + PausePopup::Name);
+}
+
+bool GameScreen::AcceptsPlayControls() const
+{
+    return !HasOpenPopups() && LoadingPopups() == 0 && !isPlayingEndGameSequence && !playerWon &&
+           !playerLost;
 }
 
 void GameScreen::PenalizePlayer()
@@ -166,6 +173,8 @@ void GameScreen::PenalizePlayer()
 
 void GameScreen::ExitGame()
 {
+    if (!AcceptsPlayControls())
+        return;
     CloseTopCanvas();
     PenalizePlayer();
     if (auto* transition = GetComponent<ScreenTransition>())
