@@ -48,6 +48,7 @@ namespace
 
 constexpr Vector2 GoalItemSize{170, 210};
 constexpr Vector2 ResultItemSize{150, 150};
+constexpr Render::Color StarsPanelTint = Render::Color::FromBytes(0x2B, 0x1E, 0x4A, 220);
 
 Gui::Image& Picture(GameObject& parent, const std::string& name, const RectLayout& layout,
                     const Sprite* sprite)
@@ -158,6 +159,11 @@ void Win(SpriteAtlas& atlas, GameObject& root)
     auto& popup = root.AddComponent<WinPopup>();
     UiKit::PopupTitle(root, "Level complete!");
     const Sprite* lit = TemplateArt::Find(atlas, "star_lit");
+    // The unlit socket reads on the HUD's dark panel, not on the light card.
+    UiFactory::CreateImage(root.GetScene(), "StarsPanel", &root,
+                           RectLayout::Pinned({0.5f, 1}, {760, 260}, {0, -320}), nullptr,
+                           StarsPanelTint)
+        .RaycastTarget = false;
     popup.disabledStarSprite = TemplateArt::Find(atlas, "star_unlit");
     for (int i = 0; i < 3; ++i)
     {
@@ -169,7 +175,10 @@ void Win(SpriteAtlas& atlas, GameObject& root)
                                        {float(i - 1) * 220, middle ? -300.0f : -330.0f}),
                     lit);
         popup.stars[std::size_t(i)] = &star;
-        popup.starParticles[std::size_t(i)] = &GameHud::StarBurst(star.GetGameObject(), lit);
+        // A child of its own, so turning the particles off leaves the star shown.
+        GameObject& burst = UiFactory::CreateObject(root.GetScene(), "Particles",
+                                                    &star.GetGameObject(), RectLayout::Stretch());
+        popup.starParticles[std::size_t(i)] = &GameHud::StarBurst(burst, lit);
     }
     popup.OnOpen.AddListener(
         [&popup]
@@ -225,7 +234,7 @@ void OutOfMoves(SpriteAtlas& atlas, GameObject& root, const GameConfiguration& c
 
 void Pause(SpriteAtlas& atlas, GameObject& root)
 {
-    UiKit::PopupCard(atlas, root, {860, 1040});
+    UiKit::PopupCard(atlas, root, {860, 940});
     auto& popup = root.AddComponent<PausePopup>();
     UiKit::PopupTitle(root, "Paused");
     UiKit::WideButton(atlas, root, "Continue", {0.5f, 1}, {0, -260}, "button_green", "Continue")
@@ -235,11 +244,11 @@ void Pause(SpriteAtlas& atlas, GameObject& root)
     UiKit::WideButton(atlas, root, "Quit", {0.5f, 1}, {0, -580}, "button_red", "Quit")
         .OnClick.AddListener([&popup] { popup.OnQuitButtonPressed(); });
     popup.musicButton = &UiKit::Switch(
-        atlas, root, "Music", RectLayout::Pinned({0.5f, 0}, {150, 150}, {-110, 140}), "music");
+        atlas, root, "Music", RectLayout::Pinned({0.5f, 0}, {150, 150}, {-110, 150}), "music");
     popup.musicButton->GetComponent<AnimatedButton>()->OnClick.AddListener(
         [&popup] { popup.OnMusicButtonPressed(); });
     popup.soundButton = &UiKit::Switch(
-        atlas, root, "Sound", RectLayout::Pinned({0.5f, 0}, {150, 150}, {110, 140}), "sound");
+        atlas, root, "Sound", RectLayout::Pinned({0.5f, 0}, {150, 150}, {110, 150}), "sound");
     popup.soundButton->GetComponent<AnimatedButton>()->OnClick.AddListener(
         [&popup] { popup.OnSoundButtonPressed(); });
     ToMap(root);

@@ -307,9 +307,11 @@ bool HeadlessGame::IsAtRest()
     auto& world = World();
     const auto* input = world.FindSystem<PlayerInputSystem>();
     const auto* screen = Scene().FindObjectOfType<GameScreen>();
-    // The verdict keeps the board locked until the game goes on.
-    const bool verdict = screen && (screen->PlayerWon() || screen->PlayerLost());
-    return script.Finished() && (!input || !input->IsInputLocked() || verdict) &&
+    // The verdict keeps the board locked until the game goes on, a popup (the
+    // pause) until it goes.
+    const bool held =
+        screen && (screen->PlayerWon() || screen->PlayerLost() || screen->HasOpenPopups());
+    return script.Finished() && (!input || !input->IsInputLocked() || held) &&
            !app->GetEngine().IsBusy() && world.Query<ApplyGravityData>().IsEmpty() &&
            world.Query<FillEmptySlotsData>().IsEmpty() &&
            world.Query<ResolveBoostersData>().IsEmpty() && world.Query<GravityTag>().IsEmpty();

@@ -56,6 +56,8 @@ std::string StepName(const SimStep& step)
         return "--relaunch " + step.Text;
     case SimStep::Kind::Tap:
         return "--tap " + step.Text;
+    case SimStep::Kind::Screenshot:
+        return "--screenshot " + step.Text;
     }
     return {};
 }
@@ -92,6 +94,11 @@ void Simulation::Boot()
         arguments.Levels.empty() ? Platform::DefaultAssetRoot() / "levels" : arguments.Levels;
     options.Prefs = &store;
     options.Clock = &clock;
+    options.ScreenWidth = arguments.ScreenWidth;
+    options.ScreenHeight = arguments.ScreenHeight;
+    options.Drawing =
+        std::any_of(arguments.Steps.begin(), arguments.Steps.end(),
+                    [](const SimStep& step) { return step.Action == SimStep::Kind::Screenshot; });
     // The old run ends before the new one starts, as a closed game would.
     counter.reset();
     game.reset();
@@ -229,6 +236,13 @@ bool Simulation::Play(const SimStep& step, nlohmann::json& out)
         break;
     case SimStep::Kind::Tap:
         game->TapAt(game->CellScreenPosition(step.Cells.front()));
+        break;
+    case SimStep::Kind::Screenshot:
+        if (!game->Screenshot(step.Text))
+        {
+            failure = Failure{BadStep, StepName(step) + ": the PNG could not be written"};
+            return false;
+        }
         break;
     case SimStep::Kind::Press:
         if (!Press(step.Text))
