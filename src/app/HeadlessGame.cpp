@@ -175,10 +175,16 @@ void HeadlessGame::LoadGameScene()
     if (options.KeepLevelGoalsPopup)
         return;
     const auto* screen = Scene().FindObjectOfType<GameScreen>();
-    for (int frame = 0; screen && frame < MaxFramesOfLevelGoals &&
-                        (screen->HasOpenPopups() || screen->LoadingPopups() > 0);
+    if (!screen || (!screen->HasOpenPopups() && screen->LoadingPopups() == 0))
+        return;
+    for (int frame = 0;
+         frame < MaxFramesOfLevelGoals && (screen->HasOpenPopups() || screen->LoadingPopups() > 0);
          ++frame)
         Step();
+    // Its close animation and fading panel would still cover the controls; the
+    // frame after it is gone lays the screen out without it.
+    StepSeconds(Popup::DestroyDelay);
+    StepFrames(1);
 }
 
 void HeadlessGame::Step()
