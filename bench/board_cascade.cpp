@@ -4,7 +4,6 @@
 // Allocations are counted by the tests' replacement of the global operator new.
 #include "app/HeadlessGame.h"
 #include "board/Tile.h"
-#include "core/LevelReader.h"
 #include "core/components/TileData.h"
 #include "platform/ecs/World.h"
 #include "platform/engine/Engine.h"
@@ -13,6 +12,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
 #include "support/AllocationCounterOperators.h"
+#include "support/LevelSketch.h"
 #include "systems/LevelCreationSystem.h"
 #include "systems/PlayerInputSystem.h"
 
@@ -32,21 +32,15 @@ using Platform::Input::ScriptedInput;
 LevelData NineByNine()
 {
     std::mt19937 random(9);
-    std::string grid;
+    LevelSketch sketch = EndlessLevel({0, 1, 2, 3});
     for (int y = 0; y < 9; ++y)
     {
         std::string row;
         for (int x = 0; x < 9; ++x)
             row += (x ? " c" : "c") + std::to_string(random() % 4);
-        grid += (y ? ", \"" : "\"") + row + "\"";
+        sketch.Rows.push_back(row);
     }
-    const std::string text =
-        R"({"Number": 1, "Width": 9, "Height": 9, "Moves": 1000000, "Star1Score": 1,)"
-        R"( "Star2Score": 2, "Star3Score": 3, "Grid": [)" +
-        grid +
-        R"(], "Goals": [{"Type": "CollectTiles", "Amount": 100000000}],)"
-        R"( "AvailableColors": [0, 1, 2, 3]})";
-    return *LevelReader::Parse(text, "bench").Value;
+    return PlayLevel(sketch);
 }
 
 // The game on a 9 × 9 board, stepped one frame at a time with scripted

@@ -3,23 +3,38 @@ include(GoogleTest)
 set(QUILLABY_SRC ${CMAKE_SOURCE_DIR}/src)
 set(QUILLABY_TESTS ${CMAKE_SOURCE_DIR}/tests)
 
+# The include folder through which a library is seen: it shows the source
+# folders named, and nothing else of src/, so an include of a folder that the
+# library may not see fails to compile.
+function(quillaby_include_view out name)
+  set(view ${CMAKE_BINARY_DIR}/include-views/${name})
+  file(MAKE_DIRECTORY ${view})
+  foreach(folder IN LISTS ARGN)
+    if(NOT EXISTS ${view}/${folder})
+      file(CREATE_LINK ${QUILLABY_SRC}/${folder} ${view}/${folder} SYMBOLIC)
+    endif()
+  endforeach()
+  set(${out} ${view} PARENT_SCOPE)
+endfunction()
+
 # Builds a library from every .cpp under the given folders; a folder set with
 # no sources yet becomes an interface library, so the tree configures while it
-# is being filled in.
+# is being filled in. VIEW names the source folders its users see through it.
 function(quillaby_library name)
-  cmake_parse_arguments(ARG "" "" "DIRS;PUBLIC;PRIVATE" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DIRS;VIEW;PUBLIC;PRIVATE" ${ARGN})
   set(sources)
   foreach(dir IN LISTS ARG_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.cpp)
     list(APPEND sources ${found})
   endforeach()
+  quillaby_include_view(view ${name} ${ARG_VIEW})
   if(sources)
     add_library(${name} STATIC ${sources})
-    target_include_directories(${name} PUBLIC ${QUILLABY_SRC})
+    target_include_directories(${name} PUBLIC ${view})
     target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
   else()
     add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE ${QUILLABY_SRC})
+    target_include_directories(${name} INTERFACE ${view})
     target_link_libraries(${name} INTERFACE ${ARG_PUBLIC})
   endif()
 endfunction()
@@ -44,23 +59,68 @@ endfunction()
 
 function(quillaby_module name)
   cmake_parse_arguments(ARG "" "" "PUBLIC;PRIVATE" ${ARGN})
-  quillaby_library(quillaby_${name} DIRS ${QUILLABY_SRC}/platform/${name}
+  quillaby_library(quillaby_${name} DIRS ${QUILLABY_SRC}/platform/${name} VIEW platform
     PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
   target_compile_definitions(quillaby_${name} INTERFACE QUILLABY_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   quillaby_test(test_platform_${name} DIRS ${QUILLABY_TESTS}/platform/${name} LIBS quillaby_${name})
 endfunction()
 
-set(QUILLABY_GAME_DIRS core pools systems board game meta ui sound)
+# Compiles every header of a game folder on its own, through the folder's
+# view, so a header that includes a folder above it fails even when only
+# code above includes it.
+function(quillaby_header_check dir)
+  file(GLOB_RECURSE headers CONFIGURE_DEPENDS RELATIVE ${QUILLABY_SRC}/${dir}
+    ${QUILLABY_SRC}/${dir}/*.h)
+  set(sources)
+  foreach(header IN LISTS headers)
+    set(source ${CMAKE_BINARY_DIR}/header-check/${dir}/${header}.cpp)
+    set(text "#include \"${dir}/${header}\"\n")
+    if(EXISTS ${source})
+      file(READ ${source} old)
+    endif()
+    if(NOT EXISTS ${source} OR NOT old STREQUAL text)
+      file(WRITE ${source} ${text})
+    endif()
+    list(APPEND sources ${source})
+  endforeach()
+  if(sources)
+    add_library(quillaby_${dir}_headers OBJECT ${sources})
+    target_link_libraries(quillaby_${dir}_headers PRIVATE quillaby_${dir})
+  endif()
+endfunction()
+
+# One library per game folder. Each links only the folders below it, and is
+# seen through its own folder alone, so code may include its own folder, the
+# folders below and the platform; an include that points up does not compile.
+function(quillaby_game_folder dir)
+  cmake_parse_arguments(ARG "" "" "BELOW" ${ARGN})
+  set(below)
+  foreach(lower IN LISTS ARG_BELOW)
+    list(APPEND below quillaby_${lower})
+  endforeach()
+  quillaby_library(quillaby_${dir} DIRS ${QUILLABY_SRC}/${dir} VIEW ${dir}
+    PUBLIC ${below} quillaby_engine)
+  quillaby_header_check(${dir})
+endfunction()
+
+set(QUILLABY_GAME_DIRS core pools sound board systems ui meta game)
 
 function(quillaby_game_library)
-  set(dirs)
+  quillaby_game_folder(core)
+  quillaby_game_folder(pools BELOW core)
+  quillaby_game_folder(sound BELOW pools core)
+  quillaby_game_folder(board BELOW sound pools core)
+  quillaby_game_folder(systems BELOW board sound pools core)
+  quillaby_game_folder(ui BELOW systems board sound pools core)
+  quillaby_game_folder(meta BELOW ui systems board sound pools core)
+  quillaby_game_folder(game BELOW meta ui systems board sound pools core)
   set(test_dirs)
   foreach(dir IN LISTS QUILLABY_GAME_DIRS)
-    list(APPEND dirs ${QUILLABY_SRC}/${dir})
     list(APPEND test_dirs ${QUILLABY_TESTS}/${dir})
   endforeach()
-  quillaby_library(quillaby_game DIRS ${dirs} PUBLIC quillaby_engine)
   quillaby_test(test_game DIRS ${test_dirs} LIBS quillaby_app)
+  add_test(NAME SourceLayout.NoIncludeClimbsOutOfItsFolder
+    COMMAND ${CMAKE_COMMAND} -DSRC=${QUILLABY_SRC} -P ${CMAKE_SOURCE_DIR}/cmake/CheckRelativeIncludes.cmake)
 endfunction()
 
 # The app library holds everything of src/app but main.cpp, so tools and tests
@@ -70,9 +130,11 @@ function(quillaby_app)
   list(FILTER sources EXCLUDE REGEX "/app/main\\.cpp$")
   if(sources)
     add_library(quillaby_app STATIC ${sources})
+    target_include_directories(quillaby_app PUBLIC ${QUILLABY_SRC})
     target_link_libraries(quillaby_app PUBLIC quillaby_game)
   else()
     add_library(quillaby_app INTERFACE)
+    target_include_directories(quillaby_app INTERFACE ${QUILLABY_SRC})
     target_link_libraries(quillaby_app INTERFACE quillaby_game)
   endif()
   if(EXISTS ${QUILLABY_SRC}/app/main.cpp)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/SelectionLine.h"
 #include "core/BlockerType.h"
 #include "core/CollectibleType.h"
 #include "core/ColorTileType.h"
@@ -22,7 +23,7 @@ using Platform::Prefab;
 using Platform::Render::SpriteAtlas;
 
 // The resource name under which the selection-line segment is registered.
-inline constexpr const char* SelectionLineName = "SelectionLine/SelectionLine";
+inline constexpr const char* SelectionLineName = SelectionLine::TemplatePath;
 
 Prefab ColorTile(ColorTileType type, SpriteAtlas& atlas);
 Prefab Blocker(BlockerType type, SpriteAtlas& atlas);

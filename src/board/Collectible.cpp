@@ -1,5 +1,7 @@
 #include "board/Collectible.h"
 
+#include "board/Board.h"
+#include "board/IBoardInput.h"
 #include "board/TileUtils.h"
 #include "core/components/HoleSlotData.h"
 #include "core/events/ApplyGravityData.h"
@@ -10,8 +12,6 @@
 #include "platform/scene/Services.h"
 #include "pools/ParticlePools.h"
 #include "sound/SoundPlayer.h"
-#include "systems/LevelCreationSystem.h"
-#include "systems/PlayerInputSystem.h"
 
 namespace Quillaby
 {
@@ -26,26 +26,25 @@ void Collectible::OnTileFell()
     if (!link || !world.HasComponent<TilePosition>(link->GetEntity()))
         return;
     const TilePosition position = world.GetComponent<TilePosition>(link->GetEntity());
-    LevelCreationSystem& board = world.GetSystem<LevelCreationSystem>();
-    PlayerInputSystem& input = world.GetSystem<PlayerInputSystem>();
-    if (!IsBottomPosition(position, board.Width, board.Height, board.TileEntities, world))
+    Board& board = GetServices().Get<Board>();
+    IBoardInput& input = GetServices().Get<IBoardInput>();
+    if (!IsBottomPosition(position, board, world))
         return;
     input.LockInput();
     auto* particlePools = GetScene().FindObjectOfType<ParticlePools>();
-    TileUtils::DestroyTile(position.X + position.Y * board.Width, board.TileEntities, board.TileGos,
-                           board.Slots, *particlePools, true);
+    TileUtils::DestroyTile(board.Index(position.X, position.Y), board, *particlePools, true);
     if (!input.IsBoosterExploding())
         world.CreateEntity(ApplyGravityData{0, 0, MoveDirection::Vertical});
     SoundPlayer::PlaySoundFx("Collectable");
 }
 
-bool Collectible::IsBottomPosition(TilePosition tilePos, int width, int height,
-                                   const std::vector<Entity>& tiles,
+bool Collectible::IsBottomPosition(TilePosition tilePos, const Board& board,
                                    const Platform::Ecs::EntityManager& entityMgr)
 {
-    for (int y = tilePos.Y + 1; y < height; ++y)
+    for (int y = tilePos.Y + 1; y < board.Height; ++y)
     {
-        if (!entityMgr.HasComponent<HoleSlotData>(tiles[std::size_t(tilePos.X + y * width)]))
+        const Entity below = board.TileEntities[std::size_t(board.Index(tilePos.X, y))];
+        if (!entityMgr.HasComponent<HoleSlotData>(below))
             return false;
     }
     return true;

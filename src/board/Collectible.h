@@ -5,8 +5,6 @@
 #include "platform/ecs/Entity.h"
 #include "platform/scene/Behaviour.h"
 
-#include <vector>
-
 namespace Quillaby::Platform::Ecs
 {
 class EntityManager;
@@ -15,17 +13,19 @@ class EntityManager;
 namespace Quillaby
 {
 
+struct Board;
+
 // On every collectible object: collected when a fall leaves it at the bottom
 // of its column. Collectibles are not on the "Tile" layer and carry no Tile,
 // so only explicit requests (the crusher, reaching the bottom) remove them.
+// It finds the Board and the IBoardInput among the scene's services.
 class Collectible : public Platform::Behaviour, public IFallingTile
 {
 public:
     void OnTileFell() override;
 
     // True in the bottom row, or when every cell below in the column is a hole.
-    static bool IsBottomPosition(TilePosition tilePos, int width, int height,
-                                 const std::vector<Platform::Ecs::Entity>& tiles,
+    static bool IsBottomPosition(TilePosition tilePos, const Board& board,
                                  const Platform::Ecs::EntityManager& entityMgr);
 };
 

@@ -72,24 +72,23 @@ template <class Visit> void VisitSideCells(int idx, int width, int height, Visit
         visit(idx + 1);
 }
 
-void ClearCell(int idx, TileUtils::EntityArray& tiles, TileUtils::ObjectArray& gos)
+void ClearCell(int idx, Board& board)
 {
-    ReturnToPool(*gos[std::size_t(idx)]);
-    tiles[std::size_t(idx)] = Entity::Null();
-    gos[std::size_t(idx)] = nullptr;
+    ReturnToPool(*board.TileGos[std::size_t(idx)]);
+    board.TileEntities[std::size_t(idx)] = Entity::Null();
+    board.TileGos[std::size_t(idx)] = nullptr;
 }
 
 // Breaks the slot of cell `idx` when it holds one; its effect goes to `effectPosition`.
-void BreakSlot(int idx, TileUtils::ObjectArray& slots, Vector3 effectPosition,
-               ParticlePools& particlePools)
+void BreakSlot(int idx, Board& board, Vector3 effectPosition, ParticlePools& particlePools)
 {
-    GameObject* slotObject = slots[std::size_t(idx)];
+    GameObject* slotObject = board.Slots[std::size_t(idx)];
     const Slot* slot = slotObject ? slotObject->GetComponent<Slot>() : nullptr;
     if (!slot)
         return;
     const SlotType type = slot->Type;
     ReturnToPool(*slotObject);
-    slots[std::size_t(idx)] = nullptr;
+    board.Slots[std::size_t(idx)] = nullptr;
     WorldOf(particlePools).CreateEntity(SlotDestroyedEvent{type});
     PlaceEffect(particlePools.GetSlotParticles(type), effectPosition);
     TileUtils::PlaySlotSoundFx(type);
@@ -97,9 +96,8 @@ void BreakSlot(int idx, TileUtils::ObjectArray& slots, Vector3 effectPosition,
 
 } // namespace
 
-void TileUtils::DestroyTiles(const std::vector<int>& indices, EntityArray& tiles, ObjectArray& gos,
-                             ObjectArray& slots, ParticlePools& particlePools, int width,
-                             int height)
+void TileUtils::DestroyTiles(const std::vector<int>& indices, Board& board,
+                             ParticlePools& particlePools)
 {
     const World& world = WorldOf(particlePools);
     // Every cell at most once, so a board-sized buffer holds any blast without
@@ -109,82 +107,82 @@ void TileUtils::DestroyTiles(const std::vector<int>& indices, EntityArray& tiles
     for (int i : indices)
     {
         // The same cells GetNeighbours gives (a null entity is no blocker), without its list.
-        VisitSideCells(i, width, height,
+        VisitSideCells(i, board.Width, board.Height,
                        [&](int n)
                        {
                            const auto collected = blockers.begin() + long(blockerCount);
-                           if (IsDamagedByNeighbours(world, tiles[std::size_t(n)]) &&
+                           if (IsDamagedByNeighbours(world, board.TileEntities[std::size_t(n)]) &&
                                std::find(blockers.begin(), collected, n) == collected)
                                blockers[blockerCount++] = n;
                        });
-        const Entity entity = tiles[std::size_t(i)];
+        const Entity entity = board.TileEntities[std::size_t(i)];
         if (world.HasComponent<TileData>(entity) || world.HasComponent<CollectibleData>(entity))
-            DestroyTile(i, tiles, gos, slots, particlePools, false);
+            DestroyTile(i, board, particlePools, false);
     }
     for (std::size_t b = 0; b < blockerCount; ++b)
-        DestroyBlocker(blockers[b], tiles, gos, particlePools);
+        DestroyBlocker(blockers[b], board, particlePools);
     SoundPlayer::PlaySoundFx("TileMatch");
 }
 
-void TileUtils::DestroyTile(int idx, EntityArray& tiles, ObjectArray& gos, ObjectArray& slots,
-                            ParticlePools& particlePools, bool destroyCollectibles)
+void TileUtils::DestroyTile(int idx, Board& board, ParticlePools& particlePools,
+                            bool destroyCollectibles)
 {
-    GameObject* go = gos[std::size_t(idx)];
+    GameObject* go = board.TileGos[std::size_t(idx)];
     if (!go)
         return;
     World& world = WorldOf(particlePools);
-    const Entity entity = tiles[std::size_t(idx)];
+    const Entity entity = board.TileEntities[std::size_t(idx)];
     const Vector3 position = go->GetTransform().Position();
     if (world.HasComponent<TileData>(entity))
     {
         const ColorTileType color = world.GetComponent<TileData>(entity).Type;
         world.CreateEntity(TileDestroyedEvent{color});
         PlaceEffect(particlePools.GetColorTileParticles(color), position);
-        ClearCell(idx, tiles, gos);
+        ClearCell(idx, board);
     }
     else if (destroyCollectibles && world.HasComponent<CollectibleData>(entity))
     {
         const CollectibleType kind = world.GetComponent<CollectibleData>(entity).Type;
         world.CreateEntity(CollectibleCollectedEvent{kind});
         PlaceEffect(particlePools.GetCollectibleParticles(kind), position);
-        ClearCell(idx, tiles, gos);
+        ClearCell(idx, board);
     }
-    BreakSlot(idx, slots, position, particlePools);
+    BreakSlot(idx, board, position, particlePools);
 }
 
-void TileUtils::DestroyBlocker(int idx, EntityArray& tiles, ObjectArray& gos,
-                               ParticlePools& particlePools)
+void TileUtils::DestroyBlocker(int idx, Board& board, ParticlePools& particlePools)
 {
-    GameObject* go = gos[std::size_t(idx)];
+    GameObject* go = board.TileGos[std::size_t(idx)];
     if (!go)
         return;
     World& world = WorldOf(particlePools);
-    const BlockerType type = world.GetComponent<BlockerData>(tiles[std::size_t(idx)]).Type;
+    const BlockerType type =
+        world.GetComponent<BlockerData>(board.TileEntities[std::size_t(idx)]).Type;
     world.CreateEntity(BlockerDestroyedEvent{type});
     PlaceEffect(particlePools.GetBlockerParticles(type), go->GetTransform().Position());
-    ClearCell(idx, tiles, gos);
+    ClearCell(idx, board);
     PlayBlockerSoundFx(type);
 }
 
-void TileUtils::DestroySlot(GameObject& slot, ObjectArray& slots, const PositionArray& positions,
-                            ParticlePools& particlePools)
+void TileUtils::DestroySlot(GameObject& slot, Board& board, ParticlePools& particlePools)
 {
-    const auto found = std::find(slots.begin(), slots.end(), &slot);
-    assert(found != slots.end() && "the slot is not on the board");
-    const int i = int(found - slots.begin());
-    BreakSlot(i, slots, positions[std::size_t(i)], particlePools);
+    const auto found = std::find(board.Slots.begin(), board.Slots.end(), &slot);
+    assert(found != board.Slots.end() && "the slot is not on the board");
+    const int i = int(found - board.Slots.begin());
+    BreakSlot(i, board, board.TilePositions[std::size_t(i)], particlePools);
 }
 
-std::vector<int> TileUtils::GetNeighbours(int idx, const EntityArray& tiles, int width, int height)
+std::vector<int> TileUtils::GetNeighbours(int idx, const Board& board)
 {
     std::vector<int> neighbours;
-    VisitSideCells(idx, width, height, [&](int n) { AddNeighbour(n, tiles, neighbours); });
+    VisitSideCells(idx, board.Width, board.Height,
+                   [&](int n) { AddNeighbour(n, board, neighbours); });
     return neighbours;
 }
 
-void TileUtils::AddNeighbour(int idx, const EntityArray& tiles, std::vector<int>& neighbours)
+void TileUtils::AddNeighbour(int idx, const Board& board, std::vector<int>& neighbours)
 {
-    if (!tiles[std::size_t(idx)].IsNull())
+    if (!board.TileEntities[std::size_t(idx)].IsNull())
         neighbours.push_back(idx);
 }
 

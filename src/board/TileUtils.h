@@ -1,10 +1,9 @@
 #pragma once
 
+#include "board/Board.h"
 #include "core/BlockerType.h"
 #include "core/BoosterType.h"
 #include "core/SlotType.h"
-#include "platform/ecs/Entity.h"
-#include "platform/scene/Vector3.h"
 
 #include <vector>
 
@@ -24,36 +23,28 @@ namespace Quillaby
 class ParticlePools;
 
 // The rules by which tiles, collectibles, slots and blockers leave the board.
-// They change the board arrays in place (tiles = TileEntities, gos = TileGos,
-// slots = Slots, positions = TilePositions), read components and create event
+// They change the board's arrays in place, read components and create event
 // entities at once in the entity world found in the particle pools' Services,
 // and play their sounds through SoundPlayer.
 class TileUtils
 {
 public:
-    using EntityArray = std::vector<Platform::Ecs::Entity>;
-    using ObjectArray = std::vector<Platform::GameObject*>;
-    using PositionArray = std::vector<Platform::Vector3>;
-
     // Clears the colour tiles of `indices` and the slots under them (a
     // collectible stays, its slot breaks), then destroys once each stone and
     // wood blocker beside them; plays "TileMatch".
-    static void DestroyTiles(const std::vector<int>& indices, EntityArray& tiles, ObjectArray& gos,
-                             ObjectArray& slots, ParticlePools& particlePools, int width,
-                             int height);
+    static void DestroyTiles(const std::vector<int>& indices, Board& board,
+                             ParticlePools& particlePools);
     // Nothing happens, the slot included, when the cell has no object.
-    static void DestroyTile(int idx, EntityArray& tiles, ObjectArray& gos, ObjectArray& slots,
-                            ParticlePools& particlePools, bool destroyCollectibles);
+    static void DestroyTile(int idx, Board& board, ParticlePools& particlePools,
+                            bool destroyCollectibles);
     // Leaves the slot under the blocker alone.
-    static void DestroyBlocker(int idx, EntityArray& tiles, ObjectArray& gos,
-                               ParticlePools& particlePools);
-    // `slot` must be an entry of `slots`.
-    static void DestroySlot(Platform::GameObject& slot, ObjectArray& slots,
-                            const PositionArray& positions, ParticlePools& particlePools);
+    static void DestroyBlocker(int idx, Board& board, ParticlePools& particlePools);
+    // `slot` must be one of the board's Slots.
+    static void DestroySlot(Platform::GameObject& slot, Board& board, ParticlePools& particlePools);
 
     // Above, below, left, right: the cells that hold an entity (holes included).
-    static std::vector<int> GetNeighbours(int idx, const EntityArray& tiles, int width, int height);
-    static void AddNeighbour(int idx, const EntityArray& tiles, std::vector<int>& neighbours);
+    static std::vector<int> GetNeighbours(int idx, const Board& board);
+    static void AddNeighbour(int idx, const Board& board, std::vector<int>& neighbours);
 
     static void PlaySlotSoundFx(SlotType type);
     static void PlayBlockerSoundFx(BlockerType type);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/LevelGoalData.h"
-#include "game/PlatformParts.h"
+#include "core/PlatformParts.h"
 #include "platform/scene/Prefab.h"
 #include "ui/Popup.h"
 

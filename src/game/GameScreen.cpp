@@ -1,10 +1,9 @@
 #include "game/GameScreen.h"
 
 #include "core/FileUtils.h"
+#include "core/GameState.h"
 #include "core/GameplayConstants.h"
 #include "core/events/CreateLevelEvent.h"
-#include "game/GameState.h"
-#include "game/GameSystems.h"
 #include "game/GoalsWidget.h"
 #include "game/LevelGoalsPopup.h"
 #include "game/PausePopup.h"
@@ -19,6 +18,7 @@
 #include "pools/ParticlePools.h"
 #include "pools/TilePools.h"
 #include "systems/GameProgressionSystem.h"
+#include "systems/GameSystems.h"
 #include "ui/ScreenTransition.h"
 
 #include <cassert>
@@ -32,24 +32,14 @@ using Platform::Ecs::World;
 namespace
 {
 
-template <class... Systems> void SwitchSystems(World& world, bool enabled, SystemList<Systems...>)
+void SwitchSystems(World& world, bool enabled)
 {
-    const auto set = [&world, enabled]<class System>(System*)
-    {
-        if (auto* system = world.FindSystem<System>())
-            system->Enabled = enabled;
-    };
-    (set(static_cast<Systems*>(nullptr)), ...);
-}
-
-template <class... Systems> void InitializeAll(World& world, SystemList<Systems...>)
-{
-    const auto initialize = [&world]<class System>(System*)
-    {
-        if (auto* system = world.FindSystem<System>())
-            system->Initialize();
-    };
-    (initialize(static_cast<Systems*>(nullptr)), ...);
+    GameSystems::ForEach(
+        [&world, enabled]<class Row>(Row)
+        {
+            if (auto* system = world.FindSystem<typename Row::Type>())
+                system->Enabled = enabled;
+        });
 }
 
 } // namespace
@@ -71,14 +61,6 @@ void GameScreen::Start()
 void GameScreen::OnDestroy()
 {
     DisableGameSystems();
-}
-
-void GameScreen::SetPowerupOverlay(Platform::Gui::Canvas* canvas, Platform::Gui::Image* image,
-                                   Platform::Gui::Label* text)
-{
-    powerupCanvas = canvas;
-    powerupImage = image;
-    powerupText = text;
 }
 
 int GameScreen::ChooseLevelNumber()
@@ -126,18 +108,27 @@ void GameScreen::InitializeWidgets(TilePools& tilePools)
 
 void GameScreen::EnableGameSystems()
 {
-    SwitchSystems(GetServices().Get<World>(), true, SwitchedGameSystems{});
+    SwitchSystems(GetServices().Get<World>(), true);
 }
 
 void GameScreen::InitializeSystems()
 {
-    InitializeAll(GetServices().Get<World>(), InitializedGameSystems{});
+    World& world = GetServices().Get<World>();
+    GameSystems::ForEach(
+        [&world]<class Row>(Row)
+        {
+            if constexpr (Row::IsInitialized)
+            {
+                if (auto* system = world.FindSystem<typename Row::Type>())
+                    system->Initialize();
+            }
+        });
 }
 
 void GameScreen::DisableGameSystems()
 {
     if (auto* world = GetServices().Find<World>())
-        SwitchSystems(*world, false, SwitchedGameSystems{});
+        SwitchSystems(*world, false);
 }
 
 void GameScreen::RestartGame()
@@ -149,7 +140,6 @@ void GameScreen::RestartGame()
 
 void GameScreen::OnGameRestarted()
 {
-    CloseTopCanvas();
     RestartGame();
 }
 
@@ -167,7 +157,7 @@ bool GameScreen::AcceptsPlayControls() const
 
 void GameScreen::PenalizePlayer()
 {
-    if (freeLivesChecker)
+    if (auto* freeLivesChecker = GetScene().FindObjectOfType<CheckForFreeLives>())
         freeLivesChecker->RemoveLife();
 }
 
@@ -191,6 +181,14 @@ void GameScreen::CloseTopCanvas()
 {
     if (topCanvas)
         topCanvas->SetActive(false);
+}
+
+void GameScreen::SetPowerupOverlay(Platform::GameObject* canvas, Platform::Gui::Image* image,
+                                   Platform::Gui::Label* text)
+{
+    powerupCanvas = canvas;
+    powerupImage = image;
+    powerupText = text;
 }
 
 } // namespace Quillaby

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "core/GameConfiguration.h"
+#include "core/IRestartable.h"
 #include "core/LevelData.h"
-#include "game/IRestartable.h"
 #include "platform/time/SmallFunction.h"
 #include "platform/time/StepHandle.h"
+#include "systems/IGameScreen.h"
 #include "ui/BaseScreen.h"
 
 #include <memory>
@@ -16,7 +17,6 @@ namespace Quillaby::Platform
 class GameObject;
 namespace Gui
 {
-class Canvas;
 class Image;
 class Label;
 } // namespace Gui
@@ -25,8 +25,6 @@ class Label;
 namespace Quillaby
 {
 
-class BuyPowerupsWidget;
-class CheckForFreeLives;
 class GameState;
 class GoalsWidget;
 class ScoreWidget;
@@ -36,11 +34,9 @@ class WinPopup;
 // The screen of the game scene, on the object named "GameScreen": starts the
 // level on its first frame, switches the board's systems on and off, and
 // carries out restarts.
-class GameScreen : public BaseScreen, public IRestartable
+class GameScreen : public BaseScreen, public IRestartable, public IGameScreen
 {
 public:
-    static constexpr const char* ObjectName = "GameScreen";
-
     // Set in the scene; must outlive the screen.
     const GameConfiguration* GameConfig = nullptr;
     // The level played when the scene was not entered from the level map.
@@ -54,8 +50,8 @@ public:
     void DisableGameSystems();
 
     // The verdict of the win check (CheckWinConditionSystem); each runs once per play.
-    void OnPlayerWon();
-    void OnPlayerLost();
+    void OnPlayerWon() override;
+    void OnPlayerLost() override;
     // Timed steps started by the verdict: they wait their GameplayConstants delay.
     void OpenWinPopupAsync();
     void OpenOutOfMovesPopupAsync();
@@ -76,7 +72,7 @@ public:
     void BeginEndGameAwardSequence();
     // Arms the first booster in board order, or ends the sequence when none is
     // left. Called once the placing is done and then by the win check.
-    void AdvanceEndGameSequence();
+    void AdvanceEndGameSequence() override;
     // A tap during the award: the boosters still to come are placed at once and
     // the detonations follow without their pauses; the same cells and kinds are
     // drawn as without it.
@@ -99,12 +95,15 @@ public:
     void PenalizePlayer();
     // The exit control: a life taken, then the scene change set on this object.
     void ExitGame();
+    // The overlay above the popups while the out-of-moves popup is open.
     void OpenTopCanvas();
     void CloseTopCanvas();
 
-    const Quillaby::LevelData& GetLevelData() const { return levelData; }
-    GameState* GetGameState() const { return gameState.get(); }
-    bool IsPlayingEndGameSequence() const { return isPlayingEndGameSequence; }
+    const GameConfiguration* GetGameConfig() const override { return GameConfig; }
+    const Quillaby::LevelData& GetLevelData() const override { return levelData; }
+    GameState* GetGameState() const override { return gameState.get(); }
+    bool HasOpenPopups() const override { return BaseScreen::HasOpenPopups(); }
+    bool IsPlayingEndGameSequence() const override { return isPlayingEndGameSequence; }
     bool PlayerWon() const { return playerWon; }
     bool PlayerLost() const { return playerLost; }
     GoalsWidget* GetGoalsWidget() const { return goalsWidget; }
@@ -113,11 +112,10 @@ public:
     // The scene's widgets, wired by the HUD builder.
     void SetGoalsWidget(GoalsWidget* widget) { goalsWidget = widget; }
     void SetScoreWidget(ScoreWidget* widget) { scoreWidget = widget; }
+    // The scene's overlays, wired by the controls builder.
     void SetTopCanvas(Platform::GameObject* canvas) { topCanvas = canvas; }
-    void SetBuyPowerupsWidget(BuyPowerupsWidget* widget) { buyPowerupsWidget = widget; }
-    void SetPowerupOverlay(Platform::Gui::Canvas* canvas, Platform::Gui::Image* image,
+    void SetPowerupOverlay(Platform::GameObject* canvas, Platform::Gui::Image* image,
                            Platform::Gui::Label* text);
-    void SetFreeLivesChecker(CheckForFreeLives* checker) { freeLivesChecker = checker; }
 
 protected:
     void Start() override;
@@ -146,11 +144,9 @@ private:
     GoalsWidget* goalsWidget = nullptr;
     ScoreWidget* scoreWidget = nullptr;
     Platform::GameObject* topCanvas = nullptr;
-    BuyPowerupsWidget* buyPowerupsWidget = nullptr;
-    Platform::Gui::Canvas* powerupCanvas = nullptr;
+    Platform::GameObject* powerupCanvas = nullptr;
     Platform::Gui::Image* powerupImage = nullptr;
     Platform::Gui::Label* powerupText = nullptr;
-    CheckForFreeLives* freeLivesChecker = nullptr;
     Quillaby::LevelData levelData;
     std::shared_ptr<GameState> gameState;
     bool isPlayingEndGameSequence = false;

@@ -3,6 +3,7 @@
 #include "board/BlastEffect.h"
 #include "board/TileUtils.h"
 #include "core/BoosterType.h"
+#include "core/GameState.h"
 #include "core/GameplayConstants.h"
 #include "core/ProgressKeys.h"
 #include "core/components/BoosterData.h"
@@ -12,14 +13,12 @@
 #include "core/events/ResolveBoostersData.h"
 #include "game/EndGameAwardPopup.h"
 #include "game/GameScreen.h"
-#include "game/GameState.h"
 #include "game/GoalsWidget.h"
 #include "game/LosePopup.h"
 #include "game/OutOfMovesPopup.h"
 #include "game/WinPopup.h"
 #include "meta/BuyCoinsPopup.h"
 #include "platform/ecs/World.h"
-#include "platform/gui/Canvas.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/Label.h"
 #include "platform/gui/UiTweens.h"
@@ -264,7 +263,7 @@ void GameScreen::EnablePowerupOverlay()
 {
     if (!powerupCanvas || !powerupImage || !powerupText)
         return;
-    powerupCanvas->GetGameObject().SetActive(true);
+    powerupCanvas->SetActive(true);
     auto& tweener = GetServices().Get<Platform::Tweener>();
     Platform::Gui::UiTweens::Fade(tweener, *powerupImage, OverlayOpacity, OverlayInSeconds);
     Platform::Gui::UiTweens::Fade(tweener, *powerupText, 1.0f, OverlayInSeconds);
@@ -282,7 +281,7 @@ void GameScreen::DisablePowerupOverlay()
         return;
     auto& tweener = GetServices().Get<Platform::Tweener>();
     Platform::Gui::UiTweens::Fade(tweener, *powerupImage, 0.0f, OverlayOutSeconds);
-    Platform::GameObject* canvas = &powerupCanvas->GetGameObject();
+    Platform::GameObject* canvas = powerupCanvas;
     Platform::Gui::UiTweens::Fade(tweener, *powerupText, 0.0f, OverlayOutSeconds)
         .OnComplete([canvas] { canvas->SetActive(false); });
 }

@@ -119,7 +119,6 @@ Platform::StepHandle GameScreen::AfterDelay(float delay, Platform::SmallFunction
 
 void GameScreen::ContinueGame()
 {
-    CloseTopCanvas();
     assert(GameConfig && "the game screen is configured");
     GetServices().Get<World>().GetSystem<UpdateRemainingMovesUiSystem>().Initialize(
         GameConfig->NumExtraMoves);

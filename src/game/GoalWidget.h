@@ -3,12 +3,12 @@
 #include "core/BlockerType.h"
 #include "core/CollectibleType.h"
 #include "core/ColorTileType.h"
+#include "core/IRestartable.h"
 #include "core/LevelGoalData.h"
+#include "core/PlatformParts.h"
 #include "core/SlotType.h"
 #include "game/GoalSprites.h"
-#include "game/IRestartable.h"
 #include "game/LevelGoal.h"
-#include "game/PlatformParts.h"
 #include "platform/scene/Behaviour.h"
 
 #include <optional>

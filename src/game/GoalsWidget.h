@@ -1,15 +1,11 @@
 #pragma once
 
-#include "core/BlockerType.h"
-#include "core/CollectibleType.h"
-#include "core/ColorTileType.h"
+#include "core/IRestartable.h"
 #include "core/LevelGoalData.h"
-#include "core/SlotType.h"
-#include "game/IRestartable.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Prefab.h"
+#include "systems/IGoalsDisplay.h"
 
-#include <string_view>
 #include <vector>
 
 namespace Quillaby
@@ -22,11 +18,9 @@ class TilePools;
 // one GoalWidget per goal, in goal order, as the only children of its object
 // (the end-of-level popups read child i as goal i). Receives the counted
 // destruction events and answers the win test.
-class GoalsWidget : public Platform::Behaviour, public IRestartable
+class GoalsWidget : public Platform::Behaviour, public IRestartable, public IGoalsDisplay
 {
 public:
-    static constexpr std::string_view ScenePath = "GoalsCanvas/GoalsWidget";
-
     // Set in the scene: a template whose root carries a GoalWidget.
     Platform::Prefab GoalPrefab;
 
@@ -34,13 +28,11 @@ public:
     void Initialize(const std::vector<LevelGoalData>& goals, TilePools& tilePools);
     void AddWidget(GoalWidget& widget);
 
-    void OnTileDestroyed(ColorTileType type);
-    void OnSlotDestroyed(SlotType type);
-    void OnBlockerDestroyed(BlockerType type);
-    void OnCollectibleCollected(CollectibleType type);
-
-    // Every goal met; true for a level without goals.
-    bool HasPlayerWon() const;
+    void OnTileDestroyed(ColorTileType type) override;
+    void OnSlotDestroyed(SlotType type) override;
+    void OnBlockerDestroyed(BlockerType type) override;
+    void OnCollectibleCollected(CollectibleType type) override;
+    bool HasPlayerWon() const override;
     void OnGameRestarted() override;
 
     // In goal order.

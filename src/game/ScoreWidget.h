@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/LevelData.h"
-#include "game/IRestartable.h"
-#include "game/PlatformParts.h"
+#include "core/PlatformParts.h"
 #include "platform/scene/Behaviour.h"
+#include "systems/IScoreDisplay.h"
 
 #include <string_view>
 
@@ -19,10 +19,9 @@ class StarWidget;
 // The stars must be siblings of the bar image, and the bar's pivot must lie
 // StarOffset units right of its left edge, so that a star placed at
 // bar + (width × percent − StarOffset) stands over its threshold.
-class ScoreWidget : public Platform::Behaviour, public IRestartable
+class ScoreWidget : public Platform::Behaviour, public IScoreDisplay
 {
 public:
-    static constexpr std::string_view ScenePath = "ScoreCanvas/ScoreWidget";
     static constexpr std::string_view HappyTrigger = "Happy";
     static constexpr float StarOffset = 260.0f;
 
@@ -34,7 +33,7 @@ public:
     // Once per level start: the level's thresholds, then an empty bar. The third
     // threshold must be above 0.
     void Initialize(const LevelData& levelData);
-    void UpdateScore(int score);
+    void UpdateScore(int score) override;
     // A whole percentage of the third threshold, truncated.
     int GetProgressValue(int value) const;
     void OnGameRestarted() override;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/IRestartable.h"
-#include "game/PlatformParts.h"
+#include "core/IRestartable.h"
+#include "core/PlatformParts.h"
 #include "platform/scene/Behaviour.h"
 
 #include <string_view>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/PlatformParts.h"
+#include "core/PlatformParts.h"
 #include "ui/Popup.h"
 
 #include <string>

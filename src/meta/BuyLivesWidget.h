@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/PlatformParts.h"
+#include "core/PlatformParts.h"
 #include "meta/SubscriberList.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/util/TimeSpan.h"

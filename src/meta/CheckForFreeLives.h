@@ -76,17 +76,16 @@ public:
     // FullText without a countdown, else the remaining "mm:ss".
     std::string CountdownText() const;
 
-    // The countdown's steps, used inside and by tests.
-    void StartCountdown(int timeToNextLife);
-    void StopCountdown();
-    void SetTimeToNextLife(int seconds);
-
 protected:
     void Awake() override;
     void Update(float deltaTime) override;
 
 private:
     void CatchUp();
+    void StartCountdown(int timeToNextLife);
+    void StopCountdown();
+    // Stores now plus `seconds` as the due moment.
+    void SetTimeToNextLife(int seconds);
     std::optional<Platform::DateTime> StoredDue() const;
     // The lives due between `due` and now, and the countdown to the next.
     void GrantDueLives(Platform::DateTime now);

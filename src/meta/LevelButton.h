@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/PlatformParts.h"
+#include "core/PlatformParts.h"
 #include "platform/scene/Behaviour.h"
 
 namespace Quillaby

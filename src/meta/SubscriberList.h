@@ -59,6 +59,11 @@ private:
 template <class Subscriber> class SubscriberList
 {
 public:
+    SubscriberList() = default;
+    // A copy would share the subscribers with the original.
+    SubscriberList(const SubscriberList&) = delete;
+    SubscriberList& operator=(const SubscriberList&) = delete;
+
     [[nodiscard]] Subscription Subscribe(Subscriber subscriber)
     {
         state->entries.push_back({++state->lastId, std::move(subscriber)});

@@ -9,7 +9,6 @@
 #include "core/events/ApplyGravityData.h"
 #include "core/events/GravityFinishedEvent.h"
 #include "core/events/ResolveBoostersData.h"
-#include "game/GameScreen.h"
 #include "platform/anim/Animator.h"
 #include "platform/ecs/World.h"
 #include "platform/scene/LinkedObject.h"
@@ -19,6 +18,7 @@
 #include "sound/SoundPlayer.h"
 #include "systems/BoosterResolutionSystem.h"
 #include "systems/GravitySystem.h"
+#include "systems/IGameScreen.h"
 #include "systems/LevelCreationSystem.h"
 #include "systems/PlayerInputSystem.h"
 
@@ -116,7 +116,7 @@ GameObject& AnimateGravitySystem::TimerOwner()
     GameObject* owner = timerOwner.Get();
     if (!owner || owner->IsDestroyed())
     {
-        owner = scene.Find(GameScreen::ObjectName);
+        owner = scene.Find(IGameScreen::ObjectName);
         assert(owner && "the game scene has no GameScreen object");
         timerOwner = owner->Ref();
     }

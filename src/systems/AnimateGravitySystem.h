@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/IRestartable.h"
+#include "core/IRestartable.h"
 #include "platform/ecs/Entity.h"
 #include "platform/ecs/EntityArchetype.h"
 #include "platform/ecs/EntityQuery.h"

@@ -5,10 +5,10 @@
 #include "core/GameConfiguration.h"
 #include "core/components/AddBoosterData.h"
 #include "core/components/BoosterData.h"
-#include "game/GameScreen.h"
 #include "platform/ecs/World.h"
 #include "platform/scene/LinkedObject.h"
 #include "platform/scene/Scene.h"
+#include "systems/IGameScreen.h"
 
 #include <cassert>
 
@@ -46,9 +46,9 @@ void BoosterCreationSystem::OnCreate()
 
 void BoosterCreationSystem::Initialize()
 {
-    const auto* screen = scene.FindObjectOfType<GameScreen>();
-    assert(screen && screen->GameConfig && "the game scene has a configured GameScreen");
-    gameConfig = screen->GameConfig;
+    const auto* screen = scene.FindObjectOfType<IGameScreen>();
+    assert(screen && screen->GetGameConfig() && "the game scene has a configured GameScreen");
+    gameConfig = screen->GetGameConfig();
     blastEffect = scene.FindObjectOfType<BlastEffect>();
 }
 

@@ -1,6 +1,7 @@
 #include "systems/BoosterResolutionSystem.h"
 
 #include "board/BlastEffect.h"
+#include "board/BoosterPattern.h"
 #include "board/TileUtils.h"
 #include "core/GameplayConstants.h"
 #include "core/components/HoleSlotData.h"
@@ -18,7 +19,6 @@
 #include "systems/PlayerInputSystem.h"
 
 #include <algorithm>
-#include <array>
 #include <cassert>
 
 namespace Quillaby
@@ -30,28 +30,6 @@ namespace
 {
 
 constexpr std::size_t IndexesRoom = 16;
-
-// Which of the horizontal, vertical, diagonal-left and diagonal-right lines
-// the blast of `type` clears; none for a value outside the six kinds.
-std::array<bool, 4> LinesOf(BoosterType type)
-{
-    switch (type)
-    {
-    case BoosterType::Horizontal:
-        return {true, false, false, false};
-    case BoosterType::Vertical:
-        return {false, true, false, false};
-    case BoosterType::DiagonalLeft:
-        return {false, false, true, false};
-    case BoosterType::DiagonalRight:
-        return {false, false, false, true};
-    case BoosterType::Cross:
-        return {true, true, false, false};
-    case BoosterType::Star:
-        return {true, true, true, true};
-    }
-    return {};
-}
 
 } // namespace
 
@@ -128,9 +106,7 @@ void BoosterResolutionSystem::ResolveBooster(Entity entity, BoosterData boosterD
     AppendPattern(entity, boosterData.Type);
     ShowBlast(entity, boosterData.Type);
     CollectCellsToDestroy();
-    auto& board = *levelCreationSystem;
-    TileUtils::DestroyTiles(cellsToDestroy, board.TileEntities, board.TileGos, board.Slots,
-                            *particlePools, board.Width, board.Height);
+    TileUtils::DestroyTiles(cellsToDestroy, levelCreationSystem->GetBoard(), *particlePools);
     SoundPlayer::PlaySoundFx("Booster");
     if (selectedBooster.IsNull())
         inputSystem->SetBoosterExploding(false);
@@ -167,80 +143,9 @@ void BoosterResolutionSystem::CollectCellsToDestroy()
 
 void BoosterResolutionSystem::AppendPattern(Entity entity, BoosterType type)
 {
-    switch (type)
-    {
-    case BoosterType::Horizontal:
-        return ResolveHorizontalBooster(entity);
-    case BoosterType::Vertical:
-        return ResolveVerticalBooster(entity);
-    case BoosterType::DiagonalLeft:
-        return ResolveDiagonalLeftBooster(entity);
-    case BoosterType::DiagonalRight:
-        return ResolveDiagonalRightBooster(entity);
-    case BoosterType::Cross:
-        return ResolveCrossBooster(entity);
-    case BoosterType::Star:
-        return ResolveStarBooster(entity);
-    }
-}
-
-void BoosterResolutionSystem::ResolveHorizontalBooster(Entity entity)
-{
-    AppendRay({0, CellOf(entity).Y}, 1, 0);
-}
-
-void BoosterResolutionSystem::ResolveVerticalBooster(Entity entity)
-{
-    AppendRay({CellOf(entity).X, 0}, 0, 1);
-}
-
-void BoosterResolutionSystem::ResolveDiagonalLeftBooster(Entity entity)
-{
-    const Cell cell = CellOf(entity);
-    indexes.push_back(IndexOf(cell));
-    AppendRay(cell, -1, -1);
-    AppendRay(cell, 1, 1);
-}
-
-void BoosterResolutionSystem::ResolveDiagonalRightBooster(Entity entity)
-{
-    const Cell cell = CellOf(entity);
-    AppendRay(cell, -1, 1);
-    AppendRay(cell, 1, -1);
-}
-
-void BoosterResolutionSystem::ResolveCrossBooster(Entity entity)
-{
-    ResolveHorizontalBooster(entity);
-    ResolveVerticalBooster(entity);
-}
-
-void BoosterResolutionSystem::ResolveStarBooster(Entity entity)
-{
-    ResolveHorizontalBooster(entity);
-    ResolveVerticalBooster(entity);
-    ResolveDiagonalLeftBooster(entity);
-    ResolveDiagonalRightBooster(entity);
-}
-
-void BoosterResolutionSystem::AppendRay(Cell from, int dx, int dy)
-{
-    for (Cell at = from; IsOnBoard(at); at = {at.X + dx, at.Y + dy})
-    {
-        if (!IsHole(IndexOf(at)))
-            indexes.push_back(IndexOf(at));
-    }
-}
-
-bool BoosterResolutionSystem::IsOnBoard(Cell cell) const
-{
-    return cell.X >= 0 && cell.X < levelCreationSystem->Width && cell.Y >= 0 &&
-           cell.Y < levelCreationSystem->Height;
-}
-
-int BoosterResolutionSystem::IndexOf(Cell cell) const
-{
-    return cell.X + cell.Y * levelCreationSystem->Width;
+    const Board& board = levelCreationSystem->GetBoard();
+    BoosterPattern::Append(type, CellOf(entity), board.Width, board.Height, indexes);
+    std::erase_if(indexes, [this](int index) { return IsHole(index); });
 }
 
 bool BoosterResolutionSystem::IsHole(int index) const
@@ -249,41 +154,29 @@ bool BoosterResolutionSystem::IsHole(int index) const
         levelCreationSystem->TileEntities[std::size_t(index)]);
 }
 
-BoosterResolutionSystem::Cell BoosterResolutionSystem::CellOf(Entity entity) const
+BoardCell BoosterResolutionSystem::CellOf(Entity entity) const
 {
     const TilePosition position = World().GetComponent<TilePosition>(entity);
     return {position.X, position.Y};
 }
 
-// Shown before the tiles go, so the flash and sweeps start with their bursts.
+// Shown before the tiles go, so the flash and sweeps start with their bursts;
+// each line from the board edge behind the booster to the edge ahead of it.
 void BoosterResolutionSystem::ShowBlast(Entity entity, BoosterType type)
 {
     if (!blastEffect)
         return;
-    const Cell cell = CellOf(entity);
-    blastEffect->PlayFlash(levelCreationSystem->TilePositions[std::size_t(IndexOf(cell))]);
-    constexpr std::array<Cell, 4> directions{{{1, 0}, {0, 1}, {1, 1}, {1, -1}}};
-    const std::array<bool, 4> lines = LinesOf(type);
-    for (std::size_t line = 0; line < directions.size(); ++line)
+    const Board& board = levelCreationSystem->GetBoard();
+    const auto positionOf = [&board](BoardCell cell)
+    { return board.TilePositions[std::size_t(cell.ToIndex(board.Width))]; };
+    const BoardCell cell = CellOf(entity);
+    blastEffect->PlayFlash(positionOf(cell));
+    for (const BoosterPattern::Direction line : BoosterPattern::Lines(type))
     {
-        if (lines[line])
-            ShowLine(cell, directions[line].X, directions[line].Y);
+        const auto [first, last] = BoosterPattern::LineEnds(cell, line, board.Width, board.Height);
+        blastEffect->PlayLine(positionOf(first), positionOf(last),
+                              levelCreationSystem->GetSpriteWidth());
     }
-}
-
-// From the board edge behind `through` to the edge ahead of it.
-void BoosterResolutionSystem::ShowLine(Cell through, int dx, int dy)
-{
-    Cell first = through;
-    while (IsOnBoard({first.X - dx, first.Y - dy}))
-        first = {first.X - dx, first.Y - dy};
-    Cell last = through;
-    while (IsOnBoard({last.X + dx, last.Y + dy}))
-        last = {last.X + dx, last.Y + dy};
-    const auto& positions = levelCreationSystem->TilePositions;
-    blastEffect->PlayLine(positions[std::size_t(IndexOf(first))],
-                          positions[std::size_t(IndexOf(last))],
-                          levelCreationSystem->GetSpriteWidth());
 }
 
 } // namespace Quillaby

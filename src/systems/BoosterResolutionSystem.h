@@ -1,7 +1,8 @@
 #pragma once
 
+#include "core/BoardCell.h"
+#include "core/IRestartable.h"
 #include "core/components/BoosterData.h"
-#include "game/IRestartable.h"
 #include "platform/ecs/Entity.h"
 #include "platform/ecs/EntityQuery.h"
 #include "platform/ecs/SystemBase.h"
@@ -22,10 +23,11 @@ class ParticlePools;
 class PlayerInputSystem;
 
 // Detonates armed boosters one at a time when a ResolveBoostersData event
-// asks for it: clears the booster's row, column, diagonal, cross or star,
-// arms at most one idle booster its blast reaches, and raises gravity 0.5 s
-// later. Simulation group, after BoosterCreationSystem; it updates in every
-// frame because it counts time between frames.
+// asks for it: clears the booster's row, column, diagonal, cross or star
+// (BoosterPattern) but the holes, arms at most one idle booster its blast
+// reaches, and raises gravity 0.5 s later. Simulation group, after
+// BoosterCreationSystem; it updates in every frame because it counts time
+// between frames.
 class BoosterResolutionSystem : public Platform::Ecs::SystemBase, public IRestartable
 {
 public:
@@ -40,13 +42,6 @@ public:
     void OnGameRestarted() override;
 
     void ResolveBooster(Platform::Ecs::Entity entity, BoosterData boosterData);
-    // Each appends its line(s) through the booster on `entity` to the pattern.
-    void ResolveHorizontalBooster(Platform::Ecs::Entity entity);
-    void ResolveVerticalBooster(Platform::Ecs::Entity entity);
-    void ResolveDiagonalLeftBooster(Platform::Ecs::Entity entity);
-    void ResolveDiagonalRightBooster(Platform::Ecs::Entity entity);
-    void ResolveCrossBooster(Platform::Ecs::Entity entity);
-    void ResolveStarBooster(Platform::Ecs::Entity entity);
 
     // The board indices of the last blast's pattern, in visiting order.
     const std::vector<int>& Indexes() const { return indexes; }
@@ -58,25 +53,14 @@ protected:
     void OnUpdate() override;
 
 private:
-    struct Cell
-    {
-        int X = 0;
-        int Y = 0;
-    };
-
     void ChainSelectedBooster();
     void CountDownToGravity();
     void Detonate();
     void AppendPattern(Platform::Ecs::Entity entity, BoosterType type);
-    // Appends from + k (dx, dy) for k = 0, 1, ... while on the board, holes left out.
-    void AppendRay(Cell from, int dx, int dy);
     bool IsHole(int index) const;
-    bool IsOnBoard(Cell cell) const;
-    int IndexOf(Cell cell) const;
-    Cell CellOf(Platform::Ecs::Entity entity) const;
+    BoardCell CellOf(Platform::Ecs::Entity entity) const;
     void CollectCellsToDestroy();
     void ShowBlast(Platform::Ecs::Entity entity, BoosterType type);
-    void ShowLine(Cell through, int dx, int dy);
 
     Platform::Scene& scene;
     Platform::Ecs::EntityQuery resolveBoostersQuery;

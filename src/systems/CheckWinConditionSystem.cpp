@@ -1,11 +1,11 @@
 #include "systems/CheckWinConditionSystem.h"
 
 #include "core/events/GravityFinishedEvent.h"
-#include "game/GameScreen.h"
-#include "game/GoalsWidget.h"
 #include "platform/ecs/World.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "systems/IGameScreen.h"
+#include "systems/IGoalsDisplay.h"
 #include "systems/UpdateRemainingMovesUiSystem.h"
 
 namespace Quillaby
@@ -19,9 +19,9 @@ void CheckWinConditionSystem::OnCreate()
 
 void CheckWinConditionSystem::Initialize()
 {
-    gameScreen = scene.FindObjectOfType<GameScreen>();
-    Platform::GameObject* object = scene.Find(GoalsWidget::ScenePath);
-    goalsWidget = object ? object->GetComponent<GoalsWidget>() : nullptr;
+    gameScreen = scene.FindObjectOfType<IGameScreen>();
+    Platform::GameObject* object = scene.Find(IGoalsDisplay::ScenePath);
+    goalsWidget = object ? object->GetComponent<IGoalsDisplay>() : nullptr;
 }
 
 void CheckWinConditionSystem::OnUpdate()

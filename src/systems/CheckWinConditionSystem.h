@@ -11,8 +11,8 @@ class Scene;
 namespace Quillaby
 {
 
-class GameScreen;
-class GoalsWidget;
+class IGameScreen;
+class IGoalsDisplay;
 
 // The verdict each time the board has settled (a GravityFinishedEvent): every
 // goal met wins, else exactly 0 moves left loses. A win beats a loss on the
@@ -31,8 +31,8 @@ protected:
 private:
     Platform::Scene& scene;
     Platform::Ecs::EntityQuery query;
-    GameScreen* gameScreen = nullptr;
-    GoalsWidget* goalsWidget = nullptr;
+    IGameScreen* gameScreen = nullptr;
+    IGoalsDisplay* goalsWidget = nullptr;
 };
 
 } // namespace Quillaby

@@ -6,7 +6,7 @@
 namespace Quillaby
 {
 
-// Counts every BlockerDestroyedEvent for the goals (GoalsWidget::OnBlockerDestroyed) and destroys
+// Counts every BlockerDestroyedEvent for the goals (IGoalsDisplay::OnBlockerDestroyed) and destroys
 // it.
 class CollectBlockersGoalTrackingSystem : public GoalTrackingSystem<BlockerDestroyedEvent>
 {
@@ -14,7 +14,7 @@ public:
     using GoalTrackingSystem::GoalTrackingSystem;
 
 protected:
-    void UpdateUi(GoalsWidget& widget, const BlockerDestroyedEvent& event) override
+    void UpdateUi(IGoalsDisplay& widget, const BlockerDestroyedEvent& event) override
     {
         widget.OnBlockerDestroyed(event.Type);
     }

@@ -6,7 +6,7 @@
 namespace Quillaby
 {
 
-// Counts every CollectibleCollectedEvent for the goals (GoalsWidget::OnCollectibleCollected) and
+// Counts every CollectibleCollectedEvent for the goals (IGoalsDisplay::OnCollectibleCollected) and
 // destroys it.
 class CollectCollectiblesGoalTrackingSystem : public GoalTrackingSystem<CollectibleCollectedEvent>
 {
@@ -14,7 +14,7 @@ public:
     using GoalTrackingSystem::GoalTrackingSystem;
 
 protected:
-    void UpdateUi(GoalsWidget& widget, const CollectibleCollectedEvent& event) override
+    void UpdateUi(IGoalsDisplay& widget, const CollectibleCollectedEvent& event) override
     {
         widget.OnCollectibleCollected(event.Type);
     }

@@ -6,14 +6,14 @@
 namespace Quillaby
 {
 
-// Counts every SlotDestroyedEvent for the goals (GoalsWidget::OnSlotDestroyed) and destroys it.
+// Counts every SlotDestroyedEvent for the goals (IGoalsDisplay::OnSlotDestroyed) and destroys it.
 class CollectSlotsGoalTrackingSystem : public GoalTrackingSystem<SlotDestroyedEvent>
 {
 public:
     using GoalTrackingSystem::GoalTrackingSystem;
 
 protected:
-    void UpdateUi(GoalsWidget& widget, const SlotDestroyedEvent& event) override
+    void UpdateUi(IGoalsDisplay& widget, const SlotDestroyedEvent& event) override
     {
         widget.OnSlotDestroyed(event.Type);
     }

@@ -6,14 +6,14 @@
 namespace Quillaby
 {
 
-// Counts every TileDestroyedEvent for the goals (GoalsWidget::OnTileDestroyed) and destroys it.
+// Counts every TileDestroyedEvent for the goals (IGoalsDisplay::OnTileDestroyed) and destroys it.
 class CollectTilesGoalTrackingSystem : public GoalTrackingSystem<TileDestroyedEvent>
 {
 public:
     using GoalTrackingSystem::GoalTrackingSystem;
 
 protected:
-    void UpdateUi(GoalsWidget& widget, const TileDestroyedEvent& event) override
+    void UpdateUi(IGoalsDisplay& widget, const TileDestroyedEvent& event) override
     {
         widget.OnTileDestroyed(event.Type);
     }

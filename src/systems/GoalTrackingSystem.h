@@ -1,11 +1,11 @@
 #pragma once
 
-#include "game/GoalsWidget.h"
 #include "platform/ecs/EntityQuery.h"
 #include "platform/ecs/SystemBase.h"
 #include "platform/ecs/World.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "systems/IGoalsDisplay.h"
 
 namespace Quillaby
 {
@@ -23,8 +23,8 @@ public:
     // widget in the scene the events are still consumed, and counted for nothing.
     void Initialize()
     {
-        Platform::GameObject* object = scene.Find(GoalsWidget::ScenePath);
-        goalsWidget = object ? object->GetComponent<GoalsWidget>() : nullptr;
+        Platform::GameObject* object = scene.Find(IGoalsDisplay::ScenePath);
+        goalsWidget = object ? object->GetComponent<IGoalsDisplay>() : nullptr;
     }
 
 protected:
@@ -45,12 +45,12 @@ protected:
             });
     }
 
-    virtual void UpdateUi(GoalsWidget& widget, const TEvent& event) = 0;
+    virtual void UpdateUi(IGoalsDisplay& widget, const TEvent& event) = 0;
 
 private:
     Platform::Scene& scene;
     Platform::Ecs::EntityQuery query;
-    GoalsWidget* goalsWidget = nullptr;
+    IGoalsDisplay* goalsWidget = nullptr;
 };
 
 } // namespace Quillaby

@@ -1,26 +1,24 @@
 #include "systems/LevelCreationSystem.h"
 
 #include "board/TileUtils.h"
-#include "core/FileUtils.h"
+#include "core/GameConfiguration.h"
 #include "core/components/HoleSlotData.h"
 #include "core/components/TilePosition.h"
 #include "core/components/WorldPosition.h"
 #include "core/events/CreateLevelEvent.h"
-#include "game/GameScreen.h"
 #include "platform/ecs/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/resources/Resources.h"
 #include "platform/scene/EntityLink.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Services.h"
 #include "pools/ObjectPool.h"
 #include "pools/PooledObject.h"
 #include "pools/TilePools.h"
+#include "systems/IGameScreen.h"
 #include "systems/UpdateRemainingMovesUiSystem.h"
 
 #include <cassert>
-#include <cstdio>
 
 namespace Quillaby
 {
@@ -52,10 +50,12 @@ void LevelCreationSystem::OnCreate()
 {
     Enabled = false;
     GetEntityQuery<CreateLevelEvent>();
+    scene.GetServices().Provide(board);
 }
 
 void LevelCreationSystem::OnDestroy()
 {
+    scene.GetServices().Withdraw<Board>();
     TileEntities.clear();
     TileEntities.shrink_to_fit();
 }
@@ -77,28 +77,22 @@ void LevelCreationSystem::OnUpdate()
 {
     mainCamera = Platform::Render::Camera::Main(scene.GetServices());
     World().Query<CreateLevelEvent>().ForEach<CreateLevelEvent>(
-        [this](Entity entity, const CreateLevelEvent& event)
+        [this](Entity entity, const CreateLevelEvent&)
         {
             PostUpdateCommands().DestroyEntity(entity);
-            LoadLevel(event.Number);
+            TakeLevelOfTheScreen();
             if (auto* moves = World().FindSystem<UpdateRemainingMovesUiSystem>())
                 moves->Initialize(levelData.Moves);
         });
     CreateLevel();
 }
 
-void LevelCreationSystem::LoadLevel(int number)
+// The screen read the record once at level start (the event names it by its
+// Number); reading the file again could meet a file changed under the game.
+void LevelCreationSystem::TakeLevelOfTheScreen()
 {
-    const auto& resources = scene.GetServices().Get<Platform::Resources>();
-    auto loaded = FileUtils::LoadLevel(resources, number);
-    if (!loaded.Ok())
-    {
-        // The game screen read the same record a frame earlier: the file changed
-        // under the running game. The last record stands.
-        std::fprintf(stderr, "quillaby: %s\n", loaded.Error.c_str());
-        return;
-    }
-    levelData = std::move(*loaded.Value);
+    if (const auto* screen = scene.FindObjectOfType<IGameScreen>())
+        levelData = screen->GetLevelData();
 }
 
 void LevelCreationSystem::OnGameRestarted()
@@ -118,7 +112,7 @@ void LevelCreationSystem::CreateLevel()
         return;
     Width = levelData.Width;
     Height = levelData.Height;
-    const auto cells = std::size_t(Width * Height);
+    const std::size_t cells = board.CellCount();
     assert(levelData.Tiles.size() >= cells && "a level holds Width x Height tiles");
     ReleaseHoleMarkers();
     TileEntities.assign(cells, Entity::Null());
@@ -175,20 +169,18 @@ GameObject* LevelCreationSystem::CreateSlot(const LevelTileData& tileData)
 
 void LevelCreationSystem::CreateTiles()
 {
+    const BoardLayout layout = Layout();
     for (int y = 0; y < Height; ++y)
     {
         for (int x = 0; x < Width; ++x)
         {
-            const int i = x + y * Width;
+            const int i = board.Index(x, y);
             GameObject* tile = CreateTile(levelData.Tiles[std::size_t(i)]);
             TileGos.push_back(tile);
-            TilePositions.push_back({float(x) * (spriteWidth + HorizontalSpacing),
-                                     -float(y) * (spriteHeight + VerticalSpacing), 0.0f});
+            TilePositions.push_back(layout.GridPosition(x, y));
             PlaceTile(i, tile);
         }
     }
-    totalWidth = (spriteWidth + HorizontalSpacing) * float(Width - 1);
-    totalHeight = (spriteHeight + VerticalSpacing) * float(Height - 1);
 }
 
 void LevelCreationSystem::PlaceTile(int i, GameObject* tile)
@@ -220,7 +212,7 @@ void LevelCreationSystem::AddLevelBoosters()
 
 void LevelCreationSystem::CenterTilesOnScreen()
 {
-    const Vector3 offset{-0.5f * totalWidth, 0.5f * totalHeight - 0.13f * float(Width), 0.0f};
+    const Vector3 offset = Layout().CenteringOffset();
     for (std::size_t i = 0; i < TilePositions.size(); ++i)
     {
         TilePositions[i] = TilePositions[i] + offset;
@@ -239,7 +231,7 @@ void LevelCreationSystem::CreateBackground()
     {
         for (int x = 0; x < Width; ++x)
         {
-            const auto i = std::size_t(x + y * Width);
+            const auto i = std::size_t(board.Index(x, y));
             if (levelData.Tiles[i].TileType == TileType::Hole)
                 continue;
             GameObject& square = (x + y) % 2 == 0 ? tilePools->GetDarkBackgroundTile()
@@ -264,17 +256,15 @@ void LevelCreationSystem::ZoomMainCamera()
 {
     if (!mainCamera)
         mainCamera = Platform::Render::Camera::Main(scene.GetServices());
-    const auto* gameScreen = scene.FindObjectOfType<GameScreen>();
-    if (!mainCamera || !gameScreen || !gameScreen->GameConfig)
+    const auto* gameScreen = scene.FindObjectOfType<IGameScreen>();
+    const GameConfiguration* config = gameScreen ? gameScreen->GetGameConfig() : nullptr;
+    if (!mainCamera || !config)
         return;
     const Platform::Render::PixelSize screen = mainCamera->ScreenSize();
     if (screen.Width <= 0 || screen.Height <= 0)
         return;
-    float zoom = gameScreen->GameConfig->GetZoomLevel(screen.Width, screen.Height);
-    if (Width <= 6)
-        zoom *= 1.5f;
-    mainCamera->OrthographicSize =
-        totalWidth * zoom * (float(screen.Height) / float(screen.Width)) * 0.5f;
+    const float zoom = config->GetZoomLevel(screen.Width, screen.Height);
+    mainCamera->OrthographicSize = Layout().CameraSize(zoom, screen.Width, screen.Height);
 }
 
 } // namespace Quillaby

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "board/Board.h"
+#include "board/BoardLayout.h"
+#include "core/IRestartable.h"
 #include "core/LevelData.h"
 #include "core/LevelTileData.h"
-#include "game/IRestartable.h"
 #include "platform/ecs/Entity.h"
 #include "platform/ecs/SystemBase.h"
 #include "platform/scene/Vector3.h"
@@ -24,28 +26,32 @@ namespace Quillaby
 
 class TilePools;
 
-// Builds a level's board from its record when a CreateLevelEvent arrives, and
-// rebuilds it on a restart. Owns the board arrays every board system reads
-// and writes: cell (x, y) is index x + y * Width, row 0 at the top.
+// Builds a level's board from the record the game screen read, when a
+// CreateLevelEvent arrives, and rebuilds it on a restart. Owns the Board every
+// board system reads and writes, and offers it to the scene's services for
+// the board's own pieces.
 class LevelCreationSystem : public Platform::Ecs::SystemBase, public IRestartable
 {
+    Board board;
+
 public:
-    static constexpr float HorizontalSpacing = 0.0f;
-    static constexpr float VerticalSpacing = 0.0f;
+    static constexpr float HorizontalSpacing = BoardLayout::HorizontalSpacing;
+    static constexpr float VerticalSpacing = BoardLayout::VerticalSpacing;
 
     // The scene the board is built in; set by the app boot before Initialize.
     explicit LevelCreationSystem(Platform::Scene& scene) : scene(scene) {}
+    LevelCreationSystem(const LevelCreationSystem&) = delete;
+    LevelCreationSystem& operator=(const LevelCreationSystem&) = delete;
 
-    int Width = 0;
-    int Height = 0;
-    // Null entity where a cell has no tile; a hole cell holds its marker entity.
-    std::vector<Platform::Ecs::Entity> TileEntities;
-    // Null for holes, empty cells and cleared cells.
-    std::vector<Platform::GameObject*> TileGos;
-    // Null where the slot is Normal or was destroyed.
-    std::vector<Platform::GameObject*> Slots;
-    // Cell centres in world units, after centring; fixed for the level.
-    std::vector<Platform::Vector3> TilePositions;
+    Board& GetBoard() { return board; }
+    const Board& GetBoard() const { return board; }
+    // The board's arrays under their own names (see Board).
+    int& Width = board.Width;
+    int& Height = board.Height;
+    std::vector<Platform::Ecs::Entity>& TileEntities = board.TileEntities;
+    std::vector<Platform::GameObject*>& TileGos = board.TileGos;
+    std::vector<Platform::GameObject*>& Slots = board.Slots;
+    std::vector<Platform::Vector3>& TilePositions = board.TilePositions;
 
     // Finds the scene's TilePools and measures the cell from a Color1 tile.
     void Initialize();
@@ -65,7 +71,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    void LoadLevel(int number);
+    BoardLayout Layout() const { return {Width, Height, spriteWidth, spriteHeight}; }
+    void TakeLevelOfTheScreen();
     void ReleaseHoleMarkers();
     void CreateTiles();
     void PlaceTile(int index, Platform::GameObject* tile);
@@ -79,8 +86,6 @@ private:
     Platform::Render::Camera* mainCamera = nullptr;
     float spriteWidth = 0.0f;
     float spriteHeight = 0.0f;
-    float totalWidth = 0.0f;
-    float totalHeight = 0.0f;
     LevelData levelData;
     TilePools* tilePools = nullptr;
 };

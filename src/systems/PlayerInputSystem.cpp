@@ -9,24 +9,21 @@
 #include "core/components/TilePosition.h"
 #include "core/events/ApplyGravityData.h"
 #include "core/events/MatchHappenedEvent.h"
-#include "game/GameScreen.h"
 #include "platform/anim/Animator.h"
 #include "platform/ecs/World.h"
 #include "platform/input/FrameInput.h"
 #include "platform/render/Camera.h"
-#include "platform/render/SpriteRenderer.h"
-#include "platform/resources/Resources.h"
 #include "platform/scene/EntityLink.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Services.h"
 #include "pools/ParticlePools.h"
 #include "sound/SoundPlayer.h"
+#include "systems/IGameScreen.h"
 #include "systems/LevelCreationSystem.h"
 
 #include <algorithm>
 #include <cassert>
 #include <cmath>
-#include <numbers>
 #include <span>
 
 namespace Quillaby
@@ -39,22 +36,8 @@ using Platform::Ecs::Entity;
 namespace
 {
 
-constexpr std::string_view SelectionLinePath = "SelectionLine/SelectionLine";
 constexpr std::string_view ConnectSound = "Connect";
 constexpr std::size_t ListRoom = 8;
-
-// Counter-clockwise degrees about the view axis that turn the up axis (0, 1)
-// toward `direction`.
-float UpTowards(Vector3 direction)
-{
-    return std::atan2(-direction.X, direction.Y) * 180.0f / std::numbers::pi_v<float>;
-}
-
-float Distance(Vector3 a, Vector3 b)
-{
-    const Vector3 d = b - a;
-    return std::sqrt(d.X * d.X + d.Y * d.Y + d.Z * d.Z);
-}
 
 } // namespace
 
@@ -62,11 +45,16 @@ void PlayerInputSystem::OnCreate()
 {
     PendingBoosterTiles.reserve(ListRoom);
     selectedTiles.reserve(ListRoom);
-    lineSegments.reserve(ListRoom);
     releasedIndices.reserve(ListRoom);
     tileLayer = Platform::Physics::LayerMask::Of(Platform::Physics::PhysicsLayers::Tile);
     applyGravityArchetype = Platform::Ecs::EntityArchetype::Of<ApplyGravityData>();
     matchHappenedArchetype = Platform::Ecs::EntityArchetype::Of<MatchHappenedEvent>();
+    scene.GetServices().Provide<IBoardInput>(*this);
+}
+
+void PlayerInputSystem::OnDestroy()
+{
+    scene.GetServices().Withdraw<IBoardInput>();
 }
 
 void PlayerInputSystem::Initialize()
@@ -74,9 +62,8 @@ void PlayerInputSystem::Initialize()
     Platform::Services& services = scene.GetServices();
     mainCamera = Platform::Render::Camera::Main(services);
     particlePools = scene.FindObjectOfType<ParticlePools>();
-    linePrefab = services.Get<Platform::Resources>().Load<Platform::Prefab>(SelectionLinePath);
-    assert(linePrefab && "the selection line template is not registered");
-    gameScreen = scene.FindObjectOfType<GameScreen>();
+    line.Initialize(scene);
+    gameScreen = scene.FindObjectOfType<IGameScreen>();
     inputLocked = false;
     isDraggingInput = false;
 }
@@ -162,9 +149,7 @@ void PlayerInputSystem::StepBack()
 {
     SetTrigger(*selectedTiles.back(), Idle);
     selectedTiles.pop_back();
-    GameObject* segment = lineSegments.back();
-    lineSegments.pop_back();
-    scene.Destroy(*segment);
+    line.RemoveLastSegment();
     lastSegmentPos = selectedTiles.back()->GetTransform().Position();
 }
 
@@ -201,13 +186,9 @@ void PlayerInputSystem::OnMouseUp()
 void PlayerInputSystem::ReleaseChain()
 {
     inputLocked = true;
-    auto& board = World().GetSystem<LevelCreationSystem>();
+    Board& board = World().GetSystem<LevelCreationSystem>().GetBoard();
     const int lastIndex = SortChain(board.Width);
-    const GameObject* screenObject = scene.Find(GameScreen::ObjectName);
-    assert(screenObject && "the game scene has no GameScreen object");
-    const LevelData& level = screenObject->GetComponent<GameScreen>()->GetLevelData();
-    TileUtils::DestroyTiles(releasedIndices, board.TileEntities, board.TileGos, board.Slots,
-                            *particlePools, level.Width, level.Height);
+    TileUtils::DestroyTiles(releasedIndices, board, *particlePools);
     const Entity gravity = World().CreateEntity(applyGravityArchetype);
     World().SetComponent(gravity,
                          ApplyGravityData{int(selectedTiles.size()), lastIndex, lastMoveDirection});
@@ -269,24 +250,14 @@ int PlayerInputSystem::GetY(const GameObject& tile) const
 
 void PlayerInputSystem::CreateLineSegment(Vector3 start, Vector3 end)
 {
-    GameObject& segment = scene.Instantiate(*linePrefab);
-    Platform::Transform& transform = segment.GetTransform();
-    transform.SetPosition(start);
-    transform.SetRotation(UpTowards(end - start));
-    transform.LocalScale = {2.0f, 2.0f * Distance(start, end)};
     const Tile* first =
         selectedTiles.empty() ? nullptr : selectedTiles.front()->GetComponent<Tile>();
-    auto* renderer = segment.GetComponent<Platform::Render::SpriteRenderer>();
-    if (first && renderer)
-        renderer->Tint = first->ChainColor;
-    lineSegments.push_back(&segment);
+    line.AddSegment(start, end, first ? first->ChainColor : Platform::Render::Color::White());
 }
 
 void PlayerInputSystem::DestroySelectionLine()
 {
-    for (GameObject* segment : lineSegments)
-        scene.Destroy(*segment);
-    lineSegments.clear();
+    line.Clear();
 }
 
 void PlayerInputSystem::SetTrigger(GameObject& tile, std::string_view trigger)

@@ -1,17 +1,17 @@
 #pragma once
 
+#include "board/IBoardInput.h"
+#include "board/SelectionLine.h"
 #include "core/ColorTileType.h"
+#include "core/IRestartable.h"
 #include "core/MoveDirection.h"
-#include "game/IRestartable.h"
 #include "platform/ecs/Entity.h"
 #include "platform/ecs/EntityArchetype.h"
 #include "platform/ecs/SystemBase.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/scene/Prefab.h"
 #include "platform/scene/Vector3.h"
 
-#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -28,7 +28,7 @@ class Camera;
 namespace Quillaby
 {
 
-class GameScreen;
+class IGameScreen;
 class ParticlePools;
 
 // Turns the player's press, drag and release into a move: a chain of
@@ -39,7 +39,8 @@ class ParticlePools;
 // When the finger leaves the board mid-chain nothing is picked, so the chain
 // stays as it is and grows again once the finger comes back onto a neighbour
 // of its last tile; a release anywhere, on or off the board, ends it.
-class PlayerInputSystem : public Platform::Ecs::SystemBase, public IRestartable
+// It offers itself to the scene's services as the board's IBoardInput.
+class PlayerInputSystem : public Platform::Ecs::SystemBase, public IBoardInput, public IRestartable
 {
 public:
     // The scene whose objects the system finds and drives.
@@ -53,10 +54,10 @@ public:
     // Drops the chain being dragged, the queued boosters and every flag.
     void OnGameRestarted() override;
 
-    void LockInput() { inputLocked = true; }
+    void LockInput() override { inputLocked = true; }
     void UnlockInput() { inputLocked = false; }
     bool IsInputLocked() const { return inputLocked; }
-    bool IsBoosterExploding() const { return isBoosterExploding; }
+    bool IsBoosterExploding() const override { return isBoosterExploding; }
     void SetBoosterExploding(bool exploding) { isBoosterExploding = exploding; }
     bool IsBoosterChainResolving() const { return isBoosterChainResolving; }
     void SetBoosterChainResolving(bool resolving) { isBoosterChainResolving = resolving; }
@@ -75,7 +76,7 @@ public:
 
     // The chain being dragged, first tile first; for tests and tools.
     const std::vector<Platform::GameObject*>& SelectedTiles() const { return selectedTiles; }
-    const std::vector<Platform::GameObject*>& LineSegments() const { return lineSegments; }
+    const std::vector<Platform::GameObject*>& LineSegments() const { return line.Segments(); }
     MoveDirection LastMoveDirection() const { return lastMoveDirection; }
     bool IsDraggingInput() const { return isDraggingInput; }
 
@@ -86,6 +87,7 @@ public:
 protected:
     void OnCreate() override;
     void OnUpdate() override;
+    void OnDestroy() override;
 
 private:
     bool IsSuspended() const;
@@ -105,16 +107,15 @@ private:
     bool isDraggingInput = false;
     std::vector<Platform::GameObject*> selectedTiles;
     ColorTileType selectedType{};
-    std::vector<Platform::GameObject*> lineSegments;
+    SelectionLine line;
     Platform::Vector3 lastSegmentPos;
-    std::optional<Platform::Prefab> linePrefab;
     MoveDirection lastMoveDirection = MoveDirection::Horizontal;
     Platform::Ecs::EntityArchetype applyGravityArchetype;
     Platform::Ecs::EntityArchetype matchHappenedArchetype;
     bool inputLocked = false;
     bool isBoosterExploding = false;
     bool isBoosterChainResolving = false;
-    GameScreen* gameScreen = nullptr;
+    IGameScreen* gameScreen = nullptr;
     std::vector<int> releasedIndices;
 };
 

@@ -1,11 +1,11 @@
 #include "systems/UpdateScoreSystem.h"
 
+#include "core/GameState.h"
 #include "core/events/TileDestroyedEvent.h"
-#include "game/GameScreen.h"
-#include "game/GameState.h"
-#include "game/ScoreWidget.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "systems/IGameScreen.h"
+#include "systems/IScoreDisplay.h"
 
 namespace Quillaby
 {
@@ -19,13 +19,13 @@ void UpdateScoreSystem::OnCreate()
 void UpdateScoreSystem::Initialize()
 {
     score = 0;
-    Platform::GameObject* object = scene.Find(ScoreWidget::ScenePath);
-    scoreWidget = object ? object->GetComponent<ScoreWidget>() : nullptr;
+    Platform::GameObject* object = scene.Find(IScoreDisplay::ScenePath);
+    scoreWidget = object ? object->GetComponent<IScoreDisplay>() : nullptr;
     if (scoreWidget)
         scoreWidget->UpdateScore(0);
-    const auto* gameScreen = scene.FindObjectOfType<GameScreen>();
+    const auto* gameScreen = scene.FindObjectOfType<IGameScreen>();
     gameState = gameScreen ? gameScreen->GetGameState() : nullptr;
-    gameConfig = gameScreen ? gameScreen->GameConfig : nullptr;
+    gameConfig = gameScreen ? gameScreen->GetGameConfig() : nullptr;
 }
 
 void UpdateScoreSystem::OnUpdate()

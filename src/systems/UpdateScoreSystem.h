@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/GameConfiguration.h"
-#include "game/IRestartable.h"
+#include "core/IRestartable.h"
 #include "platform/ecs/EntityQuery.h"
 #include "platform/ecs/SystemBase.h"
 
@@ -14,7 +14,7 @@ namespace Quillaby
 {
 
 class GameState;
-class ScoreWidget;
+class IScoreDisplay;
 
 // Adds DefaultTileScore for every destroyed colour tile, once per frame, to
 // the score display and the play's GameState. It reads the TileDestroyedEvent
@@ -38,7 +38,7 @@ protected:
 private:
     Platform::Scene& scene;
     Platform::Ecs::EntityQuery query;
-    ScoreWidget* scoreWidget = nullptr;
+    IScoreDisplay* scoreWidget = nullptr;
     const GameConfiguration* gameConfig = nullptr;
     GameState* gameState = nullptr;
     int score = 0;

@@ -2,6 +2,9 @@
 
 #include "app/Templates.h"
 #include "core/GameConfiguration.h"
+#include "core/ProgressKeys.h"
+#include "meta/CoinsSystem.h"
+#include "meta/LivesSystem.h"
 #include "platform/audio/AudioBank.h"
 #include "platform/audio/IAudioBackend.h"
 #include "platform/ecs/World.h"
@@ -18,6 +21,7 @@
 #include "platform/util/IClock.h"
 #include "platform/util/Random.h"
 #include "sound/SoundClips.h"
+#include "support/TempFolder.h"
 #include "systems/LevelCreationSystem.h"
 #include "systems/PlayerInputSystem.h"
 
@@ -76,19 +80,37 @@ TEST(GameApp, BootsWithEveryPlatformServiceAndTheGameSystemsSwitchedOff)
     EXPECT_NE(app->GetNullAudio(), nullptr);
 }
 
+TEST(GameApp, CoinsAndLivesAreOneInstanceForTheRunOverItsStore)
+{
+    std::string error;
+    auto app = GameApp::Boot(Headless(), error);
+    ASSERT_NE(app, nullptr) << error;
+    auto* coins = app->GetServices().Find<CoinsSystem>();
+    const auto* lives = app->GetServices().Find<LivesSystem>();
+    ASSERT_NE(coins, nullptr);
+    ASSERT_NE(lives, nullptr);
+    const int initial = app->GetConfiguration().InitialCoins;
+    ASSERT_GT(initial, 0);
+    EXPECT_EQ(coins->NumCoins(), initial) << "the configuration as loaded";
+
+    app->LoadGameScene();
+    app->RunFrames(2);
+    EXPECT_EQ(app->GetServices().Find<CoinsSystem>(), coins);
+    EXPECT_EQ(app->GetServices().Find<LivesSystem>(), lives);
+    coins->SpendCoins(1);
+    EXPECT_EQ(app->GetPrefs().GetInt(ProgressKeys::NumCoins), initial - 1);
+}
+
 TEST(GameApp, ABrokenConfigurationIsReportedNotPlayed)
 {
-    const auto root = std::filesystem::temp_directory_path() /
-                      ("quillaby-boot-" + std::to_string(getpid())) / "assets";
-    std::filesystem::create_directories(root / "config");
-    std::ofstream(root / "config" / "game.json") << "{ not json";
+    const TempFolder assets("assets");
+    assets.Write("config/game.json", "{ not json");
     GameAppOptions options = Headless();
-    options.AssetRoot = root;
+    options.AssetRoot = assets.Path();
 
     std::string error;
     EXPECT_EQ(GameApp::Boot(options, error), nullptr);
     EXPECT_NE(error.find("config/game.json"), std::string::npos) << error;
-    std::filesystem::remove_all(root.parent_path());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/Board.h"
 #include "board/Collectible.h"
 #include "board/Grass.h"
 #include "board/Ice.h"
@@ -39,8 +40,8 @@ public:
     {
         MakePools();
         Engine.StepFrames(1);
-        Height = int(rows.size());
-        for (int y = 0; y < Height; ++y)
+        Arrays.Height = int(rows.size());
+        for (int y = 0; y < Arrays.Height; ++y)
         {
             std::istringstream tokens(rows[std::size_t(y)]);
             std::string token;
@@ -50,18 +51,18 @@ public:
                 Cells.push_back(CellAt(token));
                 ++x;
             }
-            Width = x;
+            Arrays.Width = x;
         }
-        for (int i = 0; i < Width * Height; ++i)
+        for (int i = 0; i < Arrays.Width * Arrays.Height; ++i)
             Place(i, Cells[std::size_t(i)].Tile);
     }
 
     Platform::Ecs::World& World() { return Engine.GetWorld(); }
-    int Index(int x, int y) const { return x + y * Width; }
+    int Index(int x, int y) const { return Arrays.Index(x, y); }
 
     void DestroyTiles(const std::vector<int>& indices)
     {
-        TileUtils::DestroyTiles(indices, Tiles, Gos, Slots, *Particles, Width, Height);
+        TileUtils::DestroyTiles(indices, Arrays, *Particles);
     }
 
     template <class Event> std::vector<Event> Events()
@@ -85,13 +86,8 @@ public:
         return positions;
     }
 
-    int Width = 0;
-    int Height = 0;
     std::vector<GridCell> Cells;
-    TileUtils::EntityArray Tiles;
-    TileUtils::ObjectArray Gos;
-    TileUtils::ObjectArray Slots;
-    TileUtils::PositionArray Positions;
+    Board Arrays;
     ParticlePools* Particles = nullptr;
     std::vector<ObjectPool*> ColorFx, SlotFx, BlockerFx, CollectibleFx;
 
@@ -166,14 +162,14 @@ private:
 
     void Place(int i, const LevelTileData& tile)
     {
-        const int x = i % Width;
-        const int y = i / Width;
-        Positions.push_back({float(x), float(-y), 0.0f});
+        const int x = i % Arrays.Width;
+        const int y = i / Arrays.Width;
+        Arrays.TilePositions.push_back({float(x), float(-y), 0.0f});
         Platform::GameObject* object = TakeTile(tile);
         Platform::Ecs::Entity entity;
         if (object)
         {
-            object->GetTransform().SetPosition(Positions.back());
+            object->GetTransform().SetPosition(Arrays.TilePositions.back());
             entity = object->GetComponent<Platform::EntityLink>()->GetEntity();
             World().SetComponent(entity, TilePosition{x, y});
         }
@@ -181,15 +177,15 @@ private:
         {
             entity = World().CreateEntity(HoleSlotData{});
         }
-        Tiles.push_back(entity);
-        Gos.push_back(object);
+        Arrays.TileEntities.push_back(entity);
+        Arrays.TileGos.push_back(object);
         Platform::GameObject* slot = nullptr;
         if (tile.SlotType != SlotType::Normal)
         {
             slot = &slotPools[std::size_t(tile.SlotType)]->GetObject();
-            slot->GetTransform().SetPosition(Positions.back());
+            slot->GetTransform().SetPosition(Arrays.TilePositions.back());
         }
-        Slots.push_back(slot);
+        Arrays.Slots.push_back(slot);
     }
 
     std::vector<ObjectPool*> colorPools, blockerPools, collectiblePools, slotPools;

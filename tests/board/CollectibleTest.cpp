@@ -30,9 +30,7 @@ TEST(CollectibleTest, IsAtTheBottomInTheLastRowOrAboveOnlyHoles)
     {
         BoardTestScene board(c.Column);
         const int y = c.Column[0] == "cake" ? 0 : 1;
-        EXPECT_EQ(Collectible::IsBottomPosition({0, y}, board.Width, board.Height, board.Tiles,
-                                                board.World()),
-                  c.Expected)
+        EXPECT_EQ(Collectible::IsBottomPosition({0, y}, board.Arrays, board.World()), c.Expected)
             << c.Column.size() << " rows, cake in row " << y << ", below: " << c.Column.back();
     }
 }
@@ -50,16 +48,12 @@ protected:
         input = &world.CreateSystem<PlayerInputSystem>(Platform::Ecs::SystemGroup::Presentation,
                                                        board->Scene());
         input->Enabled = false;
-        levelCreation->Width = board->Width;
-        levelCreation->Height = board->Height;
-        levelCreation->TileEntities = board->Tiles;
-        levelCreation->TileGos = board->Gos;
-        levelCreation->Slots = board->Slots;
+        levelCreation->GetBoard() = board->Arrays;
     }
 
     void Land(int index)
     {
-        board->Gos[std::size_t(index)]->GetComponent<Collectible>()->OnTileFell();
+        board->Arrays.TileGos[std::size_t(index)]->GetComponent<Collectible>()->OnTileFell();
     }
 
     std::unique_ptr<BoardTestScene> board;

@@ -17,7 +17,7 @@ using Strings = std::vector<std::string>;
 TEST(TileUtilsTest, WoodBelowTheMiddleOfARowOfThreeIsDestroyedAfterTheTiles)
 {
     BoardTestScene board({"c0 c0 c0", "c1 wood c1", "c2 c2 c2"});
-    Platform::GameObject* wood = board.Gos[4];
+    Platform::GameObject* wood = board.Arrays.TileGos[4];
     board.DestroyTiles({0, 1, 2});
 
     ASSERT_EQ(board.Events<TileDestroyedEvent>().size(), 3u);
@@ -28,8 +28,8 @@ TEST(TileUtilsTest, WoodBelowTheMiddleOfARowOfThreeIsDestroyedAfterTheTiles)
     EXPECT_EQ(board.PlayedNames(), (Strings{"Wood", "TileMatch"}));
     for (int i : {0, 1, 2, 4})
     {
-        EXPECT_EQ(board.Gos[std::size_t(i)], nullptr) << i;
-        EXPECT_TRUE(board.Tiles[std::size_t(i)].IsNull()) << i;
+        EXPECT_EQ(board.Arrays.TileGos[std::size_t(i)], nullptr) << i;
+        EXPECT_TRUE(board.Arrays.TileEntities[std::size_t(i)].IsNull()) << i;
     }
     EXPECT_FALSE(wood->ActiveSelf());
     EXPECT_EQ(board.Playing(*board.BlockerFx[2]), (std::vector<Vector3>{{1, -1, 0}}));
@@ -51,16 +51,16 @@ TEST(TileUtilsTest, GrassBesideAndStoneDiagonalToClearedCellsStay)
     board.DestroyTiles({0, 3, 4});
 
     EXPECT_TRUE(board.Events<BlockerDestroyedEvent>().empty());
-    EXPECT_NE(board.Gos[1], nullptr);
-    EXPECT_NE(board.Gos[8], nullptr);
+    EXPECT_NE(board.Arrays.TileGos[1], nullptr);
+    EXPECT_NE(board.Arrays.TileGos[8], nullptr);
     EXPECT_EQ(board.PlayedNames(), (Strings{"TileMatch"}));
 }
 
 TEST(TileUtilsTest, AClearedTileOnIceBreaksTheIceWithBothEffectsAtTheTile)
 {
     BoardTestScene board({"c1 c1 c1", "c1 c3/ice c1", "c1 c1 c1"});
-    Platform::GameObject* ice = board.Slots[4];
-    TileUtils::DestroyTile(4, board.Tiles, board.Gos, board.Slots, *board.Particles, false);
+    Platform::GameObject* ice = board.Arrays.Slots[4];
+    TileUtils::DestroyTile(4, board.Arrays, *board.Particles, false);
 
     ASSERT_EQ(board.Events<TileDestroyedEvent>().size(), 1u);
     EXPECT_EQ(board.Events<TileDestroyedEvent>()[0].Type, ColorTileType::Color4);
@@ -69,17 +69,17 @@ TEST(TileUtilsTest, AClearedTileOnIceBreaksTheIceWithBothEffectsAtTheTile)
     EXPECT_EQ(board.Playing(*board.ColorFx[3]), (std::vector<Vector3>{{1, -1, 0}}));
     EXPECT_EQ(board.Playing(*board.SlotFx[1]), (std::vector<Vector3>{{1, -1, 0}}));
     EXPECT_EQ(board.PlayedNames(), (Strings{"Ice"}));
-    EXPECT_EQ(board.Slots[4], nullptr);
+    EXPECT_EQ(board.Arrays.Slots[4], nullptr);
     EXPECT_FALSE(ice->ActiveSelf());
 }
 
 TEST(TileUtilsTest, AChainOverACollectibleOnJellyBreaksOnlyTheJelly)
 {
     BoardTestScene board({"c0 c0 c0", "c0 cake/jelly c0"});
-    Platform::GameObject* cake = board.Gos[4];
+    Platform::GameObject* cake = board.Arrays.TileGos[4];
     board.DestroyTiles({3, 4, 5});
 
-    EXPECT_EQ(board.Gos[4], cake);
+    EXPECT_EQ(board.Arrays.TileGos[4], cake);
     EXPECT_TRUE(cake->ActiveSelf());
     EXPECT_TRUE(board.Events<CollectibleCollectedEvent>().empty());
     ASSERT_EQ(board.Events<SlotDestroyedEvent>().size(), 1u);
@@ -90,12 +90,12 @@ TEST(TileUtilsTest, AChainOverACollectibleOnJellyBreaksOnlyTheJelly)
 TEST(TileUtilsTest, DestroyingCollectiblesOnRequestCollectsThem)
 {
     BoardTestScene board({"c0 cupcake"});
-    TileUtils::DestroyTile(1, board.Tiles, board.Gos, board.Slots, *board.Particles, true);
+    TileUtils::DestroyTile(1, board.Arrays, *board.Particles, true);
 
     ASSERT_EQ(board.Events<CollectibleCollectedEvent>().size(), 1u);
     EXPECT_EQ(board.Events<CollectibleCollectedEvent>()[0].Type, CollectibleType::Cupcake);
-    EXPECT_EQ(board.Gos[1], nullptr);
-    EXPECT_TRUE(board.Tiles[1].IsNull());
+    EXPECT_EQ(board.Arrays.TileGos[1], nullptr);
+    EXPECT_TRUE(board.Arrays.TileEntities[1].IsNull());
     EXPECT_EQ(board.Playing(*board.CollectibleFx[1]), (std::vector<Vector3>{{1, 0, 0}}));
     EXPECT_TRUE(board.PlayedNames().empty());
 }
@@ -103,10 +103,10 @@ TEST(TileUtilsTest, DestroyingCollectiblesOnRequestCollectsThem)
 TEST(TileUtilsTest, ACellWithoutATileKeepsItsSlot)
 {
     BoardTestScene board({"./ice c0"});
-    Platform::GameObject* ice = board.Slots[0];
-    TileUtils::DestroyTile(0, board.Tiles, board.Gos, board.Slots, *board.Particles, true);
+    Platform::GameObject* ice = board.Arrays.Slots[0];
+    TileUtils::DestroyTile(0, board.Arrays, *board.Particles, true);
 
-    EXPECT_EQ(board.Slots[0], ice);
+    EXPECT_EQ(board.Arrays.Slots[0], ice);
     EXPECT_TRUE(board.Events<SlotDestroyedEvent>().empty());
 }
 
@@ -115,19 +115,19 @@ TEST(TileUtilsTest, ABlockerDestroyedBesideAClearKeepsTheSlotUnderIt)
     BoardTestScene board({"c0 wood/ice"});
     board.DestroyTiles({0});
 
-    EXPECT_EQ(board.Gos[1], nullptr);
-    ASSERT_NE(board.Slots[1], nullptr);
-    EXPECT_TRUE(board.Slots[1]->ActiveSelf());
+    EXPECT_EQ(board.Arrays.TileGos[1], nullptr);
+    ASSERT_NE(board.Arrays.Slots[1], nullptr);
+    EXPECT_TRUE(board.Arrays.Slots[1]->ActiveSelf());
     EXPECT_TRUE(board.Events<SlotDestroyedEvent>().empty());
 }
 
 TEST(TileUtilsTest, AnEmptyListOnlyPlaysTileMatch)
 {
     BoardTestScene board({"c0 stone", "c0 c0"});
-    const auto gos = board.Gos;
+    const auto gos = board.Arrays.TileGos;
     board.DestroyTiles({});
 
-    EXPECT_EQ(board.Gos, gos);
+    EXPECT_EQ(board.Arrays.TileGos, gos);
     EXPECT_EQ(board.World().EntityCount(), 4);
     EXPECT_EQ(board.PlayedNames(), (Strings{"TileMatch"}));
 }
@@ -135,10 +135,10 @@ TEST(TileUtilsTest, AnEmptyListOnlyPlaysTileMatch)
 TEST(TileUtilsTest, DestroySlotBreaksItAtItsCell)
 {
     BoardTestScene board({"c0 c0", "c0 c0/jelly"});
-    TileUtils::DestroySlot(*board.Slots[3], board.Slots, board.Positions, *board.Particles);
+    TileUtils::DestroySlot(*board.Arrays.Slots[3], board.Arrays, *board.Particles);
 
-    EXPECT_EQ(board.Slots[3], nullptr);
-    EXPECT_NE(board.Gos[3], nullptr);
+    EXPECT_EQ(board.Arrays.Slots[3], nullptr);
+    EXPECT_NE(board.Arrays.TileGos[3], nullptr);
     EXPECT_EQ(board.Events<SlotDestroyedEvent>().size(), 1u);
     EXPECT_EQ(board.Playing(*board.SlotFx[2]), (std::vector<Vector3>{{1, -1, 0}}));
     EXPECT_EQ(board.PlayedNames(), (Strings{"Jelly"}));
@@ -161,7 +161,7 @@ TEST(TileUtilsTest, NeighboursAreAboveBelowLeftRightAndIncludeHolesOnly)
     for (const Case& c : cases)
     {
         BoardTestScene board(c.Rows);
-        EXPECT_EQ(TileUtils::GetNeighbours(c.Index, board.Tiles, 3, 3), c.Expected) << c.Index;
+        EXPECT_EQ(TileUtils::GetNeighbours(c.Index, board.Arrays), c.Expected) << c.Index;
     }
 }
 

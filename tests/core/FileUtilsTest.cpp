@@ -1,7 +1,8 @@
 #include "core/FileUtils.h"
 
-#include "core/TempAssets.h"
 #include "platform/resources/Resources.h"
+#include "support/LevelSketch.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +13,10 @@ namespace
 
 TEST(FileUtils, LoadsLevelsByNumberUnderLevelsPath)
 {
-    TempAssets assets("fileutils-load");
+    TempFolder assets("assets");
     assets.Write("levels/0.json", SmallLevel(0));
     assets.Write("levels/12.json", SmallLevel(12));
-    const Platform::Resources resources(assets.Root());
+    const Platform::Resources resources(assets.Path());
 
     EXPECT_EQ(FileUtils::LevelPath(12), "Levels/12");
     EXPECT_EQ(FileUtils::LevelPath(0), "Levels/0");
@@ -30,9 +31,9 @@ TEST(FileUtils, LoadsLevelsByNumberUnderLevelsPath)
 
 TEST(FileUtils, MissingOrBadLevelYieldsNoRecordAndAMessage)
 {
-    TempAssets assets("fileutils-bad");
+    TempFolder assets("assets");
     assets.Write("levels/3.json", R"({"Number": 3, "Width": 1})");
-    const Platform::Resources resources(assets.Root());
+    const Platform::Resources resources(assets.Path());
 
     const auto missing = FileUtils::LoadLevel(resources, 7);
     EXPECT_FALSE(missing.Ok());
@@ -50,9 +51,9 @@ TEST(FileUtils, MissingOrBadLevelYieldsNoRecordAndAMessage)
 
 TEST(FileUtils, LoadsTheConfiguration)
 {
-    TempAssets assets("fileutils-config");
+    TempFolder assets("assets");
     assets.Write("config/game.json", R"({"MaxLives": 5, "TimeToNextLife": 600, "DefaultZoomLevel": 1.5})");
-    const Platform::Resources resources(assets.Root());
+    const Platform::Resources resources(assets.Path());
     const auto config = FileUtils::LoadConfiguration(resources);
     ASSERT_TRUE(config.Ok()) << config.Error;
     EXPECT_EQ(config.Value->MaxLives, 5);

@@ -2,9 +2,10 @@
 
 #include "core/CellToken.h"
 #include "core/FileUtils.h"
-#include "core/TempAssets.h"
 #include "platform/resources/JsonParseResult.h"
 #include "platform/resources/Resources.h"
+#include "support/LevelSketch.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +61,7 @@ TEST(LevelCheck, ShippedGridsRoundTripThroughTheTokenPrinter)
 
 TEST(LevelCheck, ReportsEveryProblemOfEveryFile)
 {
-    TempAssets assets("levelcheck");
+    TempFolder assets("assets");
     assets.Write("levels/1.json", SmallLevel(1));
     assets.Write("levels/2.json", SmallLevel(5));
     assets.Write("levels/4.json", R"({"Number": 4)");
@@ -68,7 +69,7 @@ TEST(LevelCheck, ReportsEveryProblemOfEveryFile)
     assets.Write("levels/next.json", SmallLevel(6));
     assets.Write("config/game.json", R"({"MaxLives": "5"})");
 
-    const auto report = LevelCheck::CheckAll(assets.Root());
+    const auto report = LevelCheck::CheckAll(assets.Path());
     const std::vector<std::string> expected{
         "assets/levels/05.json: the file name is not a level number",
         "assets/levels/2.json: Number: is 5, the file name says 2",
@@ -86,9 +87,10 @@ TEST(LevelCheck, ReportsEveryProblemOfEveryFile)
 
 TEST(LevelCheck, EmptyLevelsFolderIsAProblem)
 {
-    TempAssets assets("levelcheck-empty");
+    TempFolder assets("assets");
+    std::filesystem::create_directories(assets.Path() / "levels");
     assets.Write("config/game.json", R"({"MaxLives": 5, "TimeToNextLife": 600, "DefaultZoomLevel": 1})");
-    const auto report = LevelCheck::CheckAll(assets.Root());
+    const auto report = LevelCheck::CheckAll(assets.Path());
     ASSERT_EQ(report.Problems.size(), 1u);
     EXPECT_EQ(report.Problems[0], "assets/levels: holds no level file");
 }

@@ -1,7 +1,7 @@
 #include "meta/LivesTestWorld.h"
 #include "platform/prefs/SqlitePrefs.h"
-#include "platform/prefs/TempFolder.h"
 #include "platform/util/TimeZoneScope.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ using Platform::TimeSpan;
 
 TEST(LivesPersistence, LivesAndTheCountdownSurviveClosingTheGame)
 {
-    const Platform::TempFolder folder;
+    const TempFolder folder;
     const auto file = folder.Path() / "progress.db";
     DateTime closed;
     {

@@ -3,7 +3,6 @@
 
 #include "board/Tile.h"
 #include "core/CellToken.h"
-#include "core/LevelReader.h"
 #include "core/components/BlockerData.h"
 #include "core/components/BoosterData.h"
 #include "core/components/HoleSlotData.h"
@@ -18,6 +17,7 @@
 #include "pools/ObjectPool.h"
 #include "sound/SoundFx.h"
 #include "support/GameFixture.h"
+#include "support/LevelSketch.h"
 #include "systems/BoosterResolutionSystem.h"
 #include "systems/GravitySystem.h"
 #include "systems/LevelCreationSystem.h"
@@ -102,7 +102,7 @@ const Layout Layouts[] = {
 // goal can never be met and the moves never run out.
 LevelData LevelOf(const Layout& layout, std::mt19937& random)
 {
-    std::string grid;
+    LevelSketch sketch = EndlessLevel({});
     for (const std::string& row : layout.Rows)
     {
         std::istringstream tokens(row);
@@ -113,25 +113,11 @@ LevelData LevelOf(const Layout& layout, std::mt19937& random)
                 token = "c" + std::to_string(random() % unsigned(layout.Colors)) + token.substr(1);
             line += (line.empty() ? "" : " ") + token;
         }
-        grid += (grid.empty() ? "\"" : ", \"") + line + "\"";
+        sketch.Rows.push_back(line);
     }
-    std::string colors;
     for (int c = 0; c < layout.Colors; ++c)
-        colors += (c ? ", " : "") + std::to_string(c);
-    std::istringstream first(layout.Rows.front());
-    int width = 0;
-    for (std::string token; first >> token;)
-        ++width;
-    const std::string text =
-        "{\"Number\": 1, \"Width\": " + std::to_string(width) +
-        ", \"Height\": " + std::to_string(layout.Rows.size()) +
-        ", \"Moves\": 100000, \"Star1Score\": 1, \"Star2Score\": 2, \"Star3Score\": 3, "
-        "\"Grid\": [" +
-        grid + "], \"Goals\": [{\"Type\": \"CollectTiles\", \"Amount\": 1000000}], " +
-        "\"AvailableColors\": [" + colors + "]}";
-    auto level = LevelReader::Parse(text, layout.Name);
-    EXPECT_TRUE(level.Ok()) << level.Error;
-    return level.Value.value_or(LevelData{});
+        sketch.Colors.push_back(c);
+    return PlayLevel(sketch);
 }
 
 // Plays random valid chains and checks the board at rest after each.

@@ -1,8 +1,8 @@
 #include "systems/CheckWinConditionSystem.h"
 
 #include "game/GameScreen.h"
-#include "game/PlayLevel.h"
 #include "support/GameFixture.h"
+#include "support/LevelSketch.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,12 @@
 
 #include "game/GameScreen.h"
 #include "game/GoalWidget.h"
-#include "game/PlayLevel.h"
+#include "game/GoalsWidget.h"
 #include "game/ScoreWidget.h"
 #include "game/StarWidget.h"
 #include "platform/gui/Image.h"
 #include "support/GameFixture.h"
+#include "support/LevelSketch.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -69,33 +69,6 @@ bool StandsAt(const std::vector<GameObject*>& objects, Vector3 position)
                        { return object->GetTransform().Position() == position; });
 }
 
-struct ZoomCase
-{
-    int Columns;
-    float ZoomFactor;
-};
-
-class LevelCreationZoom : public testing::TestWithParam<ZoomCase>
-{
-};
-
-TEST_P(LevelCreationZoom, CameraShowsTheBoardWidthTimesTheZoom)
-{
-    GameFixture game;
-    game.StartLevel(Rows(GetParam().Columns, 9));
-    const LevelCreationSystem& board = game.Board();
-    const float zoom = game.App().GetConfiguration().DefaultZoomLevel * GetParam().ZoomFactor;
-    const float expected =
-        float(GetParam().Columns - 1) * board.GetSpriteWidth() * zoom * (1280.0f / 720.0f) * 0.5f;
-    const auto* camera = Platform::Render::Camera::Main(game.App().GetServices());
-    ASSERT_NE(camera, nullptr);
-    EXPECT_NEAR(camera->OrthographicSize, expected, 1e-4f);
-}
-
-INSTANTIATE_TEST_SUITE_P(Columns, LevelCreationZoom,
-                         testing::Values(ZoomCase{7, 1.0f}, ZoomCase{6, 1.5f}, ZoomCase{9, 1.0f},
-                                         ZoomCase{2, 1.5f}));
-
 TEST(LevelCreationSystem, CentresTheBoardBelowTheOrigin)
 {
     GameFixture game;
@@ -183,16 +156,18 @@ TEST(LevelCreationSystem, SlotsComeFromTheSlotTypeWhateverTheCell)
     EXPECT_EQ(InUse(game, "slot_jelly").size(), 2u);
 }
 
-TEST(LevelCreationSystem, TwoEventsInOneFrameBuildTheLastLevelOnce)
+// The record is the one the game screen read at level start: level creation
+// reads no file, so neither the events' numbers nor a file changed since count.
+TEST(LevelCreationSystem, TwoEventsInOneFrameBuildTheScreensLevelOnce)
 {
     GameFixture game;
     game.StartLevel({"c0 c1", "c2 c3"});
     const int before = BoardObjectsInUse(game);
-    game.WriteLevel(2, R"({"Number": 2, "Width": 3, "Height": 1, "Moves": 5, "Star3Score": 9,
+    game.WriteLevel(1, R"({"Number": 1, "Width": 3, "Height": 1, "Moves": 5, "Star3Score": 9,
         "Grid": ["c0 c1 c2"], "AvailableColors": [0, 1, 2]})");
     game.WriteLevel(3, R"({"Number": 3, "Width": 2, "Height": 3, "Moves": 5, "Star3Score": 9,
         "Grid": ["c0 c1", "c2 c3", "c4 c5"], "AvailableColors": [0, 1, 2]})");
-    const Entity first = game.World().CreateEntity(CreateLevelEvent{2});
+    const Entity first = game.World().CreateEntity(CreateLevelEvent{1});
     const Entity second = game.World().CreateEntity(CreateLevelEvent{3});
 
     game.StepFrames(1);
@@ -200,9 +175,9 @@ TEST(LevelCreationSystem, TwoEventsInOneFrameBuildTheLastLevelOnce)
     EXPECT_FALSE(game.World().Exists(first));
     EXPECT_FALSE(game.World().Exists(second));
     EXPECT_EQ(game.Board().Width, 2);
-    EXPECT_EQ(game.Board().Height, 3);
-    // Six tiles and six background squares more than the first board.
-    EXPECT_EQ(BoardObjectsInUse(game), before + 12);
+    EXPECT_EQ(game.Board().Height, 2);
+    // Four tiles and four background squares more than the first board.
+    EXPECT_EQ(BoardObjectsInUse(game), before + 8);
 }
 
 TEST(LevelCreationSystem, AMissingLevelBuildsNoBoardAndKeepsRunning)
@@ -277,30 +252,21 @@ TEST(LevelCreationSystem, PlacesTheLevelsBoostersOnTheirTilesAgainAfterARestart)
     }
 }
 
-// The camera shows the distance between the outer column centres times the
-// zoom; boards of six columns or fewer get half as much again.
-TEST(LevelCreationSystem, TheCameraFitsTheBoardsWidthTimesTheZoom)
+// The zoom rule itself is BoardLayout's; here, that the system hands the
+// camera the configured zoom for the screen's size.
+TEST(LevelCreationSystem, TheCameraFitsTheBoardsWidthTimesTheConfiguredZoom)
 {
-    struct ZoomCase
-    {
-        int Columns;
-        float ZoomFactor;
-    };
-    for (const ZoomCase c : {ZoomCase{7, 1.0f}, ZoomCase{6, 1.5f}})
-    {
-        SCOPED_TRACE(c.Columns);
-        GameFixture game;
-        game.StartLevel(Rows(c.Columns, 9));
-        const LevelCreationSystem& board = game.Board();
-        const auto* camera = Platform::Render::Camera::Main(game.Scene().GetServices());
-        ASSERT_NE(camera, nullptr);
-        const auto screen = camera->ScreenSize();
-        const float zoom = game.Screen().GameConfig->GetZoomLevel(screen.Width, screen.Height);
-        const float visibleWidth =
-            2.0f * camera->OrthographicSize * float(screen.Width) / float(screen.Height);
-        const float boardWidth = board.TilePositions.back().X - board.TilePositions.front().X;
-        EXPECT_NEAR(visibleWidth, boardWidth * zoom * c.ZoomFactor, 1e-3f);
-    }
+    GameFixture game;
+    game.StartLevel(Rows(7, 9));
+    const LevelCreationSystem& board = game.Board();
+    const auto* camera = Platform::Render::Camera::Main(game.Scene().GetServices());
+    ASSERT_NE(camera, nullptr);
+    const auto screen = camera->ScreenSize();
+    const float zoom = game.Screen().GameConfig->GetZoomLevel(screen.Width, screen.Height);
+    const float visibleWidth =
+        2.0f * camera->OrthographicSize * float(screen.Width) / float(screen.Height);
+    const float boardWidth = board.TilePositions.back().X - board.TilePositions.front().X;
+    EXPECT_NEAR(visibleWidth, boardWidth * zoom, 1e-3f);
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 #include "systems/UpdateRemainingMovesUiSystem.h"
 
 #include "core/events/MatchHappenedEvent.h"
-#include "game/PlayLevel.h"
 #include "platform/gui/Label.h"
 #include "platform/scene/Scene.h"
 #include "support/GameFixture.h"
+#include "support/LevelSketch.h"
 #include "systems/UpdateScoreSystem.h"
 
 #include <gtest/gtest.h>

@@ -1,14 +1,14 @@
 #include "systems/UpdateScoreSystem.h"
 
+#include "core/GameState.h"
 #include "core/events/SlotDestroyedEvent.h"
 #include "core/events/TileDestroyedEvent.h"
 #include "game/GameScreen.h"
-#include "game/GameState.h"
-#include "game/PlayLevel.h"
 #include "game/ScoreWidget.h"
 #include "game/StarWidget.h"
 #include "platform/gui/Label.h"
 #include "support/GameFixture.h"
+#include "support/LevelSketch.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -22,9 +22,9 @@ protected:
     // A level folder holding only level 1.
     std::string OneLevelFolder()
     {
-        fs::create_directories(folder / "levels");
+        fs::create_directories(folder.Path() / "levels");
         WriteFile("levels/1.json", OneLevel);
-        return (folder / "levels").string();
+        return (folder.Path() / "levels").string();
     }
 };
 

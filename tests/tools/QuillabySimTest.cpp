@@ -50,7 +50,7 @@ TEST_F(QuillabySim, BadArgumentsAndFilesExitWithTwoAndSayWhy)
         std::string Message;
     } cases[] = {
         {{}, "--level FILE is required"},
-        {{"--level", (folder / "missing.json").string()}, "cannot be read"},
+        {{"--level", (folder.Path() / "missing.json").string()}, "cannot be read"},
         {{"--level", badLevel}, "bad.json"},
         {{"--level", level, "--config", badLevel}, "bad.json"},
         {{"--level", level, "--seed", "-3"}, "--seed"},

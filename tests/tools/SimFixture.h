@@ -1,5 +1,8 @@
 #pragma once
 
+#include "support/LevelSketch.h"
+#include "support/TempFolder.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -45,37 +48,25 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(fs::exists(SimPath())) << "build the quillaby-sim target first";
-        folder = fs::temp_directory_path() / ("quillaby-sim-test-" + std::to_string(getpid()));
-        fs::create_directories(folder);
     }
-    void TearDown() override { fs::remove_all(folder); }
 
     // A level file of the given Grid rows, every colour available, with a goal
     // too far to reach.
     std::string WriteLevel(const std::vector<std::string>& rows)
     {
-        json level = {
-            {"Number", 1},
-            {"Width", 0},
-            {"Height", rows.size()},
-            {"Moves", 10},
-            {"Star1Score", 100},
-            {"Star2Score", 200},
-            {"Star3Score", 300},
-            {"Grid", rows},
-            {"Goals", {{{"Type", "CollectTiles"}, {"ColorTileType", "Color6"}, {"Amount", 999}}}},
-            {"AvailableColors", {0, 1, 2, 3, 4, 5}}};
-        std::istringstream first(rows.front());
-        int width = 0;
-        for (std::string token; first >> token;)
-            ++width;
-        level["Width"] = width;
-        return WriteFile("level.json", level.dump());
+        Quillaby::LevelSketch level;
+        level.Rows = rows;
+        level.Moves = 10;
+        level.Goals = R"({"Type": "CollectTiles", "ColorTileType": "Color6", "Amount": 999})";
+        level.Star1 = 100;
+        level.Star2 = 200;
+        level.Star3 = 300;
+        return WriteFile("level.json", Quillaby::LevelText(level));
     }
 
     std::string WriteFile(const std::string& name, const std::string& text)
     {
-        const fs::path path = folder / name;
+        const fs::path path = folder.Path() / name;
         std::ofstream(path, std::ios::binary) << text;
         return path.string();
     }
@@ -85,7 +76,7 @@ protected:
         std::string command = "'" + SimPath().string() + "'";
         for (const std::string& arg : args)
             command += " '" + arg + "'";
-        const fs::path errors = folder / "stderr.txt";
+        const fs::path errors = folder.Path() / "stderr.txt";
         command += " 2>'" + errors.string() + "'";
         SimRun run;
         FILE* pipe = popen(command.c_str(), "r");
@@ -105,7 +96,7 @@ protected:
         return json::parse(run.Out);
     }
 
-    fs::path folder;
+    Quillaby::TempFolder folder;
 };
 
 } // namespace Quillaby::SimTest

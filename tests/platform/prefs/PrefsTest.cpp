@@ -1,6 +1,6 @@
 #include "platform/prefs/InMemoryPrefs.h"
 #include "platform/prefs/SqlitePrefs.h"
-#include "platform/prefs/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <climits>
 #include <gtest/gtest.h>

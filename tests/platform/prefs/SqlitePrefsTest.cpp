@@ -1,7 +1,7 @@
 #include "platform/prefs/SqlitePrefs.h"
 
 #include "platform/prefs/CorruptStoreBackup.h"
-#include "platform/prefs/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <csignal>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "platform/resources/AssetRoot.h"
 
-#include "platform/resources/TempAssets.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -11,23 +11,23 @@ namespace
 
 TEST(AssetRootTest, FindsTheAssetsFolderFromAFolderBelowIt)
 {
-    const TempAssets assets;
-    const auto below = assets.Root() / "build" / "bin";
+    const TempFolder assets;
+    const auto below = assets.Path() / "build" / "bin";
     std::filesystem::create_directories(below);
-    std::filesystem::create_directories(assets.Root() / "assets" / "levels");
+    std::filesystem::create_directories(assets.Path() / "assets" / "levels");
 
-    EXPECT_EQ(FindAssetRoot(below), assets.Root() / "assets");
+    EXPECT_EQ(FindAssetRoot(below), assets.Path() / "assets");
 }
 
 TEST(AssetRootTest, FindsAnInstalledAssetsFolder)
 {
-    const TempAssets assets;
-    const auto bin = assets.Root() / "usr" / "bin";
+    const TempFolder assets;
+    const auto bin = assets.Path() / "usr" / "bin";
     std::filesystem::create_directories(bin);
-    std::filesystem::create_directories(assets.Root() / "usr" / "share" / "quillaby" / "assets" /
+    std::filesystem::create_directories(assets.Path() / "usr" / "share" / "quillaby" / "assets" /
                                         "levels");
 
-    EXPECT_EQ(FindAssetRoot(bin), assets.Root() / "usr" / "share" / "quillaby" / "assets");
+    EXPECT_EQ(FindAssetRoot(bin), assets.Path() / "usr" / "share" / "quillaby" / "assets");
 }
 
 TEST(AssetRootTest, DefaultAssetRootOfATestIsTheRepoAssetsFolder)

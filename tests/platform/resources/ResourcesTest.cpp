@@ -1,6 +1,6 @@
 #include "platform/resources/Resources.h"
 
-#include "platform/resources/TempAssets.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -55,10 +55,10 @@ TEST(ResourcesTest, MapsPathsInsideTheAssetsFolderAndRejectsTheRest)
 
 TEST(ResourcesTest, LoadsTextOfExistingFilesOnly)
 {
-    const TempAssets assets;
+    const TempFolder assets;
     assets.Write("levels/3.json", "{\"Number\": 3}\n");
     assets.Write("levels/empty.json", "");
-    const Resources resources(assets.Root());
+    const Resources resources(assets.Path());
 
     EXPECT_EQ(resources.LoadText("Levels/3"), "{\"Number\": 3}\n");
     EXPECT_TRUE(resources.Exists("Levels/3"));
@@ -70,8 +70,9 @@ TEST(ResourcesTest, LoadsTextOfExistingFilesOnly)
 
 TEST(ResourcesTest, DirectoryIsNotAFile)
 {
-    const TempAssets assets;
-    const Resources resources(assets.Root());
+    const TempFolder assets;
+    std::filesystem::create_directories(assets.Path() / "levels");
+    const Resources resources(assets.Path());
     EXPECT_FALSE(resources.Exists("levels", ""));
     EXPECT_FALSE(resources.LoadText("levels", "").has_value());
 }

@@ -1,12 +1,12 @@
 #include "game/GameScreen.h"
 
 #include "core/components/TileData.h"
-#include "game/GameSystems.h"
 #include "platform/ecs/World.h"
 #include "platform/prefs/IPrefs.h"
 #include "platform/scene/Scene.h"
 #include "support/GameFixture.h"
 #include "systems/GameProgressionSystem.h"
+#include "systems/GameSystems.h"
 #include "systems/LevelCreationSystem.h"
 
 #include <gmock/gmock.h>
@@ -72,15 +72,13 @@ INSTANTIATE_TEST_SUITE_P(Entry, GameScreenLevelChoice,
                                          LevelChoiceCase{"NotFromMap", false, 7, 2}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-template <class... Systems>
-std::vector<bool> EnabledFlags(GameFixture& game, SystemList<Systems...>)
-{
-    return {game.World().GetSystem<Systems>().Enabled...};
-}
-
 std::vector<bool> SwitchedSystems(GameFixture& game)
 {
-    return EnabledFlags(game, SwitchedGameSystems{});
+    std::vector<bool> flags;
+    GameSystems::ForEach(
+        [&]<class Row>(Row)
+        { flags.push_back(game.World().GetSystem<typename Row::Type>().Enabled); });
+    return flags;
 }
 
 TEST(GameScreen, SwitchesTheBoardSystemsOnAtStartAndOffWhenItGoes)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/IRestartable.h"
+#include "core/IRestartable.h"
 
 namespace Quillaby
 {

@@ -1,0 +1,84 @@
+#include "systems/GameSystems.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <set>
+#include <typeindex>
+#include <vector>
+
+namespace Quillaby
+{
+namespace
+{
+
+using Platform::Ecs::SystemGroup;
+
+struct FrameOrder
+{
+    std::vector<std::type_index> Simulation;
+    std::set<std::type_index> Presentation;
+
+    // Position in the simulation group; -1 when the system is not in it.
+    template <class System> long At() const
+    {
+        const auto found =
+            std::find(Simulation.begin(), Simulation.end(), std::type_index(typeid(System)));
+        return found == Simulation.end() ? -1 : long(found - Simulation.begin());
+    }
+};
+
+FrameOrder TableOrder()
+{
+    FrameOrder order;
+    GameSystems::ForEach(
+        [&order]<class Row>(Row)
+        {
+            const std::type_index type(typeid(typename Row::Type));
+            if (Row::Group == SystemGroup::Simulation)
+                order.Simulation.push_back(type);
+            else
+                order.Presentation.insert(type);
+        });
+    return order;
+}
+
+// The systems are created in table order, which makes the frame order: each
+// system that reads another's work of the same frame must come after it.
+TEST(GameSystems, TheTableKeepsTheFrameOrderRules)
+{
+    const FrameOrder order = TableOrder();
+    struct Rule
+    {
+        const char* Name;
+        long Before;
+        long After;
+    };
+    const std::vector<Rule> rules = {
+        {"refill after gravity", order.At<GravitySystem>(), order.At<FillEmptySlotsSystem>()},
+        {"booster creation after refill", order.At<FillEmptySlotsSystem>(),
+         order.At<BoosterCreationSystem>()},
+        {"booster resolution after creation", order.At<BoosterCreationSystem>(),
+         order.At<BoosterResolutionSystem>()},
+        {"win check after moves", order.At<UpdateRemainingMovesUiSystem>(),
+         order.At<CheckWinConditionSystem>()},
+    };
+    for (const Rule& rule : rules)
+    {
+        SCOPED_TRACE(rule.Name);
+        EXPECT_GE(rule.Before, 0);
+        EXPECT_LT(rule.Before, rule.After);
+    }
+    const long lastBeforeGoals =
+        std::max({order.At<CheckWinConditionSystem>(), order.At<UpdateRemainingMovesUiSystem>(),
+                  order.At<UpdateScoreSystem>()});
+    for (const long tracker :
+         {order.At<CollectTilesGoalTrackingSystem>(), order.At<CollectSlotsGoalTrackingSystem>(),
+          order.At<CollectBlockersGoalTrackingSystem>(),
+          order.At<CollectCollectiblesGoalTrackingSystem>()})
+        EXPECT_GT(tracker, lastBeforeGoals);
+    EXPECT_EQ(order.Presentation,
+              (std::set<std::type_index>{typeid(AnimateGravitySystem), typeid(PlayerInputSystem)}));
+}
+
+} // namespace
+} // namespace Quillaby
