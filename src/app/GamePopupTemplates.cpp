@@ -129,7 +129,7 @@ void LevelGoals(SpriteAtlas& atlas, GameObject& root)
     auto& popup = root.AddComponent<LevelGoalsPopup>();
     UiKit::PopupTitle(root, "Goals");
     popup.sprites = GameHud::GoalIcons(atlas);
-    popup.goalGroup = &Row(root, "GoalGroup", 200, GoalItemSize.Y);
+    popup.goalGroup = &Row(root, "GoalGroup", 290, GoalItemSize.Y);
     popup.goalPrefab = GoalItemPrefab();
     CardText(root, "Hint", RectLayout::Pinned({0.5f, 0}, {760, 70}, {0, 80}), "Collect them all!",
              48);
@@ -262,7 +262,7 @@ void Award(SpriteAtlas& atlas, GameObject& root)
     Picture(root, "Star", RectLayout::Pinned({0.5f, 0.5f}, {130, 130}, {0, 0}),
             TemplateArt::Find(atlas, "star_lit"));
     CardText(root, "Message", RectLayout::Pinned({0.5f, 0}, {760, 80}, {0, 80}),
-             "Moves left turn into boosters!", 48);
+             "Moves left turn into boosters!", 42);
 }
 
 } // namespace
