@@ -148,6 +148,7 @@ void EndGameBody(SpriteAtlas& atlas, GameObject& root, EndGamePopup& popup, floa
     popup.endGameGoalWidgetPrefab = ResultItemPrefab(atlas);
     UiKit::WideButton(atlas, root, "Replay", {0.5f, 0}, {-200, 130}, "button_blue", "Replay")
         .OnClick.AddListener([&popup] { popup.OnReplayButtonPressed(); });
+    // "Close": the way back to the map.
     UiKit::WideButton(atlas, root, "Close", {0.5f, 0}, {200, 130}, "button_green", "Map")
         .OnClick.AddListener([&popup] { popup.OnCloseButtonPressed(); });
     ToMap(root);
@@ -188,8 +189,6 @@ void Win(SpriteAtlas& atlas, GameObject& root)
                     particles->Play();
         });
     EndGameBody(atlas, root, popup, 470);
-    UiKit::PopupCloseButton(atlas, root)
-        .OnClick.AddListener([&popup] { popup.OnCloseButtonPressed(); });
 }
 
 void Lose(SpriteAtlas& atlas, GameObject& root)
@@ -200,8 +199,6 @@ void Lose(SpriteAtlas& atlas, GameObject& root)
     auto& sound = root.AddComponent<PlaySound>();
     popup.OnOpen.AddListener([&sound] { sound.Play(LosePopup::RainSound); });
     EndGameBody(atlas, root, popup, 190);
-    UiKit::PopupCloseButton(atlas, root)
-        .OnClick.AddListener([&popup] { popup.OnCloseButtonPressed(); });
 }
 
 void OutOfMoves(SpriteAtlas& atlas, GameObject& root, const GameConfiguration& config)
