@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/prefs/PrefsBatch.h"
+
 #include <string>
 #include <string_view>
 
@@ -27,6 +29,9 @@ public:
 
     // Deleting an absent key does nothing.
     virtual void DeleteKey(std::string_view key) = 0;
+
+    // Every write of the batch, as one: a crash leaves all of them stored or none.
+    virtual void Apply(const PrefsBatch& batch) = 0;
 };
 
 } // namespace Quillaby::Platform

@@ -47,4 +47,12 @@ void InMemoryPrefs::DeleteKey(std::string_view key)
     }
 }
 
+void InMemoryPrefs::Apply(const PrefsBatch& batch)
+{
+    for (const auto& [key, value] : batch.Writes())
+    {
+        values.insert_or_assign(key, value);
+    }
+}
+
 } // namespace Quillaby::Platform

@@ -181,6 +181,40 @@ bool PrefsDatabase::Delete(std::string_view key)
     return Run(remove, "cannot delete");
 }
 
+bool PrefsDatabase::Write(const PrefsBatch::Write& write)
+{
+    const auto& [key, value] = write;
+    if (const auto* number = std::get_if<int>(&value))
+    {
+        return WriteInt(key, *number);
+    }
+    return WriteString(key, std::get<std::string>(value));
+}
+
+bool PrefsDatabase::WriteAll(const PrefsBatch& batch)
+{
+    if (connection.Execute("BEGIN IMMEDIATE") != SQLITE_OK)
+    {
+        problem = "cannot start a transaction: " + connection.LastErrorText();
+        return false;
+    }
+    for (const auto& write : batch.Writes())
+    {
+        if (!Write(write))
+        {
+            connection.Execute("ROLLBACK");
+            return false;
+        }
+    }
+    if (connection.Execute("COMMIT") != SQLITE_OK)
+    {
+        problem = "cannot save: " + connection.LastErrorText();
+        connection.Execute("ROLLBACK");
+        return false;
+    }
+    return true;
+}
+
 bool PrefsDatabase::Run(SqliteStatement& statement, std::string_view what)
 {
     const int result = statement.Step();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/prefs/InMemoryPrefs.h"
+#include "platform/prefs/PrefsBatch.h"
 #include "platform/prefs/SqliteConnection.h"
 #include "platform/prefs/SqliteStatement.h"
 
@@ -40,6 +41,8 @@ public:
     bool WriteInt(std::string_view key, int value);
     bool WriteString(std::string_view key, std::string_view value);
     bool Delete(std::string_view key);
+    // In one transaction: all of the batch reaches the file, or none of it.
+    bool WriteAll(const PrefsBatch& batch);
 
 private:
     OpenStatus Fail(OpenStatus status, const std::string& reason);
@@ -47,6 +50,7 @@ private:
     OpenStatus CheckSchema();
     OpenStatus Configure();
     bool Run(SqliteStatement& statement, std::string_view what);
+    bool Write(const PrefsBatch::Write& write);
 
     SqliteConnection connection;
     SqliteStatement upsert;

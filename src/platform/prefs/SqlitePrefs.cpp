@@ -143,4 +143,13 @@ void SqlitePrefs::DeleteKey(std::string_view key)
     values.DeleteKey(key);
 }
 
+void SqlitePrefs::Apply(const PrefsBatch& batch)
+{
+    if (database.IsOpen() && !database.WriteAll(batch))
+    {
+        ReportWriteFailure(batch.Writes().empty() ? "" : batch.Writes().front().first);
+    }
+    values.Apply(batch);
+}
+
 } // namespace Quillaby::Platform

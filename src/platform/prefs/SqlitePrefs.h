@@ -38,6 +38,7 @@ public:
     std::string GetString(std::string_view key, std::string_view defaultValue = "") const override;
     void SetString(std::string_view key, std::string_view value) override;
     void DeleteKey(std::string_view key) override;
+    void Apply(const PrefsBatch& batch) override;
 
     // False when the store lives in memory only.
     bool IsPersistent() const { return database.IsOpen(); }

@@ -1,0 +1,42 @@
+#include "platform/services/TestStoreDialog.h"
+
+#include "platform/gui/Image.h"
+#include "platform/gui/RectLayout.h"
+#include "platform/gui/UiFactory.h"
+#include "platform/scene/GameObject.h"
+#include "platform/services/TestServiceUi.h"
+
+namespace Quillaby::Platform::Commerce::TestStoreDialog
+{
+
+using Gui::RectLayout;
+
+GameObject& Open(Scene& scene, const StoreProduct& product, std::function<void(Answer)> onAnswer)
+{
+    GameObject& overlay = TestServiceUi::OpenOverlay(scene, "TestStoreDialog", 0.6f);
+    auto& card = Gui::UiFactory::CreateImage(scene, "Card", &overlay,
+                                             RectLayout::Pinned({0.5f, 0.5f}, {620, 560}), nullptr,
+                                             Render::Color::FromBytes(246, 244, 238));
+    GameObject& body = card.GetGameObject();
+    TestServiceUi::AddText(scene, body, "Notice",
+                           RectLayout::Pinned({0.5f, 1}, {580, 60}, {0, -50}), Notice, 30);
+    TestServiceUi::AddText(scene, body, "Title",
+                           RectLayout::Pinned({0.5f, 1}, {580, 70}, {0, -150}),
+                           product.LocalizedTitle, 44);
+    TestServiceUi::AddText(scene, body, "Price",
+                           RectLayout::Pinned({0.5f, 1}, {580, 70}, {0, -230}),
+                           product.LocalizedPriceString, 52);
+    auto answer = [onAnswer](Answer given) { return [onAnswer, given] { onAnswer(given); }; };
+    TestServiceUi::AddButton(scene, overlay, body, "StoreBuy",
+                             RectLayout::Pinned({0.5f, 0}, {540, 90}, {0, 200}), "Buy",
+                             Render::Color::FromBytes(92, 178, 92), answer(Answer::Buy));
+    TestServiceUi::AddButton(scene, overlay, body, "StoreCancel",
+                             RectLayout::Pinned({0.5f, 0}, {260, 80}, {-140, 80}), "Cancel",
+                             Render::Color::FromBytes(190, 190, 190), answer(Answer::Cancel));
+    TestServiceUi::AddButton(scene, overlay, body, "StoreDecline",
+                             RectLayout::Pinned({0.5f, 0}, {260, 80}, {140, 80}), "Decline",
+                             Render::Color::FromBytes(214, 112, 100), answer(Answer::Decline));
+    return overlay;
+}
+
+} // namespace Quillaby::Platform::Commerce::TestStoreDialog
