@@ -10,8 +10,8 @@ namespace Quillaby::Platform::Commerce
 {
 
 TestStoreService::TestStoreService(SceneManager& scenes, std::vector<StoreProduct> catalogue,
-                                   PendingPurchaseLedger ledger)
-    : scenes(scenes), catalogue(std::move(catalogue)), ledger(std::move(ledger))
+                                   PendingPurchaseLedger& ledger)
+    : scenes(scenes), catalogue(std::move(catalogue)), ledger(ledger)
 {
 }
 

@@ -25,8 +25,9 @@ namespace Quillaby::Platform::Commerce
 class TestStoreService final : public IStoreService, public IStoreController
 {
 public:
+    // The ledger must outlive the store; a tool that starts the game again keeps it.
     TestStoreService(SceneManager& scenes, std::vector<StoreProduct> catalogue,
-                     PendingPurchaseLedger ledger);
+                     PendingPurchaseLedger& ledger);
 
     void Initialize(const std::vector<std::string>& productIds, IStoreListener& listener) override;
     const StoreProduct* FindProduct(std::string_view productId) const override;
@@ -48,7 +49,7 @@ private:
 
     SceneManager& scenes;
     std::vector<StoreProduct> catalogue;
-    PendingPurchaseLedger ledger;
+    PendingPurchaseLedger& ledger;
     std::vector<std::string> registered;
     IStoreListener* listener = nullptr;
     MainThreadQueue queue;

@@ -43,10 +43,12 @@ const std::vector<StoreProduct> Catalogue = {
 class TestStoreServiceTest : public ServicesFixture
 {
 protected:
+    // Each store reads the ledger file afresh, as the next run would.
     std::unique_ptr<TestStoreService> MakeStore()
     {
-        return std::make_unique<TestStoreService>(
-            scenes, Catalogue, PendingPurchaseLedger(folder.Path() / "test-store.pending"));
+        ledgers.push_back(
+            std::make_unique<PendingPurchaseLedger>(folder.Path() / "test-store.pending"));
+        return std::make_unique<TestStoreService>(scenes, Catalogue, *ledgers.back());
     }
 
     // A store started as the game starts it, with the listener told it is ready.
@@ -71,6 +73,7 @@ protected:
     }
 
     TempFolder folder;
+    std::vector<std::unique_ptr<PendingPurchaseLedger>> ledgers;
     RecordingListener listener;
 };
 
