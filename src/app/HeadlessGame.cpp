@@ -41,7 +41,7 @@ namespace
 constexpr int FramesToBuildBoard = 2;
 
 // A private assets folder per game: levels written by the test, the game's
-// own configuration or the one given.
+// own configuration or the one given, and the test store's catalogue.
 std::filesystem::path MakeAssetRoot(const std::filesystem::path& configuration,
                                     const std::filesystem::path& levels)
 {
@@ -55,6 +55,8 @@ std::filesystem::path MakeAssetRoot(const std::filesystem::path& configuration,
                                    ? Platform::DefaultAssetRoot() / "config" / "game.json"
                                    : configuration,
                                root / "config" / "game.json");
+    std::filesystem::copy_file(Platform::DefaultAssetRoot() / "config" / "test-store.json",
+                               root / "config" / "test-store.json");
     if (levels.empty())
         return root;
     std::error_code ignored;
@@ -78,6 +80,8 @@ GameAppOptions AppOptions(const HeadlessGame::Options& options, std::filesystem:
     app.Seed = options.Seed;
     app.PersistentPrefs = false;
     app.Prefs = options.Prefs;
+    app.StoreLedger = options.StoreLedger;
+    app.AfterPayment = options.AfterPayment;
     app.Clock = options.Clock;
     app.Silent = true;
     app.LevelNumber = options.LevelNumber;

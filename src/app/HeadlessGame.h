@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <span>
@@ -20,6 +21,10 @@ namespace Quillaby::Platform
 class IClock;
 class IPrefs;
 class Scene;
+namespace Commerce
+{
+class PendingPurchaseLedger;
+}
 namespace Ecs
 {
 class World;
@@ -56,6 +61,10 @@ public:
         // a store of the game's own and the device's clock.
         Platform::IPrefs* Prefs = nullptr;
         Platform::IClock* Clock = nullptr;
+        // The test store's ledger kept by the caller, and what runs after its
+        // payments (see GameAppOptions); null: a ledger in memory.
+        Platform::Commerce::PendingPurchaseLedger* StoreLedger = nullptr;
+        std::function<void()> AfterPayment;
     };
 
     HeadlessGame();

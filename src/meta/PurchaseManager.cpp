@@ -20,6 +20,7 @@ namespace Quillaby
 {
 
 using namespace Platform::Commerce;
+using Platform::GameObject;
 
 PurchaseManager& PurchaseManager::EnsureExists(Platform::Scene& scene,
                                                const GameConfiguration& config,
@@ -27,7 +28,10 @@ PurchaseManager& PurchaseManager::EnsureExists(Platform::Scene& scene,
 {
     if (auto* existing = scene.FindObjectOfType<PurchaseManager>())
         return *existing;
-    auto& manager = scene.CreateObject(ObjectName).AddComponent<PurchaseManager>();
+    GameObject& object = scene.CreateObject(ObjectName);
+    // At once: a scene load before its first frame must not take it.
+    scene.DontDestroyOnLoad(object);
+    auto& manager = object.AddComponent<PurchaseManager>();
     manager.GameConfig = &config;
     manager.CoinsSystem = &coins;
     return manager;
@@ -35,7 +39,6 @@ PurchaseManager& PurchaseManager::EnsureExists(Platform::Scene& scene,
 
 void PurchaseManager::Start()
 {
-    GetScene().DontDestroyOnLoad(GetGameObject());
     auto* store = GetServices().Find<IStoreService>();
     if (!store)
         return;
