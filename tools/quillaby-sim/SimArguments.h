@@ -19,7 +19,7 @@ inline constexpr std::string_view Usage =
     "usage: quillaby-sim [--scene home|map|game] [--level FILE] [--levels DIR] [--config FILE]\n"
     "                    [--seed N] [--colors 2,0,1] [--store KEY=VALUE]... [--clock DATETIME]\n"
     "                    [--drag \"x,y x,y x,y\" | --restart | --continue | --press NAME |\n"
-    "                     --wait S | --relaunch S]...\n"
+    "                     --wait S | --relaunch S | --kill-after-payment]...\n"
     "Steps run in the order given; cells are column,row from the top left; the seed is 1\n"
     "unless given. The game scene (the default) needs --level; DATETIME is the local\n"
     "YYYY-MM-DDTHH:MM:SS at the start.";

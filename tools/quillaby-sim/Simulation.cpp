@@ -54,6 +54,8 @@ std::string StepName(const SimStep& step)
         return "--wait " + step.Text;
     case SimStep::Kind::Relaunch:
         return "--relaunch " + step.Text;
+    case SimStep::Kind::KillAfterPayment:
+        return "--kill-after-payment";
     }
     return {};
 }
@@ -90,10 +92,17 @@ void Simulation::Boot()
         arguments.Levels.empty() ? Platform::DefaultAssetRoot() / "levels" : arguments.Levels;
     options.Prefs = &store;
     options.Clock = &clock;
+    options.StoreLedger = &ledger;
+    options.AfterPayment = [this]
+    {
+        killed = killArmed;
+        killArmed = false;
+    };
     // The old run ends before the new one starts, as a closed game would.
     counter.reset();
     game.reset();
     game = std::make_unique<HeadlessGame>(options);
+    killed = false;
     clock.Follow(game->App().GetEngine().GetTime());
     counter = std::make_unique<EventCounter>(game->World());
 }
@@ -164,7 +173,7 @@ std::string Simulation::Busy()
 bool Simulation::Settle(const std::string& after)
 {
     const int maxFrames = int(std::ceil(MaxSettleSeconds / Platform::Time::FixedStep));
-    for (int frame = 0, quiet = 0; frame < maxFrames; ++frame)
+    for (int frame = 0, quiet = 0; frame < maxFrames && !killed; ++frame)
     {
         game->StepFrames(1);
         quiet = Busy().empty() ? quiet + 1 : 0;
@@ -205,6 +214,13 @@ bool Simulation::Play(const SimStep& step, nlohmann::json& out)
     const bool needsBoard = step.Action == SimStep::Kind::Drag ||
                             step.Action == SimStep::Kind::Restart ||
                             step.Action == SimStep::Kind::Continue;
+    if (killed && step.Action != SimStep::Kind::Relaunch)
+    {
+        failure = Failure{BadStep, StepName(step) +
+                                       ": the run was killed after a payment; only --relaunch "
+                                       "may follow"};
+        return false;
+    }
     if (needsBoard && !screen)
     {
         failure = Failure{BadStep, StepName(step) + ": no level is being played"};
@@ -232,11 +248,16 @@ bool Simulation::Play(const SimStep& step, nlohmann::json& out)
     case SimStep::Kind::Relaunch:
         Relaunch(step.Seconds);
         break;
+    case SimStep::Kind::KillAfterPayment:
+        killArmed = true;
+        break;
     }
     if (!Settle("step \"" + StepName(step) + "\""))
         return false;
     counter->TakeMatches();
     out["cleared"] = cleared;
+    if (killed)
+        out["killed"] = true;
     out.update(Describe());
     return true;
 }
