@@ -147,7 +147,7 @@ struct GameApp::Parts
     Commerce::PendingPurchaseLedger& ledger{options.StoreLedger ? *options.StoreLedger
                                                                 : *ownLedger};
     std::unique_ptr<Commerce::TestStoreService> store;
-    Commerce::TestAdService ads{engine.GetScenes()};
+    Commerce::TestAdService ads{engine.GetScenes(), engine.GetTime()};
 
     bool OpenDisplay(std::string& error);
     void ProvideServices();
@@ -212,8 +212,9 @@ void GameApp::Parts::AddFrameHooks()
             resources.Poll();
             audio->Advance(engine.GetTime().DeltaTime());
             store->Update();
-            ads.Update(engine.GetTime().DeltaTime());
+            ads.Update();
         });
+    engine.AddBusyTest([this] { return store->IsBusy() || ads.IsBusy() || ads.IsShowing(); });
 }
 
 void GameApp::Parts::RegisterContent()
@@ -261,7 +262,8 @@ std::unique_ptr<GameApp> GameApp::Boot(const GameAppOptions& options, std::strin
         parts->loop = std::make_unique<MainLoop>(parts->engine, *parts->screen, *parts->renderer,
                                                  parts->input);
     parts->store = std::make_unique<Commerce::TestStoreService>(
-        parts->engine.GetScenes(), LoadStoreCatalogue(parts->resources), parts->ledger);
+        parts->engine.GetScenes(), parts->engine.GetTime(), LoadStoreCatalogue(parts->resources),
+        parts->ledger);
     parts->store->SetAfterPayment(options.AfterPayment);
     parts->ProvideServices();
     parts->AddFrameHooks();

@@ -213,9 +213,17 @@ void HeadlessGame::TapAt(Platform::Vector2 screen)
         Step();
 }
 
+Platform::Gui::UiSystem& HeadlessGame::FreshUi()
+{
+    auto& ui = app->GetServices().Get<Platform::Gui::UiSystem>();
+    // What the last frame destroyed has gone from the scene since its layout.
+    ui.Layout();
+    return ui;
+}
+
 bool HeadlessGame::Press(const std::string& name)
 {
-    const auto& ui = app->GetServices().Get<Platform::Gui::UiSystem>();
+    const auto& ui = FreshUi();
     for (const UiProbe::VisibleButton& button : UiProbe::ReachableButtons(ui, Scene()))
     {
         if (button.Name == name)
@@ -229,7 +237,7 @@ bool HeadlessGame::Press(const std::string& name)
 
 std::vector<std::string> HeadlessGame::ReachableButtonNames()
 {
-    const auto& ui = app->GetServices().Get<Platform::Gui::UiSystem>();
+    const auto& ui = FreshUi();
     std::vector<std::string> names;
     for (const UiProbe::VisibleButton& button : UiProbe::ReachableButtons(ui, Scene()))
     {

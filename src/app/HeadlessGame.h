@@ -25,6 +25,10 @@ namespace Commerce
 {
 class PendingPurchaseLedger;
 }
+namespace Gui
+{
+class UiSystem;
+}
 namespace Ecs
 {
 class World;
@@ -131,6 +135,8 @@ public:
 
     // Draws the current frame to a PNG (needs Options::Drawing).
     bool Screenshot(const std::string& path);
+    // The UI laid out for the objects alive now, for reading between frames.
+    Platform::Gui::UiSystem& FreshUi();
 
 private:
     void StartWrittenLevel(int number);

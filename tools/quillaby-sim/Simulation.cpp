@@ -13,6 +13,9 @@
 #include "platform/engine/Engine.h"
 #include "platform/resources/AssetRoot.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Services.h"
+#include "platform/services/TestAdService.h"
+#include "platform/services/TestStoreService.h"
 #include "platform/time/Scheduler.h"
 #include "platform/time/Time.h"
 #include "platform/tween/Tweener.h"
@@ -161,6 +164,13 @@ std::string Simulation::Busy()
                " timed steps (a popup opening, closing or due, or a button's action)";
     if (engine.GetTweener().RunningCount() > 0)
         return std::to_string(engine.GetTweener().RunningCount()) + " tweens";
+    const auto* store = dynamic_cast<const Platform::Commerce::TestStoreService*>(
+        game->App().GetServices().Find<Platform::Commerce::IStoreService>());
+    const auto* ads = dynamic_cast<const Platform::Commerce::TestAdService*>(
+        game->App().GetServices().Find<Platform::Commerce::IAdvertisingService>());
+    // A video playing is not waited for: --wait lets it run, "AdSkip" ends it.
+    if ((store && store->IsBusy()) || (ads && ads->IsBusy()))
+        return "a store or advertising callback";
     if (game->Scene().FindObjectOfType<GameScreen>())
     {
         const auto* resolution = game->World().FindSystem<BoosterResolutionSystem>();
@@ -173,8 +183,11 @@ std::string Simulation::Busy()
 bool Simulation::Settle(const std::string& after)
 {
     const int maxFrames = int(std::ceil(MaxSettleSeconds / Platform::Time::FixedStep));
-    for (int frame = 0, quiet = 0; frame < maxFrames && !killed; ++frame)
+    for (int frame = 0, quiet = 0; frame < maxFrames; ++frame)
     {
+        // A killed run takes no more frames.
+        if (killed)
+            return true;
         game->StepFrames(1);
         quiet = Busy().empty() ? quiet + 1 : 0;
         if (quiet >= 2)

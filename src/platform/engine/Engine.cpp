@@ -1,5 +1,7 @@
 #include "platform/engine/Engine.h"
 
+#include <algorithm>
+
 namespace Quillaby::Platform
 {
 
@@ -58,7 +60,8 @@ bool Engine::StepUntilIdle(int maxFrames, float deltaTime)
 
 bool Engine::IsBusy() const
 {
-    return scheduler.RunningCount() > 0 || tweener.RunningCount() > 0 || scenes.IsLoadPending();
+    return scheduler.RunningCount() > 0 || tweener.RunningCount() > 0 || scenes.IsLoadPending() ||
+           std::any_of(busyTests.begin(), busyTests.end(), [](const auto& test) { return test(); });
 }
 
 } // namespace Quillaby::Platform

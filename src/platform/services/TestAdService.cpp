@@ -5,6 +5,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/TestServiceUi.h"
+#include "platform/time/Time.h"
 
 #include <cmath>
 
@@ -13,7 +14,10 @@ namespace Quillaby::Platform::Commerce
 
 using Gui::RectLayout;
 
-TestAdService::TestAdService(SceneManager& scenes) : scenes(scenes) {}
+TestAdService::TestAdService(SceneManager& scenes, const Time& time)
+    : scenes(scenes), time(time), queue(time)
+{
+}
 
 void TestAdService::Initialize(const std::string& id, bool /*testMode: always a test*/)
 {
@@ -59,18 +63,23 @@ void TestAdService::OpenCard()
                                  card = nullptr;
                                  End(AdShowResult::Skipped);
                              });
-    Update(0);
+    ShowCountdown();
 }
 
-void TestAdService::Update(float deltaTime)
+void TestAdService::ShowCountdown()
+{
+    countdown->SetText(std::to_string(int(std::ceil(secondsLeft))));
+}
+
+void TestAdService::Update()
 {
     queue.RunDue();
     if (!card)
         return;
-    secondsLeft -= deltaTime;
+    secondsLeft -= time.DeltaTime();
     if (secondsLeft > 0)
     {
-        countdown->SetText(std::to_string(int(std::ceil(secondsLeft))));
+        ShowCountdown();
         return;
     }
     scenes.ActiveScene().Destroy(*card);

@@ -9,6 +9,7 @@ namespace Quillaby::Platform
 {
 class GameObject;
 class SceneManager;
+class Time;
 namespace Gui
 {
 class Label;
@@ -19,29 +20,33 @@ namespace Quillaby::Platform::Commerce
 {
 
 // Rewarded videos without a network: a full-screen card counts down
-// VideoSeconds and then finishes, or its "AdSkip" button skips it. Update must
-// run once per frame on the main thread; every result comes from it.
+// VideoSeconds of game time and then finishes, or its "AdSkip" button skips
+// it. Update must run once per frame on the main thread; every result comes from it.
 class TestAdService final : public IAdvertisingService
 {
 public:
     static constexpr float VideoSeconds = 5;
 
-    explicit TestAdService(SceneManager& scenes);
+    TestAdService(SceneManager& scenes, const Time& time);
 
     bool IsSupported() const override { return true; }
     void Initialize(const std::string& gameId, bool testMode) override;
     bool IsReady(std::string_view placementId) const override;
     void Show(std::string_view placementId, ShowCallback onFinished) override;
 
-    void Update(float deltaTime);
+    void Update();
     bool IsShowing() const { return card != nullptr; }
+    // Callbacks wait for a coming frame (a video playing is not counted).
+    bool IsBusy() const { return !queue.IsEmpty(); }
     const std::string& GameId() const { return gameId; }
 
 private:
     void OpenCard();
+    void ShowCountdown();
     void End(AdShowResult result);
 
     SceneManager& scenes;
+    const Time& time;
     MainThreadQueue queue;
     std::string gameId;
     bool ready = false;

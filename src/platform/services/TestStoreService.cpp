@@ -9,9 +9,10 @@
 namespace Quillaby::Platform::Commerce
 {
 
-TestStoreService::TestStoreService(SceneManager& scenes, std::vector<StoreProduct> catalogue,
+TestStoreService::TestStoreService(SceneManager& scenes, const Time& time,
+                                   std::vector<StoreProduct> catalogue,
                                    PendingPurchaseLedger& ledger)
-    : scenes(scenes), catalogue(std::move(catalogue)), ledger(ledger)
+    : scenes(scenes), catalogue(std::move(catalogue)), ledger(ledger), queue(time)
 {
 }
 

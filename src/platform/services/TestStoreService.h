@@ -13,7 +13,8 @@
 namespace Quillaby::Platform
 {
 class SceneManager;
-}
+class Time;
+} // namespace Quillaby::Platform
 
 namespace Quillaby::Platform::Commerce
 {
@@ -26,7 +27,7 @@ class TestStoreService final : public IStoreService, public IStoreController
 {
 public:
     // The ledger must outlive the store; a tool that starts the game again keeps it.
-    TestStoreService(SceneManager& scenes, std::vector<StoreProduct> catalogue,
+    TestStoreService(SceneManager& scenes, const Time& time, std::vector<StoreProduct> catalogue,
                      PendingPurchaseLedger& ledger);
 
     void Initialize(const std::vector<std::string>& productIds, IStoreListener& listener) override;
@@ -38,6 +39,8 @@ public:
     // Runs right after a payment is in the ledger, before the game hears of it.
     void SetAfterPayment(std::function<void()> hook) { afterPayment = std::move(hook); }
     bool IsDialogOpen() const { return dialogOpen; }
+    // Callbacks wait for a coming frame.
+    bool IsBusy() const { return !queue.IsEmpty(); }
     const PendingPurchaseLedger& Ledger() const { return ledger; }
 
 private:

@@ -9,6 +9,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Services.h"
+#include "platform/time/Time.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -41,6 +42,8 @@ protected:
 
     // The end of a frame: what was destroyed goes.
     void EndFrame() { scenes.DestroyPending(); }
+    // The start of the next frame, with its step.
+    void NextFrame(float step = Time::FixedStep) { time.BeginFrame(step); }
 
     Services services;
     Render::NullRenderBackend backend{{720, 1280}};
@@ -48,6 +51,7 @@ protected:
     Gui::CountingRasterizer text;
     Gui::UiSystem ui{renderer, text};
     SceneManager scenes{services};
+    Time time;
 };
 
 } // namespace Quillaby::Platform::Commerce

@@ -13,7 +13,7 @@ protected:
     void StartAds()
     {
         ads.Initialize("quillaby-test-game", true);
-        ads.Update(0);
+        Frame(0);
     }
 
     // Shows the video and plays `seconds` of it in frames of 0.1 s.
@@ -22,12 +22,19 @@ protected:
         ads.Show("rewardedVideo", [this](AdShowResult result) { results.push_back(result); });
         for (float played = 0; played < seconds; played += 0.1f)
         {
-            ads.Update(0.1f);
+            Frame(0.1f);
             EndFrame();
         }
     }
 
-    TestAdService ads{scenes};
+    // A frame of `step` seconds with the service's turn at its start.
+    void Frame(float step)
+    {
+        NextFrame(step);
+        ads.Update();
+    }
+
+    TestAdService ads{scenes, time};
     std::vector<AdShowResult> results;
 };
 
@@ -36,7 +43,7 @@ TEST_F(TestAdServiceTest, APlacementIsReadyOnlyAfterInitialisingAndWhileNoVideoS
     EXPECT_FALSE(ads.IsReady("rewardedVideo"));
     ads.Initialize("quillaby-test-game", true);
     EXPECT_FALSE(ads.IsReady("rewardedVideo"));
-    ads.Update(0);
+    Frame(0);
     EXPECT_TRUE(ads.IsReady("rewardedVideo"));
     EXPECT_FALSE(ads.IsReady(""));
     ads.Show("rewardedVideo", nullptr);
@@ -53,7 +60,7 @@ TEST_F(TestAdServiceTest, AVideoWatchedToTheEndFinishesOnceAfterItsCountdown)
 
     for (int frame = 0; frame < 20; ++frame)
     {
-        ads.Update(0.1f);
+        Frame(0.1f);
         EndFrame();
     }
     EXPECT_FALSE(ads.IsShowing());
@@ -67,10 +74,10 @@ TEST_F(TestAdServiceTest, SkipEndsTheVideoAsSkippedOnTheNextFrame)
     Watch(1);
     Press("AdSkip");
     EXPECT_TRUE(results.empty());
-    ads.Update(0.1f);
+    Frame(0.1f);
     EXPECT_EQ(results, std::vector<AdShowResult>{AdShowResult::Skipped});
     for (int frame = 0; frame < 60; ++frame)
-        ads.Update(0.1f);
+        Frame(0.1f);
     EXPECT_EQ(results.size(), 1u);
 }
 
@@ -79,7 +86,7 @@ TEST_F(TestAdServiceTest, ShowingWhatIsNotReadyFailsOnTheNextFrame)
     ads.Show("rewardedVideo", [this](AdShowResult result) { results.push_back(result); });
     EXPECT_TRUE(results.empty());
     EXPECT_FALSE(ads.IsShowing());
-    ads.Update(0);
+    Frame(0);
     EXPECT_EQ(results, std::vector<AdShowResult>{AdShowResult::Failed});
 }
 

@@ -48,7 +48,7 @@ protected:
     {
         ledgers.push_back(
             std::make_unique<PendingPurchaseLedger>(folder.Path() / "test-store.pending"));
-        return std::make_unique<TestStoreService>(scenes, Catalogue, *ledgers.back());
+        return std::make_unique<TestStoreService>(scenes, time, Catalogue, *ledgers.back());
     }
 
     // A store started as the game starts it, with the listener told it is ready.
@@ -56,9 +56,16 @@ protected:
     {
         auto made = MakeStore();
         made->Initialize({"coins_500", "coins_1200", "unknown_pack"}, into);
-        made->Update();
+        Frame(*made);
         EndFrame();
         return made;
+    }
+
+    // A frame of the game: the store's turn at its start.
+    void Frame(TestStoreService& store)
+    {
+        NextFrame();
+        store.Update();
     }
 
     std::vector<std::string> DialogTexts() const
@@ -77,14 +84,14 @@ protected:
     RecordingListener listener;
 };
 
-TEST_F(TestStoreServiceTest, AnswersComeOnALaterUpdateNeverInsideTheCall)
+TEST_F(TestStoreServiceTest, AnswersComeOnALaterFrameNeverInsideTheCall)
 {
     auto store = MakeStore();
     store->Initialize({"coins_500"}, listener);
     EXPECT_EQ(listener.controller, nullptr);
     EXPECT_EQ(store->FindProduct("coins_500"), nullptr);
 
-    store->Update();
+    Frame(*store);
     ASSERT_EQ(listener.controller, store.get());
     const StoreProduct* product = listener.controller->FindProduct("coins_500");
     ASSERT_NE(product, nullptr);
@@ -94,8 +101,9 @@ TEST_F(TestStoreServiceTest, AnswersComeOnALaterUpdateNeverInsideTheCall)
 
     listener.controller->InitiatePurchase("coins_500");
     Press("StoreBuy");
-    EXPECT_TRUE(listener.delivered.empty());
     store->Update();
+    EXPECT_TRUE(listener.delivered.empty()) << "not within the frame of the answer";
+    Frame(*store);
     EXPECT_EQ(listener.delivered.size(), 1u);
 }
 
@@ -123,7 +131,7 @@ TEST_F(TestStoreServiceTest, TheDialogShowsTheProductAndItsAnswersReachTheListen
             EXPECT_NE(std::find(texts.begin(), texts.end(), shown), texts.end()) << shown;
 
         Press(c.button);
-        store->Update();
+        Frame(*store);
         EndFrame();
         EXPECT_EQ(Find("StoreBuy"), nullptr) << c.button;
         ASSERT_EQ(heard.delivered.size(), c.delivered) << c.button;
@@ -145,7 +153,7 @@ TEST_F(TestStoreServiceTest, ASecondPurchaseWhileOneIsInFlightIsRefused)
     auto store = StartStore(listener);
     listener.controller->InitiatePurchase("coins_500");
     listener.controller->InitiatePurchase("coins_1200");
-    store->Update();
+    Frame(*store);
     EXPECT_EQ(listener.failures,
               (std::vector<std::pair<std::string, PurchaseFailureReason>>{
                   {"coins_1200", PurchaseFailureReason::ExistingPurchasePending}}));
@@ -154,7 +162,7 @@ TEST_F(TestStoreServiceTest, ASecondPurchaseWhileOneIsInFlightIsRefused)
     Press("StoreBuy");
     listener.controller->InitiatePurchase("coins_500");
     EXPECT_FALSE(store->IsDialogOpen());
-    store->Update();
+    Frame(*store);
     EXPECT_EQ(listener.delivered.size(), 1u);
     EXPECT_EQ(listener.failures.size(), 2u);
 
@@ -167,7 +175,7 @@ TEST_F(TestStoreServiceTest, AProductTheStoreDoesNotSellFailsAsUnavailable)
     auto store = StartStore(listener);
     listener.controller->InitiatePurchase("unknown_pack");
     EXPECT_FALSE(store->IsDialogOpen());
-    store->Update();
+    Frame(*store);
     EXPECT_EQ(listener.failures, (std::vector<std::pair<std::string, PurchaseFailureReason>>{
                                      {"unknown_pack", PurchaseFailureReason::ProductUnavailable}}));
 }
@@ -179,8 +187,8 @@ TEST_F(TestStoreServiceTest, APurchaseLeftPendingIsDeliveredAgainAtTheNextStartU
         auto store = StartStore(listener);
         listener.controller->InitiatePurchase("coins_500");
         Press("StoreBuy");
-        store->Update();
-        store->Update();
+        Frame(*store);
+        Frame(*store);
         EXPECT_EQ(listener.delivered.size(), 1u) << "not again in the same run";
     }
     const StorePurchase paid = listener.delivered.at(0);
@@ -190,12 +198,12 @@ TEST_F(TestStoreServiceTest, APurchaseLeftPendingIsDeliveredAgainAtTheNextStartU
         next.answer = answer;
         auto store = StartStore(next);
         EXPECT_TRUE(next.delivered.empty()) << "after the store is ready, not with it";
-        store->Update();
+        Frame(*store);
         EXPECT_EQ(next.delivered, std::vector<StorePurchase>{paid});
     }
     RecordingListener last;
     auto store = StartStore(last);
-    store->Update();
+    Frame(*store);
     EXPECT_TRUE(last.delivered.empty());
 }
 
@@ -217,7 +225,7 @@ TEST_F(TestStoreServiceTest, APaymentOfARunKilledBeforeTheGameHeardOfItIsDeliver
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
 
     auto store = StartStore(listener);
-    store->Update();
+    Frame(*store);
     ASSERT_EQ(listener.delivered.size(), 1u);
     EXPECT_EQ(listener.delivered[0].ProductId, "coins_1200");
     EXPECT_TRUE(store->Ledger().Purchases().empty());
