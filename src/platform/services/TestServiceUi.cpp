@@ -25,9 +25,12 @@ GameObject& OpenOverlay(Scene& scene, const std::string& name, float backdropAlp
 }
 
 Label& AddText(Scene& scene, GameObject& parent, const std::string& name, const RectLayout& layout,
-               std::string text, float fontSize)
+               std::string text, float fontSize, Render::Color tint)
 {
-    return UiFactory::CreateLabel(scene, name, &parent, layout, std::move(text), fontSize);
+    Label& label = UiFactory::CreateLabel(scene, name, &parent, layout, std::move(text), fontSize);
+    label.Tint = tint;
+    label.Effect = TextEffect::None;
+    return label;
 }
 
 void AddButton(Scene& scene, GameObject& overlay, GameObject& parent, const std::string& name,
