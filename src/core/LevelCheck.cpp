@@ -1,5 +1,6 @@
 #include "core/LevelCheck.h"
 
+#include "core/ChainSearch.h"
 #include "core/ConfigReader.h"
 #include "core/GoalFeasibility.h"
 #include "core/LevelReader.h"
@@ -75,7 +76,9 @@ private:
         std::error_code error;
         for (const auto& entry : fs::directory_iterator(root / "levels", error))
         {
-            files.push_back(entry.path());
+            // Notes for designers (README.md) live beside the levels.
+            if (entry.path().extension() != ".md")
+                files.push_back(entry.path());
         }
         if (error)
         {
@@ -130,6 +133,27 @@ private:
         {
             Problem(fmt::format("{}: {}", Name(file), problem));
         }
+        if (!CanEverHoldChain(*level.Value))
+        {
+            Problem(fmt::format("{}: Grid: no three cells that take colour tiles touch, so no "
+                                "chain can ever be made",
+                                Name(file)));
+        }
+    }
+
+    // Colour tiles only ever stand where the opening puts colour, random colour
+    // or empty cells; blockers, collectibles and holes never become colour.
+    static bool CanEverHoldChain(const LevelData& level)
+    {
+        std::vector<std::int32_t> cells;
+        for (const LevelTileData& tile : level.Tiles)
+        {
+            const bool colour = tile.TileType == TileType::Color ||
+                                tile.TileType == TileType::RandomColor ||
+                                tile.TileType == TileType::Empty;
+            cells.push_back(colour ? 0 : ChainSearch::NoColor);
+        }
+        return ChainSearch::CanHoldChain(cells, level.Width, level.Height);
     }
 
     // The level map offers level n + 1 only when it exists, so a gap hides every later level.

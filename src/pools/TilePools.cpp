@@ -56,15 +56,25 @@ void TilePools::StoreShuffledColors(const LevelData& levelData)
 void TilePools::ReadColorOrder()
 {
     const Platform::IPrefs& prefs = GetServices().Get<Platform::IPrefs>();
-    const int count = prefs.GetInt(NumAvailableColorsKey);
-    randomizedColors.clear();
+    std::vector<ColorTileType> colors;
+    for (int i = 0; i < prefs.GetInt(NumAvailableColorsKey); ++i)
+        colors.push_back(ColorTileType(prefs.GetInt(AvailableColorKey(i))));
+    UseColorOrder(colors);
+}
+
+void TilePools::ShuffleColorOrder(const LevelData& levelData)
+{
+    std::vector<ColorTileType> colors = levelData.AvailableColors;
+    ListShuffle::Shuffle(colors);
+    UseColorOrder(colors);
+}
+
+void TilePools::UseColorOrder(const std::vector<ColorTileType>& colors)
+{
+    randomizedColors = colors;
     randomizedColorTilePools.clear();
-    for (int i = 0; i < count; ++i)
-    {
-        const auto color = ColorTileType(prefs.GetInt(AvailableColorKey(i)));
-        randomizedColors.push_back(color);
+    for (const ColorTileType color : colors)
         randomizedColorTilePools.push_back(colorTilePools[std::size_t(color)]);
-    }
 }
 
 GameObject& TilePools::GetColorTile(ColorTileType type)

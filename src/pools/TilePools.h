@@ -64,6 +64,9 @@ public:
 
     // Returns every board object in use to its pool (a restart).
     void ResetAll();
+    // Draws a new colour order of the level, as a start from the map does,
+    // without the store: for bots replaying a level with a fresh order.
+    void ShuffleColorOrder(const LevelData& levelData);
 
     const std::vector<ObjectPool*>& RandomizedColorTilePools() const
     {
@@ -76,6 +79,7 @@ private:
     void InitializePools();
     void StoreShuffledColors(const LevelData& levelData);
     void ReadColorOrder();
+    void UseColorOrder(const std::vector<ColorTileType>& colors);
 
     std::vector<ObjectPool*> colorTilePools;
     std::vector<ObjectPool*> slotPools;

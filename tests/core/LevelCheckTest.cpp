@@ -67,6 +67,7 @@ TEST(LevelCheck, ReportsEveryProblemOfEveryFile)
     assets.Write("levels/4.json", R"({"Number": 4)");
     assets.Write("levels/05.json", SmallLevel(5));
     assets.Write("levels/next.json", SmallLevel(6));
+    assets.Write("levels/README.md", "# Notes on the levels");
     assets.Write("config/game.json", R"({"MaxLives": "5"})");
 
     const auto report = LevelCheck::CheckAll(assets.Path());
@@ -82,6 +83,43 @@ TEST(LevelCheck, ReportsEveryProblemOfEveryFile)
     for (std::size_t i = 0; i < expected.size(); ++i)
     {
         EXPECT_EQ(report.Problems[i].rfind(expected[i], 0), 0u) << report.Problems[i];
+    }
+}
+
+TEST(LevelCheck, RefusesAnOpeningThatCanNeverHoldAChain)
+{
+    TempFolder assets("assets");
+    const auto level = [](const char* rows)
+    {
+        return std::string(R"({"Number": 1, "Width": 3, "Height": 3, "Moves": 5,)") +
+               R"( "Star1Score": 1, "Star2Score": 2, "Star3Score": 3,)" +
+               R"( "AvailableColors": [0, 1, 2, 3],)" +
+               R"( "Goals": [{"Type": "CollectTiles", "Amount": 3}], "Grid": )" + rows + "}";
+    };
+    assets.Write("config/game.json",
+                 R"({"MaxLives": 5, "TimeToNextLife": 600, "DefaultZoomLevel": 1})");
+    const struct
+    {
+        const char* Rows;
+        bool Refused;
+    } cases[] = {
+        {R"(["c0 stone c1", "stone cake stone", "c2 stone c3"])", true},
+        {R"(["c0 hole c1", "hole hole hole", "c2 hole ."])", true},
+        {R"(["c0 stone c1", "stone c2 stone", "c2 stone ."])", false},
+        {R"(["c0 c1 stone", "grass grass grass", "hole hole hole"])", true},
+        {R"(["r0 . stone", "grass grass grass", "hole hole hole"])", true},
+        {R"(["r0 . r1", "grass grass grass", "hole hole hole"])", false},
+    };
+    for (const auto& c : cases)
+    {
+        assets.Write("levels/1.json", level(c.Rows));
+        const auto report = LevelCheck::CheckAll(assets.Path());
+        const bool refused = report.Problems.size() == 1 &&
+                             report.Problems[0] ==
+                                 "assets/levels/1.json: Grid: no three cells that take colour "
+                                 "tiles touch, so no chain can ever be made";
+        EXPECT_EQ(refused, c.Refused) << c.Rows;
+        EXPECT_EQ(report.Problems.size(), c.Refused ? 1u : 0u) << c.Rows;
     }
 }
 
