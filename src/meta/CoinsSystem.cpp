@@ -19,9 +19,9 @@ void CoinsSystem::BuyCoins(int amount)
     BuyCoins(amount, Platform::PrefsBatch());
 }
 
-void CoinsSystem::BuyCoins(int amount, Platform::PrefsBatch alongside)
+bool CoinsSystem::BuyCoins(int amount, Platform::PrefsBatch alongside)
 {
-    Store(static_cast<long long>(NumCoins()) + amount, std::move(alongside));
+    return Store(static_cast<long long>(NumCoins()) + amount, std::move(alongside));
 }
 
 void CoinsSystem::SpendCoins(int amount)
@@ -34,13 +34,14 @@ int CoinsSystem::NumCoins() const
     return prefs.GetInt(ProgressKeys::NumCoins, gameConfig.InitialCoins);
 }
 
-void CoinsSystem::Store(long long balance, Platform::PrefsBatch alongside)
+bool CoinsSystem::Store(long long balance, Platform::PrefsBatch alongside)
 {
     // A sum past the int range would wrap to a negative balance.
     const int stored =
         int(std::clamp(balance, 0LL, static_cast<long long>(std::numeric_limits<int>::max())));
-    prefs.Apply(alongside.SetInt(ProgressKeys::NumCoins, stored));
+    const bool kept = prefs.Apply(alongside.SetInt(ProgressKeys::NumCoins, stored));
     onCoinsUpdated.ForEach([stored](const CoinsUpdated& callback) { callback(stored); });
+    return kept;
 }
 
 } // namespace Quillaby

@@ -31,8 +31,9 @@ public:
     // Add coins; no cap but the int range. Subscribers are told the new balance.
     void BuyCoins(int amount);
     // The same, with the writes of `alongside` stored in one batch with the
-    // balance: all of them survive a crash, or none.
-    void BuyCoins(int amount, Platform::PrefsBatch alongside);
+    // balance: all of them survive a crash, or none. False when the store
+    // keeps them for this run only.
+    bool BuyCoins(int amount, Platform::PrefsBatch alongside);
     // Take coins; the balance never goes below 0. This does not refuse: a
     // caller checks HasCoins first and opens the coin shop instead.
     void SpendCoins(int amount);
@@ -50,7 +51,7 @@ public:
     }
 
 private:
-    void Store(long long balance, Platform::PrefsBatch alongside);
+    bool Store(long long balance, Platform::PrefsBatch alongside);
 
     Platform::IPrefs& prefs;
     const GameConfiguration& gameConfig;

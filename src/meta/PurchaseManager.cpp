@@ -75,10 +75,12 @@ PurchaseProcessingResult PurchaseManager::ProcessPurchase(const StorePurchase& p
                          purchase.TransactionId.c_str(), purchase.ProductId.c_str());
         return PurchaseProcessingResult::Pending;
     }
-    CoinsSystem->BuyCoins(item->NumCoins,
-                          Platform::PrefsBatch().SetString(paidKey, purchase.ProductId));
+    const bool kept = CoinsSystem->BuyCoins(
+        item->NumCoins, Platform::PrefsBatch().SetString(paidKey, purchase.ProductId));
     TellTheShop(Platform::FormatText("You purchased {0} coins!", item->NumCoins));
-    return PurchaseProcessingResult::Complete;
+    // Coins kept for this run only are paid again by the next start's
+    // redelivery, unless the file then holds them; this run knows it paid.
+    return kept ? PurchaseProcessingResult::Complete : PurchaseProcessingResult::Pending;
 }
 
 void PurchaseManager::OnPurchaseFailed(const StoreProduct& product, PurchaseFailureReason reason)

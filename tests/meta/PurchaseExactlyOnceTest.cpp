@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -97,6 +98,31 @@ TEST_F(PurchaseExactlyOnceTest, AStoredPurchaseWhoseAcknowledgementWasLostIsNotP
 
     EXPECT_EQ(Relaunch(), 300 + 500);
     EXPECT_EQ(pendingAfterRelaunch, 0u) << "acknowledged without paying";
+}
+
+TEST_F(PurchaseExactlyOnceTest, APurchaseWhoseCoinsTheFileRefusedStaysPendingUntilTheyAreKept)
+{
+    {
+        Platform::SqlitePrefs created(ProgressFile());
+        created.SetInt(ProgressKeys::NumCoins, 300);
+    }
+    const auto runSql = [this](const char* sql)
+    {
+        sqlite3* database = nullptr;
+        ASSERT_EQ(sqlite3_open(ProgressFile().c_str(), &database), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(database);
+    };
+    runSql("CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key LIKE 'paid_purchase_%' "
+           "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    BuyPackOne({});
+    ASSERT_EQ(Platform::Commerce::PendingPurchaseLedger(LedgerFile()).Purchases().size(), 1u)
+        << "not acknowledged";
+    runSql("DROP TRIGGER refuse");
+
+    EXPECT_EQ(Relaunch(), 300 + 500);
+    EXPECT_EQ(pendingAfterRelaunch, 0u);
+    EXPECT_EQ(Relaunch(), 300 + 500);
 }
 
 } // namespace

@@ -30,8 +30,10 @@ public:
     // Deleting an absent key does nothing.
     virtual void DeleteKey(std::string_view key) = 0;
 
-    // Every write of the batch, as one: a crash leaves all of them stored or none.
-    virtual void Apply(const PrefsBatch& batch) = 0;
+    // Every write of the batch, as one: a crash leaves all of them stored or
+    // none. False when they are kept for this run only (a failed write to the
+    // file); a caller that must not lose them then tries again in a later run.
+    virtual bool Apply(const PrefsBatch& batch) = 0;
 };
 
 } // namespace Quillaby::Platform

@@ -143,13 +143,15 @@ void SqlitePrefs::DeleteKey(std::string_view key)
     values.DeleteKey(key);
 }
 
-void SqlitePrefs::Apply(const PrefsBatch& batch)
+bool SqlitePrefs::Apply(const PrefsBatch& batch)
 {
-    if (database.IsOpen() && !database.WriteAll(batch))
+    const bool written = !database.IsOpen() || database.WriteAll(batch);
+    if (!written)
     {
         ReportWriteFailure(batch.Writes().empty() ? "" : batch.Writes().front().first);
     }
     values.Apply(batch);
+    return written;
 }
 
 } // namespace Quillaby::Platform

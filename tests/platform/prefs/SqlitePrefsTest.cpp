@@ -218,7 +218,8 @@ TEST_F(SqlitePrefsTest, ABatchThatFailsHalfwayLeavesTheFileAsItWas)
            "BEGIN SELECT RAISE(ABORT, 'refused'); END");
     {
         SqlitePrefs prefs(File());
-        prefs.Apply(PrefsBatch().SetInt("num_coins", 600).SetInt("refused", 1));
+        EXPECT_FALSE(prefs.Apply(PrefsBatch().SetInt("num_coins", 600).SetInt("refused", 1)));
+        EXPECT_TRUE(prefs.Apply(PrefsBatch().SetInt("num_lives", 3)));
         // This run still sees what it wrote, as with any write that missed the file.
         EXPECT_EQ(prefs.GetInt("num_coins"), 600);
     }
