@@ -142,6 +142,10 @@ function(quillaby_app)
     target_link_libraries(quillaby PRIVATE quillaby_app)
   endif()
   quillaby_test(test_app DIRS ${QUILLABY_TESTS}/app ${QUILLABY_TESTS}/tools LIBS quillaby_app)
+  if(TARGET quillaby AND TARGET test_app)
+    # The command-line tests run the built game.
+    add_dependencies(test_app quillaby)
+  endif()
 endfunction()
 
 # Every tools/<name>.cpp (or tools/<name>/ folder) is one command-line tool.

@@ -4,14 +4,12 @@
 #include "core/ConfigReader.h"
 #include "core/GoalFeasibility.h"
 #include "core/LevelReader.h"
+#include "platform/resources/Resources.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <fmt/format.h>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 namespace Quillaby::LevelCheck
 {
@@ -20,35 +18,6 @@ namespace
 {
 
 namespace fs = std::filesystem;
-
-std::optional<std::string> ReadFile(const fs::path& file)
-{
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream)
-    {
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return text.str();
-}
-
-// Only plain decimal names are found by the game: "Levels/{0}" has no leading zeros.
-std::optional<std::int32_t> LevelNumberOf(const fs::path& file)
-{
-    const auto stem = file.stem().string();
-    if (file.extension() != ".json" || stem.empty() || (stem.size() > 1 && stem[0] == '0'))
-    {
-        return std::nullopt;
-    }
-    std::int32_t number = 0;
-    const auto [end, error] = std::from_chars(stem.data(), stem.data() + stem.size(), number);
-    if (error != std::errc() || end != stem.data() + stem.size() || number < 0)
-    {
-        return std::nullopt;
-    }
-    return number;
-}
 
 class Checker
 {
@@ -94,7 +63,7 @@ private:
         std::vector<std::int32_t> numbers;
         for (const auto& file : LevelFiles())
         {
-            if (const auto number = LevelNumberOf(file))
+            if (const auto number = LevelReader::NumberOfFile(file))
             {
                 CheckLevel(file, *number);
                 numbers.push_back(*number);
@@ -112,22 +81,17 @@ private:
     void CheckLevel(const fs::path& file, std::int32_t number)
     {
         ++report.LevelsChecked;
-        const auto text = ReadFile(file);
-        if (!text)
+        const auto text = Platform::ReadTextFile(file, Platform::Resources::MaxTextBytes);
+        if (!text.Text)
         {
-            Problem(fmt::format("{}: cannot read the file", Name(file)));
+            Problem(fmt::format("{}: {}", Name(file), text.Error));
             return;
         }
-        const auto level = LevelReader::Parse(*text, Name(file));
+        const auto level = LevelReader::Parse(*text.Text, Name(file), number);
         if (!level.Ok())
         {
             Problem(level.Error);
             return;
-        }
-        if (level.Value->Number != number)
-        {
-            Problem(fmt::format("{}: Number: is {}, the file name says {}", Name(file),
-                                level.Value->Number, number));
         }
         for (const auto& problem : GoalFeasibility::Check(*level.Value))
         {
@@ -180,13 +144,13 @@ private:
     void CheckConfiguration()
     {
         const auto file = root / "config" / "game.json";
-        const auto text = ReadFile(file);
-        if (!text)
+        const auto text = Platform::ReadTextFile(file, Platform::Resources::MaxTextBytes);
+        if (!text.Text)
         {
-            Problem(fmt::format("{}: cannot read the file", Name(file)));
+            Problem(fmt::format("{}: {}", Name(file), text.Error));
             return;
         }
-        if (const auto config = ConfigReader::Parse(*text, Name(file)); !config.Ok())
+        if (const auto config = ConfigReader::Parse(*text.Text, Name(file)); !config.Ok())
         {
             Problem(config.Error);
         }

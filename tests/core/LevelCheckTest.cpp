@@ -5,9 +5,11 @@
 #include "platform/resources/JsonParseResult.h"
 #include "platform/resources/Resources.h"
 #include "support/LevelSketch.h"
+#include "support/ConfigurationText.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace Quillaby
 {
@@ -96,8 +98,7 @@ TEST(LevelCheck, RefusesAnOpeningThatCanNeverHoldAChain)
                R"( "AvailableColors": [0, 1, 2, 3],)" +
                R"( "Goals": [{"Type": "CollectTiles", "Amount": 3}], "Grid": )" + rows + "}";
     };
-    assets.Write("config/game.json",
-                 R"({"MaxLives": 5, "TimeToNextLife": 600, "DefaultZoomLevel": 1})");
+    assets.Write("config/game.json", ValidConfiguration());
     const struct
     {
         const char* Rows;
@@ -123,12 +124,31 @@ TEST(LevelCheck, RefusesAnOpeningThatCanNeverHoldAChain)
     }
 }
 
+TEST(LevelCheck, NamesFilesItMustNotOpenOrParse)
+{
+    TempFolder assets("assets");
+    assets.Write("levels/1.json", SmallLevel(1));
+    ASSERT_EQ(::mkfifo((assets.Path() / "levels/2.json").c_str(), 0600), 0);
+    std::filesystem::create_directories(assets.Path() / "levels/3.json");
+    assets.Write("levels/4.json", std::string(Platform::Resources::MaxTextBytes + 1, ' '));
+    assets.Write("levels/5.json", std::string(10000, '[') + std::string(10000, ']'));
+    assets.Write("config/game.json", ValidConfiguration());
+
+    const auto report = LevelCheck::CheckAll(assets.Path());
+    const std::vector<std::string> expected{
+        "assets/levels/2.json: not a regular file",
+        "assets/levels/3.json: not a regular file",
+        "assets/levels/4.json: is larger than 1000000 bytes",
+        "assets/levels/5.json: not valid JSON: line 1, column 65: nested deeper than 64 levels",
+    };
+    EXPECT_EQ(report.Problems, expected);
+}
+
 TEST(LevelCheck, EmptyLevelsFolderIsAProblem)
 {
     TempFolder assets("assets");
     std::filesystem::create_directories(assets.Path() / "levels");
-    assets.Write("config/game.json",
-                 R"({"MaxLives": 5, "TimeToNextLife": 600, "DefaultZoomLevel": 1})");
+    assets.Write("config/game.json", ValidConfiguration());
     const auto report = LevelCheck::CheckAll(assets.Path());
     ASSERT_EQ(report.Problems.size(), 1u);
     EXPECT_EQ(report.Problems[0], "assets/levels: holds no level file");

@@ -102,10 +102,6 @@ TEST_F(PurchaseExactlyOnceTest, AStoredPurchaseWhoseAcknowledgementWasLostIsNotP
 
 TEST_F(PurchaseExactlyOnceTest, APurchaseWhoseCoinsTheFileRefusedStaysPendingUntilTheyAreKept)
 {
-    {
-        Platform::SqlitePrefs created(ProgressFile());
-        created.SetInt(ProgressKeys::NumCoins, 300);
-    }
     const auto runSql = [this](const char* sql)
     {
         sqlite3* database = nullptr;
@@ -113,9 +109,14 @@ TEST_F(PurchaseExactlyOnceTest, APurchaseWhoseCoinsTheFileRefusedStaysPendingUnt
         EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK);
         sqlite3_close(database);
     };
-    runSql("CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key LIKE 'paid_purchase_%' "
-           "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
-    BuyPackOne({});
+    // The file starts refusing the purchase's write once the store has opened
+    // it (a store holding a trigger is not opened at all).
+    BuyPackOne(
+        [&]
+        {
+            runSql("CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key LIKE "
+                   "'paid_purchase_%' BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+        });
     ASSERT_EQ(Platform::Commerce::PendingPurchaseLedger(LedgerFile()).Purchases().size(), 1u)
         << "not acknowledged";
     runSql("DROP TRIGGER refuse");

@@ -44,18 +44,28 @@ TEST_F(QuillabySim, BadArgumentsAndFilesExitWithTwoAndSayWhy)
 {
     const std::string level = WriteLevel(SmallBoard);
     const std::string badLevel = WriteFile("bad.json", R"({"Width": 3})");
+    // A level file named by a number must hold that level, as the game loads it.
+    const std::string misnumbered = WriteFile("7.json", ReadAll(level));
+    json third = json::parse(ReadAll(level));
+    third["Goals"] = {
+        {{"Type", "CollectRandomTiles"}, {"RandomColorTileType", "RandomColor3"}, {"Amount", 9}}};
+    const std::string thirdColourGoal = WriteFile("third.json", third.dump());
     const struct
     {
         std::vector<std::string> Args;
         std::string Message;
     } cases[] = {
         {{}, "--level FILE is required"},
-        {{"--level", (folder.Path() / "missing.json").string()}, "cannot be read"},
+        {{"--level", (folder.Path() / "missing.json").string()}, "missing.json: no such file"},
+        {{"--level", "/dev/zero"}, "/dev/zero: not a regular file"},
         {{"--level", badLevel}, "bad.json"},
+        {{"--level", misnumbered}, "7.json: Number: is 1, the file name says 7"},
         {{"--level", level, "--config", badLevel}, "bad.json"},
         {{"--level", level, "--seed", "-3"}, "--seed"},
         {{"--level", level, "--colors", "1,9"}, "--colors"},
         {{"--level", level, "--colors", "1,1"}, "twice"},
+        {{"--level", thirdColourGoal, "--colors", "0"},
+         "--colors: gives 1 colour, a goal asks for the 3rd"},
         {{"--level", level, "--drag", "0,0 1;1"}, "is not a cell"},
         {{"--level", level, "--drag", "0,0 4,0"}, "off the 4 x 3 board"},
         {{"--level", level, "--drag"}, "needs a value"},
@@ -213,7 +223,7 @@ TEST_F(QuillabySim, BotRefusesBadArgumentsWithTheReason)
         {{"bot", "--level", level, "--policy", "clever"}, "--policy"},
         {{"bot", "--level", level, "--greedy-chance", "2"}, "--greedy-chance"},
         {{"bot", "--level", level, "--fast"}, "--fast"},
-        {{"bot", "--level", (folder.Path() / "missing.json").string()}, "cannot be read"},
+        {{"bot", "--level", (folder.Path() / "missing.json").string()}, "no such file"},
     };
     for (const auto& c : cases)
     {

@@ -2,24 +2,18 @@
 
 #include "core/ConfigReader.h"
 #include "core/LevelReader.h"
-
-#include <fstream>
-#include <sstream>
+#include "platform/resources/Resources.h"
+#include "platform/resources/TextFile.h"
 
 namespace Quillaby::Sim
 {
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path, std::string& error)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-    {
-        error = path.string() + ": cannot be read";
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
+    auto text = Platform::ReadTextFile(path, Platform::Resources::MaxTextBytes);
+    if (!text.Text)
+        error = path.string() + ": " + text.Error;
+    return std::move(text.Text);
 }
 
 std::optional<LevelData> ReadLevel(const std::filesystem::path& path, std::string& error)
@@ -27,8 +21,8 @@ std::optional<LevelData> ReadLevel(const std::filesystem::path& path, std::strin
     const auto text = ReadFile(path, error);
     if (!text)
         return std::nullopt;
-    // Parse checks the level too.
-    auto level = LevelReader::Parse(*text, path.string());
+    // Parse checks the level too, as the game and the level check do.
+    auto level = LevelReader::Parse(*text, path.string(), LevelReader::NumberOfFile(path));
     if (!level.Ok())
         error = level.Error;
     return std::move(level.Value);

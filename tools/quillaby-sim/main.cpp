@@ -7,6 +7,7 @@
 #include "LevelFile.h"
 #include "SimArguments.h"
 #include "Simulation.h"
+#include "pools/TilePools.h"
 
 #include <cstdio>
 #include <nlohmann/json.hpp>
@@ -47,6 +48,10 @@ int main(int argc, char** argv)
     }
     if (!Sim::CheckConfig(arguments->Config, error))
         return Fail(error, false);
+    // The game would draw a fresh order in place of one that does not fit.
+    if (const auto problem = TilePools::ColorOrderProblem(arguments->Colors, *level);
+        !arguments->Colors.empty() && !problem.empty())
+        return Fail("--colors: " + problem, false);
     Sim::Simulation simulation(*arguments);
     if (!simulation.Start(level, error))
         return Fail(error, false);

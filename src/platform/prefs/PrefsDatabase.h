@@ -48,9 +48,14 @@ private:
     OpenStatus Fail(OpenStatus status, const std::string& reason);
     OpenStatus CheckIntegrity();
     OpenStatus CheckSchema();
+    // The prefs table's columns as "key TEXT PRIMARY KEY NOT NULL, value, ...".
+    std::string Columns();
     OpenStatus Configure();
     bool Run(SqliteStatement& statement, std::string_view what);
     bool Write(const PrefsBatch::Write& write);
+
+    static constexpr std::string_view ExpectedColumns =
+        "key TEXT PRIMARY KEY NOT NULL, value, type INTEGER NOT NULL";
 
     SqliteConnection connection;
     SqliteStatement upsert;
