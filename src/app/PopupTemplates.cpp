@@ -1,6 +1,7 @@
 #include "app/PopupTemplates.h"
 
 #include "app/CoinShopTemplate.h"
+#include "app/GamePopupTemplates.h"
 #include "app/TemplateArt.h"
 #include "app/UiKit.h"
 #include "meta/BuyCoinsPopup.h"
@@ -131,6 +132,8 @@ void Lives(SpriteAtlas& atlas, GameObject& root, const GameConfiguration& config
     UiKit::PopupCloseButton(atlas, root).OnClick.AddListener([&popup] { popup.Close(); });
 }
 
+} // namespace
+
 void Register(Resources& resources, const char* className, Builder build)
 {
     resources.Register<Prefab>(std::string(Popup::ResourceFolder) + className,
@@ -138,8 +141,6 @@ void Register(Resources& resources, const char* className, Builder build)
                                    return Prefab{className, build};
                                });
 }
-
-} // namespace
 
 void RegisterAll(Resources& resources, SpriteAtlas& atlas, const GameConfiguration& config,
                  CoinsSystem& coins)
@@ -154,6 +155,7 @@ void RegisterAll(Resources& resources, SpriteAtlas& atlas, const GameConfigurati
     Register(resources, BuyCoinsPopup::Name,
              [&atlas, &config, &coins, entry](GameObject& root)
              { CoinShopTemplate::Build(atlas, root, config, coins, *entry); });
+    GamePopupTemplates::RegisterAll(resources, atlas, config);
 }
 
 } // namespace Quillaby::PopupTemplates

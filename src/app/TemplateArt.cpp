@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <map>
+#include <mutex>
 #include <optional>
 
 namespace Quillaby::TemplateArt
@@ -26,10 +27,14 @@ namespace
 
 // The art at its declared size, rasterised once per process: a game without a
 // screen (the tests boot hundreds) draws nothing, so it never needs another
-// scale, and rasterising is most of the cost of building a scene.
+// scale, and rasterising is most of the cost of building a scene. Games on
+// several threads (the bot's jobs) share it, so it is locked; a map's entries
+// stay where they are, so the image outlives the lock.
 const Image* Rasterised(const std::string& name)
 {
+    static std::mutex guard;
     static std::map<std::string, std::optional<Image>, std::less<>> cache;
+    const std::lock_guard lock(guard);
     auto found = cache.find(name);
     if (found == cache.end())
     {

@@ -25,10 +25,14 @@ struct SimStep
         // The next store payment ends the run at once, before the game stores
         // anything, as a kill would; only a Relaunch may follow.
         KillAfterPayment,
+        // A press and release at the centre of Cells' one cell.
+        Tap,
+        // A PNG of the screen written to the file Text.
+        Screenshot,
     };
 
     Kind Action = Kind::Drag;
-    // The drag as given ("x,y x,y"), or the button's name; empty for the other kinds.
+    // The drag or tap as given ("x,y x,y"), or the button's name; empty for the other kinds.
     std::string Text;
     std::vector<BoardCell> Cells;
     double Seconds = 0;
