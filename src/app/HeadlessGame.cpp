@@ -47,7 +47,7 @@ constexpr int FramesToBuildBoard = 2;
 constexpr int MaxFramesOfLevelGoals = 4 * 60;
 
 // A private assets folder per game: levels written by the test, the game's
-// own configuration or the one given.
+// own configuration or the one given, and the test store's catalogue.
 std::filesystem::path MakeAssetRoot(const std::filesystem::path& configuration,
                                     const std::filesystem::path& levels)
 {
@@ -64,6 +64,8 @@ std::filesystem::path MakeAssetRoot(const std::filesystem::path& configuration,
                                    ? Platform::DefaultAssetRoot() / "config" / "game.json"
                                    : configuration,
                                root / "config" / "game.json", ignored);
+    std::filesystem::copy_file(Platform::DefaultAssetRoot() / "config" / "test-store.json",
+                               root / "config" / "test-store.json", ignored);
     if (levels.empty())
         return root;
     for (const auto& entry : std::filesystem::directory_iterator(levels, ignored))
@@ -86,6 +88,8 @@ GameAppOptions AppOptions(const HeadlessGame::Options& options, std::filesystem:
     app.Seed = options.Seed;
     app.PersistentPrefs = false;
     app.Prefs = options.Prefs;
+    app.StoreLedger = options.StoreLedger;
+    app.AfterPayment = options.AfterPayment;
     app.Clock = options.Clock;
     app.Silent = true;
     app.LevelNumber = options.LevelNumber;
@@ -287,9 +291,17 @@ void HeadlessGame::TapAt(Platform::Vector2 screen)
         Step();
 }
 
+Platform::Gui::UiSystem& HeadlessGame::FreshUi()
+{
+    auto& ui = app->GetServices().Get<Platform::Gui::UiSystem>();
+    // What the last frame destroyed has gone from the scene since its layout.
+    ui.Layout();
+    return ui;
+}
+
 bool HeadlessGame::Press(const std::string& name)
 {
-    const auto& ui = app->GetServices().Get<Platform::Gui::UiSystem>();
+    const auto& ui = FreshUi();
     for (const UiProbe::VisibleButton& button : UiProbe::ReachableButtons(ui, Scene()))
     {
         if (button.Name == name)
@@ -303,7 +315,7 @@ bool HeadlessGame::Press(const std::string& name)
 
 std::vector<std::string> HeadlessGame::ReachableButtonNames()
 {
-    const auto& ui = app->GetServices().Get<Platform::Gui::UiSystem>();
+    const auto& ui = FreshUi();
     std::vector<std::string> names;
     for (const UiProbe::VisibleButton& button : UiProbe::ReachableButtons(ui, Scene()))
     {

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <span>
@@ -22,6 +23,14 @@ namespace Quillaby::Platform
 class IClock;
 class IPrefs;
 class Scene;
+namespace Commerce
+{
+class PendingPurchaseLedger;
+}
+namespace Gui
+{
+class UiSystem;
+}
 namespace Ecs
 {
 class World;
@@ -62,6 +71,10 @@ public:
         // a store of the game's own and the device's clock.
         Platform::IPrefs* Prefs = nullptr;
         Platform::IClock* Clock = nullptr;
+        // The test store's ledger kept by the caller, and what runs after its
+        // payments (see GameAppOptions); null: a ledger in memory.
+        Platform::Commerce::PendingPurchaseLedger* StoreLedger = nullptr;
+        std::function<void()> AfterPayment;
         // Starting a level returns while the level-goals popup still covers
         // the board, rather than once it has closed itself.
         bool KeepLevelGoalsPopup = false;
@@ -151,6 +164,8 @@ public:
 
     // Draws the current frame to a PNG (needs Options::Drawing).
     bool Screenshot(const std::string& path);
+    // The UI laid out for the objects alive now, for reading between frames.
+    Platform::Gui::UiSystem& FreshUi();
 
 private:
     void Step();

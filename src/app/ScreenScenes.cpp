@@ -5,9 +5,11 @@
 #include "app/LivesAndCoins.h"
 #include "app/TemplateArt.h"
 #include "app/UiKit.h"
+#include "meta/CoinsSystem.h"
 #include "meta/HomeScreen.h"
 #include "meta/LevelButton.h"
 #include "meta/LevelScreen.h"
+#include "meta/RewardedAdButton.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/Label.h"
@@ -112,6 +114,20 @@ void LevelNode(SpriteAtlas& atlas, GameObject& grid, int number, ScreenTransitio
     button.OnClick.AddListener([&level] { level.OnButtonPressed(); });
 }
 
+// Built as the map's design has it, though the map hides it.
+GameObject& RewardedVideoButton(SpriteAtlas& atlas, GameObject& root,
+                                const GameConfiguration& config, LevelScreen& screen)
+{
+    AnimatedButton& button = UiKit::WideButton(atlas, root, "RewardedAd", {0.5f, 0}, {0, 110},
+                                               "button_blue", "Free coins");
+    auto& ad = button.GetGameObject().AddComponent<RewardedAdButton>();
+    ad.gameConfig = &config;
+    ad.coinsSystem = &root.GetServices().Get<CoinsSystem>();
+    ad.levelScreen = &screen;
+    ad.gameId = config.AdvertisingGameId;
+    return button.GetGameObject();
+}
+
 } // namespace
 
 void BuildHome(Scene& scene, const GameConfiguration&)
@@ -147,7 +163,9 @@ void BuildMap(Scene& scene, const GameConfiguration& config)
     Gui::Canvas& canvas = ScreenCanvas(scene, "map_background");
     GameObject& root = canvas.GetGameObject();
     GameObject& object = scene.CreateObject(LevelScreen::ObjectName);
-    object.AddComponent<LevelScreen>().Canvas = &canvas;
+    auto& screen = object.AddComponent<LevelScreen>();
+    screen.Canvas = &canvas;
+    screen.rewardedAdButton = &RewardedVideoButton(atlas, root, config, screen);
     ScreenTransition& toGame = TransitionTo(object, GameSceneName);
     ScreenTransition& toHome = TransitionTo(scene.CreateObject("BackTransition"), HomeSceneName);
 

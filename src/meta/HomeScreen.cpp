@@ -1,5 +1,8 @@
 #include "meta/HomeScreen.h"
 
+#include "core/GameConfiguration.h"
+#include "meta/CoinsSystem.h"
+#include "meta/PurchaseManager.h"
 #include "platform/prefs/IPrefs.h"
 #include "platform/scene/Services.h"
 #include "sound/SoundSwitches.h"
@@ -25,6 +28,8 @@ void Show(SpriteSwapper* swapper, const Platform::IPrefs& prefs, std::string_vie
 void HomeScreen::Start()
 {
     BaseScreen::Start();
+    PurchaseManager::EnsureExists(GetScene(), GetServices().Get<GameConfiguration>(),
+                                  GetServices().Get<CoinsSystem>());
     UpdateButtons();
 }
 

@@ -1,6 +1,7 @@
 #include "meta/LevelScreen.h"
 
 #include "platform/ecs/World.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Services.h"
 #include "systems/GameProgressionSystem.h"
 
@@ -10,6 +11,8 @@ namespace Quillaby
 void LevelScreen::Start()
 {
     BaseScreen::Start();
+    if (rewardedAdButton)
+        rewardedAdButton->SetActive(false);
     if (auto* progression =
             GetServices().Get<Platform::Ecs::World>().FindSystem<GameProgressionSystem>())
         progression->IsPlayerComingFromLevelScreen = true;

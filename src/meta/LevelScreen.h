@@ -12,6 +12,9 @@ class LevelScreen : public BaseScreen
 public:
     static constexpr const char* ObjectName = "LevelScreen";
 
+    // The rewarded video button, hidden on the first frame: the map offers no videos.
+    Platform::GameObject* rewardedAdButton = nullptr;
+
 protected:
     void Start() override;
 };

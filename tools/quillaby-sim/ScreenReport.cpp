@@ -9,6 +9,7 @@
 #include "meta/LevelScreen.h"
 #include "platform/gui/UiSystem.h"
 #include "platform/prefs/InMemoryPrefs.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Services.h"
 #include "ui/BaseScreen.h"
@@ -29,7 +30,7 @@ BaseScreen* Screen(HeadlessGame& game)
 
 const Platform::Gui::UiSystem& Ui(HeadlessGame& game)
 {
-    return game.App().GetServices().Get<Platform::Gui::UiSystem>();
+    return game.FreshUi();
 }
 
 nlohmann::json Popups(BaseScreen* screen)
@@ -45,6 +46,19 @@ nlohmann::json Popups(BaseScreen* screen)
             out.push_back(popup->ClassName());
     }
     return out;
+}
+
+// The texts of the test store's dialog and of the advertising card, while shown.
+void AddServiceScreens(HeadlessGame& game, nlohmann::json& out)
+{
+    const std::pair<const char*, const char*> screens[] = {{"TestStoreDialog", "store_dialog"},
+                                                           {"TestAdCard", "ad_card"}};
+    for (const auto& [object, field] : screens)
+    {
+        const Platform::GameObject* root = game.Scene().Find(object);
+        if (root && !root->IsDestroyed())
+            out[field] = UiProbe::Texts(Ui(game), root);
+    }
 }
 
 } // namespace
@@ -67,6 +81,7 @@ nlohmann::json ScreenReport(HeadlessGame& game)
     out["scene"] = SceneName(game);
     out["popups"] = Popups(screen);
     out["texts"] = UiProbe::Texts(Ui(game), UiProbe::TopPopup(game.Scene()));
+    AddServiceScreens(game, out);
     out["coins"] = prefs.GetInt("num_coins", game.App().GetConfiguration().InitialCoins);
     out["lives"] = prefs.GetInt("num_lives");
     const auto* lives = game.Scene().FindObjectOfType<CheckForFreeLives>();

@@ -256,12 +256,17 @@ bool ParseOption(const std::vector<std::string>& args, std::size_t& i, SimArgume
                  std::string& error)
 {
     const std::string& name = args[i];
-    if (name == "--restart" || name == "--continue")
-    {
-        parsed.Steps.push_back(
-            {name == "--restart" ? SimStep::Kind::Restart : SimStep::Kind::Continue, {}, {}});
-        return true;
-    }
+    static const std::pair<std::string_view, SimStep::Kind> plain[] = {
+        {"--restart", SimStep::Kind::Restart},
+        {"--continue", SimStep::Kind::Continue},
+        {"--kill-after-payment", SimStep::Kind::KillAfterPayment},
+    };
+    for (const auto& [option, kind] : plain)
+        if (name == option)
+        {
+            parsed.Steps.push_back({kind, {}, {}});
+            return true;
+        }
     static const std::string_view valued[] = {"--scene", "--level",  "--levels",    "--config",
                                               "--seed",  "--colors", "--store",     "--clock",
                                               "--drag",  "--press",  "--wait",      "--relaunch",

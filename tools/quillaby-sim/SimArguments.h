@@ -20,7 +20,7 @@ inline constexpr std::string_view Usage =
     "                    [--seed N] [--colors 2,0,1] [--store KEY=VALUE]... [--clock DATETIME]\n"
     "                    [--window WxH] [--drag \"x,y x,y x,y\" | --tap x,y | --restart |\n"
     "                     --continue | --press NAME | --wait S | --relaunch S |\n"
-    "                     --screenshot FILE]...\n"
+    "                     --screenshot FILE | --kill-after-payment]...\n"
     "Steps run in the order given; cells are column,row from the top left; the seed is 1\n"
     "unless given. The game scene (the default) needs --level; DATETIME is the local\n"
     "YYYY-MM-DDTHH:MM:SS at the start.";

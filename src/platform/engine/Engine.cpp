@@ -1,5 +1,7 @@
 #include "platform/engine/Engine.h"
 
+#include <algorithm>
+
 namespace Quillaby::Platform
 {
 
@@ -59,7 +61,8 @@ bool Engine::StepUntilIdle(int maxFrames, float deltaTime)
 bool Engine::IsBusy() const
 {
     return scheduler.RunningCount() > 0 || tweener.RunningCount() > 0 || scenes.IsLoadPending() ||
-           scenes.IsStarting();
+           scenes.IsStarting() ||
+           std::any_of(busyTests.begin(), busyTests.end(), [](const auto& test) { return test(); });
 }
 
 } // namespace Quillaby::Platform

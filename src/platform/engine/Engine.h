@@ -41,6 +41,9 @@ public:
     // registration order.
     void AddFrameStartHook(Hook hook) { frameStartHooks.push_back(std::move(hook)); }
     void AddFrameEndHook(Hook hook) { frameEndHooks.push_back(std::move(hook)); }
+    // Work of a module's own that needs frames to go on without input (a
+    // service's callbacks waiting, a video playing); IsBusy asks every test.
+    void AddBusyTest(std::function<bool()> test) { busyTests.push_back(std::move(test)); }
 
     void Step(float deltaTime);
     void StepFrames(int count, float deltaTime = Time::FixedStep);
@@ -53,8 +56,9 @@ public:
     int TargetFrameRate() const { return targetFrameRate; }
     void SetTargetFrameRate(int framesPerSecond) { targetFrameRate = framesPerSecond; }
 
-    // A tween or timed step runs, or a scene load waits or its scene is
-    // starting: the window loop must keep stepping rather than block on input.
+    // A tween or timed step runs, a scene load waits or its scene is starting,
+    // or a busy test's work waits: the window loop must keep stepping rather
+    // than block on input.
     bool IsBusy() const;
 
 private:
@@ -68,6 +72,7 @@ private:
     SceneManager scenes{services};
     std::vector<Hook> frameStartHooks;
     std::vector<Hook> frameEndHooks;
+    std::vector<std::function<bool()>> busyTests;
     int targetFrameRate = 60;
 };
 
