@@ -289,3 +289,23 @@ TEST_F(QuillabySim, OutOfMovesPopupsAreDueOncePerVerdict)
 }
 
 } // namespace
+
+// Plays recorded by scripts/record-sim-scenarios before the board's look and
+// feel changed: presentation work must leave every board, event, sound, score,
+// goal and move of them as it was.
+TEST_F(QuillabySim, RecordedPlaysStayTheSame)
+{
+    const fs::path source = QUILLABY_SOURCE_DIR;
+    std::size_t plays = 0;
+    for (const auto& entry : fs::directory_iterator(source / "tests/tools/scenarios"))
+    {
+        const json recorded = json::parse(ReadAll(entry.path()));
+        auto args = recorded["args"].get<std::vector<std::string>>();
+        for (std::string& arg : args)
+            if (arg.starts_with("assets/"))
+                arg = (source / arg).string();
+        EXPECT_EQ(RunJson(args), recorded["output"]) << entry.path().filename();
+        ++plays;
+    }
+    EXPECT_GE(plays, 6u);
+}
