@@ -1,8 +1,10 @@
 #include "app/GameHud.h"
 
 #include "app/ArtPalette.h"
+#include "app/SortingOrders.h"
 #include "app/TemplateArt.h"
 #include "game/GameScreen.h"
+#include "game/GameScreenFit.h"
 #include "game/GoalSprites.h"
 #include "game/GoalWidget.h"
 #include "game/GoalsWidget.h"
@@ -199,7 +201,7 @@ ScoreWidget& BuildScore(Scene& scene, SpriteAtlas& atlas)
     return widget;
 }
 
-void BuildMoves(Scene& scene, SpriteAtlas& atlas)
+GameObject& BuildMoves(Scene& scene, SpriteAtlas& atlas)
 {
     GameObject& canvas =
         UiFactory::CreateCanvas(scene, "MovesCanvas", HudSortingOrder).GetGameObject();
@@ -213,6 +215,7 @@ void BuildMoves(Scene& scene, SpriteAtlas& atlas)
     Text(scene, "AmountLabel", &banner, RectLayout::Pinned({0.5f, 0.5f}, {200, 90}, {0, 4}), 76,
          ArtPalette::Ink)
         .Effect = Gui::TextEffect::None;
+    return banner;
 }
 
 GoalsWidget& BuildGoals(Scene& scene, SpriteAtlas& atlas)
@@ -234,11 +237,35 @@ GoalsWidget& BuildGoals(Scene& scene, SpriteAtlas& atlas)
     return widget;
 }
 
+Gui::Label& BuildLevelLabel(Scene& scene)
+{
+    GameObject& canvas =
+        UiFactory::CreateCanvas(scene, "LevelCanvas", HudSortingOrder).GetGameObject();
+    Gui::Label& label =
+        Text(scene, "LevelLabel", &canvas, TopLeft({320, 90}, {Margin, -Margin}), 56);
+    label.SetText("");
+    return label;
+}
+
 void Build(Scene& scene, SpriteAtlas& atlas, GameScreen& screen)
 {
-    screen.SetScoreWidget(&BuildScore(scene, atlas));
-    BuildMoves(scene, atlas);
-    screen.SetGoalsWidget(&BuildGoals(scene, atlas));
+    auto& fit = scene.CreateObject("ScreenFit").AddComponent<GameScreenFit>();
+    fit.ClipOrders(SortingOrders::BoardBackground, SortingOrders::SelectionLine);
+    const auto fill = [&fit](GameObject& panel, ScreenRect GameScreenLayout::*rect)
+    {
+        fit.AddCanvas(panel.Parent()->GetComponent<Gui::Canvas>());
+        fit.AddPanel(panel.GetComponent<Gui::RectTransform>(), rect);
+    };
+    ScoreWidget& score = BuildScore(scene, atlas);
+    screen.SetScoreWidget(&score);
+    fill(score.GetGameObject(), &GameScreenLayout::ScorePanel);
+    fill(BuildMoves(scene, atlas), &GameScreenLayout::MovesBanner);
+    GoalsWidget& goals = BuildGoals(scene, atlas);
+    screen.SetGoalsWidget(&goals);
+    fill(goals.GetGameObject(), &GameScreenLayout::GoalPanel);
+    Gui::Label& level = BuildLevelLabel(scene);
+    screen.SetLevelLabel(&level);
+    fill(level.GetGameObject(), &GameScreenLayout::LevelLabel);
 }
 
 } // namespace Quillaby::GameHud

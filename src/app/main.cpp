@@ -2,9 +2,12 @@
 #include "app/GameApp.h"
 #include "core/FileUtils.h"
 #include "core/LevelCheck.h"
+#include "game/GameScreenFit.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/MainLoop.h"
 #include "platform/engine/WindowOptions.h"
 #include "platform/resources/AssetRoot.h"
+#include "platform/scene/Scene.h"
 
 #include <charconv>
 #include <cmath>
@@ -28,6 +31,8 @@ constexpr const char* Usage = R"(Usage: quillaby [options]
   --check-levels      check every level file and the configuration, then exit
                       (exit code 1 when there is a problem)
   --demo              show the platform's demo scene instead of the game
+  --layout            print the game screen's rectangles for --window and
+                      --level as JSON (window pixels), then exit; no window opens
   --help              show this text
 )";
 
@@ -40,6 +45,7 @@ struct Options
     bool Help = false;
     bool CheckLevels = false;
     bool Demo = false;
+    bool Layout = false;
 };
 
 template <class T> std::optional<T> ParseNumber(std::string_view text)
@@ -117,11 +123,12 @@ std::optional<std::string> ParseOptions(int argc, char** argv, Options& options)
     for (int i = 1; i < argc; ++i)
     {
         const std::string_view name = argv[i];
-        if (name == "--help" || name == "--check-levels" || name == "--demo")
+        if (name == "--help" || name == "--check-levels" || name == "--demo" || name == "--layout")
         {
             bool& flag = name == "--help"           ? options.Help
                          : name == "--check-levels" ? options.CheckLevels
-                                                    : options.Demo;
+                         : name == "--demo"         ? options.Demo
+                                                    : options.Layout;
             flag = true;
             continue;
         }
@@ -134,7 +141,7 @@ std::optional<std::string> ParseOptions(int argc, char** argv, Options& options)
         if (auto error = ApplyOption(name, argv[++i], options))
             return error;
     }
-    options.Window.Headless = !options.Screenshot.empty();
+    options.Window.Headless = !options.Screenshot.empty() || options.Layout;
     return std::nullopt;
 }
 
@@ -142,13 +149,37 @@ GameAppOptions AppOptions(const Options& options)
 {
     GameAppOptions app;
     const bool screenshot = options.Window.Headless;
-    app.Output = screenshot ? GameAppOptions::Display::Offscreen : GameAppOptions::Display::Window;
+    app.Output = options.Layout ? GameAppOptions::Display::None
+                 : screenshot   ? GameAppOptions::Display::Offscreen
+                                : GameAppOptions::Display::Window;
     app.Window = options.Window;
     app.LevelNumber = options.Level.value_or(1);
     // A screenshot run leaves the player's progress alone and plays no sound.
     app.PersistentPrefs = !screenshot;
     app.Silent = screenshot;
     return app;
+}
+
+// One JSON object: the window, the level, whether the HUD stands beside the
+// board, and each rectangle of the layout by name.
+bool PrintLayout(Scene& scene, const Options& options)
+{
+    const auto* fit = scene.FindObjectOfType<GameScreenFit>();
+    if (!fit)
+        return false;
+    const GameScreenLayout& layout = fit->Layout();
+    std::printf(R"({"window": {"w": %d, "h": %d}, "level": %d, "landscape": %s)",
+                options.Window.Width, options.Window.Height, options.Level.value_or(1),
+                layout.Landscape ? "true" : "false");
+    for (const GameScreenLayout::Part& part : GameScreenLayout::Parts)
+    {
+        const ScreenRect& rect = layout.*part.Rect;
+        std::printf(R"(, "%.*s": {"x": %g, "y": %g, "w": %g, "h": %g})", int(part.Name.size()),
+                    part.Name.data(), double(rect.X), double(rect.Y), double(rect.W),
+                    double(rect.H));
+    }
+    std::printf("}\n");
+    return true;
 }
 
 int Run(const Options& options)
@@ -167,6 +198,11 @@ int Run(const Options& options)
         return 2;
     }
     app->LoadScene(options.Demo ? DemoScene::Name : GameApp::GameSceneName);
+    if (options.Layout)
+    {
+        app->RunFrames(2);
+        return PrintLayout(app->GetEngine().ActiveScene(), options) ? 0 : 1;
+    }
     if (options.Window.Headless)
     {
         app->RunFrames(options.Frames);

@@ -8,6 +8,7 @@
 #include "game/LevelColorOrder.h"
 #include "game/ScoreWidget.h"
 #include "platform/ecs/World.h"
+#include "platform/gui/Label.h"
 #include "platform/prefs/IPrefs.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/GameObject.h"
@@ -102,6 +103,8 @@ void GameScreen::InitializeWidgets(TilePools& tilePools)
         goalsWidget->Initialize(levelData.Goals, tilePools);
     if (scoreWidget)
         scoreWidget->Initialize(levelData);
+    if (levelLabel)
+        levelLabel->SetText("Level " + std::to_string(levelData.Number));
 }
 
 void GameScreen::EnableGameSystems()

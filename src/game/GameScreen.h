@@ -11,6 +11,11 @@
 #include <string>
 #include <vector>
 
+namespace Quillaby::Platform::Gui
+{
+class Label;
+}
+
 namespace Quillaby
 {
 
@@ -67,6 +72,8 @@ public:
     // The scene's widgets, wired by the HUD builder.
     void SetGoalsWidget(GoalsWidget* widget) { goalsWidget = widget; }
     void SetScoreWidget(ScoreWidget* widget) { scoreWidget = widget; }
+    // Shows "Level N" once the level is read.
+    void SetLevelLabel(Platform::Gui::Label* label) { levelLabel = label; }
 
 protected:
     void Start() override;
@@ -87,6 +94,7 @@ private:
 
     GoalsWidget* goalsWidget = nullptr;
     ScoreWidget* scoreWidget = nullptr;
+    Platform::Gui::Label* levelLabel = nullptr;
     Quillaby::LevelData levelData;
     std::shared_ptr<GameState> gameState;
     bool isPlayingEndGameSequence = false;
