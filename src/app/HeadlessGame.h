@@ -82,8 +82,10 @@ public:
     void StepFrames(int frames);
     void StepSeconds(float seconds);
     // A press on the first cell's screen position, one cell per frame, and a
-    // release on the last.
-    void DragAcross(std::span<const BoardCell> cells);
+    // release on the last. A faster finger covers `cellsPerFrame` cell steps
+    // (a diagonal step counts one) in each frame, reporting each cell it
+    // passes on the way and where it stands when the frame ends.
+    void DragAcross(std::span<const BoardCell> cells, float cellsPerFrame = 1.0f);
     void DragAcross(std::initializer_list<BoardCell> cells);
     // Steps until the board is at rest two frames in a row; false when it is
     // not within `maxSeconds` of game time (a stuck board).

@@ -38,6 +38,8 @@ namespace
 
 constexpr std::string_view ConnectSound = "Connect";
 constexpr std::size_t ListRoom = 8;
+// A fast swipe is sampled every tenth of a cell along the pointer's way.
+constexpr float SampleShare = 0.1f;
 
 } // namespace
 
@@ -106,9 +108,13 @@ bool PlayerInputSystem::IsSuspended() const
 
 GameObject* PlayerInputSystem::Pick()
 {
+    return Pick(scene.GetServices().Get<Platform::Input::FrameInput>().PrimaryPosition());
+}
+
+GameObject* PlayerInputSystem::Pick(Platform::Input::ScreenPoint screen)
+{
     if (!mainCamera)
         return nullptr;
-    const auto screen = scene.GetServices().Get<Platform::Input::FrameInput>().PrimaryPosition();
     const Vector3 world = mainCamera->ScreenToWorld(Platform::Vector2{screen.X, screen.Y});
     const auto& physics = scene.GetServices().Get<Platform::Physics::PhysicsWorld>();
     if (physics.RaycastAll(world.XY(), tileLayer, std::span(raycastResults)) == 0)
@@ -132,7 +138,33 @@ void PlayerInputSystem::OnMouseDown()
 
 void PlayerInputSystem::OnMouseDrag()
 {
-    GameObject* tile = Pick();
+    const auto path = scene.GetServices().Get<Platform::Input::FrameInput>().PrimaryPath();
+    if (path.size() < 2)
+        DragOver(Pick());
+    for (std::size_t i = 1; i < path.size(); ++i)
+        FollowSegment(path[i - 1], path[i]);
+}
+
+void PlayerInputSystem::FollowSegment(Platform::Input::ScreenPoint from,
+                                      Platform::Input::ScreenPoint to)
+{
+    if (!mainCamera)
+        return;
+    const Vector3 start = mainCamera->ScreenToWorld({from.X, from.Y});
+    const Vector3 end = mainCamera->ScreenToWorld({to.X, to.Y});
+    const float cell = World().GetSystem<LevelCreationSystem>().GetSpriteWidth();
+    const float length = std::hypot(end.X - start.X, end.Y - start.Y);
+    // Samples closer than the gap between two tiles' colliders.
+    const int samples = std::max(1, int(std::ceil(length / (cell * SampleShare))));
+    for (int i = 1; i <= samples; ++i)
+    {
+        const float t = float(i) / float(samples);
+        DragOver(Pick({std::lerp(from.X, to.X, t), std::lerp(from.Y, to.Y, t)}));
+    }
+}
+
+void PlayerInputSystem::DragOver(GameObject* tile)
+{
     if (!tile || selectedTiles.empty())
         return;
     const Entity entity = EntityOf(*tile);

@@ -8,6 +8,7 @@
 #include "platform/ecs/Entity.h"
 #include "platform/ecs/EntityArchetype.h"
 #include "platform/ecs/SystemBase.h"
+#include "platform/input/ScreenPoint.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Vector3.h"
@@ -91,7 +92,15 @@ protected:
 
 private:
     bool IsSuspended() const;
+    // The tile under a screen point, or null.
+    Platform::GameObject* Pick(Platform::Input::ScreenPoint screen);
+    // The tile under the pointer, or null.
     Platform::GameObject* Pick();
+    // Every tile on the segment between two pointer positions, in order,
+    // goes through DragOver.
+    void FollowSegment(Platform::Input::ScreenPoint from, Platform::Input::ScreenPoint to);
+    // The chain rules for the pointer over one tile (null: over none).
+    void DragOver(Platform::GameObject* tile);
     void StepBack();
     void AddToChain(Platform::GameObject& tile);
     void ReleaseChain();

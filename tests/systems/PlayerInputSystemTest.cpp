@@ -8,6 +8,7 @@
 #include "core/events/ApplyGravityData.h"
 #include "core/events/MatchHappenedEvent.h"
 #include "game/GameScreen.h"
+#include "platform/input/FrameInput.h"
 #include "platform/render/SpriteRenderer.h"
 #include "systems/GravitySystem.h"
 
@@ -151,6 +152,56 @@ TEST_F(PlayerInputSystemTest, TilesThatCannotExtendTheChainAreIgnored)
         EXPECT_EQ(Input().LineSegments().size(), 3u);
     }
     EXPECT_EQ(Input().SelectedTiles().back(), ObjectAt(game, {0, 1}));
+}
+
+TEST_F(PlayerInputSystemTest, ASwipeAcrossManyTilesInOneFrameConsidersEachInOrder)
+{
+    const struct
+    {
+        std::vector<std::string> Rows;
+        // The positions reported in the one frame after the press on (0, 0).
+        std::vector<Cell> Path;
+        std::vector<Cell> Chain;
+        // Every tile added plays "Connect", one added and taken off again too.
+        int Connects;
+    } cases[] = {
+        {{"c0 c0 c0 c0 c0 c0 c0 c1", "c1 c1 c1 c1 c1 c1 c1 c1"},
+         {{7, 0}},
+         {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}},
+         7},
+        // Another colour on the way ends the chain: the tiles beyond it are no neighbours.
+        {{"c0 c0 c0 c2 c0 c0 c0 c0", "c1 c1 c1 c1 c1 c1 c1 c1"},
+         {{7, 0}},
+         {{0, 0}, {1, 0}, {2, 0}},
+         3},
+        // A bend inside the frame: every reported position counts, not only the last.
+        {{"c0 c0 c0 c1", "c1 c1 c0 c1", "c1 c1 c0 c0"},
+         {{2, 0}, {2, 2}, {3, 2}},
+         {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}, {3, 2}},
+         6},
+        // A step back inside the frame takes the tile off again.
+        {{"c0 c0 c0 c1", "c1 c1 c1 c1"}, {{2, 0}, {1, 0}}, {{0, 0}, {1, 0}}, 3},
+    };
+    for (const auto& c : cases)
+    {
+        Start(c.Rows);
+        Finger(game).Press({0, 0});
+        auto& queue = game.Scene().GetServices().Get<Platform::Input::FrameInput>().Queue();
+        for (const Cell cell : c.Path)
+        {
+            const Platform::Vector2 at = game.CellScreenPosition(cell);
+            queue.Push(Platform::Input::InputEvent::PointerMove(at.X, at.Y));
+        }
+        game.StepFrames(1);
+
+        std::vector<Platform::GameObject*> expected;
+        for (const Cell cell : c.Chain)
+            expected.push_back(ObjectAt(game, cell));
+        EXPECT_EQ(Input().SelectedTiles(), expected) << c.Rows[0];
+        EXPECT_EQ(Input().LineSegments().size(), expected.size() - 1) << c.Rows[0];
+        EXPECT_EQ(ConnectSounds(), c.Connects) << c.Rows[0];
+        Finger(game).ReleaseOffBoard();
+    }
 }
 
 TEST_F(PlayerInputSystemTest, LineSegmentSpansTheStepFromItsStart)

@@ -151,6 +151,10 @@ TEST_F(QuillabySim, BadArgumentsAndFilesExitWithTwoAndSayWhy)
         {{"--level", level, "--drag", "0,0 4,0"}, "off the 4 x 3 board"},
         {{"--level", level, "--drag"}, "needs a value"},
         {{"--level", level, "--turbo"}, "unknown argument"},
+        {{"--level", level, "--drag-speed", "0"}, "--drag-speed"},
+        {{"--level", level, "--drag-speed", "nan"}, "--drag-speed"},
+        {{"--level", level, "--drag-speed", "inf"}, "--drag-speed"},
+        {{"--level", level, "--drag-speed", "99"}, "--drag-speed"},
     };
     for (const auto& bad : cases)
     {
@@ -159,6 +163,24 @@ TEST_F(QuillabySim, BadArgumentsAndFilesExitWithTwoAndSayWhy)
         EXPECT_NE(run.Err.find(bad.Message), std::string::npos) << run.Err;
         EXPECT_TRUE(run.Out.empty()) << bad.Message;
     }
+}
+
+TEST_F(QuillabySim, AFasterFingerConnectsTheSameChainsAndStopsWhereTheRulesStopIt)
+{
+    const std::string level = WriteLevel(
+        {"c0 c0 c0 c0 c0 c0 c0 c2", "c0 c0 c0 c1 c0 c0 c0 c0", "c3 c4 c5 c3 c4 c5 c3 c4"});
+    const std::string row = "0,0 1,0 2,0 3,0 4,0 5,0 6,0";
+    const std::string broken = "0,1 1,1 2,1 3,1 4,1 5,1 6,1";
+    const json slow = RunJson({"--level", level, "--drag", row, "--drag", broken});
+    for (const char* speed : {"2.5", "7", "32"})
+    {
+        const json fast =
+            RunJson({"--level", level, "--drag-speed", speed, "--drag", row, "--drag", broken});
+        EXPECT_EQ(fast["steps"], slow["steps"]) << speed;
+    }
+    // All seven of the row cleared; the second row's chain ended at its c1.
+    EXPECT_EQ(slow["steps"][0]["events"], json({{"tiles", {{"Color1", 7}}}}));
+    EXPECT_EQ(slow["steps"][1]["events"], json({{"tiles", {{"Color1", 3}}}}));
 }
 
 TEST_F(QuillabySim, TheSeedFixesEveryRandomDraw)

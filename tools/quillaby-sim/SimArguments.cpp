@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <iterator>
 #include <sstream>
 #include <string_view>
@@ -14,6 +15,9 @@ namespace Quillaby::Sim
 
 namespace
 {
+
+// More than any board's diagonal: the whole drag in one frame.
+constexpr float MaxDragSpeed = 32.0f;
 
 template <class T> std::optional<T> ParseNumber(std::string_view text)
 {
@@ -97,6 +101,16 @@ bool ParseValue(const std::string& name, const std::string& value, SimArguments&
         parsed.Seed = seed.value_or(0);
         return bool(seed);
     }
+    else if (name == "--drag-speed")
+    {
+        const auto speed = ParseNumber<float>(value);
+        const bool valid = speed && std::isfinite(*speed) && *speed > 0 && *speed <= MaxDragSpeed;
+        if (!valid)
+            error = "--drag-speed: \"" + value + "\" is not a number of cells above 0 and up to " +
+                    std::to_string(int(MaxDragSpeed));
+        parsed.DragSpeed = valid ? *speed : 1.0f;
+        return valid;
+    }
     else if (name == "--colors")
     {
         const auto colors = ParseColors(value, error);
@@ -124,8 +138,8 @@ bool ParseOption(const std::vector<std::string>& args, std::size_t& i, SimArgume
             {name == "--restart" ? SimStep::Kind::Restart : SimStep::Kind::Continue, {}, {}});
         return true;
     }
-    static const std::string_view valued[] = {"--level", "--config", "--seed", "--colors",
-                                              "--drag"};
+    static const std::string_view valued[] = {"--level",  "--config",     "--seed",
+                                              "--colors", "--drag-speed", "--drag"};
     if (std::find(std::begin(valued), std::end(valued), name) == std::end(valued))
     {
         error = "unknown argument \"" + name + "\"";

@@ -13,10 +13,12 @@ namespace Quillaby::Sim
 {
 
 inline constexpr std::string_view Usage =
-    "usage: quillaby-sim --level FILE [--config FILE] [--seed N] [--colors 2,0,1]\n"
+    "usage: quillaby-sim --level FILE [--config FILE] [--seed N] [--colors 2,0,1] [--drag-speed "
+    "K]\n"
     "                    [--drag \"x,y x,y x,y\" | --restart | --continue]...\n"
     "Steps run in the order given; cells are column,row from the top left; the seed is 1\n"
-    "unless given.";
+    "unless given. The pointer moves K cells (a diagonal step counts one) per frame along each\n"
+    "drag, reporting every cell it passes (default 1).";
 
 struct SimArguments
 {
@@ -26,6 +28,8 @@ struct SimArguments
     std::uint32_t Seed = 1;
     // ColorTileType numbers; empty: the level shuffles its own order.
     std::vector<int> Colors;
+    // Cell steps the pointer makes per frame along every drag.
+    float DragSpeed = 1.0f;
     std::vector<SimStep> Steps;
 };
 

@@ -119,7 +119,7 @@ void Simulation::Play(const SimStep& step, nlohmann::json& out)
     {
     case SimStep::Kind::Drag:
         out["drag"] = step.Text;
-        game.DragAcross(step.Cells);
+        game.DragAcross(step.Cells, arguments.DragSpeed);
         cleared = counter->TakeMatches() > 0;
         break;
     case SimStep::Kind::Restart:
