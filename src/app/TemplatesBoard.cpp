@@ -57,6 +57,7 @@ void AddTileAnimator(GameObject& object)
     animator.AddClip("Pressed", Platform::Anim::Clips::PressDown(1.14f, 0.08f));
     animator.AddClip("Idle", Platform::Anim::Clips::Rest(0.12f));
     animator.AddClip("Falling", Platform::Anim::Clips::Squash(0.16f, 0.22f));
+    animator.AddClip("Shake", Platform::Anim::Clips::Shake());
 }
 
 GameObject& AddDecoration(GameObject& parent, const char* name, const Sprite* sprite, int order)

@@ -40,6 +40,8 @@ constexpr std::string_view ConnectSound = "Connect";
 constexpr std::size_t ListRoom = 8;
 // A fast swipe is sampled every tenth of a cell along the pointer's way.
 constexpr float SampleShare = 0.1f;
+// Closer to the last tile's centre than this share of a cell, the line ends there.
+constexpr float TailShortestShare = 0.2f;
 
 } // namespace
 
@@ -143,6 +145,20 @@ void PlayerInputSystem::OnMouseDrag()
         DragOver(Pick());
     for (std::size_t i = 1; i < path.size(); ++i)
         FollowSegment(path[i - 1], path[i]);
+    FollowPointer();
+}
+
+void PlayerInputSystem::FollowPointer()
+{
+    if (!mainCamera || selectedTiles.empty())
+        return;
+    const auto pointer = scene.GetServices().Get<Platform::Input::FrameInput>().PrimaryPosition();
+    Vector3 end = mainCamera->ScreenToWorld({pointer.X, pointer.Y});
+    end.Z = lastSegmentPos.Z;
+    const Tile* first = selectedTiles.front()->GetComponent<Tile>();
+    const float cell = World().GetSystem<LevelCreationSystem>().GetSpriteWidth();
+    line.SetTail(lastSegmentPos, end, first ? first->ChainColor : Platform::Render::Color::White(),
+                 TailShortestShare * cell);
 }
 
 void PlayerInputSystem::FollowSegment(Platform::Input::ScreenPoint from,
@@ -207,10 +223,13 @@ void PlayerInputSystem::AddToChain(GameObject& tile)
 void PlayerInputSystem::OnMouseUp()
 {
     isDraggingInput = false;
-    if (int(selectedTiles.size()) >= GameplayConstants::NumTilesNeededForMatch)
+    const bool clears = int(selectedTiles.size()) >= GameplayConstants::NumTilesNeededForMatch;
+    if (clears)
         ReleaseChain();
+    // A lone pressed tile is a tap, not a refused move.
+    const bool refused = !clears && selectedTiles.size() >= 2;
     for (GameObject* tile : selectedTiles)
-        SetTrigger(*tile, Idle);
+        SetTrigger(*tile, refused ? Refused : Idle);
     selectedTiles.clear();
     DestroySelectionLine();
 }

@@ -78,12 +78,15 @@ public:
     // The chain being dragged, first tile first; for tests and tools.
     const std::vector<Platform::GameObject*>& SelectedTiles() const { return selectedTiles; }
     const std::vector<Platform::GameObject*>& LineSegments() const { return line.Segments(); }
+    const Platform::GameObject* LineTail() const { return line.Tail(); }
     MoveDirection LastMoveDirection() const { return lastMoveDirection; }
     bool IsDraggingInput() const { return isDraggingInput; }
 
     // Animator triggers of a colour tile.
     static constexpr std::string_view Pressed = "Pressed";
     static constexpr std::string_view Idle = "Idle";
+    // The tiles of a released chain too short to clear.
+    static constexpr std::string_view Refused = "Shake";
 
 protected:
     void OnCreate() override;
@@ -101,6 +104,8 @@ private:
     void FollowSegment(Platform::Input::ScreenPoint from, Platform::Input::ScreenPoint to);
     // The chain rules for the pointer over one tile (null: over none).
     void DragOver(Platform::GameObject* tile);
+    // The line's tail from the chain's last tile to the pointer.
+    void FollowPointer();
     void StepBack();
     void AddToChain(Platform::GameObject& tile);
     void ReleaseChain();

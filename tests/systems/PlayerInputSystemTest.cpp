@@ -8,7 +8,9 @@
 #include "core/events/ApplyGravityData.h"
 #include "core/events/MatchHappenedEvent.h"
 #include "game/GameScreen.h"
+#include "platform/anim/Animator.h"
 #include "platform/input/FrameInput.h"
+#include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "systems/GravitySystem.h"
 
@@ -226,6 +228,37 @@ TEST_F(PlayerInputSystemTest, LineSegmentSpansTheStepFromItsStart)
     EXPECT_NEAR(std::cos(radians), step.Y / length, 1e-4f);
 }
 
+TEST_F(PlayerInputSystemTest, TheLineRunsOnFromTheLastTileToTheFinger)
+{
+    Start(AllOfOneColour());
+    Finger(game).Press({1, 1}).MoveTo({2, 1});
+    auto& queue = game.Scene().GetServices().Get<Platform::Input::FrameInput>().Queue();
+    const Platform::Vector2 from = game.CellScreenPosition({2, 1});
+    const Platform::Vector2 toward = game.CellScreenPosition({3, 0});
+    const Platform::Vector2 finger = from + (toward - from) * 0.4f;
+    queue.Push(Platform::Input::InputEvent::PointerMove(finger.X, finger.Y));
+    game.StepFrames(1);
+
+    ASSERT_EQ(Input().SelectedTiles().size(), 2u);
+    const Platform::GameObject* tail = Input().LineTail();
+    ASSERT_NE(tail, nullptr);
+    EXPECT_TRUE(tail->ActiveSelf());
+    const auto start = ObjectAt(game, {2, 1})->GetTransform().Position();
+    const auto* camera = Platform::Render::Camera::Main(game.Scene().GetServices());
+    auto end = camera->ScreenToWorld(finger);
+    end.Z = start.Z;
+    const SelectionLine::Pose pose = SelectionLine::SegmentPose(start, end);
+    EXPECT_NEAR(tail->GetTransform().Position().X, start.X, 1e-4f);
+    EXPECT_NEAR(tail->GetTransform().Rotation(), pose.Rotation, 1e-3f);
+    EXPECT_NEAR(tail->GetTransform().LocalScale.Y, pose.Scale.Y, 1e-4f);
+
+    // Back on the last tile the line ends there; a release takes the tail away.
+    Finger(game).MoveTo({2, 1});
+    EXPECT_FALSE(Input().LineTail()->ActiveSelf());
+    Finger(game).Release({2, 1});
+    EXPECT_EQ(Input().LineTail(), nullptr);
+}
+
 // Every segment of a chain is tinted with the colour its tiles carry.
 TEST_F(PlayerInputSystemTest, LineTakesTheColourOfItsChain)
 {
@@ -264,6 +297,22 @@ TEST_F(PlayerInputSystemTest, ReleasingTwoTilesCostsNothing)
     EXPECT_TRUE(Input().LineSegments().empty());
     const auto names = game.SoundNames();
     EXPECT_EQ(std::count(names.begin(), names.end(), "TileMatch"), 0);
+}
+
+TEST_F(PlayerInputSystemTest, AReleaseThatClearsNothingShakesItsTilesAndATapDoesNot)
+{
+    Start(AllOfOneColour());
+    const auto state = [this](Cell cell)
+    { return ObjectAt(game, cell)->GetComponent<Platform::Anim::Animator>()->CurrentState(); };
+
+    Finger(game).Drag({{0, 0}, {1, 0}});
+    EXPECT_EQ(state({0, 0}), PlayerInputSystem::Refused);
+    EXPECT_EQ(state({1, 0}), PlayerInputSystem::Refused);
+    Finger(game).Tap({3, 1});
+    EXPECT_EQ(state({3, 1}), PlayerInputSystem::Idle);
+    // The shake is short and ends at rest.
+    game.StepSeconds(0.5f);
+    EXPECT_EQ(state({0, 0}), PlayerInputSystem::Idle);
 }
 
 TEST_F(PlayerInputSystemTest, InputIsIgnoredWhileLocked)
