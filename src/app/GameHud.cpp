@@ -161,6 +161,13 @@ Prefab GoalPrefab(SpriteAtlas& atlas)
         }};
 }
 
+// The panel, a child of its canvas, fills the layout's `rect`.
+void Fill(GameScreenFit& fit, GameObject& panel, ScreenRect GameScreenLayout::*rect)
+{
+    fit.AddCanvas(panel.Parent()->GetComponent<Gui::Canvas>());
+    fit.AddPanel(panel.GetComponent<Gui::RectTransform>(), rect);
+}
+
 } // namespace
 
 ScoreWidget& BuildScore(Scene& scene, SpriteAtlas& atlas)
@@ -242,7 +249,7 @@ Gui::Label& BuildLevelLabel(Scene& scene)
     GameObject& canvas =
         UiFactory::CreateCanvas(scene, "LevelCanvas", HudSortingOrder).GetGameObject();
     Gui::Label& label =
-        Text(scene, "LevelLabel", &canvas, TopLeft({320, 90}, {Margin, -Margin}), 56);
+        Text(scene, "LevelLabel", &canvas, TopLeft({320, 90}, {Margin, -Margin}), 44);
     label.SetText("");
     return label;
 }
@@ -266,6 +273,24 @@ void Build(Scene& scene, SpriteAtlas& atlas, GameScreen& screen)
     Gui::Label& level = BuildLevelLabel(scene);
     screen.SetLevelLabel(&level);
     fill(level.GetGameObject(), &GameScreenLayout::LevelLabel);
+}
+
+void FitControls(Scene& scene)
+{
+    auto* fit = scene.FindObjectOfType<GameScreenFit>();
+    if (!fit)
+        return;
+    const std::pair<const char*, ScreenRect GameScreenLayout::*> controls[] = {
+        {"ControlsCanvas/Pause", &GameScreenLayout::PauseButton},
+        {"ControlsCanvas/Exit", &GameScreenLayout::ExitButton},
+        {"ControlsCanvas/Lives", &GameScreenLayout::LivesCounter},
+        {"ControlsCanvas/Coins", &GameScreenLayout::CoinsCounter},
+    };
+    for (const auto& [path, rect] : controls)
+    {
+        if (GameObject* control = scene.Find(path))
+            Fill(*fit, *control, rect);
+    }
 }
 
 } // namespace Quillaby::GameHud

@@ -29,6 +29,10 @@ namespace GameHud
 // to the screen and the panels to a "ScreenFit" object.
 void Build(Platform::Scene& scene, Platform::Render::SpriteAtlas& atlas, GameScreen& screen);
 
+// Hands the pause and exit buttons and the lives and coins counters of
+// "ControlsCanvas" (GameControls) to the "ScreenFit" object.
+void FitControls(Platform::Scene& scene);
+
 // The three parts of Build, each a canvas of its own.
 ScoreWidget& BuildScore(Platform::Scene& scene, Platform::Render::SpriteAtlas& atlas);
 Platform::GameObject& BuildMoves(Platform::Scene& scene, Platform::Render::SpriteAtlas& atlas);

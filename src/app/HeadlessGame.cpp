@@ -1,12 +1,14 @@
 #include "app/HeadlessGame.h"
 
 #include "app/LevelText.h"
+#include "app/UiProbe.h"
 #include "core/components/GravityTag.h"
 #include "core/events/ApplyGravityData.h"
 #include "core/events/FillEmptySlotsData.h"
 #include "core/events/ResolveBoostersData.h"
 #include "game/GameScreen.h"
 #include "platform/engine/Engine.h"
+#include "platform/gui/UiSystem.h"
 #include "platform/input/FrameInput.h"
 #include "platform/prefs/IPrefs.h"
 #include "platform/render/Camera.h"
@@ -40,7 +42,8 @@ constexpr int FramesToBuildBoard = 2;
 
 // A private assets folder per game: levels written by the test, the game's
 // own configuration or the one given.
-std::filesystem::path MakeAssetRoot(const std::filesystem::path& configuration)
+std::filesystem::path MakeAssetRoot(const std::filesystem::path& configuration,
+                                    const std::filesystem::path& levels)
 {
     static std::atomic<int> made{0};
     const auto root = std::filesystem::temp_directory_path() /
@@ -52,6 +55,15 @@ std::filesystem::path MakeAssetRoot(const std::filesystem::path& configuration)
                                    ? Platform::DefaultAssetRoot() / "config" / "game.json"
                                    : configuration,
                                root / "config" / "game.json");
+    if (levels.empty())
+        return root;
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(levels, ignored))
+    {
+        if (entry.is_regular_file() && entry.path().extension() == ".json")
+            std::filesystem::copy_file(entry.path(), root / "levels" / entry.path().filename(),
+                                       ignored);
+    }
     return root;
 }
 
@@ -65,6 +77,8 @@ GameAppOptions AppOptions(const HeadlessGame::Options& options, std::filesystem:
     app.AssetRoot = std::move(root);
     app.Seed = options.Seed;
     app.PersistentPrefs = false;
+    app.Prefs = options.Prefs;
+    app.Clock = options.Clock;
     app.Silent = true;
     app.LevelNumber = options.LevelNumber;
     return app;
@@ -91,7 +105,7 @@ std::string GridLevel(const std::vector<std::string>& rows)
 HeadlessGame::HeadlessGame() : HeadlessGame(Options{}) {}
 
 HeadlessGame::HeadlessGame(const Options& options)
-    : options(options), assetRoot(MakeAssetRoot(options.Configuration))
+    : options(options), assetRoot(MakeAssetRoot(options.Configuration, options.Levels))
 {
     app = GameApp::Boot(AppOptions(options, assetRoot), bootError);
 }
@@ -212,6 +226,40 @@ void HeadlessGame::DragAcross(std::span<const BoardCell> cells, float cellsPerFr
     script.Release().NextFrame();
     while (!script.Finished())
         Step();
+}
+
+void HeadlessGame::TapAt(Platform::Vector2 screen)
+{
+    script = Platform::Input::ScriptedInput();
+    script.PressAt(screen.X, screen.Y).NextFrame().Release();
+    while (!script.Finished())
+        Step();
+}
+
+bool HeadlessGame::Press(const std::string& name)
+{
+    const auto& ui = app->GetServices().Get<Platform::Gui::UiSystem>();
+    for (const UiProbe::VisibleButton& button : UiProbe::ReachableButtons(ui, Scene()))
+    {
+        if (button.Name == name)
+        {
+            TapAt(button.Centre);
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<std::string> HeadlessGame::ReachableButtonNames()
+{
+    const auto& ui = app->GetServices().Get<Platform::Gui::UiSystem>();
+    std::vector<std::string> names;
+    for (const UiProbe::VisibleButton& button : UiProbe::ReachableButtons(ui, Scene()))
+    {
+        if (std::find(names.begin(), names.end(), button.Name) == names.end())
+            names.push_back(button.Name);
+    }
+    return names;
 }
 
 void HeadlessGame::DragAcross(std::initializer_list<BoardCell> cells)

@@ -17,6 +17,7 @@
 
 namespace Quillaby::Platform
 {
+class IClock;
 class IPrefs;
 class Scene;
 namespace Ecs
@@ -49,6 +50,12 @@ public:
         bool Drawing = false;
         // A configuration file to play with; empty: the game's own.
         std::filesystem::path Configuration;
+        // A folder whose level files (N.json) the game starts with; empty: none.
+        std::filesystem::path Levels;
+        // A store and a clock kept by the caller (see GameAppOptions); null:
+        // a store of the game's own and the device's clock.
+        Platform::IPrefs* Prefs = nullptr;
+        Platform::IClock* Clock = nullptr;
     };
 
     HeadlessGame();
@@ -87,6 +94,13 @@ public:
     // passes on the way and where it stands when the frame ends.
     void DragAcross(std::span<const BoardCell> cells, float cellsPerFrame = 1.0f);
     void DragAcross(std::initializer_list<BoardCell> cells);
+    // A press and, a frame later, a release at a screen point (pixels, y down).
+    void TapAt(Platform::Vector2 screen);
+    // Taps the centre of the reachable button of that name (the top popup's
+    // first); false, with nothing done, when none is drawn.
+    bool Press(const std::string& name);
+    // The names of the reachable buttons, the top popup's first, each once.
+    std::vector<std::string> ReachableButtonNames();
     // Steps until the board is at rest two frames in a row; false when it is
     // not within `maxSeconds` of game time (a stuck board).
     bool Settle(float maxSeconds = 20.0f);

@@ -14,10 +14,10 @@ constexpr float Margin = 24;
 constexpr float Gap = 16;
 constexpr float PortraitWidth = 1080;
 constexpr float PortraitHeight = 1920;
-constexpr float PortraitHudBottom = 662;
+constexpr float PortraitHudBottom = 692;
 // Wide enough for a row of four goals.
 constexpr float ColumnWidth = 860;
-constexpr float ColumnHeight = 1010;
+constexpr float ColumnHeight = 1089;
 // The largest share of a landscape window's width the HUD column takes.
 constexpr float ColumnShare = 0.45f;
 constexpr float BarWidth = 1032;
@@ -38,28 +38,29 @@ struct Placer
 void PlacePortraitHud(GameScreenLayout& layout, const Placer& at)
 {
     const float right = PortraitWidth - Margin;
-    layout.ExitButton = at(Margin, Margin, 110, 110);
-    layout.LivesCounter = at(Margin + 110 + Gap, Margin + 10, 220, 90);
-    layout.LevelLabel = at(PortraitWidth / 2 - 160, Margin + 10, 320, 90);
-    layout.CoinsCounter = at(right - 110 - Gap - 220, Margin + 10, 220, 90);
-    layout.PauseButton = at(right - 110, Margin, 110, 110);
-    layout.ScorePanel = at(Margin, 150, 700, 266);
-    layout.MovesBanner = at(right - 320, 198, 320, 170);
-    layout.GoalPanel = at(Margin, 432, PortraitWidth - 2 * Margin, 230);
+    layout.ExitButton = at(Margin, Margin, 140, 140);
+    layout.LivesCounter = at(Margin + 140 + Gap, Margin + 12, 340, 116);
+    layout.CoinsCounter = at(Margin + 140 + 2 * Gap + 340, Margin + 12, 340, 116);
+    layout.PauseButton = at(right - 140, Margin, 140, 140);
+    layout.ScorePanel = at(Margin, 180, 700, 266);
+    // The banner's caption stands 55 units above it; the level's number under it.
+    layout.MovesBanner = at(right - 320, 220, 320, 170);
+    layout.LevelLabel = at(right - 320, 394, 320, 50);
+    layout.GoalPanel = at(Margin, 462, PortraitWidth - 2 * Margin, 230);
 }
 
 void PlaceColumnHud(GameScreenLayout& layout, const Placer& at)
 {
     const float right = ColumnWidth - Margin;
-    layout.ExitButton = at(Margin, Margin, 110, 110);
-    layout.LevelLabel = at(ColumnWidth / 2 - 150, Margin + 10, 300, 90);
-    layout.PauseButton = at(right - 110, Margin, 110, 110);
-    layout.LivesCounter = at(Margin, 146, 300, 90);
-    layout.CoinsCounter = at(right - 300, 146, 300, 90);
-    layout.ScorePanel = at((ColumnWidth - 700) / 2, 248, 700, 266);
-    // The banner's caption stands 55 units above it.
-    layout.MovesBanner = at((ColumnWidth - 320) / 2, 574, 320, 170);
-    layout.GoalPanel = at(Margin, 756, ColumnWidth - 2 * Margin, 230);
+    const float middle = ColumnWidth / 2;
+    layout.ExitButton = at(Margin, Margin, 140, 140);
+    layout.LevelLabel = at(middle - 150, 54, 300, 80);
+    layout.PauseButton = at(right - 140, Margin, 140, 140);
+    layout.LivesCounter = at(middle - 8 - 340, 180, 340, 116);
+    layout.CoinsCounter = at(middle + 8, 180, 340, 116);
+    layout.ScorePanel = at(middle - 350, 312, 700, 266);
+    layout.MovesBanner = at(middle - 160, 649, 320, 170);
+    layout.GoalPanel = at(Margin, 835, ColumnWidth - 2 * Margin, 230);
 }
 
 // The board as large as whole pixels of a cell allow in `space` less the bar

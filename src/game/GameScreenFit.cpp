@@ -7,6 +7,7 @@
 #include "platform/scene/Services.h"
 #include "systems/LevelCreationSystem.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Quillaby
@@ -14,6 +15,12 @@ namespace Quillaby
 
 using Platform::Render::PixelSize;
 using Platform::Render::Renderer;
+
+void GameScreenFit::AddCanvas(Platform::Gui::Canvas* canvas)
+{
+    if (std::find(canvases.begin(), canvases.end(), canvas) == canvases.end())
+        canvases.push_back(canvas);
+}
 
 void GameScreenFit::Update(float)
 {

@@ -22,8 +22,8 @@ namespace Quillaby
 class GameScreenFit : public Platform::Behaviour
 {
 public:
-    // The HUD's canvases; each is drawn at the layout's HudScale.
-    void AddCanvas(Platform::Gui::Canvas* canvas) { canvases.push_back(canvas); }
+    // The HUD's canvases, each once; each is drawn at the layout's HudScale.
+    void AddCanvas(Platform::Gui::Canvas* canvas);
     // A panel that fills one rectangle of the layout; its canvas was added.
     void AddPanel(Platform::Gui::RectTransform* panel, ScreenRect GameScreenLayout::*rect)
     {

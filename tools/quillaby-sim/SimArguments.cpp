@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <iterator>
 #include <sstream>
 #include <string_view>
@@ -86,10 +85,123 @@ std::optional<SimStep> ParseDrag(const std::string& text, std::string& error)
     return step;
 }
 
+std::optional<std::string> ParseScene(std::string_view text)
+{
+    for (const char* scene : {"Home", "Map", "Game"})
+    {
+        std::string lower = scene;
+        lower[0] = char(lower[0] - 'A' + 'a');
+        if (text == lower)
+            return scene;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::pair<std::string, std::variant<int, std::string>>>
+ParseStoreEntry(const std::string& text, std::string& error)
+{
+    const std::size_t equals = text.find('=');
+    if (equals == 0 || equals == std::string::npos)
+    {
+        error = "--store: \"" + text + "\" is not KEY=VALUE";
+        return std::nullopt;
+    }
+    const std::string value = text.substr(equals + 1);
+    std::variant<int, std::string> held = value;
+    if (const auto number = ParseNumber<int>(value))
+        held = *number;
+    return std::pair{text.substr(0, equals), held};
+}
+
+bool IsLeapYear(int year)
+{
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+int DaysInMonth(int year, int month)
+{
+    static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && IsLeapYear(year) ? 29 : days[month - 1];
+}
+
+// YYYY-MM-DDTHH:MM:SS, every field in its calendar range.
+std::optional<Platform::DateTime> ParseClock(std::string_view text)
+{
+    if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != 'T' ||
+        text[13] != ':' || text[16] != ':')
+        return std::nullopt;
+    const auto field = [text](std::size_t at, std::size_t length)
+    { return ParseNumber<int>(text.substr(at, length)).value_or(-1); };
+    const int year = field(0, 4), month = field(5, 2), day = field(8, 2);
+    const int hour = field(11, 2), minute = field(14, 2), second = field(17, 2);
+    if (year < 1 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) ||
+        hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
+        return std::nullopt;
+    return Platform::DateTime(year, month, day, hour, minute, second,
+                              Platform::DateTime::Kind::Local);
+}
+
+// Seconds from 0 up to `most`.
+std::optional<SimStep> ParseSeconds(const std::string& name, const std::string& value,
+                                    SimStep::Kind kind, double most, std::string& error)
+{
+    const auto seconds = ParseNumber<double>(value);
+    if (!seconds || !(*seconds >= 0 && *seconds <= most))
+    {
+        error = name + ": \"" + value + "\" is not a number of seconds from 0 to " +
+                std::to_string(int(most));
+        return std::nullopt;
+    }
+    SimStep step{kind, value, {}};
+    step.Seconds = *seconds;
+    return step;
+}
+
+std::optional<SimStep> ParseStep(const std::string& name, const std::string& value,
+                                 std::string& error)
+{
+    if (name == "--press")
+    {
+        if (value.empty())
+            error = "--press needs a button name";
+        return value.empty() ? std::nullopt
+                             : std::optional(SimStep{SimStep::Kind::Press, value, {}});
+    }
+    if (name == "--wait")
+        return ParseSeconds(name, value, SimStep::Kind::Wait, MaxWaitSeconds, error);
+    if (name == "--relaunch")
+        return ParseSeconds(name, value, SimStep::Kind::Relaunch, MaxRelaunchSeconds, error);
+    return ParseDrag(value, error);
+}
+
 bool ParseValue(const std::string& name, const std::string& value, SimArguments& parsed,
                 std::string& error)
 {
-    if (name == "--level")
+    if (name == "--scene")
+    {
+        const auto scene = ParseScene(value);
+        if (!scene)
+            error = "--scene: \"" + value + "\" is not home, map or game";
+        parsed.Scene = scene.value_or(parsed.Scene);
+        return bool(scene);
+    }
+    else if (name == "--levels")
+        parsed.Levels = value;
+    else if (name == "--store")
+    {
+        const auto entry = ParseStoreEntry(value, error);
+        if (entry)
+            parsed.Store.push_back(*entry);
+        return bool(entry);
+    }
+    else if (name == "--clock")
+    {
+        parsed.Clock = ParseClock(value);
+        if (!parsed.Clock)
+            error = "--clock: \"" + value + "\" is not a date and time YYYY-MM-DDTHH:MM:SS";
+        return bool(parsed.Clock);
+    }
+    else if (name == "--level")
         parsed.Level = value;
     else if (name == "--config")
         parsed.Config = value;
@@ -104,7 +216,7 @@ bool ParseValue(const std::string& name, const std::string& value, SimArguments&
     else if (name == "--drag-speed")
     {
         const auto speed = ParseNumber<float>(value);
-        const bool valid = speed && std::isfinite(*speed) && *speed > 0 && *speed <= MaxDragSpeed;
+        const bool valid = speed && *speed > 0 && *speed <= MaxDragSpeed;
         if (!valid)
             error = "--drag-speed: \"" + value + "\" is not a number of cells above 0 and up to " +
                     std::to_string(int(MaxDragSpeed));
@@ -119,7 +231,7 @@ bool ParseValue(const std::string& name, const std::string& value, SimArguments&
     }
     else
     {
-        const auto step = ParseDrag(value, error);
+        const auto step = ParseStep(name, value, error);
         if (step)
             parsed.Steps.push_back(*step);
         return bool(step);
@@ -138,8 +250,9 @@ bool ParseOption(const std::vector<std::string>& args, std::size_t& i, SimArgume
             {name == "--restart" ? SimStep::Kind::Restart : SimStep::Kind::Continue, {}, {}});
         return true;
     }
-    static const std::string_view valued[] = {"--level",  "--config",     "--seed",
-                                              "--colors", "--drag-speed", "--drag"};
+    static const std::string_view valued[] = {
+        "--scene", "--level",      "--levels", "--config", "--seed", "--colors",  "--store",
+        "--clock", "--drag-speed", "--drag",   "--press",  "--wait", "--relaunch"};
     if (std::find(std::begin(valued), std::end(valued), name) == std::end(valued))
     {
         error = "unknown argument \"" + name + "\"";
@@ -161,9 +274,9 @@ std::optional<SimArguments> ParseArguments(const std::vector<std::string>& args,
     for (std::size_t i = 0; i < args.size(); ++i)
         if (!ParseOption(args, i, parsed, error))
             return std::nullopt;
-    if (parsed.Level.empty())
+    if (parsed.Level.empty() && parsed.Scene == "Game")
     {
-        error = "--level FILE is required";
+        error = "--level FILE is required for the game scene";
         return std::nullopt;
     }
     return parsed;

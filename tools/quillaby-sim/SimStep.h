@@ -16,12 +16,19 @@ struct SimStep
         Drag,
         Restart,
         Continue,
+        // Text names the button.
+        Press,
+        // Seconds of game time.
+        Wait,
+        // The game closed, Seconds pass, and it starts again on Home.
+        Relaunch,
     };
 
     Kind Action = Kind::Drag;
-    // The drag as given ("x,y x,y"), and its cells; empty for the other kinds.
+    // The drag as given ("x,y x,y"), or the button's name; empty for the other kinds.
     std::string Text;
     std::vector<BoardCell> Cells;
+    double Seconds = 0;
 };
 
 } // namespace Quillaby::Sim
