@@ -198,6 +198,33 @@ TEST_F(GameSceneTest, ADragAcrossThreeTilesClearsThemWithTheirSounds)
         EXPECT_NE(game.Board().TileGos[std::size_t(x)], nullptr) << "refilled";
 }
 
+TEST_F(GameSceneTest, AClearedTilePopsWhereItStoodSwellingAndFadingOut)
+{
+    game.StartLevel({"c0 c0 c0 c1", "c1 c2 c3 c4", "c2 c3 c4 c5"});
+    const Platform::Vector3 first = game.Board().TilePositions[0];
+    game.DragAcross({{0, 0}, {1, 0}, {2, 0}});
+    game.StepFrames(2);
+
+    std::vector<Platform::Anim::Animator*> animators;
+    Object("ParticlePools/ColorTileParticles1Pool").GetComponentsInChildren(animators, false);
+    std::vector<const GameObject*> popping;
+    for (const auto* animator : animators)
+        if (animator->CurrentState() == "Pop")
+            popping.push_back(&animator->GetGameObject());
+    ASSERT_EQ(popping.size(), 3u);
+    const auto near = [&](const GameObject* pop)
+    {
+        const Platform::Vector3 at = pop->GetTransform().Position();
+        return std::hypot(at.X - first.X, at.Y - first.Y) < 1e-3f;
+    };
+    EXPECT_EQ(std::count_if(popping.begin(), popping.end(), near), 1);
+    const auto* animator = popping.front()->GetComponent<Platform::Anim::Animator>();
+    EXPECT_GT(animator->Pose().Scale.X, 1.0f);
+    EXPECT_LT(animator->Pose().Opacity, 1.0f);
+    game.StepSeconds(0.3f);
+    EXPECT_FLOAT_EQ(animator->Pose().Opacity, 0.0f);
+}
+
 TEST_F(GameSceneTest, SettleReportsABoardThatNeverComesToRest)
 {
     game.World().GetSystem<PlayerInputSystem>().LockInput();
