@@ -2,6 +2,7 @@
 
 #include "board/Tile.h"
 #include "board/TileUtils.h"
+#include "core/GameConfiguration.h"
 #include "core/GameplayConstants.h"
 #include "core/components/BoosterData.h"
 #include "core/components/PendingBoosterData.h"
@@ -18,6 +19,7 @@
 #include "platform/scene/Services.h"
 #include "pools/ParticlePools.h"
 #include "sound/SoundPlayer.h"
+#include "systems/BoosterCreationSystem.h"
 #include "systems/IGameScreen.h"
 #include "systems/LevelCreationSystem.h"
 
@@ -68,6 +70,7 @@ void PlayerInputSystem::Initialize()
     particlePools = scene.FindObjectOfType<ParticlePools>();
     line.Initialize(scene);
     gameScreen = scene.FindObjectOfType<IGameScreen>();
+    ghostTile = nullptr;
     inputLocked = false;
     isDraggingInput = false;
 }
@@ -75,6 +78,7 @@ void PlayerInputSystem::Initialize()
 void PlayerInputSystem::OnGameRestarted()
 {
     PendingBoosterTiles.clear();
+    HideBoosterGhost();
     selectedTiles.clear();
     DestroySelectionLine();
     isDraggingInput = false;
@@ -199,6 +203,34 @@ void PlayerInputSystem::StepBack()
     selectedTiles.pop_back();
     line.RemoveLastSegment();
     lastSegmentPos = selectedTiles.back()->GetTransform().Position();
+    ShowBoosterGhost();
+}
+
+void PlayerInputSystem::ShowBoosterGhost()
+{
+    HideBoosterGhost();
+    const GameConfiguration* config = gameScreen ? gameScreen->GetGameConfig() : nullptr;
+    if (!config)
+        return;
+    const auto kind =
+        BoosterCreationSystem::ChooseBooster(int(selectedTiles.size()), lastMoveDirection, *config);
+    if (!kind)
+        return;
+    const auto plain = std::find_if(
+        selectedTiles.rbegin(), selectedTiles.rend(),
+        [this](GameObject* tile) { return !World().HasComponent<BoosterData>(EntityOf(*tile)); });
+    Tile* tile = plain == selectedTiles.rend() ? nullptr : (*plain)->GetComponent<Tile>();
+    if (!tile)
+        return;
+    tile->ShowGhost(kind);
+    ghostTile = *plain;
+}
+
+void PlayerInputSystem::HideBoosterGhost()
+{
+    if (Tile* tile = ghostTile ? ghostTile->GetComponent<Tile>() : nullptr)
+        tile->ShowGhost(std::nullopt);
+    ghostTile = nullptr;
 }
 
 void PlayerInputSystem::AddToChain(GameObject& tile)
@@ -218,11 +250,13 @@ void PlayerInputSystem::AddToChain(GameObject& tile)
     else
         lastMoveDirection = MoveDirection::DiagonalRight;
     SoundPlayer::PlaySoundFx(ConnectSound);
+    ShowBoosterGhost();
 }
 
 void PlayerInputSystem::OnMouseUp()
 {
     isDraggingInput = false;
+    HideBoosterGhost();
     const bool clears = int(selectedTiles.size()) >= GameplayConstants::NumTilesNeededForMatch;
     if (clears)
         ReleaseChain();

@@ -79,6 +79,8 @@ public:
     const std::vector<Platform::GameObject*>& SelectedTiles() const { return selectedTiles; }
     const std::vector<Platform::GameObject*>& LineSegments() const { return line.Segments(); }
     const Platform::GameObject* LineTail() const { return line.Tail(); }
+    // The tile showing the booster a release would leave; null: none.
+    const Platform::GameObject* BoosterGhostTile() const { return ghostTile; }
     MoveDirection LastMoveDirection() const { return lastMoveDirection; }
     bool IsDraggingInput() const { return isDraggingInput; }
 
@@ -108,6 +110,10 @@ private:
     void FollowPointer();
     void StepBack();
     void AddToChain(Platform::GameObject& tile);
+    // The booster a release would leave, shown faintly on the tile it would
+    // stand on: the chain's last tile without a booster.
+    void ShowBoosterGhost();
+    void HideBoosterGhost();
     void ReleaseChain();
     int SortChain(int width);
     static void SetTrigger(Platform::GameObject& tile, std::string_view trigger);
@@ -130,6 +136,7 @@ private:
     bool isBoosterExploding = false;
     bool isBoosterChainResolving = false;
     IGameScreen* gameScreen = nullptr;
+    Platform::GameObject* ghostTile = nullptr;
     std::vector<int> releasedIndices;
 };
 

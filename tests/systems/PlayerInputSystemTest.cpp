@@ -206,6 +206,47 @@ TEST_F(PlayerInputSystemTest, ASwipeAcrossManyTilesInOneFrameConsidersEachInOrde
     }
 }
 
+TEST_F(PlayerInputSystemTest, AChainLongEnoughForABoosterShowsItFaintlyAtItsEnd)
+{
+    Start({"c0 c0 c0 c0 c0 c0 c0 c0 c0 c0", "c0 c0 c0 c0 c0 c0 c0 c0 c0 c0"});
+    const auto& config = *game.Screen().GameConfig;
+    ASSERT_EQ(config.NumTilesNeededForRegularBooster, 7);
+    ASSERT_EQ(config.NumTilesNeededForCrossBooster, 9);
+    const auto shown = [this](Cell cell, const char* part)
+    {
+        const Platform::GameObject* booster =
+            ObjectAt(game, cell)->GetComponent<Tile>()->BoosterObject();
+        if (!booster->ActiveSelf())
+            return false;
+        const Platform::GameObject* arrows = part ? booster->Find(part) : booster;
+        return arrows && arrows->ActiveSelf() &&
+               arrows->GetComponent<Platform::Render::SpriteRenderer>()->Opacity < 1.0f;
+    };
+    Finger finger(game);
+    finger.Press({0, 0});
+    for (int x = 1; x < 6; ++x)
+        finger.MoveTo({x, 0});
+    EXPECT_EQ(Input().BoosterGhostTile(), nullptr);
+    finger.MoveTo({6, 0});
+    EXPECT_EQ(Input().BoosterGhostTile(), ObjectAt(game, {6, 0}));
+    EXPECT_TRUE(shown({6, 0}, "horizontalArrows"));
+    EXPECT_FALSE(shown({6, 0}, "verticalArrows"));
+
+    // A step back below the threshold hides it; nine tiles show a cross.
+    finger.MoveTo({5, 0});
+    EXPECT_FALSE(shown({6, 0}, nullptr));
+    EXPECT_EQ(Input().BoosterGhostTile(), nullptr);
+    for (int x = 6; x < 9; ++x)
+        finger.MoveTo({x, 0});
+    EXPECT_TRUE(shown({8, 0}, "horizontalArrows"));
+    EXPECT_TRUE(shown({8, 0}, "verticalArrows"));
+    EXPECT_FALSE(shown({7, 0}, nullptr));
+
+    // Let go off the board: the ghost goes with the chain.
+    finger.ReleaseOffBoard();
+    EXPECT_EQ(Input().BoosterGhostTile(), nullptr);
+}
+
 TEST_F(PlayerInputSystemTest, LineSegmentSpansTheStepFromItsStart)
 {
     Start(AllOfOneColour());
