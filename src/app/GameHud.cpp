@@ -8,6 +8,7 @@
 #include "game/GoalSprites.h"
 #include "game/GoalWidget.h"
 #include "game/GoalsWidget.h"
+#include "game/MoveScorePopup.h"
 #include "game/ScoreWidget.h"
 #include "game/StarWidget.h"
 #include "platform/anim/Animator.h"
@@ -254,6 +255,15 @@ Gui::Label& BuildLevelLabel(Scene& scene)
     return label;
 }
 
+void BuildMoveScore(Scene& scene)
+{
+    GameObject& canvas =
+        UiFactory::CreateCanvas(scene, "MoveScoreCanvas", HudSortingOrder + 1).GetGameObject();
+    Gui::Label& label = Text(scene, "MoveScore", &canvas, RectLayout::Pinned({0, 0}, {360, 110}),
+                             72, ArtPalette::Gold);
+    canvas.AddComponent<MoveScorePopup>().SetLabel(&label);
+}
+
 void Build(Scene& scene, SpriteAtlas& atlas, GameScreen& screen)
 {
     auto& fit = scene.CreateObject("ScreenFit").AddComponent<GameScreenFit>();
@@ -273,6 +283,7 @@ void Build(Scene& scene, SpriteAtlas& atlas, GameScreen& screen)
     Gui::Label& level = BuildLevelLabel(scene);
     screen.SetLevelLabel(&level);
     fill(level.GetGameObject(), &GameScreenLayout::LevelLabel);
+    BuildMoveScore(scene);
 }
 
 void FitControls(Scene& scene)

@@ -273,6 +273,8 @@ void PlayerInputSystem::ReleaseChain()
     inputLocked = true;
     Board& board = World().GetSystem<LevelCreationSystem>().GetBoard();
     const int lastIndex = SortChain(board.Width);
+    ++clearedChains;
+    lastChainEnd = board.TilePositions[std::size_t(lastIndex)];
     TileUtils::DestroyTiles(releasedIndices, board, *particlePools);
     const Entity gravity = World().CreateEntity(applyGravityArchetype);
     World().SetComponent(gravity,

@@ -79,6 +79,10 @@ public:
     const std::vector<Platform::GameObject*>& SelectedTiles() const { return selectedTiles; }
     const std::vector<Platform::GameObject*>& LineSegments() const { return line.Segments(); }
     const Platform::GameObject* LineTail() const { return line.Tail(); }
+    // How many chains were released to clear, and where the last one ended
+    // (the cell its booster would take), in world units.
+    int ClearedChains() const { return clearedChains; }
+    Platform::Vector3 LastChainEnd() const { return lastChainEnd; }
     // The tile showing the booster a release would leave; null: none.
     const Platform::GameObject* BoosterGhostTile() const { return ghostTile; }
     MoveDirection LastMoveDirection() const { return lastMoveDirection; }
@@ -137,6 +141,8 @@ private:
     bool isBoosterChainResolving = false;
     IGameScreen* gameScreen = nullptr;
     Platform::GameObject* ghostTile = nullptr;
+    int clearedChains = 0;
+    Platform::Vector3 lastChainEnd;
     std::vector<int> releasedIndices;
 };
 

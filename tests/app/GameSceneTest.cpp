@@ -8,6 +8,9 @@
 #include "core/components/TileData.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ParticleSystem.h"
+#include "platform/gui/Canvas.h"
+#include "platform/gui/Label.h"
+#include "platform/gui/RectTransform.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsLayers.h"
 #include "platform/render/NullRenderBackend.h"
@@ -223,6 +226,28 @@ TEST_F(GameSceneTest, AClearedTilePopsWhereItStoodSwellingAndFadingOut)
     EXPECT_LT(animator->Pose().Opacity, 1.0f);
     game.StepSeconds(0.3f);
     EXPECT_FLOAT_EQ(animator->Pose().Opacity, 0.0f);
+}
+
+TEST_F(GameSceneTest, AMovesPointsRiseFromTheEndOfItsChainAndFade)
+{
+    game.StartLevel({"c1 c2 c3 c4", "c0 c0 c0 c1", "c2 c3 c4 c5"});
+    auto& label = *Object("MoveScoreCanvas/MoveScore").GetComponent<Platform::Gui::Label>();
+    EXPECT_EQ(label.Opacity, 0.0f);
+    game.DragAcross({{0, 1}, {1, 1}, {2, 1}});
+    game.StepFrames(3);
+
+    EXPECT_EQ(label.Text(), "+30");
+    EXPECT_EQ(label.Opacity, 1.0f);
+    const auto* canvas = Object("MoveScoreCanvas").GetComponent<Platform::Gui::Canvas>();
+    const auto* rect = label.GetComponent<Platform::Gui::RectTransform>();
+    const Platform::Vector2 end = game.CellScreenPosition({2, 1});
+    EXPECT_NEAR(rect->Layout.AnchoredPosition.X * canvas->ScaleFactor(), end.X, 1.0f);
+    const float low = rect->Layout.AnchoredPosition.Y;
+    game.StepSeconds(0.3f);
+    EXPECT_GT(rect->Layout.AnchoredPosition.Y, low) << "rises";
+    ASSERT_TRUE(game.Settle());
+    game.StepSeconds(1.5f);
+    EXPECT_EQ(label.Opacity, 0.0f);
 }
 
 TEST_F(GameSceneTest, SettleReportsABoardThatNeverComesToRest)
