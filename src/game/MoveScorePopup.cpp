@@ -74,8 +74,11 @@ void MoveScorePopup::Place()
     const Platform::Vector2 screen = camera->WorldToScreen(input->LastChainEnd());
     const float scale = canvas->ScaleFactor();
     const float rise = RiseUnits * std::min(age / RiseSeconds, 1.0f);
-    placed->Layout.AnchoredPosition = {
-        screen.X / scale, (float(camera->ScreenSize().Height) - screen.Y) / scale + rise};
+    // Kept whole on the screen when the chain ends at its edge.
+    const float half = placed->Layout.SizeDelta.X / 2;
+    const float x = std::clamp(screen.X / scale, half, std::max(half, canvas->Size().X - half));
+    placed->Layout.AnchoredPosition = {x, (float(camera->ScreenSize().Height) - screen.Y) / scale +
+                                              rise};
 }
 
 } // namespace Quillaby
