@@ -23,6 +23,7 @@
 #include "platform/render/SpriteAtlas.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "systems/ShuffleBoardSystem.h"
 
 #include <string>
 
@@ -264,15 +265,26 @@ void BuildMoveScore(Scene& scene)
     canvas.AddComponent<MoveScorePopup>().SetLabel(&label);
 }
 
+void BuildShuffleNotice(Scene& scene)
+{
+    GameObject& canvas = UiFactory::CreateCanvas(scene, std::string(ShuffleBoardSystem::NoticePath),
+                                                 HudSortingOrder + 1)
+                             .GetGameObject();
+    GameObject& panel = UiFactory::CreateImage(scene, "NoticePanel", &canvas,
+                                               RectLayout::Pinned({0.5f, 0.5f}, {900, 160}, {0, 0}),
+                                               nullptr, PanelTint)
+                            .GetGameObject();
+    Text(scene, "NoticeLabel", &panel, RectLayout::Stretch(), 56)
+        .SetText(std::string(ShuffleBoardSystem::NoticeText));
+    canvas.SetActive(false);
+}
+
 void Build(Scene& scene, SpriteAtlas& atlas, GameScreen& screen)
 {
     auto& fit = scene.CreateObject("ScreenFit").AddComponent<GameScreenFit>();
     fit.ClipOrders(SortingOrders::BoardBackground, SortingOrders::SelectionLine);
     const auto fill = [&fit](GameObject& panel, ScreenRect GameScreenLayout::*rect)
-    {
-        fit.AddCanvas(panel.Parent()->GetComponent<Gui::Canvas>());
-        fit.AddPanel(panel.GetComponent<Gui::RectTransform>(), rect);
-    };
+    { Fill(fit, panel, rect); };
     ScoreWidget& score = BuildScore(scene, atlas);
     screen.SetScoreWidget(&score);
     fill(score.GetGameObject(), &GameScreenLayout::ScorePanel);
@@ -284,6 +296,7 @@ void Build(Scene& scene, SpriteAtlas& atlas, GameScreen& screen)
     screen.SetLevelLabel(&level);
     fill(level.GetGameObject(), &GameScreenLayout::LevelLabel);
     BuildMoveScore(scene);
+    BuildShuffleNotice(scene);
 }
 
 void FitControls(Scene& scene)

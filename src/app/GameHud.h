@@ -37,6 +37,8 @@ void FitControls(Platform::Scene& scene);
 ScoreWidget& BuildScore(Platform::Scene& scene, Platform::Render::SpriteAtlas& atlas);
 Platform::GameObject& BuildMoves(Platform::Scene& scene, Platform::Render::SpriteAtlas& atlas);
 GoalsWidget& BuildGoals(Platform::Scene& scene, Platform::Render::SpriteAtlas& atlas);
+// The board's "No more moves" notice, hidden until a shuffle shows it.
+void BuildShuffleNotice(Platform::Scene& scene);
 
 } // namespace GameHud
 

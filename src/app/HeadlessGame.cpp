@@ -15,6 +15,8 @@
 #include "platform/resources/AssetRoot.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/Time.h"
+#include "platform/util/Random.h"
+#include "pools/ListShuffle.h"
 #include "pools/TilePools.h"
 #include "systems/GameProgressionSystem.h"
 #include "systems/LevelCreationSystem.h"
@@ -162,6 +164,12 @@ void HeadlessGame::StartWrittenLevel(int number)
     LoadGameScene();
 }
 
+void HeadlessGame::Reseed(std::uint32_t seed)
+{
+    app->GetRandom() = Platform::Random(seed);
+    ListShuffle::Seed(seed);
+}
+
 void HeadlessGame::LoadGameScene()
 {
     app->LoadGameScene();
@@ -173,7 +181,7 @@ void HeadlessGame::LoadGameScene()
 void HeadlessGame::Step()
 {
     script.PushNextFrame(app->GetInput().Queue());
-    app->GetEngine().Step(Platform::Time::FixedStep);
+    app->GetEngine().Step(options.FrameStep);
 }
 
 void HeadlessGame::StepFrames(int frames)
@@ -184,7 +192,7 @@ void HeadlessGame::StepFrames(int frames)
 
 void HeadlessGame::StepSeconds(float seconds)
 {
-    StepFrames(int(std::ceil(seconds / Platform::Time::FixedStep - 1e-3f)));
+    StepFrames(int(std::ceil(seconds / options.FrameStep - 1e-3f)));
 }
 
 void HeadlessGame::DragAcross(std::span<const BoardCell> cells, float cellsPerFrame)
@@ -282,7 +290,7 @@ bool HeadlessGame::IsAtRest()
 
 bool HeadlessGame::Settle(float maxSeconds)
 {
-    const int maxFrames = int(std::ceil(maxSeconds / Platform::Time::FixedStep));
+    const int maxFrames = int(std::ceil(maxSeconds / options.FrameStep));
     int restingFrames = 0;
     for (int frame = 0; frame < maxFrames; ++frame)
     {

@@ -52,6 +52,7 @@ void PlayerInputSystem::OnCreate()
     PendingBoosterTiles.reserve(ListRoom);
     selectedTiles.reserve(ListRoom);
     releasedIndices.reserve(ListRoom);
+    chainToPlay.reserve(ListRoom);
     tileLayer = Platform::Physics::LayerMask::Of(Platform::Physics::PhysicsLayers::Tile);
     applyGravityArchetype = Platform::Ecs::EntityArchetype::Of<ApplyGravityData>();
     matchHappenedArchetype = Platform::Ecs::EntityArchetype::Of<MatchHappenedEvent>();
@@ -91,6 +92,11 @@ void PlayerInputSystem::OnUpdate()
 {
     if (IsSuspended())
         return;
+    if (!chainToPlay.empty())
+    {
+        PlayQueuedChain();
+        return;
+    }
     if (isDraggingInput)
         OnMouseDrag();
     const auto& input = scene.GetServices().Get<Platform::Input::FrameInput>();
@@ -129,9 +135,36 @@ GameObject* PlayerInputSystem::Pick(Platform::Input::ScreenPoint screen)
     return picked && picked->GetComponent<Tile>() ? picked : nullptr;
 }
 
+void PlayerInputSystem::PlayChain(std::span<const int> cells)
+{
+    chainToPlay.assign(cells.begin(), cells.end());
+}
+
+void PlayerInputSystem::PlayQueuedChain()
+{
+    const auto& board = World().GetSystem<LevelCreationSystem>();
+    // What a pick there would give: only colour tiles answer.
+    const auto tileAt = [&board](int cell) -> GameObject*
+    {
+        if (cell < 0 || std::size_t(cell) >= board.TileGos.size())
+            return nullptr;
+        GameObject* object = board.TileGos[std::size_t(cell)];
+        return object && object->GetComponent<Tile>() ? object : nullptr;
+    };
+    PressOn(tileAt(chainToPlay.front()));
+    for (std::size_t i = 1; i < chainToPlay.size() && isDraggingInput; ++i)
+        DragOnto(tileAt(chainToPlay[i]));
+    chainToPlay.clear();
+    OnMouseUp();
+}
+
 void PlayerInputSystem::OnMouseDown()
 {
-    GameObject* tile = Pick();
+    PressOn(Pick());
+}
+
+void PlayerInputSystem::PressOn(GameObject* tile)
+{
     if (!tile || !selectedTiles.empty())
         return;
     selectedType = World().GetComponent<TileData>(EntityOf(*tile)).Type;
@@ -146,7 +179,7 @@ void PlayerInputSystem::OnMouseDrag()
 {
     const auto path = scene.GetServices().Get<Platform::Input::FrameInput>().PrimaryPath();
     if (path.size() < 2)
-        DragOver(Pick());
+        DragOnto(Pick());
     for (std::size_t i = 1; i < path.size(); ++i)
         FollowSegment(path[i - 1], path[i]);
     FollowPointer();
@@ -179,11 +212,11 @@ void PlayerInputSystem::FollowSegment(Platform::Input::ScreenPoint from,
     for (int i = 1; i <= samples; ++i)
     {
         const float t = float(i) / float(samples);
-        DragOver(Pick({std::lerp(from.X, to.X, t), std::lerp(from.Y, to.Y, t)}));
+        DragOnto(Pick({std::lerp(from.X, to.X, t), std::lerp(from.Y, to.Y, t)}));
     }
 }
 
-void PlayerInputSystem::DragOver(GameObject* tile)
+void PlayerInputSystem::DragOnto(GameObject* tile)
 {
     if (!tile || selectedTiles.empty())
         return;

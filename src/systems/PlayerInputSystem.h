@@ -13,6 +13,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Vector3.h"
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -67,6 +68,13 @@ public:
     void OnMouseDrag();
     void OnMouseUp();
 
+    // Plays a whole chain in the next update that takes input, as a press on
+    // the first cell, a drag over the others and a release, through the same
+    // checks as the pointer; for bots, which need no frame per cell. Cells
+    // are board indexes; the pointer is ignored in that update.
+    void PlayChain(std::span<const int> cells);
+    bool HasChainToPlay() const { return !chainToPlay.empty(); }
+
     bool IsNeighbour(const Platform::GameObject& tile) const;
     bool IsNeighbour(Platform::Ecs::Entity a, Platform::Ecs::Entity b) const;
     int GetX(const Platform::GameObject& tile) const;
@@ -106,12 +114,14 @@ private:
     // The tile under the pointer, or null.
     Platform::GameObject* Pick();
     // Every tile on the segment between two pointer positions, in order,
-    // goes through DragOver.
+    // goes through DragOnto.
     void FollowSegment(Platform::Input::ScreenPoint from, Platform::Input::ScreenPoint to);
-    // The chain rules for the pointer over one tile (null: over none).
-    void DragOver(Platform::GameObject* tile);
     // The line's tail from the chain's last tile to the pointer.
     void FollowPointer();
+    void PressOn(Platform::GameObject* tile);
+    // The chain rules for the pointer over one tile (null: over none).
+    void DragOnto(Platform::GameObject* tile);
+    void PlayQueuedChain();
     void StepBack();
     void AddToChain(Platform::GameObject& tile);
     // The booster a release would leave, shown faintly on the tile it would
@@ -144,6 +154,7 @@ private:
     int clearedChains = 0;
     Platform::Vector3 lastChainEnd;
     std::vector<int> releasedIndices;
+    std::vector<int> chainToPlay;
 };
 
 } // namespace Quillaby
