@@ -1,13 +1,20 @@
 #pragma once
 
+#include "game/GoalSprites.h"
+
 namespace Quillaby::Platform
 {
 class GameObject;
 class Scene;
+namespace Anim
+{
+class ParticleSystem;
+}
 namespace Render
 {
 class SpriteAtlas;
-}
+struct Sprite;
+} // namespace Render
 } // namespace Quillaby::Platform
 
 namespace Quillaby
@@ -39,6 +46,12 @@ Platform::GameObject& BuildMoves(Platform::Scene& scene, Platform::Render::Sprit
 GoalsWidget& BuildGoals(Platform::Scene& scene, Platform::Render::SpriteAtlas& atlas);
 // The board's "No more moves" notice, hidden until a shuffle shows it.
 void BuildShuffleNotice(Platform::Scene& scene);
+
+// The goal icons of the HUD, also shown by the goal popups.
+GoalSprites GoalIcons(Platform::Render::SpriteAtlas& atlas);
+// Small gold stars that leap from `star` (a UI object) and fall, played on demand.
+Platform::Anim::ParticleSystem& StarBurst(Platform::GameObject& star,
+                                          const Platform::Render::Sprite* sprite);
 
 } // namespace GameHud
 
