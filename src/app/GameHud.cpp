@@ -1,11 +1,14 @@
 #include "app/GameHud.h"
 
 #include "app/ArtPalette.h"
+#include "app/SortingOrders.h"
 #include "app/TemplateArt.h"
 #include "game/GameScreen.h"
+#include "game/GameScreenFit.h"
 #include "game/GoalSprites.h"
 #include "game/GoalWidget.h"
 #include "game/GoalsWidget.h"
+#include "game/MoveScorePopup.h"
 #include "game/ScoreWidget.h"
 #include "game/StarWidget.h"
 #include "platform/anim/Animator.h"
@@ -165,6 +168,13 @@ Prefab GoalPrefab(SpriteAtlas& atlas)
         }};
 }
 
+// The panel, a child of its canvas, fills the layout's `rect`.
+void Fill(GameScreenFit& fit, GameObject& panel, ScreenRect GameScreenLayout::*rect)
+{
+    fit.AddCanvas(panel.Parent()->GetComponent<Gui::Canvas>());
+    fit.AddPanel(panel.GetComponent<Gui::RectTransform>(), rect);
+}
+
 } // namespace
 
 ScoreWidget& BuildScore(Scene& scene, SpriteAtlas& atlas)
@@ -205,7 +215,7 @@ ScoreWidget& BuildScore(Scene& scene, SpriteAtlas& atlas)
     return widget;
 }
 
-void BuildMoves(Scene& scene, SpriteAtlas& atlas)
+GameObject& BuildMoves(Scene& scene, SpriteAtlas& atlas)
 {
     GameObject& canvas =
         UiFactory::CreateCanvas(scene, "MovesCanvas", HudSortingOrder).GetGameObject();
@@ -219,6 +229,7 @@ void BuildMoves(Scene& scene, SpriteAtlas& atlas)
     Text(scene, "AmountLabel", &banner, RectLayout::Pinned({0.5f, 0.5f}, {200, 90}, {0, 4}), 76,
          ArtPalette::Ink)
         .Effect = Gui::TextEffect::None;
+    return banner;
 }
 
 GoalsWidget& BuildGoals(Scene& scene, SpriteAtlas& atlas)
@@ -240,6 +251,25 @@ GoalsWidget& BuildGoals(Scene& scene, SpriteAtlas& atlas)
     return widget;
 }
 
+Gui::Label& BuildLevelLabel(Scene& scene)
+{
+    GameObject& canvas =
+        UiFactory::CreateCanvas(scene, "LevelCanvas", HudSortingOrder).GetGameObject();
+    Gui::Label& label =
+        Text(scene, "LevelLabel", &canvas, TopLeft({320, 90}, {Margin, -Margin}), 44);
+    label.SetText("");
+    return label;
+}
+
+void BuildMoveScore(Scene& scene)
+{
+    GameObject& canvas =
+        UiFactory::CreateCanvas(scene, "MoveScoreCanvas", HudSortingOrder + 1).GetGameObject();
+    Gui::Label& label = Text(scene, "MoveScore", &canvas, RectLayout::Pinned({0, 0}, {360, 110}),
+                             72, ArtPalette::Gold);
+    canvas.AddComponent<MoveScorePopup>().SetLabel(&label);
+}
+
 void BuildShuffleNotice(Scene& scene)
 {
     GameObject& canvas = UiFactory::CreateCanvas(scene, std::string(ShuffleBoardSystem::NoticePath),
@@ -256,10 +286,40 @@ void BuildShuffleNotice(Scene& scene)
 
 void Build(Scene& scene, SpriteAtlas& atlas, GameScreen& screen)
 {
-    screen.SetScoreWidget(&BuildScore(scene, atlas));
-    BuildMoves(scene, atlas);
-    screen.SetGoalsWidget(&BuildGoals(scene, atlas));
+    auto& fit = scene.CreateObject("ScreenFit").AddComponent<GameScreenFit>();
+    fit.ClipOrders(SortingOrders::BoardBackground, SortingOrders::SelectionLine);
+    const auto fill = [&fit](GameObject& panel, ScreenRect GameScreenLayout::*rect)
+    { Fill(fit, panel, rect); };
+    ScoreWidget& score = BuildScore(scene, atlas);
+    screen.SetScoreWidget(&score);
+    fill(score.GetGameObject(), &GameScreenLayout::ScorePanel);
+    fill(BuildMoves(scene, atlas), &GameScreenLayout::MovesBanner);
+    GoalsWidget& goals = BuildGoals(scene, atlas);
+    screen.SetGoalsWidget(&goals);
+    fill(goals.GetGameObject(), &GameScreenLayout::GoalPanel);
+    Gui::Label& level = BuildLevelLabel(scene);
+    screen.SetLevelLabel(&level);
+    fill(level.GetGameObject(), &GameScreenLayout::LevelLabel);
+    BuildMoveScore(scene);
     BuildShuffleNotice(scene);
+}
+
+void FitControls(Scene& scene)
+{
+    auto* fit = scene.FindObjectOfType<GameScreenFit>();
+    if (!fit)
+        return;
+    const std::pair<const char*, ScreenRect GameScreenLayout::*> controls[] = {
+        {"ControlsCanvas/Pause", &GameScreenLayout::PauseButton},
+        {"ControlsCanvas/Exit", &GameScreenLayout::ExitButton},
+        {"ControlsCanvas/Lives", &GameScreenLayout::LivesCounter},
+        {"ControlsCanvas/Coins", &GameScreenLayout::CoinsCounter},
+    };
+    for (const auto& [path, rect] : controls)
+    {
+        if (GameObject* control = scene.Find(path))
+            Fill(*fit, *control, rect);
+    }
 }
 
 } // namespace Quillaby::GameHud

@@ -269,16 +269,43 @@ void HeadlessGame::StepSeconds(float seconds)
     StepFrames(int(std::ceil(seconds / options.FrameStep - 1e-3f)));
 }
 
-void HeadlessGame::DragAcross(std::span<const BoardCell> cells)
+void HeadlessGame::DragAcross(std::span<const BoardCell> cells, float cellsPerFrame)
 {
-    std::vector<ScreenPoint> points;
+    assert(cellsPerFrame > 0 && "a drag moves");
+    if (cells.empty())
+        return;
+    std::vector<Platform::Vector2> points;
     for (const BoardCell cell : cells)
-    {
-        const Platform::Vector2 screen = CellScreenPosition(cell);
-        points.push_back({screen.X, screen.Y});
-    }
+        points.push_back(CellScreenPosition(cell));
     script = Platform::Input::ScriptedInput();
-    script.Drag(points);
+    script.PressAt(points.front().X, points.front().Y);
+    std::size_t next = 1;
+    // Cell steps made towards cells[next].
+    float along = 0.0f;
+    while (next < cells.size())
+    {
+        script.NextFrame();
+        for (float budget = cellsPerFrame; budget > 0.0f && next < cells.size();)
+        {
+            const BoardCell from = cells[next - 1];
+            const BoardCell to = cells[next];
+            const float steps = float(std::max(std::abs(to.X - from.X), std::abs(to.Y - from.Y)));
+            if (budget >= steps - along - 1e-4f)
+            {
+                budget -= steps - along;
+                along = 0.0f;
+                script.MoveTo(points[next].X, points[next].Y);
+                ++next;
+                continue;
+            }
+            along += budget;
+            budget = 0.0f;
+            const Platform::Vector2 at =
+                points[next - 1] + (points[next] - points[next - 1]) * (along / steps);
+            script.MoveTo(at.X, at.Y);
+        }
+    }
+    script.Release().NextFrame();
     while (!script.Finished())
         Step();
 }

@@ -131,8 +131,10 @@ public:
     void StepFrames(int frames);
     void StepSeconds(float seconds);
     // A press on the first cell's screen position, one cell per frame, and a
-    // release on the last.
-    void DragAcross(std::span<const BoardCell> cells);
+    // release on the last. A faster finger covers `cellsPerFrame` cell steps
+    // (a diagonal step counts one) in each frame, reporting each cell it
+    // passes on the way and where it stands when the frame ends.
+    void DragAcross(std::span<const BoardCell> cells, float cellsPerFrame = 1.0f);
     void DragAcross(std::initializer_list<BoardCell> cells);
     // A press and, a frame later, a release at a screen point (pixels, y down).
     void TapAt(Platform::Vector2 screen);

@@ -10,6 +10,7 @@
 #include "game/ScoreWidget.h"
 #include "meta/CheckForFreeLives.h"
 #include "platform/ecs/World.h"
+#include "platform/gui/Label.h"
 #include "platform/prefs/IPrefs.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/GameObject.h"
@@ -104,6 +105,8 @@ void GameScreen::InitializeWidgets(TilePools& tilePools)
         goalsWidget->Initialize(levelData.Goals, tilePools);
     if (scoreWidget)
         scoreWidget->Initialize(levelData);
+    if (levelLabel)
+        levelLabel->SetText("Level " + std::to_string(levelData.Number));
 }
 
 void GameScreen::EnableGameSystems()

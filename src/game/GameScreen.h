@@ -112,6 +112,8 @@ public:
     // The scene's widgets, wired by the HUD builder.
     void SetGoalsWidget(GoalsWidget* widget) { goalsWidget = widget; }
     void SetScoreWidget(ScoreWidget* widget) { scoreWidget = widget; }
+    // Shows "Level N" once the level is read.
+    void SetLevelLabel(Platform::Gui::Label* label) { levelLabel = label; }
     // The scene's overlays, wired by the controls builder.
     void SetTopCanvas(Platform::GameObject* canvas) { topCanvas = canvas; }
     void SetPowerupOverlay(Platform::GameObject* canvas, Platform::Gui::Image* image,
@@ -143,6 +145,7 @@ private:
 
     GoalsWidget* goalsWidget = nullptr;
     ScoreWidget* scoreWidget = nullptr;
+    Platform::Gui::Label* levelLabel = nullptr;
     Platform::GameObject* topCanvas = nullptr;
     Platform::GameObject* powerupCanvas = nullptr;
     Platform::Gui::Image* powerupImage = nullptr;

@@ -15,6 +15,9 @@ namespace Quillaby::Sim
 namespace
 {
 
+// More than any board's diagonal: the whole drag in one frame.
+constexpr float MaxDragSpeed = 32.0f;
+
 template <class T> std::optional<T> ParseNumber(std::string_view text)
 {
     T value{};
@@ -235,6 +238,16 @@ bool ParseValue(const std::string& name, const std::string& value, SimArguments&
         parsed.Seed = seed.value_or(0);
         return bool(seed);
     }
+    else if (name == "--drag-speed")
+    {
+        const auto speed = ParseNumber<float>(value);
+        const bool valid = speed && *speed > 0 && *speed <= MaxDragSpeed;
+        if (!valid)
+            error = "--drag-speed: \"" + value + "\" is not a number of cells above 0 and up to " +
+                    std::to_string(int(MaxDragSpeed));
+        parsed.DragSpeed = valid ? *speed : 1.0f;
+        return valid;
+    }
     else if (name == "--colors")
     {
         const auto colors = ParseColors(value, error);
@@ -267,10 +280,10 @@ bool ParseOption(const std::vector<std::string>& args, std::size_t& i, SimArgume
             parsed.Steps.push_back({kind, {}, {}});
             return true;
         }
-    static const std::string_view valued[] = {"--scene", "--level",  "--levels",    "--config",
-                                              "--seed",  "--colors", "--store",     "--clock",
-                                              "--drag",  "--press",  "--wait",      "--relaunch",
-                                              "--tap",   "--window", "--screenshot"};
+    static const std::string_view valued[] = {
+        "--scene",    "--level", "--levels",     "--config",    "--seed",  "--colors",
+        "--store",    "--clock", "--drag-speed", "--drag",      "--press", "--wait",
+        "--relaunch", "--tap",   "--window",     "--screenshot"};
     if (std::find(std::begin(valued), std::end(valued), name) == std::end(valued))
     {
         error = "unknown argument \"" + name + "\"";

@@ -260,7 +260,7 @@ bool Simulation::Play(const SimStep& step, nlohmann::json& out)
     switch (step.Action)
     {
     case SimStep::Kind::Drag:
-        game->DragAcross(step.Cells);
+        game->DragAcross(step.Cells, arguments.DragSpeed);
         cleared = counter->TakeMatches() > 0;
         break;
     case SimStep::Kind::Restart:
