@@ -1,12 +1,20 @@
 #pragma once
 
+#include "game/GoalSprites.h"
+
 namespace Quillaby::Platform
 {
+class GameObject;
 class Scene;
+namespace Anim
+{
+class ParticleSystem;
+}
 namespace Render
 {
 class SpriteAtlas;
-}
+struct Sprite;
+} // namespace Render
 } // namespace Quillaby::Platform
 
 namespace Quillaby
@@ -32,6 +40,12 @@ void Build(Platform::Scene& scene, Platform::Render::SpriteAtlas& atlas, GameScr
 ScoreWidget& BuildScore(Platform::Scene& scene, Platform::Render::SpriteAtlas& atlas);
 void BuildMoves(Platform::Scene& scene, Platform::Render::SpriteAtlas& atlas);
 GoalsWidget& BuildGoals(Platform::Scene& scene, Platform::Render::SpriteAtlas& atlas);
+
+// The goal icons of the HUD, also shown by the goal popups.
+GoalSprites GoalIcons(Platform::Render::SpriteAtlas& atlas);
+// Small gold stars that leap from `star` (a UI object) and fall, played on demand.
+Platform::Anim::ParticleSystem& StarBurst(Platform::GameObject& star,
+                                          const Platform::Render::Sprite* sprite);
 
 } // namespace GameHud
 

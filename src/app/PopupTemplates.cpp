@@ -1,5 +1,6 @@
 #include "app/PopupTemplates.h"
 
+#include "app/GamePopupTemplates.h"
 #include "app/TemplateArt.h"
 #include "app/UiKit.h"
 #include "meta/BuyCoinsPopup.h"
@@ -138,6 +139,8 @@ void Lives(SpriteAtlas& atlas, GameObject& root, const GameConfiguration& config
     UiKit::PopupCloseButton(atlas, root).OnClick.AddListener([&popup] { popup.Close(); });
 }
 
+} // namespace
+
 void Register(Resources& resources, const char* className, Builder build)
 {
     resources.Register<Prefab>(std::string(Popup::ResourceFolder) + className,
@@ -145,8 +148,6 @@ void Register(Resources& resources, const char* className, Builder build)
                                    return Prefab{className, build};
                                });
 }
-
-} // namespace
 
 void RegisterAll(Resources& resources, SpriteAtlas& atlas, const GameConfiguration& config)
 {
@@ -157,6 +158,7 @@ void RegisterAll(Resources& resources, SpriteAtlas& atlas, const GameConfigurati
              [&atlas](GameObject& root) { Confirmation(atlas, root); });
     Register(resources, LoadingPopup::Name, [&atlas](GameObject& root) { Loading(atlas, root); });
     Register(resources, BuyCoinsPopup::Name, [&atlas](GameObject& root) { CoinShop(atlas, root); });
+    GamePopupTemplates::RegisterAll(resources, atlas, config);
 }
 
 } // namespace Quillaby::PopupTemplates

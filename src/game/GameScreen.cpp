@@ -5,7 +5,8 @@
 #include "core/GameplayConstants.h"
 #include "core/events/CreateLevelEvent.h"
 #include "game/GoalsWidget.h"
-#include "game/LevelColorOrder.h"
+#include "game/LevelGoalsPopup.h"
+#include "game/PausePopup.h"
 #include "game/ScoreWidget.h"
 #include "meta/CheckForFreeLives.h"
 #include "platform/ecs/World.h"
@@ -51,9 +52,8 @@ void GameScreen::Start()
     // run over an empty board.
     if (levelData.Width == 0)
         return;
-    // The level-goals popup opens here once the popups exist; until then the
-    // screen takes the level's colour order out of the store in its place.
-    TakeLevelColorOrder(GetServices().Get<Platform::IPrefs>());
+    OpenPopup<LevelGoalsPopup>(std::string(Popup::ResourceFolder) + LevelGoalsPopup::Name,
+                               [this](LevelGoalsPopup& popup) { popup.SetGoals(levelData); });
     EnableGameSystems();
     InitializeSystems();
 }
@@ -145,7 +145,14 @@ void GameScreen::OnGameRestarted()
 
 void GameScreen::OnSettingsButtonPressed()
 {
-    OpenPopup<Popup>("Popups/PausePopup");
+    if (AcceptsPlayControls())
+        OpenPopup<PausePopup>(std::string(Popup::ResourceFolder) + PausePopup::Name);
+}
+
+bool GameScreen::AcceptsPlayControls() const
+{
+    return !HasOpenPopups() && LoadingPopups() == 0 && !isPlayingEndGameSequence && !playerWon &&
+           !playerLost;
 }
 
 void GameScreen::PenalizePlayer()
@@ -156,9 +163,32 @@ void GameScreen::PenalizePlayer()
 
 void GameScreen::ExitGame()
 {
+    if (!AcceptsPlayControls())
+        return;
+    CloseTopCanvas();
     PenalizePlayer();
     if (auto* transition = GetComponent<ScreenTransition>())
         transition->PerformTransition();
+}
+
+void GameScreen::OpenTopCanvas()
+{
+    if (topCanvas)
+        topCanvas->SetActive(true);
+}
+
+void GameScreen::CloseTopCanvas()
+{
+    if (topCanvas)
+        topCanvas->SetActive(false);
+}
+
+void GameScreen::SetPowerupOverlay(Platform::GameObject* canvas, Platform::Gui::Image* image,
+                                   Platform::Gui::Label* text)
+{
+    powerupCanvas = canvas;
+    powerupImage = image;
+    powerupText = text;
 }
 
 } // namespace Quillaby

@@ -58,9 +58,11 @@ std::optional<std::vector<int>> ParseColors(std::string_view text, std::string& 
     return colors;
 }
 
-std::optional<SimStep> ParseDrag(const std::string& text, std::string& error)
+// A drag's cells ("x,y x,y ..."), or a tap's one cell.
+std::optional<SimStep> ParseCells(const std::string& name, const std::string& text,
+                                  SimStep::Kind kind, std::string& error)
 {
-    SimStep step{SimStep::Kind::Drag, text, {}};
+    SimStep step{kind, text, {}};
     std::istringstream words(text);
     for (std::string word; words >> word;)
     {
@@ -69,14 +71,19 @@ std::optional<SimStep> ParseDrag(const std::string& text, std::string& error)
         const auto y = xy.size() == 2 ? ParseNumber<std::int32_t>(xy[1]) : std::nullopt;
         if (!x || !y || *x < 0 || *y < 0)
         {
-            error = "--drag \"" + text + "\": \"" + word + "\" is not a cell x,y";
+            error = name + " \"" + text + "\": \"" + word + "\" is not a cell x,y";
             return std::nullopt;
         }
         step.Cells.push_back({*x, *y});
     }
     if (step.Cells.empty())
     {
-        error = "--drag: no cells given";
+        error = name + ": no cells given";
+        return std::nullopt;
+    }
+    if (kind == SimStep::Kind::Tap && step.Cells.size() != 1)
+    {
+        error = name + " \"" + text + "\": a tap takes one cell x,y";
         return std::nullopt;
     }
     return step;
@@ -168,7 +175,11 @@ std::optional<SimStep> ParseStep(const std::string& name, const std::string& val
         return ParseSeconds(name, value, SimStep::Kind::Wait, MaxWaitSeconds, error);
     if (name == "--relaunch")
         return ParseSeconds(name, value, SimStep::Kind::Relaunch, MaxRelaunchSeconds, error);
-    return ParseDrag(value, error);
+    if (name == "--screenshot")
+        return SimStep{SimStep::Kind::Screenshot, value, {}};
+    if (name == "--tap")
+        return ParseCells(name, value, SimStep::Kind::Tap, error);
+    return ParseCells(name, value, SimStep::Kind::Drag, error);
 }
 
 bool ParseValue(const std::string& name, const std::string& value, SimArguments& parsed,
@@ -200,6 +211,20 @@ bool ParseValue(const std::string& name, const std::string& value, SimArguments&
     }
     else if (name == "--level")
         parsed.Level = value;
+    else if (name == "--window")
+    {
+        const auto size = Split(value, 'x');
+        const auto width = size.size() == 2 ? ParseNumber<int>(size[0]) : std::nullopt;
+        const auto height = size.size() == 2 ? ParseNumber<int>(size[1]) : std::nullopt;
+        const bool fits = width && height && *width >= MinScreenSide && *height >= MinScreenSide &&
+                          *width <= MaxScreenSide && *height <= MaxScreenSide;
+        if (!fits)
+            error = "--window: \"" + value + "\" is not WxH, each " +
+                    std::to_string(MinScreenSide) + " to " + std::to_string(MaxScreenSide);
+        parsed.ScreenWidth = fits ? *width : parsed.ScreenWidth;
+        parsed.ScreenHeight = fits ? *height : parsed.ScreenHeight;
+        return fits;
+    }
     else if (name == "--config")
         parsed.Config = value;
     else if (name == "--seed")
@@ -237,9 +262,10 @@ bool ParseOption(const std::vector<std::string>& args, std::size_t& i, SimArgume
             {name == "--restart" ? SimStep::Kind::Restart : SimStep::Kind::Continue, {}, {}});
         return true;
     }
-    static const std::string_view valued[] = {"--scene", "--level",  "--levels", "--config",
-                                              "--seed",  "--colors", "--store",  "--clock",
-                                              "--drag",  "--press",  "--wait",   "--relaunch"};
+    static const std::string_view valued[] = {"--scene", "--level",  "--levels",    "--config",
+                                              "--seed",  "--colors", "--store",     "--clock",
+                                              "--drag",  "--press",  "--wait",      "--relaunch",
+                                              "--tap",   "--window", "--screenshot"};
     if (std::find(std::begin(valued), std::end(valued), name) == std::end(valued))
     {
         error = "unknown argument \"" + name + "\"";

@@ -22,10 +22,14 @@ struct SimStep
         Wait,
         // The game closed, Seconds pass, and it starts again on Home.
         Relaunch,
+        // A press and release at the centre of Cells' one cell.
+        Tap,
+        // A PNG of the screen written to the file Text.
+        Screenshot,
     };
 
     Kind Action = Kind::Drag;
-    // The drag as given ("x,y x,y"), or the button's name; empty for the other kinds.
+    // The drag or tap as given ("x,y x,y"), or the button's name; empty for the other kinds.
     std::string Text;
     std::vector<BoardCell> Cells;
     double Seconds = 0;
