@@ -3,7 +3,6 @@
 #include "app/ArtPalette.h"
 #include "app/TemplateArt.h"
 #include "game/GameScreen.h"
-#include "game/GoalSprites.h"
 #include "game/GoalWidget.h"
 #include "game/GoalsWidget.h"
 #include "game/ScoreWidget.h"
@@ -20,6 +19,7 @@
 #include "platform/render/SpriteAtlas.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "ui/GoalSprites.h"
 
 #include <string>
 

@@ -1,6 +1,7 @@
 #include "app/PopupTemplates.h"
 
 #include "app/GamePopupTemplates.h"
+#include "app/MetaPopupTemplates.h"
 #include "app/TemplateArt.h"
 #include "app/UiKit.h"
 #include "meta/BuyCoinsPopup.h"
@@ -159,6 +160,7 @@ void RegisterAll(Resources& resources, SpriteAtlas& atlas, const GameConfigurati
     Register(resources, LoadingPopup::Name, [&atlas](GameObject& root) { Loading(atlas, root); });
     Register(resources, BuyCoinsPopup::Name, [&atlas](GameObject& root) { CoinShop(atlas, root); });
     GamePopupTemplates::RegisterAll(resources, atlas, config);
+    MetaPopupTemplates::RegisterAll(resources, atlas);
 }
 
 } // namespace Quillaby::PopupTemplates

@@ -1,11 +1,14 @@
 #include "meta/HomeScreen.h"
 
+#include "meta/SettingsPopup.h"
 #include "platform/prefs/IPrefs.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/Services.h"
 #include "sound/SoundSwitches.h"
 #include "sound/SoundSystem.h"
 #include "ui/SpriteSwapper.h"
 
+#include <string>
 #include <string_view>
 
 namespace Quillaby
@@ -25,12 +28,14 @@ void Show(SpriteSwapper* swapper, const Platform::IPrefs& prefs, std::string_vie
 void HomeScreen::Start()
 {
     BaseScreen::Start();
+    if (purchaseManagerPrefab && !GetScene().Find(PurchaseManagerName))
+        GetScene().Instantiate(*purchaseManagerPrefab);
     UpdateButtons();
 }
 
 void HomeScreen::OnSettingsButtonPressed()
 {
-    OpenPopup<Popup>("Popups/SettingsPopup");
+    OpenPopup<SettingsPopup>(std::string(Popup::ResourceFolder) + SettingsPopup::Name);
 }
 
 void HomeScreen::OnMusicButtonPressed()

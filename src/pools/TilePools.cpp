@@ -30,7 +30,7 @@ void TilePools::Initialize(const LevelData& levelData)
 {
     InitializePools();
     if (!GetServices().Get<Platform::IPrefs>().HasKey(NumAvailableColorsKey))
-        StoreShuffledColors(levelData);
+        StoreShuffledColors(GetServices().Get<Platform::IPrefs>(), levelData);
     ReadColorOrder();
 }
 
@@ -43,14 +43,15 @@ void TilePools::InitializePools()
     ObjectPool::InitializeEach({lightBackgroundTilePool, darkBackgroundTilePool});
 }
 
-void TilePools::StoreShuffledColors(const LevelData& levelData)
+std::vector<ColorTileType> TilePools::StoreShuffledColors(Platform::IPrefs& prefs,
+                                                          const LevelData& levelData)
 {
     std::vector<ColorTileType> colors = levelData.AvailableColors;
     ListShuffle::Shuffle(colors);
-    Platform::IPrefs& prefs = GetServices().Get<Platform::IPrefs>();
     prefs.SetInt(NumAvailableColorsKey, int(colors.size()));
     for (std::size_t i = 0; i < colors.size(); ++i)
         prefs.SetInt(AvailableColorKey(int(i)), int(colors[i]));
+    return colors;
 }
 
 void TilePools::ReadColorOrder()

@@ -18,6 +18,10 @@ namespace Quillaby
 {
 
 class ObjectPool;
+namespace Platform
+{
+class IPrefs;
+}
 
 // The game scene's pools of board objects, indexed by the enumeration numbers,
 // and the level's random colour order.
@@ -30,6 +34,10 @@ public:
     {
         return ProgressKeys::AvailableColors(position);
     }
+    // Shuffles the level's colours and stores them as the order of the next
+    // level start; answers the order stored.
+    static std::vector<ColorTileType> StoreShuffledColors(Platform::IPrefs& prefs,
+                                                          const LevelData& levelData);
 
     // Wired in the scene. Slot and blocker lists may hold null entries; the
     // Normal slot entry is never used.
@@ -74,7 +82,6 @@ public:
 
 private:
     void InitializePools();
-    void StoreShuffledColors(const LevelData& levelData);
     void ReadColorOrder();
 
     std::vector<ObjectPool*> colorTilePools;
