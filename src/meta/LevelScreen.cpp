@@ -102,9 +102,18 @@ void LevelScreen::PutAvatar(Vector2 local)
 {
     if (!avatar)
         return;
-    auto& position = avatar->GetGameObject().GetTransform().LocalPosition;
+    Platform::GameObject& object = avatar->GetGameObject();
+    auto& position = object.GetTransform().LocalPosition;
     position.X = local.X;
     position.Y = local.Y;
+    // Pinned to the layer's pivot, its layout position is that same offset, so
+    // the next layout pass keeps it there.
+    const auto* layer = object.Parent()->GetComponent<Platform::Gui::RectTransform>();
+    if (auto* rect = object.GetComponent<Platform::Gui::RectTransform>(); rect && layer)
+    {
+        rect->Layout.AnchorMin = rect->Layout.AnchorMax = layer->Layout.Pivot;
+        rect->Layout.AnchoredPosition = local;
+    }
 }
 
 void LevelScreen::Walk(Vector2 to)
