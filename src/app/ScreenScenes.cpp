@@ -68,16 +68,18 @@ ScreenTransition& TransitionTo(GameObject& object, const char* sceneName)
     return transition;
 }
 
-// The scene's screen canvas over a full-screen picture, and the parts every
-// screen scene has: the frame rate and the sound.
+// The scene's screen canvas, over a full-screen picture unless `background`
+// is empty (a screen its own pictures cover), and the parts every screen
+// scene has: the frame rate and the sound.
 Gui::Canvas& ScreenCanvas(Scene& scene, const std::string& background)
 {
     scene.CreateObject("SetFps").AddComponent<SetFps>();
     GameScene::BuildSound(scene);
     Gui::Canvas& canvas = UiFactory::CreateCanvas(scene, "Canvas", ScreenCanvasOrder);
-    UiFactory::CreateImage(scene, "Background", &canvas.GetGameObject(), RectLayout::Stretch(),
-                           TemplateArt::Find(AtlasOf(scene), background))
-        .RaycastTarget = false;
+    if (!background.empty())
+        UiFactory::CreateImage(scene, "Background", &canvas.GetGameObject(), RectLayout::Stretch(),
+                               TemplateArt::Find(AtlasOf(scene), background))
+            .RaycastTarget = false;
     return canvas;
 }
 
@@ -201,7 +203,8 @@ void BuildMap(Scene& scene, const GameConfiguration& config)
 {
     SpriteAtlas& atlas = AtlasOf(scene);
     LivesAndCoins::AddLifeRegeneration(scene);
-    Gui::Canvas& canvas = ScreenCanvas(scene, "map_background");
+    // The header band and the map's pictures cover the whole screen.
+    Gui::Canvas& canvas = ScreenCanvas(scene, "");
     GameObject& root = canvas.GetGameObject();
     GameObject& object = scene.CreateObject(LevelScreen::ObjectName);
     auto& screen = object.AddComponent<LevelScreen>();

@@ -7,8 +7,9 @@ namespace Quillaby
 
 // Quillaby on the map. Once floating it bobs gently above where it stands.
 // The bob follows game time, not frames, so it looks the same at any frame
-// rate, and moves only AmbientFps times a second, asking the window loop for
-// no more frames than that: a map at rest stays almost free.
+// rate. It steps only AmbientFps times a second and asks the window loop for
+// no more frames than that: each step redraws the whole screen, and a map at
+// rest must stay almost free (a few % of a core on a software renderer).
 class LevelAvatar : public Platform::Behaviour
 {
 public:
@@ -16,7 +17,7 @@ public:
     static constexpr float BobHeight = 14.0f;
     // Radians of the bob per second of game time.
     static constexpr float BobSpeed = 2.0f;
-    static constexpr int AmbientFps = 15;
+    static constexpr int AmbientFps = 2;
 
     bool floating = false;
     float runningTime = 0;
