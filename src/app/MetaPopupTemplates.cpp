@@ -65,7 +65,7 @@ void StartGame(SpriteAtlas& atlas, GameObject& root)
     CardText(root, "GoalsTitle", RectLayout::Pinned({0.5f, 1}, {700, 70}, {0, -400}), "Goals", 54);
     popup.sprites = GameHud::GoalIcons(atlas);
     popup.goalGroup =
-        &GamePopupTemplates::Row(root, "GoalGroup", 450, GamePopupTemplates::GoalItemHeight);
+        &GamePopupTemplates::Row(root, "GoalGroup", 570, GamePopupTemplates::GoalItemHeight);
     popup.goalPrefab = GamePopupTemplates::GoalItemPrefab();
     popup.playButton =
         &UiKit::WideButton(atlas, root, "Play", {0.5f, 0}, {0, 150}, "button_green", "Play");
@@ -83,16 +83,17 @@ Gui::Slider& Switch(SpriteAtlas& atlas, GameObject& card, const std::string& nam
 {
     AnimatedButton& button = UiKit::PlainButton(
         card, name, RectLayout::Pinned({1, 1}, SwitchSize, {-220, y}), Render::Color{0, 0, 0, 0});
-    Gui::Slider& slider = UiFactory::CreateSlider(
-        card.GetScene(), "Slider", &button.GetGameObject(), RectLayout::Stretch(20, 28, 20, 28),
-        SwitchTrack, SwitchOn, Render::Color::White());
+    Gui::Slider& slider =
+        UiFactory::CreateSlider(card.GetScene(), "Slider", &button.GetGameObject(),
+                                RectLayout::Pinned({0.5f, 0.5f}, {SwitchSize.X - 60, 36}),
+                                SwitchTrack, SwitchOn, Render::Color::White());
     slider.WholeNumbers = true;
     slider.Interactable = false;
     for (Gui::Image* part :
          {slider.GetComponent<Gui::Image>(), slider.Fill->GetComponent<Gui::Image>(),
           slider.Handle->GetComponent<Gui::Image>()})
         part->RaycastTarget = false;
-    slider.Handle->GetComponent<Gui::Image>()->Sprite = TemplateArt::Find(atlas, "selection_dot");
+    slider.Handle->GetComponent<Gui::Image>()->Sprite = TemplateArt::Find(atlas, "switch_knob");
     button.OnClick.AddListener([&slider] { slider.SetValue(1 - slider.Value()); });
     return slider;
 }
