@@ -40,6 +40,8 @@ void Build(Platform::Scene& scene, Platform::Render::SpriteAtlas& atlas, GameScr
 ScoreWidget& BuildScore(Platform::Scene& scene, Platform::Render::SpriteAtlas& atlas);
 void BuildMoves(Platform::Scene& scene, Platform::Render::SpriteAtlas& atlas);
 GoalsWidget& BuildGoals(Platform::Scene& scene, Platform::Render::SpriteAtlas& atlas);
+// The board's "No more moves" notice, hidden until a shuffle shows it.
+void BuildShuffleNotice(Platform::Scene& scene);
 
 // The goal icons of the HUD, also shown by the goal popups.
 GoalSprites GoalIcons(Platform::Render::SpriteAtlas& atlas);

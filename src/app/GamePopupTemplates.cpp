@@ -101,7 +101,7 @@ void LevelGoals(SpriteAtlas& atlas, GameObject& root)
     auto& popup = root.AddComponent<LevelGoalsPopup>();
     UiKit::PopupTitle(root, "Goals");
     popup.sprites = GameHud::GoalIcons(atlas);
-    popup.goalGroup = &Row(root, "GoalGroup", 200, GoalItemSize.Y);
+    popup.goalGroup = &Row(root, "GoalGroup", 290, GoalItemSize.Y);
     popup.goalPrefab = GoalItemPrefab();
     CardText(root, "Hint", RectLayout::Pinned({0.5f, 0}, {760, 70}, {0, 80}), "Collect them all!",
              48);
@@ -120,6 +120,7 @@ void EndGameBody(SpriteAtlas& atlas, GameObject& root, EndGamePopup& popup, floa
     popup.endGameGoalWidgetPrefab = ResultItemPrefab(atlas);
     UiKit::WideButton(atlas, root, "Replay", {0.5f, 0}, {-200, 130}, "button_blue", "Replay")
         .OnClick.AddListener([&popup] { popup.OnReplayButtonPressed(); });
+    // "Close": the way back to the map.
     UiKit::WideButton(atlas, root, "Close", {0.5f, 0}, {200, 130}, "button_green", "Map")
         .OnClick.AddListener([&popup] { popup.OnCloseButtonPressed(); });
     ToMap(root);
@@ -160,8 +161,6 @@ void Win(SpriteAtlas& atlas, GameObject& root)
                     particles->Play();
         });
     EndGameBody(atlas, root, popup, 470);
-    UiKit::PopupCloseButton(atlas, root)
-        .OnClick.AddListener([&popup] { popup.OnCloseButtonPressed(); });
 }
 
 void Lose(SpriteAtlas& atlas, GameObject& root)
@@ -172,8 +171,6 @@ void Lose(SpriteAtlas& atlas, GameObject& root)
     auto& sound = root.AddComponent<PlaySound>();
     popup.OnOpen.AddListener([&sound] { sound.Play(LosePopup::RainSound); });
     EndGameBody(atlas, root, popup, 190);
-    UiKit::PopupCloseButton(atlas, root)
-        .OnClick.AddListener([&popup] { popup.OnCloseButtonPressed(); });
 }
 
 void OutOfMoves(SpriteAtlas& atlas, GameObject& root, const GameConfiguration& config)
@@ -234,7 +231,7 @@ void Award(SpriteAtlas& atlas, GameObject& root)
     Picture(root, "Star", RectLayout::Pinned({0.5f, 0.5f}, {130, 130}, {0, 0}),
             TemplateArt::Find(atlas, "star_lit"));
     CardText(root, "Message", RectLayout::Pinned({0.5f, 0}, {760, 80}, {0, 80}),
-             "Moves left turn into boosters!", 48);
+             "Moves left turn into boosters!", 42);
 }
 
 } // namespace

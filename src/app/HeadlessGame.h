@@ -7,6 +7,7 @@
 #include "platform/input/ScriptedInput.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/scene/Vector2.h"
+#include "platform/time/Time.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -51,6 +52,10 @@ public:
         bool Drawing = false;
         // A configuration file to play with; empty: the game's own.
         std::filesystem::path Configuration;
+        // Game time per frame. A step longer than every wait of the game (the
+        // bots' 1 s) ends each fall, blast delay and timed step in one frame:
+        // the same events in the same order, in far fewer frames.
+        float FrameStep = Platform::Time::FixedStep;
         // A folder whose level files (N.json) the game starts with; empty: none.
         std::filesystem::path Levels;
         // A store and a clock kept by the caller (see GameAppOptions); null:
@@ -86,6 +91,11 @@ public:
     void StartLevelNumber(int number);
     // Writes a level file without starting it.
     void WriteLevel(int number, const std::string& text);
+    // Starts a level written before, as from the map.
+    void StartWrittenLevel(int number);
+    // Restarts the play's random draws (tiles, colour order) from `seed`, as a
+    // fresh boot with that seed would.
+    void Reseed(std::uint32_t seed);
     // Loads the game scene, steps the two frames that build the board and, unless
     // Options::KeepLevelGoalsPopup, on until the level-goals popup has closed
     // itself; the level is whatever the game screen chooses.
@@ -121,8 +131,8 @@ public:
     // Steps until the board is at rest two frames in a row; false when it is
     // not within `maxSeconds` of game time (a stuck board).
     bool Settle(float maxSeconds = 20.0f);
-    // Input unlocked (or locked by a verdict or an open popup), no gravity, refill or booster request waiting, no
-    // tile still to animate, no tween or timed step running.
+    // Input unlocked (or locked by a verdict or an open popup), no gravity, refill or booster
+    // request waiting, no tile still to animate, no tween or timed step running.
     bool IsAtRest();
 
     Platform::Vector2 CellScreenPosition(BoardCell cell);
@@ -143,7 +153,6 @@ public:
     bool Screenshot(const std::string& path);
 
 private:
-    void StartWrittenLevel(int number);
     void Step();
     // Records newly pushed popups and the texts of those still open.
     void WatchPopups();

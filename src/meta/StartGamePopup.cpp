@@ -32,7 +32,9 @@ void StartGamePopup::LoadLevelData(int levelNum)
     const auto level = FileUtils::LoadLevel(GetServices().Get<Platform::Resources>(), levelNum);
     if (!level.Ok())
         return;
-    const std::vector<ColorTileType> order = TilePools::StoreShuffledColors(prefs, *level.Value);
+    std::vector<ColorTileType> order;
+    for (const int color : TilePools::StoreShuffledColors(prefs, *level.Value))
+        order.push_back(ColorTileType(color));
     if (goalGroup && goalPrefab)
         ShowGoalItems(*goalGroup, *goalPrefab, sprites, level.Value->Goals, order);
 }

@@ -11,8 +11,10 @@
 #include "systems/CollectTilesGoalTrackingSystem.h"
 #include "systems/FillEmptySlotsSystem.h"
 #include "systems/GravitySystem.h"
+#include "systems/HintSystem.h"
 #include "systems/LevelCreationSystem.h"
 #include "systems/PlayerInputSystem.h"
+#include "systems/ShuffleBoardSystem.h"
 #include "systems/UpdateRemainingMovesUiSystem.h"
 #include "systems/UpdateScoreSystem.h"
 
@@ -55,6 +57,7 @@ using GameSystems =
                     SimulationRow<FillEmptySlotsSystem, CallsInitialize::Yes>,
                     SimulationRow<BoosterCreationSystem, CallsInitialize::Yes>,
                     SimulationRow<BoosterResolutionSystem, CallsInitialize::Yes>,
+                    SimulationRow<ShuffleBoardSystem, CallsInitialize::Yes>,
                     // Its count comes through Initialize(moves) from level creation.
                     SimulationRow<UpdateRemainingMovesUiSystem, CallsInitialize::No>,
                     SimulationRow<UpdateScoreSystem, CallsInitialize::Yes>,
@@ -63,6 +66,7 @@ using GameSystems =
                     SimulationRow<CollectSlotsGoalTrackingSystem, CallsInitialize::Yes>,
                     SimulationRow<CollectBlockersGoalTrackingSystem, CallsInitialize::Yes>,
                     SimulationRow<CollectCollectiblesGoalTrackingSystem, CallsInitialize::Yes>,
+                    SimulationRow<HintSystem, CallsInitialize::Yes>,
                     PresentationRow<AnimateGravitySystem, CallsInitialize::No>,
                     PresentationRow<PlayerInputSystem, CallsInitialize::Yes>>;
 

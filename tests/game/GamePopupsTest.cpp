@@ -10,6 +10,7 @@
 #include "game/WinPopup.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/gui/Image.h"
+#include "platform/gui/Label.h"
 #include "platform/prefs/IPrefs.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -489,6 +490,44 @@ INSTANTIATE_TEST_SUITE_P(Steps, RestartPending,
                                          PendingCase{"TheLosePopup", 1, FarColor6, "LosePopup"}),
                          [](const testing::TestParamInfo<PendingCase>& info)
                          { return info.param.Name; });
+
+TEST_F(GamePopups, TheTopCanvasShowsWhileTheOutOfMovesPopupIsOpen)
+{
+    Start(1, FarColor6);
+    const Platform::GameObject* top = game.Scene().Find("TopCanvas");
+    ASSERT_NE(top, nullptr);
+    EXPECT_FALSE(top->ActiveSelf());
+    PlayTopChain();
+    ASSERT_TRUE(game.Settle());
+    EXPECT_TRUE(top->ActiveSelf());
+    Press("Quit");
+    EXPECT_FALSE(top->ActiveSelf());
+}
+
+TEST_F(GamePopups, ThePowerupOverlayFadesInWithItsHintAndOutAgain)
+{
+    Start(5, FarColor6);
+    Platform::GameObject* overlay = game.Scene().Find("PowerupCanvas");
+    ASSERT_NE(overlay, nullptr);
+    const auto* dim = overlay->Find("Dim")->GetComponent<Platform::Gui::Image>();
+    const auto* hint = overlay->Find("Hint")->GetComponent<Platform::Gui::Label>();
+    EXPECT_FALSE(overlay->ActiveSelf());
+
+    game.Screen().EnablePowerupOverlay();
+    game.Screen().SetPowerupText("Select a tile");
+    game.StepSeconds(0.45f);
+    EXPECT_TRUE(overlay->ActiveSelf());
+    EXPECT_NEAR(dim->Opacity, 220.0f / 255.0f, 1e-3f);
+    EXPECT_NEAR(hint->Opacity, 1.0f, 1e-3f);
+    EXPECT_EQ(hint->Text(), "Select a tile");
+
+    game.Screen().DisablePowerupOverlay();
+    game.StepSeconds(0.2f);
+    EXPECT_TRUE(overlay->ActiveSelf()) << "still fading";
+    game.StepSeconds(0.15f);
+    EXPECT_FALSE(overlay->ActiveSelf());
+    EXPECT_NEAR(dim->Opacity, 0.0f, 1e-3f);
+}
 
 } // namespace
 } // namespace Quillaby

@@ -49,7 +49,8 @@ protected:
 
 TEST_F(QuillabySimPlay, AWinShowsItsPopupAndStoresStarsAndScore)
 {
-    const json out = RunJson({"--level", Level(5, Color1Goal), "--drag", TopChain});
+    const json out =
+        RunJson({"--level", Level(5, Color1Goal), "--drag", TopChain, "--press", "Close"});
 
     const json& opened = out["initial"]["opened"];
     ASSERT_EQ(Names(opened), json({"LevelGoalsPopup"}));
@@ -62,6 +63,7 @@ TEST_F(QuillabySimPlay, AWinShowsItsPopupAndStoresStarsAndScore)
                 ElementsAre("Level complete!", "Score", "30", "Replay", "Map"));
     EXPECT_EQ(out["store"]["level_stars_2"], 1);
     EXPECT_EQ(out["store"]["level_score_2"], 30);
+    EXPECT_EQ(out["steps"].at(1)["scene"], "Map") << "close leads back to the map";
 }
 
 TEST_F(QuillabySimPlay, OutOfMovesBuysExtraMovesAndThenWins)
