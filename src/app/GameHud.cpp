@@ -5,7 +5,6 @@
 #include "app/TemplateArt.h"
 #include "game/GameScreen.h"
 #include "game/GameScreenFit.h"
-#include "game/GoalSprites.h"
 #include "game/GoalWidget.h"
 #include "game/GoalsWidget.h"
 #include "game/MoveScorePopup.h"
@@ -24,6 +23,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "systems/ShuffleBoardSystem.h"
+#include "ui/GoalSprites.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/GoalSprites.h"
+#include "ui/GoalSprites.h"
 
 namespace Quillaby::Platform
 {

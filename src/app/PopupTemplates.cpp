@@ -2,6 +2,7 @@
 
 #include "app/CoinShopTemplate.h"
 #include "app/GamePopupTemplates.h"
+#include "app/MetaPopupTemplates.h"
 #include "app/TemplateArt.h"
 #include "app/UiKit.h"
 #include "meta/BuyCoinsPopup.h"
@@ -156,6 +157,7 @@ void RegisterAll(Resources& resources, SpriteAtlas& atlas, const GameConfigurati
              [&atlas, &config, &coins, entry](GameObject& root)
              { CoinShopTemplate::Build(atlas, root, config, coins, *entry); });
     GamePopupTemplates::RegisterAll(resources, atlas, config);
+    MetaPopupTemplates::RegisterAll(resources, atlas);
 }
 
 } // namespace Quillaby::PopupTemplates

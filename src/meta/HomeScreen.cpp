@@ -3,12 +3,15 @@
 #include "core/GameConfiguration.h"
 #include "meta/CoinsSystem.h"
 #include "meta/PurchaseManager.h"
+#include "meta/SettingsPopup.h"
 #include "platform/prefs/IPrefs.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/Services.h"
 #include "sound/SoundSwitches.h"
 #include "sound/SoundSystem.h"
 #include "ui/SpriteSwapper.h"
 
+#include <string>
 #include <string_view>
 
 namespace Quillaby
@@ -35,7 +38,7 @@ void HomeScreen::Start()
 
 void HomeScreen::OnSettingsButtonPressed()
 {
-    OpenPopup<Popup>("Popups/SettingsPopup");
+    OpenPopup<SettingsPopup>(std::string(Popup::ResourceFolder) + SettingsPopup::Name);
 }
 
 void HomeScreen::OnMusicButtonPressed()

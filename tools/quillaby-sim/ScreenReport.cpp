@@ -6,7 +6,10 @@
 #include "game/GameScreen.h"
 #include "meta/CheckForFreeLives.h"
 #include "meta/HomeScreen.h"
+#include "meta/LevelButton.h"
+#include "meta/LevelFrontier.h"
 #include "meta/LevelScreen.h"
+#include "platform/gui/RectTransform.h"
 #include "platform/gui/UiSystem.h"
 #include "platform/prefs/InMemoryPrefs.h"
 #include "platform/scene/GameObject.h"
@@ -15,7 +18,9 @@
 #include "ui/BaseScreen.h"
 #include "ui/Popup.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 namespace Quillaby::Sim
 {
@@ -61,6 +66,41 @@ void AddServiceScreens(HeadlessGame& game, nlohmann::json& out)
     }
 }
 
+const char* StateName(LevelFrontier::LevelState state)
+{
+    switch (state)
+    {
+    case LevelFrontier::LevelState::Current:
+        return "current";
+    case LevelFrontier::LevelState::Played:
+        return "played";
+    case LevelFrontier::LevelState::Locked:
+        return "locked";
+    }
+    return "";
+}
+
+// One entry per level button, in level order, as the buttons show them.
+nlohmann::json MapButtons(const LevelScreen& screen, const Platform::IPrefs& prefs)
+{
+    std::vector<const LevelButton*> buttons;
+    if (screen.scrollView)
+        for (const LevelButton* button :
+             screen.scrollView->GetGameObject().GetComponentsInChildren<LevelButton>())
+            buttons.push_back(button);
+    std::stable_sort(buttons.begin(), buttons.end(),
+                     [](const LevelButton* a, const LevelButton* b)
+                     { return a->NumLevel < b->NumLevel; });
+    nlohmann::json out = nlohmann::json::array();
+    for (const LevelButton* button : buttons)
+    {
+        const auto look = LevelFrontier::LookOf(prefs, button->NumLevel);
+        out.push_back(
+            {{"level", button->NumLevel}, {"state", StateName(look.State)}, {"stars", look.Stars}});
+    }
+    return out;
+}
+
 } // namespace
 
 std::string SceneName(HeadlessGame& game)
@@ -88,6 +128,12 @@ nlohmann::json ScreenReport(HeadlessGame& game)
     const auto due = lives ? lives->NextLifeIn() : std::nullopt;
     out["next_life_in"] = due ? nlohmann::json(*due) : nlohmann::json(nullptr);
     out["store"] = StoreReport(game);
+    if (const auto* map = dynamic_cast<const LevelScreen*>(screen))
+    {
+        out["map"] = MapButtons(*map, prefs);
+        out["avatar"] =
+            map->AvatarLevel() > 0 ? nlohmann::json(map->AvatarLevel()) : nlohmann::json(nullptr);
+    }
     return out;
 }
 

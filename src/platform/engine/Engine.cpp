@@ -26,6 +26,7 @@ void Engine::RunHooks(const std::vector<Hook>& hooks)
 void Engine::Step(float deltaTime)
 {
     time.BeginFrame(deltaTime);
+    wakeRequest.reset();
     scenes.BeginFrame();
     RunHooks(frameStartHooks);
     world.Update();
@@ -56,6 +57,11 @@ bool Engine::StepUntilIdle(int maxFrames, float deltaTime)
     for (int i = 0; i < maxFrames && IsBusy(); ++i)
         Step(deltaTime);
     return !IsBusy();
+}
+
+void Engine::WakeWithin(float seconds)
+{
+    wakeRequest = wakeRequest ? std::min(*wakeRequest, seconds) : seconds;
 }
 
 bool Engine::IsBusy() const

@@ -8,6 +8,7 @@
 #include "platform/tween/Tweener.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace Quillaby::Platform
@@ -61,6 +62,14 @@ public:
     // than block on input.
     bool IsBusy() const;
 
+    // Asked during a frame by something that moves slowly on its own and
+    // changes nothing until then (a bob stepping a few times a second): an
+    // idle window loop waits for input at most `seconds`, and that wait
+    // counts as game time. The shortest ask of the frame counts; none is left
+    // at the start of the next frame.
+    void WakeWithin(float seconds);
+    std::optional<float> WakeRequest() const { return wakeRequest; }
+
 private:
     static void RunHooks(const std::vector<Hook>& hooks);
 
@@ -74,6 +83,7 @@ private:
     std::vector<Hook> frameEndHooks;
     std::vector<std::function<bool()>> busyTests;
     int targetFrameRate = 60;
+    std::optional<float> wakeRequest;
 };
 
 } // namespace Quillaby::Platform
