@@ -2,6 +2,7 @@
 
 #include "core/ProgressKeys.h"
 #include "platform/ecs/World.h"
+#include "platform/engine/Engine.h"
 #include "platform/input/FrameInput.h"
 #include "platform/prefs/IPrefs.h"
 #include "platform/scene/GameObject.h"
@@ -39,6 +40,11 @@ void HintSystem::OnUpdate()
     restingSeconds += scene.GetServices().Get<Platform::Time>().DeltaTime();
     if (hintedCells.empty() && restingSeconds >= HintDelaySeconds)
         ShowHint();
+    // An idle window sleeps on a still board and steps no game time: the
+    // wait for the hint must wake it.
+    if (hintedCells.empty())
+        if (auto* engine = scene.GetServices().Find<Platform::Engine>())
+            engine->WakeWithin(HintDelaySeconds - restingSeconds);
     if (!hintedCells.empty())
         Pulse();
 }

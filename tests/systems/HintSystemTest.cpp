@@ -1,7 +1,9 @@
 #include "systems/HintSystem.h"
 
+#include "app/GameApp.h"
 #include "core/ProgressKeys.h"
 #include "game/GameScreen.h"
+#include "platform/engine/Engine.h"
 #include "platform/prefs/IPrefs.h"
 #include "platform/scene/GameObject.h"
 #include "support/GameFixture.h"
@@ -66,6 +68,20 @@ TEST(HintSystemTest, AfterFiveSecondsAtRestTheGreedyChainPulsesUntilATouch)
     EXPECT_TRUE(hint.HintedCells().empty()) << "the wait starts again after the touch";
     game.StepSeconds(0.6f);
     EXPECT_FALSE(hint.HintedCells().empty());
+}
+
+// The window sleeps while nothing moves; the wait for the hint asks it to
+// wake in time, and the pulse keeps it awake by moving.
+TEST(HintSystemTest, TheWaitAtRestAsksTheIdleWindowToWakeWhenTheHintIsDue)
+{
+    GameFixture game;
+    game.StartLevel(OneChain);
+    ASSERT_TRUE(game.Settle());
+    game.DragAcross({{1, 1}});
+    game.StepSeconds(2.0f);
+    const auto wake = game.App().GetEngine().WakeRequest();
+    ASSERT_TRUE(wake.has_value());
+    EXPECT_NEAR(*wake, HintSystem::HintDelaySeconds - 2.0f, 0.1f);
 }
 
 TEST(HintSystemTest, NoHintWhileTheBoardIsBusyOrThePlayIsOverOrItIsSwitchedOff)
