@@ -174,12 +174,17 @@ void HeadlessGame::StepSeconds(float seconds)
 
 void HeadlessGame::DragAcross(std::span<const BoardCell> cells)
 {
-    std::vector<ScreenPoint> points;
+    std::vector<Platform::Vector2> points;
     for (const BoardCell cell : cells)
-    {
-        const Platform::Vector2 screen = CellScreenPosition(cell);
-        points.push_back({screen.X, screen.Y});
-    }
+        points.push_back(CellScreenPosition(cell));
+    DragAlong(points);
+}
+
+void HeadlessGame::DragAlong(std::span<const Platform::Vector2> screen)
+{
+    std::vector<ScreenPoint> points;
+    for (const Platform::Vector2 point : screen)
+        points.push_back({point.X, point.Y});
     script = Platform::Input::ScriptedInput();
     script.Drag(points);
     while (!script.Finished())
@@ -189,6 +194,14 @@ void HeadlessGame::DragAcross(std::span<const BoardCell> cells)
 void HeadlessGame::DragAcross(std::initializer_list<BoardCell> cells)
 {
     DragAcross(std::span<const BoardCell>(cells.begin(), cells.size()));
+}
+
+void HeadlessGame::TapAt(Platform::Vector2 screen)
+{
+    script = Platform::Input::ScriptedInput();
+    script.PressAt(screen.X, screen.Y).NextFrame().Release();
+    while (!script.Finished())
+        Step();
 }
 
 bool HeadlessGame::IsAtRest()

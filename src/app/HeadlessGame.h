@@ -85,6 +85,10 @@ public:
     // release on the last.
     void DragAcross(std::span<const BoardCell> cells);
     void DragAcross(std::initializer_list<BoardCell> cells);
+    // The same through screen points (pixels, y down).
+    void DragAlong(std::span<const Platform::Vector2> points);
+    // A press and, a frame later, a release at a screen point (pixels, y down).
+    void TapAt(Platform::Vector2 screen);
     // Steps until the board is at rest two frames in a row; false when it is
     // not within `maxSeconds` of game time (a stuck board).
     bool Settle(float maxSeconds = 20.0f);

@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Quillaby
@@ -55,6 +56,12 @@ public:
     GameState* GetGameState() const override { return gameState.get(); }
     bool HasOpenPopups() const override { return BaseScreen::HasOpenPopups(); }
     bool IsPlayingEndGameSequence() const override { return isPlayingEndGameSequence; }
+    // The dimming overlay and its hint while a powerup waits for its target.
+    void EnablePowerupOverlay() { powerupOverlayShown = true; }
+    void SetPowerupText(std::string text) { powerupText = std::move(text); }
+    void DisablePowerupOverlay() override { powerupOverlayShown = false; }
+    bool IsPowerupOverlayShown() const { return powerupOverlayShown; }
+    const std::string& PowerupText() const { return powerupText; }
     bool PlayerWon() const { return playerWon; }
     bool PlayerLost() const { return playerLost; }
     // Every popup the verdict asked for, in order, once its delay was over
@@ -93,6 +100,8 @@ private:
     bool playerWon = false;
     bool playerLost = false;
     std::vector<std::string> duePopups;
+    bool powerupOverlayShown = false;
+    std::string powerupText;
     std::vector<Platform::StepHandle> popupSteps;
 };
 

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "systems/PowerupResolutionSystem.h"
+
+#include <vector>
+
+namespace Quillaby
+{
+
+// Destroys every tile of the tapped tile's colour as one clear, in board
+// order; boosters among them do not detonate. A tapped object without a
+// colour is no target: the powerup keeps waiting.
+class ColorBombPowerupResolutionSystem : public PowerupResolutionSystem
+{
+public:
+    using PowerupResolutionSystem::PowerupResolutionSystem;
+
+    // The cells of the last colour bomb, in board order.
+    const std::vector<int>& LastCells() const { return cells; }
+
+protected:
+    void OnCreate() override;
+    void ResolvePowerup() override;
+
+private:
+    std::vector<int> cells;
+};
+
+} // namespace Quillaby

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "systems/PowerupResolutionSystem.h"
+
+namespace Quillaby
+{
+
+// Destroys the one thing the player taps: a tile (its booster does not
+// detonate) or a collectible, which counts as collected; else the slot; else a
+// blocker of any kind. The slot under a destroyed tile goes with it.
+class CrusherPowerupResolutionSystem : public PowerupResolutionSystem
+{
+public:
+    using PowerupResolutionSystem::PowerupResolutionSystem;
+
+protected:
+    void OnCreate() override;
+    void ResolvePowerup() override;
+
+private:
+    void CrushTile(Platform::GameObject& object);
+};
+
+} // namespace Quillaby
