@@ -6,6 +6,8 @@
 #include "app/TemplateArt.h"
 #include "app/Templates.h"
 #include "core/FileUtils.h"
+#include "meta/CoinsSystem.h"
+#include "meta/LivesSystem.h"
 #include "platform/audio/AudioBank.h"
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/audio/OpenAudioBackend.h"
@@ -86,6 +88,9 @@ struct GameApp::Parts
     SystemClock clock;
     std::unique_ptr<Audio::IAudioBackend> audio;
     GameConfiguration configuration;
+    // Outlive every scene; they read the configuration only once it is loaded.
+    CoinsSystem coins{*prefs, configuration};
+    LivesSystem lives{*prefs, configuration};
     Input::FrameInput input;
     Physics::PhysicsWorld physics;
     std::unique_ptr<Window> screen;
@@ -136,6 +141,8 @@ void GameApp::Parts::ProvideServices()
     services.Provide(*audio);
     services.Provide(SoundBank());
     services.Provide(configuration);
+    services.Provide(coins);
+    services.Provide(lives);
     services.Provide(input);
     services.Provide(physics);
     services.Provide(*renderer);

@@ -94,6 +94,10 @@ std::string Validate(const GameConfiguration& config)
     {
         return fmt::format("MaxLives: is {}, must be at least 1", config.MaxLives);
     }
+    if (config.TimeToNextLife < 1)
+    {
+        return fmt::format("TimeToNextLife: is {}, must be at least 1", config.TimeToNextLife);
+    }
     return {};
 }
 

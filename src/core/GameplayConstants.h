@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ProgressKeys.h"
+
 #include <cstdint>
 #include <string_view>
 
@@ -17,8 +19,8 @@ inline constexpr float EndGameAwardPopupDelay = 0.5f;
 inline constexpr float EndGameSequenceSpawnFrequency = 1.0f;
 inline constexpr float EndGameSequenceExplosionFrequency = 2.0f;
 // Progress store keys.
-inline constexpr std::string_view LastSelectedLevelPrefKey = "last_selected_level";
-inline constexpr std::string_view NextLevelPrefKey = "next_level";
-inline constexpr std::string_view UnlockedNextLevelPrefKey = "unlocked_next_level";
+inline constexpr std::string_view LastSelectedLevelPrefKey = ProgressKeys::LastSelectedLevel;
+inline constexpr std::string_view NextLevelPrefKey = ProgressKeys::NextLevel;
+inline constexpr std::string_view UnlockedNextLevelPrefKey = ProgressKeys::UnlockedNextLevel;
 
 } // namespace Quillaby::GameplayConstants

@@ -16,6 +16,7 @@
 #include "core/events/TileDestroyedEvent.h"
 #include "game/GameScreen.h"
 #include "game/GoalsWidget.h"
+#include "meta/LevelFrontier.h"
 #include "platform/ecs/World.h"
 #include "platform/prefs/IPrefs.h"
 #include "platform/scene/GameObject.h"
@@ -70,8 +71,7 @@ void GameScreen::OnPlayerWon()
     playerWon = true;
     LockBoardInput(true);
     auto& prefs = GetServices().Get<Platform::IPrefs>();
-    const int frontier = prefs.GetInt(Constants::NextLevelPrefKey);
-    if ((frontier == 0 ? 1 : frontier) == levelData.Number)
+    if (LevelFrontier::Frontier(prefs) == levelData.Number)
     {
         prefs.SetInt(Constants::NextLevelPrefKey, levelData.Number + 1);
         prefs.SetInt(Constants::UnlockedNextLevelPrefKey, 1);

@@ -3,7 +3,6 @@
 #include "platform/prefs/IPrefs.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Services.h"
-#include "platform/util/Format.h"
 #include "platform/util/Random.h"
 #include "pools/ListShuffle.h"
 #include "pools/ObjectPool.h"
@@ -26,11 +25,6 @@ template <class Enum> GameObject& TakeFrom(const std::vector<ObjectPool*>& pools
 }
 
 } // namespace
-
-std::string TilePools::AvailableColorKey(int position)
-{
-    return Platform::FormatText(AvailableColorKeyFormat, position);
-}
 
 void TilePools::Initialize(const LevelData& levelData)
 {

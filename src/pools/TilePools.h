@@ -4,6 +4,7 @@
 #include "core/CollectibleType.h"
 #include "core/ColorTileType.h"
 #include "core/LevelData.h"
+#include "core/ProgressKeys.h"
 #include "core/RandomColorTileType.h"
 #include "core/SlotType.h"
 #include "platform/scene/Behaviour.h"
@@ -23,10 +24,12 @@ class ObjectPool;
 class TilePools : public Platform::Behaviour
 {
 public:
-    static constexpr std::string_view NumAvailableColorsKey = "num_available_colors";
-    // "{0}" is the position in the colour order.
-    static constexpr std::string_view AvailableColorKeyFormat = "available_colors_{0}";
-    static std::string AvailableColorKey(int position);
+    static constexpr std::string_view NumAvailableColorsKey = ProgressKeys::NumAvailableColors;
+    // The key of a position in the colour order.
+    static std::string AvailableColorKey(int position)
+    {
+        return ProgressKeys::AvailableColors(position);
+    }
 
     // Wired in the scene. Slot and blocker lists may hold null entries; the
     // Normal slot entry is never used.

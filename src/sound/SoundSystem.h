@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ProgressKeys.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/scene/Behaviour.h"
 #include "sound/SoundCollection.h"
@@ -21,8 +22,8 @@ class ObjectPool;
 class SoundSystem : public Platform::Behaviour
 {
 public:
-    static constexpr std::string_view SoundEnabledKey = "sound_enabled";
-    static constexpr std::string_view MusicEnabledKey = "music_enabled";
+    static constexpr std::string_view SoundEnabledKey = ProgressKeys::SoundEnabled;
+    static constexpr std::string_view MusicEnabledKey = ProgressKeys::MusicEnabled;
 
     // Set while the object is built: the names are read when it is created.
     std::vector<SoundCollection> Collections;

@@ -2,6 +2,9 @@
 
 #include "app/Templates.h"
 #include "core/GameConfiguration.h"
+#include "core/ProgressKeys.h"
+#include "meta/CoinsSystem.h"
+#include "meta/LivesSystem.h"
 #include "platform/audio/AudioBank.h"
 #include "platform/audio/IAudioBackend.h"
 #include "platform/ecs/World.h"
@@ -75,6 +78,27 @@ TEST(GameApp, BootsWithEveryPlatformServiceAndTheGameSystemsSwitchedOff)
     EXPECT_TRUE(app->GetResources().IsRegistered<Platform::Prefab>(Templates::SelectionLineName));
     EXPECT_TRUE(app->GetEngine().GetScenes().HasScene(GameApp::GameSceneName));
     EXPECT_NE(app->GetNullAudio(), nullptr);
+}
+
+TEST(GameApp, CoinsAndLivesAreOneInstanceForTheRunOverItsStore)
+{
+    std::string error;
+    auto app = GameApp::Boot(Headless(), error);
+    ASSERT_NE(app, nullptr) << error;
+    auto* coins = app->GetServices().Find<CoinsSystem>();
+    const auto* lives = app->GetServices().Find<LivesSystem>();
+    ASSERT_NE(coins, nullptr);
+    ASSERT_NE(lives, nullptr);
+    const int initial = app->GetConfiguration().InitialCoins;
+    ASSERT_GT(initial, 0);
+    EXPECT_EQ(coins->NumCoins(), initial) << "the configuration as loaded";
+
+    app->LoadGameScene();
+    app->RunFrames(2);
+    EXPECT_EQ(app->GetServices().Find<CoinsSystem>(), coins);
+    EXPECT_EQ(app->GetServices().Find<LivesSystem>(), lives);
+    coins->SpendCoins(1);
+    EXPECT_EQ(app->GetPrefs().GetInt(ProgressKeys::NumCoins), initial - 1);
 }
 
 TEST(GameApp, ABrokenConfigurationIsReportedNotPlayed)

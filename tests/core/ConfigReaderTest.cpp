@@ -54,6 +54,8 @@ TEST(ConfigReader, RejectsBadInputNamingFileAndField)
         {R"({"MaxLives": 5})", "config/game.json: DefaultZoomLevel: is 0, must be above 0"},
         {R"({"MaxLives": 0, "DefaultZoomLevel": 1})",
          "config/game.json: MaxLives: is 0, must be at least 1"},
+        {R"({"MaxLives": 5, "TimeToNextLife": 0, "DefaultZoomLevel": 1})",
+         "config/game.json: TimeToNextLife: is 0, must be at least 1"},
     };
     for (const auto& [text, expected] : table)
     {

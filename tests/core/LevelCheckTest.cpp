@@ -89,7 +89,8 @@ TEST(LevelCheck, EmptyLevelsFolderIsAProblem)
 {
     TempFolder assets("assets");
     std::filesystem::create_directories(assets.Path() / "levels");
-    assets.Write("config/game.json", R"({"MaxLives": 5, "DefaultZoomLevel": 1})");
+    assets.Write("config/game.json",
+                 R"({"MaxLives": 5, "TimeToNextLife": 600, "DefaultZoomLevel": 1})");
     const auto report = LevelCheck::CheckAll(assets.Path());
     ASSERT_EQ(report.Problems.size(), 1u);
     EXPECT_EQ(report.Problems[0], "assets/levels: holds no level file");

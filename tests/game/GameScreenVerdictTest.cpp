@@ -63,7 +63,9 @@ INSTANTIATE_TEST_SUITE_P(Wins, FrontierTest,
                          testing::Values(FrontierCase{"TheFrontierLevel", 5, 5, 6, 1},
                                          FrontierCase{"AnEarlierLevel", 6, 3, 6, 0},
                                          FrontierCase{"NoFrontierYetMeansLevelOne", {}, 1, 2, 1},
-                                         FrontierCase{"ALevelBeyondTheFrontier", {}, 4, 0, 0}),
+                                         FrontierCase{"ALevelBeyondTheFrontier", {}, 4, 0, 0},
+                                         FrontierCase{"ADamagedFrontierMeansLevelOne", -4, 1, 2,
+                                                      1}),
                          [](const testing::TestParamInfo<FrontierCase>& info)
                          { return info.param.Name; });
 

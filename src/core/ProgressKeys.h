@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Every key of the player progress store, with its type and what an absent key
+// means. Code that touches the store names its keys from here.
+namespace Quillaby::ProgressKeys
+{
+
+// int, the coin balance, never below 0; absent means GameConfiguration::InitialCoins
+// (CoinsSystem writes it at the first coin operation).
+inline constexpr std::string_view NumCoins = "num_coins";
+// int, 0 to MaxLives; CheckForFreeLives writes MaxLives when it finds it absent.
+inline constexpr std::string_view NumLives = "num_lives";
+// string, the local date-time at which the next life is due, in DateTime's
+// binary text form; absent or unreadable: no due moment is known. Never deleted.
+inline constexpr std::string_view NextLifeTime = "next_life_time";
+// int, the first level not yet won (the frontier); absent or 0 means level 1.
+inline constexpr std::string_view NextLevel = "next_level";
+// int, 1 when the latest win moved the frontier; absent 0.
+inline constexpr std::string_view UnlockedNextLevel = "unlocked_next_level";
+// int, the level last started from the map; absent or 0 means none.
+inline constexpr std::string_view LastSelectedLevel = "last_selected_level";
+// int, 1 = music audible, 0 = muted; SoundSystem writes 1 when absent.
+inline constexpr std::string_view MusicEnabled = "music_enabled";
+// int, 1 = sound effects play, 0 = silent; SoundSystem writes 1 when absent.
+inline constexpr std::string_view SoundEnabled = "sound_enabled";
+// int, how many entries the level's random colour order has; absent: no order.
+inline constexpr std::string_view NumAvailableColors = "num_available_colors";
+
+// Numbered keys: the prefix followed by a number in plain decimal.
+// int 0 to 3, the best star count of a level; absent 0.
+inline constexpr std::string_view LevelStarsPrefix = "level_stars_";
+// int, the best winning score of a level; absent 0.
+inline constexpr std::string_view LevelScorePrefix = "level_score_";
+// int, powerups owned, numbered by PowerupType; absent 0.
+inline constexpr std::string_view NumBoostersPrefix = "num_boosters_";
+// int, a ColorTileType: the colour a RandomColorTileType number takes this play.
+inline constexpr std::string_view AvailableColorsPrefix = "available_colors_";
+
+inline std::string Numbered(std::string_view prefix, int number)
+{
+    std::string key(prefix);
+    key += std::to_string(number);
+    return key;
+}
+
+inline std::string LevelStars(int level)
+{
+    return Numbered(LevelStarsPrefix, level);
+}
+inline std::string LevelScore(int level)
+{
+    return Numbered(LevelScorePrefix, level);
+}
+inline std::string NumBoosters(int powerupType)
+{
+    return Numbered(NumBoostersPrefix, powerupType);
+}
+inline std::string AvailableColors(int position)
+{
+    return Numbered(AvailableColorsPrefix, position);
+}
+
+} // namespace Quillaby::ProgressKeys

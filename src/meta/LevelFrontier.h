@@ -1,0 +1,44 @@
+#pragma once
+
+namespace Quillaby
+{
+
+namespace Platform
+{
+class IPrefs;
+}
+
+// How the map shows a level, from the frontier alone: the first level not yet
+// won is current, those below it played, those above locked.
+namespace LevelFrontier
+{
+
+enum class LevelState
+{
+    Current,
+    Played,
+    Locked,
+};
+
+struct LevelButtonLook
+{
+    LevelState State = LevelState::Locked;
+    // Yellow stars on a played level, 0 to 3; a stored count the map does not
+    // know (below 0, above 3) shows none.
+    int Stars = 0;
+
+    friend bool operator==(const LevelButtonLook&, const LevelButtonLook&) = default;
+};
+
+// "next_level", with 0 (absent) read as 1, and so is a damaged value below 1,
+// which would otherwise lock every level.
+int Frontier(const Platform::IPrefs& prefs);
+
+LevelState StateOf(int numLevel, int frontier);
+
+// The look of the button numbered numLevel; a number below 1 counts as played.
+LevelButtonLook LookOf(const Platform::IPrefs& prefs, int numLevel);
+
+} // namespace LevelFrontier
+
+} // namespace Quillaby

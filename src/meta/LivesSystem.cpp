@@ -1,0 +1,47 @@
+#include "meta/LivesSystem.h"
+
+#include "core/ProgressKeys.h"
+#include "platform/prefs/IPrefs.h"
+
+#include <algorithm>
+
+namespace Quillaby
+{
+
+LivesSystem::LivesSystem(Platform::IPrefs& prefs, const GameConfiguration& gameConfig)
+    : prefs(prefs), gameConfig(gameConfig)
+{
+}
+
+void LivesSystem::AddLives(long long count)
+{
+    Store(NumLives() + std::min(count, static_cast<long long>(gameConfig.MaxLives)));
+}
+
+void LivesSystem::RemoveLife()
+{
+    Store(static_cast<long long>(NumLives()) - 1);
+}
+
+void LivesSystem::Refill()
+{
+    Store(gameConfig.MaxLives);
+}
+
+int LivesSystem::NumLives() const
+{
+    return prefs.GetInt(ProgressKeys::NumLives);
+}
+
+bool LivesSystem::HasStoredLives() const
+{
+    return prefs.HasKey(ProgressKeys::NumLives);
+}
+
+void LivesSystem::Store(long long lives)
+{
+    prefs.SetInt(ProgressKeys::NumLives,
+                 int(std::clamp(lives, 0LL, static_cast<long long>(gameConfig.MaxLives))));
+}
+
+} // namespace Quillaby
