@@ -12,6 +12,7 @@ class SpriteAtlas;
 namespace Quillaby
 {
 
+class BuyPowerupsWidget;
 class GameScreen;
 class GoalsWidget;
 class ScoreWidget;
@@ -24,14 +25,18 @@ class ScoreWidget;
 namespace GameHud
 {
 
-// Makes "ScoreCanvas/ScoreWidget", "MovesCanvas/MovesLeftBanner/AmountLabel" and
-// "GoalsCanvas/GoalsWidget" and hands the goals and score widgets to the screen.
+// Makes "ScoreCanvas/ScoreWidget", "MovesCanvas/MovesLeftBanner/AmountLabel",
+// "GoalsCanvas/GoalsWidget" and the powerup bar, and hands the widgets to the screen.
 void Build(Platform::Scene& scene, Platform::Render::SpriteAtlas& atlas, GameScreen& screen);
 
-// The three parts of Build, each a canvas of its own.
+// The parts of Build, each a canvas of its own.
 ScoreWidget& BuildScore(Platform::Scene& scene, Platform::Render::SpriteAtlas& atlas);
 void BuildMoves(Platform::Scene& scene, Platform::Render::SpriteAtlas& atlas);
 GoalsWidget& BuildGoals(Platform::Scene& scene, Platform::Render::SpriteAtlas& atlas);
+// "PowerupsCanvas/BuyPowerupsWidget": the four powerup buttons under the
+// board, each named after its PowerupType, its pressable part "Button".
+BuyPowerupsWidget& BuildPowerups(Platform::Scene& scene, Platform::Render::SpriteAtlas& atlas,
+                                 GameScreen& screen);
 
 } // namespace GameHud
 

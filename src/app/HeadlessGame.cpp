@@ -1,12 +1,15 @@
 #include "app/HeadlessGame.h"
 
 #include "app/LevelText.h"
+#include "core/EnumNames.h"
 #include "core/components/GravityTag.h"
 #include "core/events/ApplyGravityData.h"
 #include "core/events/FillEmptySlotsData.h"
 #include "core/events/ResolveBoostersData.h"
 #include "game/GameScreen.h"
 #include "platform/engine/Engine.h"
+#include "platform/gui/Canvas.h"
+#include "platform/gui/RectTransform.h"
 #include "platform/input/FrameInput.h"
 #include "platform/prefs/IPrefs.h"
 #include "platform/render/Camera.h"
@@ -202,6 +205,21 @@ void HeadlessGame::TapAt(Platform::Vector2 screen)
     script.PressAt(screen.X, screen.Y).NextFrame().Release();
     while (!script.Finished())
         Step();
+}
+
+bool HeadlessGame::PressPowerup(PowerupType type)
+{
+    const std::string path = fmt::format("PowerupsCanvas/BuyPowerupsWidget/{}/Button",
+                                         EnumNames<PowerupType>::Members[std::size_t(type)]);
+    const Platform::GameObject* button = Scene().Find(path);
+    const auto* canvas = Scene().Find("PowerupsCanvas");
+    if (!button || !button->ActiveInHierarchy() || !canvas)
+        return false;
+    const float scale = canvas->GetComponent<Platform::Gui::Canvas>()->ScaleFactor();
+    const Platform::Vector2 centre =
+        button->GetComponent<Platform::Gui::RectTransform>()->DrawnRect().PointAt({0.5f, 0.5f});
+    TapAt({centre.X * scale, float(options.ScreenHeight) - centre.Y * scale});
+    return true;
 }
 
 bool HeadlessGame::IsAtRest()

@@ -3,6 +3,7 @@
 #include "app/GameApp.h"
 #include "core/BoardCell.h"
 #include "core/LevelData.h"
+#include "core/PowerupType.h"
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/scene/Vector2.h"
@@ -89,6 +90,10 @@ public:
     void DragAlong(std::span<const Platform::Vector2> points);
     // A press and, a frame later, a release at a screen point (pixels, y down).
     void TapAt(Platform::Vector2 screen);
+    // Taps the centre of the powerup bar's button of that type; false, with
+    // nothing done, when the button is absent or hidden (a powerup the level
+    // does not offer).
+    bool PressPowerup(PowerupType type);
     // Steps until the board is at rest two frames in a row; false when it is
     // not within `maxSeconds` of game time (a stuck board).
     bool Settle(float maxSeconds = 20.0f);

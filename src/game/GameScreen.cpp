@@ -4,6 +4,7 @@
 #include "core/GameState.h"
 #include "core/GameplayConstants.h"
 #include "core/events/CreateLevelEvent.h"
+#include "game/BuyPowerupsWidget.h"
 #include "game/GoalsWidget.h"
 #include "game/LevelColorOrder.h"
 #include "game/ScoreWidget.h"
@@ -102,6 +103,14 @@ void GameScreen::InitializeWidgets(TilePools& tilePools)
         goalsWidget->Initialize(levelData.Goals, tilePools);
     if (scoreWidget)
         scoreWidget->Initialize(levelData);
+    if (buyPowerupsWidget)
+        buyPowerupsWidget->Initialize(levelData);
+}
+
+void GameScreen::OpenBuyPowerupsPopup(PowerupType type)
+{
+    offeredPowerup = type;
+    duePopups.emplace_back("Popups/BuyPowerupsPopup");
 }
 
 void GameScreen::EnableGameSystems()

@@ -3,6 +3,7 @@
 #include "core/GameConfiguration.h"
 #include "core/IRestartable.h"
 #include "core/LevelData.h"
+#include "core/PowerupType.h"
 #include "platform/time/StepHandle.h"
 #include "systems/IGameScreen.h"
 #include "ui/BaseScreen.h"
@@ -15,6 +16,7 @@
 namespace Quillaby
 {
 
+class BuyPowerupsWidget;
 class GameState;
 class GoalsWidget;
 class ScoreWidget;
@@ -61,6 +63,11 @@ public:
     void SetPowerupText(std::string text) { powerupText = std::move(text); }
     void DisablePowerupOverlay() override { powerupOverlayShown = false; }
     bool IsPowerupOverlayShown() const { return powerupOverlayShown; }
+    // A bar button with none owned: the purchase popup for that powerup
+    // (recorded as due, like the verdict's popups).
+    void OpenBuyPowerupsPopup(PowerupType type);
+    // The powerup the last purchase popup offers.
+    PowerupType OfferedPowerup() const { return offeredPowerup; }
     const std::string& PowerupText() const { return powerupText; }
     bool PlayerWon() const { return playerWon; }
     bool PlayerLost() const { return playerLost; }
@@ -74,6 +81,8 @@ public:
     // The scene's widgets, wired by the HUD builder.
     void SetGoalsWidget(GoalsWidget* widget) { goalsWidget = widget; }
     void SetScoreWidget(ScoreWidget* widget) { scoreWidget = widget; }
+    void SetBuyPowerupsWidget(BuyPowerupsWidget* widget) { buyPowerupsWidget = widget; }
+    BuyPowerupsWidget* GetBuyPowerupsWidget() const { return buyPowerupsWidget; }
 
 protected:
     void Start() override;
@@ -94,6 +103,8 @@ private:
 
     GoalsWidget* goalsWidget = nullptr;
     ScoreWidget* scoreWidget = nullptr;
+    BuyPowerupsWidget* buyPowerupsWidget = nullptr;
+    PowerupType offeredPowerup = PowerupType::Crusher;
     Quillaby::LevelData levelData;
     std::shared_ptr<GameState> gameState;
     bool isPlayingEndGameSequence = false;

@@ -1,0 +1,170 @@
+#include "game/PowerupButton.h"
+
+#include "core/ProgressKeys.h"
+#include "core/events/ResolveSwapPowerupEvent.h"
+#include "game/GameScreen.h"
+#include "platform/gui/Image.h"
+#include "platform/gui/Label.h"
+#include "platform/prefs/IPrefs.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "support/GameFixture.h"
+#include "support/LevelSketch.h"
+#include "systems/BombPowerupResolutionSystem.h"
+#include "systems/ColorBombPowerupResolutionSystem.h"
+#include "systems/CrusherPowerupResolutionSystem.h"
+#include "systems/PlayerInputSystem.h"
+#include "systems/SwapPowerupResolutionSystem.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace Quillaby
+{
+namespace
+{
+
+constexpr PowerupType AllTypes[] = {PowerupType::Crusher, PowerupType::Bomb, PowerupType::Swap,
+                                    PowerupType::ColorBomb};
+
+class PowerupButtonTest : public testing::Test
+{
+protected:
+    void Start(std::vector<PowerupType> offered, int owned,
+               std::vector<std::string> rows = TopRowBoard())
+    {
+        for (const PowerupType type : AllTypes)
+            game.Prefs().SetInt(ProgressKeys::NumBoosters(int(type)), owned);
+        LevelSketch sketch;
+        sketch.Rows = std::move(rows);
+        sketch.Powerups = std::move(offered);
+        game.StartLevel(PlayLevel(sketch));
+        ASSERT_TRUE(game.Settle());
+    }
+
+    PowerupButton& Button(PowerupType type)
+    {
+        const std::string path = "PowerupsCanvas/BuyPowerupsWidget/" +
+                                 std::string(EnumNames<PowerupType>::Members[int(type)]);
+        return *game.Scene().Find(path)->GetComponent<PowerupButton>();
+    }
+
+    int Owned(PowerupType type)
+    {
+        return game.Prefs().GetInt(ProgressKeys::NumBoosters(int(type)));
+    }
+
+    // The powerup systems still waiting for a target.
+    std::vector<PowerupType> Active()
+    {
+        std::vector<PowerupType> active;
+        if (game.System<CrusherPowerupResolutionSystem>().IsResolvingPowerup())
+            active.push_back(PowerupType::Crusher);
+        if (game.System<BombPowerupResolutionSystem>().IsResolvingPowerup())
+            active.push_back(PowerupType::Bomb);
+        if (game.System<SwapPowerupResolutionSystem>().IsResolvingPowerup())
+            active.push_back(PowerupType::Swap);
+        if (game.System<ColorBombPowerupResolutionSystem>().IsResolvingPowerup())
+            active.push_back(PowerupType::ColorBomb);
+        return active;
+    }
+
+    GameFixture game;
+};
+
+TEST_F(PowerupButtonTest, APowerupTheLevelDoesNotOfferIsLockedAndHasNoPressablePart)
+{
+    Start({PowerupType::Swap}, 2);
+
+    for (const PowerupType type : {PowerupType::Crusher, PowerupType::Bomb, PowerupType::ColorBomb})
+    {
+        PowerupButton& button = Button(type);
+        EXPECT_EQ(button.PowerupImage->Sprite, button.LockedSprite);
+        EXPECT_FALSE(game.PressPowerup(type));
+        EXPECT_EQ(Owned(type), 2);
+    }
+    EXPECT_EQ(Button(PowerupType::Swap).AmountText->Text(), "2");
+    EXPECT_TRUE(game.PressPowerup(PowerupType::Swap));
+    EXPECT_EQ(Active(), std::vector<PowerupType>{PowerupType::Swap});
+    EXPECT_EQ(Owned(PowerupType::Swap), 1);
+}
+
+TEST_F(PowerupButtonTest, APressWithOneOwnedSpendsItStartsThePowerupAndShowsItsHint)
+{
+    const std::vector<const char*> hints = {"Select a tile", "Select a tile", "Swap two tiles",
+                                            "Select a tile"};
+    for (const PowerupType type : AllTypes)
+    {
+        SCOPED_TRACE(EnumNames<PowerupType>::Members[int(type)]);
+        Start({AllTypes, AllTypes + 4}, 1);
+        PowerupButton& button = Button(type);
+        ASSERT_EQ(button.ButtonImage->Sprite, button.AmountSprite);
+
+        ASSERT_TRUE(game.PressPowerup(type));
+
+        EXPECT_EQ(Owned(type), 0);
+        EXPECT_EQ(button.ButtonImage->Sprite, button.MoreSprite);
+        EXPECT_FALSE(button.AmountText->GetGameObject().ActiveSelf());
+        EXPECT_EQ(Active(), std::vector<PowerupType>{type});
+        EXPECT_TRUE(game.Screen().IsPowerupOverlayShown());
+        EXPECT_EQ(game.Screen().PowerupText(), hints[std::size_t(type)]);
+    }
+}
+
+TEST_F(PowerupButtonTest, APressWithNoneOwnedAsksForThePurchasePopupAndStartsNothing)
+{
+    Start({PowerupType::Bomb}, 0);
+
+    ASSERT_TRUE(game.PressPowerup(PowerupType::Bomb));
+
+    EXPECT_EQ(game.Screen().DuePopups(), std::vector<std::string>{"Popups/BuyPowerupsPopup"});
+    EXPECT_EQ(game.Screen().OfferedPowerup(), PowerupType::Bomb);
+    EXPECT_TRUE(Active().empty());
+    EXPECT_TRUE(game.World().Query<ResolveSwapPowerupEvent>().IsEmpty());
+    EXPECT_FALSE(game.Screen().IsPowerupOverlayShown());
+    EXPECT_FALSE(game.System<PlayerInputSystem>().IsInputLocked());
+}
+
+// A press while the board is busy does nothing and spends nothing.
+TEST_F(PowerupButtonTest, APressOnlyActsOnABoardAtRest)
+{
+    struct Moment
+    {
+        const char* Name;
+        std::vector<std::string> Rows;
+        std::function<void(GameFixture&)> Reach;
+    };
+    const std::vector<Moment> moments = {
+        {"a cascade falls", TopRowBoard(),
+         [](GameFixture& game) {
+             game.DragAcross({{0, 0}, {1, 0}, {2, 0}});
+         }},
+        {"a booster resolves",
+         {"c0+h c0 c0 c1 c2", "c1 c2 c3 c4 c5", "c2 c3 c4 c5 c1"},
+         [](GameFixture& game)
+         {
+             game.DragAcross({{0, 0}, {1, 0}, {2, 0}});
+             game.StepFrames(20);
+         }},
+        {"another powerup waits", TopRowBoard(),
+         [](GameFixture& game) { game.PressPowerup(PowerupType::Crusher); }},
+    };
+    for (const Moment& moment : moments)
+    {
+        SCOPED_TRACE(moment.Name);
+        Start({AllTypes, AllTypes + 4}, 1, moment.Rows);
+        moment.Reach(game);
+        const std::vector<PowerupType> before = Active();
+
+        ASSERT_TRUE(game.PressPowerup(PowerupType::Bomb));
+
+        EXPECT_EQ(Owned(PowerupType::Bomb), 1);
+        EXPECT_EQ(Active(), before);
+        EXPECT_TRUE(game.Screen().DuePopups().empty());
+    }
+}
+
+} // namespace
+} // namespace Quillaby
