@@ -1,7 +1,6 @@
 #include "systems/PowerupResolutionSystem.h"
 
 #include "core/components/GravityTag.h"
-#include "core/components/PendingBoosterData.h"
 #include "core/events/FillEmptySlotsData.h"
 #include "core/events/ResolveBombPowerupEvent.h"
 #include "core/events/ResolveBoostersData.h"
@@ -118,8 +117,7 @@ bool PowerupResolutionSystem::MayStartPowerup(Platform::Ecs::World& world, Platf
     const bool falling = scene.GetServices().Get<Platform::Tweener>().IsTweening(*screenObject);
     return !IsInputBusy(*input) && !boosters->IsApplyingGravity() && !falling &&
            !screen->HasOpenPopups() && !screen->IsPlayingEndGameSequence() &&
-           !AnyOf<ApplyGravityData, FillEmptySlotsData, ResolveBoostersData, GravityTag,
-                  PendingBoosterData>(world) &&
+           !AnyOf<ApplyGravityData, FillEmptySlotsData, ResolveBoostersData, GravityTag>(world) &&
            !IsAnyPowerupPending(world);
 }
 
