@@ -20,6 +20,7 @@
 #include "systems/GameProgressionSystem.h"
 #include "systems/LevelCreationSystem.h"
 #include "systems/PlayerInputSystem.h"
+#include "systems/PowerupResolutionSystem.h"
 
 #include <atomic>
 #include <cassert>
@@ -227,9 +228,11 @@ bool HeadlessGame::IsAtRest()
     auto& world = World();
     const auto* input = world.FindSystem<PlayerInputSystem>();
     const auto* screen = Scene().FindObjectOfType<GameScreen>();
-    // The verdict keeps the board locked until the game goes on.
+    // The verdict keeps the board locked until the game goes on, a powerup
+    // until its target is picked.
     const bool verdict = screen && (screen->PlayerWon() || screen->PlayerLost());
-    return script.Finished() && (!input || !input->IsInputLocked() || verdict) &&
+    const bool powerupWaits = PowerupResolutionSystem::ActivePowerup(world).has_value();
+    return script.Finished() && (!input || !input->IsInputLocked() || verdict || powerupWaits) &&
            !app->GetEngine().IsBusy() && world.Query<ApplyGravityData>().IsEmpty() &&
            world.Query<FillEmptySlotsData>().IsEmpty() &&
            world.Query<ResolveBoostersData>().IsEmpty() && world.Query<GravityTag>().IsEmpty();

@@ -15,6 +15,8 @@ class BombPowerupResolutionSystem : public PowerupResolutionSystem
 public:
     using PowerupResolutionSystem::PowerupResolutionSystem;
 
+    static constexpr PowerupType Kind = PowerupType::Bomb;
+
     // Appends x + y * width when the cell is on the board.
     static void AddTileToDestroyIfValid(int x, int y, std::vector<int>& tiles, int width,
                                         int height);

@@ -15,6 +15,8 @@ class ColorBombPowerupResolutionSystem : public PowerupResolutionSystem
 public:
     using PowerupResolutionSystem::PowerupResolutionSystem;
 
+    static constexpr PowerupType Kind = PowerupType::ColorBomb;
+
     // The cells of the last colour bomb, in board order.
     const std::vector<int>& LastCells() const { return cells; }
 

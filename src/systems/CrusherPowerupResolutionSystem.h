@@ -13,6 +13,8 @@ class CrusherPowerupResolutionSystem : public PowerupResolutionSystem
 public:
     using PowerupResolutionSystem::PowerupResolutionSystem;
 
+    static constexpr PowerupType Kind = PowerupType::Crusher;
+
 protected:
     void OnCreate() override;
     void ResolvePowerup() override;

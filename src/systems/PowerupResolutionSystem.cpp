@@ -91,16 +91,9 @@ template <class... Events> bool AnyOf(Platform::Ecs::World& world)
 
 bool IsAnyPowerupPending(Platform::Ecs::World& world)
 {
-    bool pending = AnyOf<ResolveCrusherPowerupEvent, ResolveBombPowerupEvent,
-                         ResolveSwapPowerupEvent, ResolveColorBombPowerupEvent>(world);
-    GameSystems::ForEach(
-        [&]<class Row>(Row)
-        {
-            if constexpr (std::is_base_of_v<PowerupResolutionSystem, typename Row::Type>)
-                if (const auto* system = world.FindSystem<typename Row::Type>())
-                    pending = pending || system->IsResolvingPowerup();
-        });
-    return pending;
+    return AnyOf<ResolveCrusherPowerupEvent, ResolveBombPowerupEvent, ResolveSwapPowerupEvent,
+                 ResolveColorBombPowerupEvent>(world) ||
+           PowerupResolutionSystem::ActivePowerup(world);
 }
 
 } // namespace
@@ -119,6 +112,21 @@ bool PowerupResolutionSystem::MayStartPowerup(Platform::Ecs::World& world, Platf
            !screen->HasOpenPopups() && !screen->IsPlayingEndGameSequence() &&
            !AnyOf<ApplyGravityData, FillEmptySlotsData, ResolveBoostersData, GravityTag>(world) &&
            !IsAnyPowerupPending(world);
+}
+
+std::optional<PowerupType> PowerupResolutionSystem::ActivePowerup(Platform::Ecs::World& world)
+{
+    std::optional<PowerupType> active;
+    GameSystems::ForEach(
+        [&]<class Row>(Row)
+        {
+            using System = typename Row::Type;
+            if constexpr (std::is_base_of_v<PowerupResolutionSystem, System>)
+                if (const auto* system = world.FindSystem<System>();
+                    system && system->IsResolvingPowerup())
+                    active = System::Kind;
+        });
+    return active;
 }
 
 bool PowerupResolutionSystem::PointerWentDown() const

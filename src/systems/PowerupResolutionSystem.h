@@ -2,6 +2,7 @@
 
 #include "board/Board.h"
 #include "core/IRestartable.h"
+#include "core/PowerupType.h"
 #include "core/events/ApplyGravityData.h"
 #include "platform/ecs/Entity.h"
 #include "platform/ecs/EntityArchetype.h"
@@ -9,6 +10,8 @@
 #include "platform/ecs/SystemBase.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/PhysicsWorld.h"
+
+#include <optional>
 
 namespace Quillaby::Platform
 {
@@ -53,6 +56,8 @@ public:
     // no award sequence, input unlocked and no other powerup waiting or asked
     // for. Otherwise a press on the bar must do nothing and spend nothing.
     static bool MayStartPowerup(Platform::Ecs::World& world, Platform::Scene& scene);
+    // The powerup waiting for its target, if any.
+    static std::optional<PowerupType> ActivePowerup(Platform::Ecs::World& world);
 
 protected:
     // Each powerup calls it from its OnCreate with its own event.

@@ -15,6 +15,8 @@ class SwapPowerupResolutionSystem : public PowerupResolutionSystem
 public:
     using PowerupResolutionSystem::PowerupResolutionSystem;
 
+    static constexpr PowerupType Kind = PowerupType::Swap;
+
     // Also forgets the chosen tile and the drag.
     void OnGameRestarted() override;
 

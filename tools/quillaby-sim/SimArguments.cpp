@@ -58,9 +58,26 @@ std::optional<std::vector<int>> ParseColors(std::string_view text, std::string& 
     return colors;
 }
 
-std::optional<SimStep> ParseDrag(const std::string& text, std::string& error)
+std::optional<std::pair<std::string, std::variant<int, std::string>>>
+ParseStoreEntry(const std::string& text, std::string& error)
 {
-    SimStep step{SimStep::Kind::Drag, text, {}};
+    const std::size_t equals = text.find('=');
+    if (equals == 0 || equals == std::string::npos)
+    {
+        error = "--store: \"" + text + "\" is not KEY=VALUE";
+        return std::nullopt;
+    }
+    const std::string value = text.substr(equals + 1);
+    std::variant<int, std::string> held = value;
+    if (const auto number = ParseNumber<int>(value))
+        held = *number;
+    return std::pair{text.substr(0, equals), held};
+}
+
+std::optional<SimStep> ParseCells(const std::string& name, const std::string& text,
+                                  SimStep::Kind kind, std::string& error)
+{
+    SimStep step{kind, text, {}};
     std::istringstream words(text);
     for (std::string word; words >> word;)
     {
@@ -69,17 +86,32 @@ std::optional<SimStep> ParseDrag(const std::string& text, std::string& error)
         const auto y = xy.size() == 2 ? ParseNumber<std::int32_t>(xy[1]) : std::nullopt;
         if (!x || !y || *x < 0 || *y < 0)
         {
-            error = "--drag \"" + text + "\": \"" + word + "\" is not a cell x,y";
+            error = name + " \"" + text + "\": \"" + word + "\" is not a cell x,y";
             return std::nullopt;
         }
         step.Cells.push_back({*x, *y});
     }
-    if (step.Cells.empty())
+    if (step.Cells.empty() || (kind == SimStep::Kind::Tap && step.Cells.size() != 1))
     {
-        error = "--drag: no cells given";
+        error = name + (step.Cells.empty() ? ": no cells given" : ": one cell x,y");
         return std::nullopt;
     }
     return step;
+}
+
+std::optional<SimStep> ParseStep(const std::string& name, const std::string& value,
+                                 std::string& error)
+{
+    if (name == "--press")
+    {
+        if (value.empty())
+            error = "--press needs a button name";
+        return value.empty() ? std::nullopt
+                             : std::optional(SimStep{SimStep::Kind::Press, value, {}});
+    }
+    if (name == "--tap")
+        return ParseCells(name, value, SimStep::Kind::Tap, error);
+    return ParseCells(name, value, SimStep::Kind::Drag, error);
 }
 
 bool ParseValue(const std::string& name, const std::string& value, SimArguments& parsed,
@@ -103,9 +135,16 @@ bool ParseValue(const std::string& name, const std::string& value, SimArguments&
         parsed.Colors = colors.value_or(std::vector<int>());
         return bool(colors);
     }
+    else if (name == "--store")
+    {
+        const auto entry = ParseStoreEntry(value, error);
+        if (entry)
+            parsed.Store.push_back(*entry);
+        return bool(entry);
+    }
     else
     {
-        const auto step = ParseDrag(value, error);
+        const auto step = ParseStep(name, value, error);
         if (step)
             parsed.Steps.push_back(*step);
         return bool(step);
@@ -124,8 +163,8 @@ bool ParseOption(const std::vector<std::string>& args, std::size_t& i, SimArgume
             {name == "--restart" ? SimStep::Kind::Restart : SimStep::Kind::Continue, {}, {}});
         return true;
     }
-    static const std::string_view valued[] = {"--level", "--config", "--seed", "--colors",
-                                              "--drag"};
+    static const std::string_view valued[] = {"--level", "--config", "--seed",  "--colors",
+                                              "--store", "--drag",   "--press", "--tap"};
     if (std::find(std::begin(valued), std::end(valued), name) == std::end(valued))
     {
         error = "unknown argument \"" + name + "\"";

@@ -16,10 +16,14 @@ struct SimStep
         Drag,
         Restart,
         Continue,
+        // Text names the button.
+        Press,
+        // A press and release at the centre of Cells' one cell.
+        Tap,
     };
 
     Kind Action = Kind::Drag;
-    // The drag as given ("x,y x,y"), and its cells; empty for the other kinds.
+    // The drag or tap as given ("x,y x,y"), or the button's name; empty for the other kinds.
     std::string Text;
     std::vector<BoardCell> Cells;
 };

@@ -4,20 +4,25 @@
 #include "EventCounter.h"
 #include "core/EnumNames.h"
 #include "core/GameState.h"
+#include "core/PowerupType.h"
+#include "core/ProgressKeys.h"
 #include "game/GameScreen.h"
 #include "game/GoalWidget.h"
 #include "game/GoalsWidget.h"
 #include "platform/ecs/World.h"
+#include "platform/prefs/IPrefs.h"
 #include "platform/prefs/InMemoryPrefs.h"
 #include "platform/time/Time.h"
 #include "systems/BoosterResolutionSystem.h"
 #include "systems/LevelCreationSystem.h"
+#include "systems/PowerupResolutionSystem.h"
 #include "systems/UpdateRemainingMovesUiSystem.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <nlohmann/json.hpp>
+#include <variant>
 
 namespace Quillaby::Sim
 {
@@ -32,6 +37,11 @@ HeadlessGame::Options GameOptions(const SimArguments& arguments)
     options.Configuration = arguments.Config;
     return options;
 }
+
+template <class... Ts> struct Overloaded : Ts...
+{
+    using Ts::operator()...;
+};
 
 bool OnBoard(const LevelCreationSystem& board, BoardCell cell)
 {
@@ -50,6 +60,10 @@ Simulation::~Simulation() = default;
 
 bool Simulation::Start(LevelData level, std::string& error)
 {
+    for (const auto& [key, value] : arguments.Store)
+        std::visit(Overloaded{[&](int number) { game.Prefs().SetInt(key, number); },
+                              [&](const std::string& text) { game.Prefs().SetString(key, text); }},
+                   value);
     if (!arguments.Colors.empty())
         game.SetColorOrder(arguments.Colors);
     // The number names the level's file in the game; a record may leave it out.
@@ -62,6 +76,13 @@ bool Simulation::Start(LevelData level, std::string& error)
         return false;
     }
     for (const SimStep& step : arguments.Steps)
+    {
+        if (step.Action == SimStep::Kind::Press && !EnumFromName<PowerupType>(step.Text))
+        {
+            error =
+                "--press \"" + step.Text + "\": no such button (Crusher, Bomb, Swap, ColorBomb)";
+            return false;
+        }
         for (const BoardCell cell : step.Cells)
             if (!OnBoard(board, cell))
             {
@@ -70,6 +91,7 @@ bool Simulation::Start(LevelData level, std::string& error)
                         " x " + std::to_string(board.Height) + " board";
                 return false;
             }
+    }
     if (!Settle())
         std::fprintf(stderr, "quillaby-sim: the level did not settle after it started\n");
     counter->TakeCounts();
@@ -122,6 +144,15 @@ void Simulation::Play(const SimStep& step, nlohmann::json& out)
         game.DragAcross(step.Cells);
         cleared = counter->TakeMatches() > 0;
         break;
+    case SimStep::Kind::Press:
+        out["drag"] = "--press " + step.Text;
+        out["pressed"] = game.PressPowerup(*EnumFromName<PowerupType>(step.Text));
+        break;
+    case SimStep::Kind::Tap:
+        out["drag"] = "--tap " + step.Text;
+        game.TapAt(game.CellScreenPosition(step.Cells.front()));
+        cleared = counter->TakeMatches() > 0;
+        break;
     case SimStep::Kind::Restart:
         out["drag"] = "--restart";
         game.Screen().RestartGame();
@@ -157,6 +188,12 @@ nlohmann::json Simulation::Describe()
     out["goals"] = Goals();
     out["state"] = State();
     out["due_popups"] = screen.DuePopups();
+    out["powerups"] = nlohmann::json::object();
+    for (const std::string_view name : EnumNames<PowerupType>::Members)
+        out["powerups"][std::string(name)] =
+            game.Prefs().GetInt(ProgressKeys::NumBoosters(int(*EnumFromName<PowerupType>(name))));
+    const auto active = PowerupResolutionSystem::ActivePowerup(game.World());
+    out["powerup_active"] = active ? nlohmann::json(EnumName(*active)) : nlohmann::json();
     return out;
 }
 
