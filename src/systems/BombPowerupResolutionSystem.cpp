@@ -1,5 +1,6 @@
 #include "systems/BombPowerupResolutionSystem.h"
 
+#include "board/BlastEffect.h"
 #include "board/Tile.h"
 #include "board/TileUtils.h"
 #include "core/components/TilePosition.h"
@@ -42,8 +43,21 @@ void BombPowerupResolutionSystem::ResolvePowerup()
         return;
     const TilePosition cell = World().GetComponent<TilePosition>(EntityOf(*tile));
     Board& board = GetBoard();
+    Blast(board.Index(cell.X, cell.Y));
     TileUtils::DestroyTiles(Cells(cell.X, cell.Y, board.Width, board.Height), board, Particles());
     OnResolvedPowerup();
+}
+
+// A flash on the centre and a sweep three cells wide over the three rows.
+void BombPowerupResolutionSystem::Blast(int centre)
+{
+    BlastEffect* effect = Effect();
+    if (!effect)
+        return;
+    const Platform::Vector3 at = CentreOf(centre);
+    effect->PlayFlash(at);
+    effect->PlayLine({at.X - CellSize(), at.Y, at.Z}, {at.X + CellSize(), at.Y, at.Z},
+                     CellSize() * 3.0f);
 }
 
 } // namespace Quillaby

@@ -27,6 +27,9 @@ public:
 protected:
     void OnCreate() override;
     void ResolvePowerup() override;
+
+private:
+    void Blast(int centre);
 };
 
 } // namespace Quillaby

@@ -1,5 +1,6 @@
 #include "systems/ColorBombPowerupResolutionSystem.h"
 
+#include "board/BlastEffect.h"
 #include "board/Tile.h"
 #include "board/TileUtils.h"
 #include "core/components/TileData.h"
@@ -48,8 +49,24 @@ void ColorBombPowerupResolutionSystem::ResolvePowerup()
         const TilePosition position = world.GetComponent<TilePosition>(entity);
         cells.push_back(board.Index(position.X, position.Y));
     }
+    const TilePosition tapped = world.GetComponent<TilePosition>(target);
+    Sweep(board.Index(tapped.X, tapped.Y));
     TileUtils::DestroyTiles(cells, board, Particles());
     OnResolvedPowerup();
+}
+
+// A flash on the tapped tile and a thin sweep from it to every tile of its
+// colour (the effect shows as many as it has sweeps).
+void ColorBombPowerupResolutionSystem::Sweep(int from)
+{
+    BlastEffect* effect = Effect();
+    if (!effect)
+        return;
+    const Platform::Vector3 at = CentreOf(from);
+    effect->PlayFlash(at);
+    for (const int cell : cells)
+        if (cell != from)
+            effect->PlayLine(at, CentreOf(cell), CellSize() * 0.35f);
 }
 
 } // namespace Quillaby

@@ -25,6 +25,8 @@ protected:
     void ResolvePowerup() override;
 
 private:
+    void Sweep(int from);
+
     std::vector<int> cells;
 };
 

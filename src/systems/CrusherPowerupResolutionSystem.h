@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/scene/Vector3.h"
 #include "systems/PowerupResolutionSystem.h"
 
 namespace Quillaby
@@ -21,6 +22,7 @@ protected:
 
 private:
     void CrushTile(Platform::GameObject& object);
+    void Strike(Platform::Vector3 at);
 };
 
 } // namespace Quillaby

@@ -1,5 +1,6 @@
 #include "systems/PowerupResolutionSystem.h"
 
+#include "board/BlastEffect.h"
 #include "core/components/GravityTag.h"
 #include "core/events/FillEmptySlotsData.h"
 #include "core/events/ResolveBombPowerupEvent.h"
@@ -40,6 +41,7 @@ void PowerupResolutionSystem::Initialize()
     mainCamera = Platform::Render::Camera::Main(scene.GetServices());
     particlePools = scene.FindObjectOfType<ParticlePools>();
     assert(particlePools && "the game scene has a ParticlePools object");
+    blastEffect = scene.FindObjectOfType<BlastEffect>();
     isResolvingPowerup = false;
 }
 
@@ -161,6 +163,16 @@ Entity PowerupResolutionSystem::EntityOf(const GameObject& object) const
 Board& PowerupResolutionSystem::GetBoard() const
 {
     return levelCreationSystem->GetBoard();
+}
+
+Platform::Vector3 PowerupResolutionSystem::CentreOf(int index) const
+{
+    return GetBoard().TilePositions[std::size_t(index)];
+}
+
+float PowerupResolutionSystem::CellSize() const
+{
+    return levelCreationSystem->GetSpriteWidth();
 }
 
 } // namespace Quillaby

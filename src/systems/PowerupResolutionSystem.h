@@ -30,6 +30,7 @@ class Camera;
 namespace Quillaby
 {
 
+class BlastEffect;
 class IGameScreen;
 class LevelCreationSystem;
 class ParticlePools;
@@ -83,6 +84,11 @@ protected:
     Platform::Ecs::Entity EntityOf(const Platform::GameObject& object) const;
     Board& GetBoard() const;
     ParticlePools& Particles() const { return *particlePools; }
+    // The powerups' look; null in scenes built without it.
+    BlastEffect* Effect() const { return blastEffect; }
+    // The centre of a board cell in world units.
+    Platform::Vector3 CentreOf(int index) const;
+    float CellSize() const;
     Platform::Scene& GetScene() const { return scene; }
 
     Platform::Physics::LayerMask tileLayer =
@@ -104,6 +110,7 @@ private:
     IGameScreen* gameScreen = nullptr;
     Platform::Render::Camera* mainCamera = nullptr;
     ParticlePools* particlePools = nullptr;
+    BlastEffect* blastEffect = nullptr;
     bool isResolvingPowerup = false;
     Platform::Physics::PhysicsWorld::HitBuffer raycastResults{};
 };

@@ -1,13 +1,16 @@
 #include "systems/PowerupResolutionSystem.h"
 
+#include "board/BlastEffect.h"
 #include "core/GameConfiguration.h"
 #include "core/GameState.h"
 #include "core/events/ResolveBombPowerupEvent.h"
+#include "core/events/ResolveColorBombPowerupEvent.h"
 #include "core/events/ResolveCrusherPowerupEvent.h"
 #include "game/GameScreen.h"
 #include "game/GoalWidget.h"
 #include "game/GoalsWidget.h"
 #include "game/LevelGoal.h"
+#include "platform/scene/Scene.h"
 #include "support/LevelSketch.h"
 #include "systems/BombPowerupResolutionSystem.h"
 #include "systems/CrusherPowerupResolutionSystem.h"
@@ -15,6 +18,7 @@
 #include "systems/UpdateRemainingMovesUiSystem.h"
 
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -213,6 +217,37 @@ TEST_F(PowerupTest, AChainCanBeDrawnRightAfterTheEffectWhileTheBoardStillFalls)
     EXPECT_EQ(DestroyedCells(game, before), (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(game.System<UpdateRemainingMovesUiSystem>().NumRemainingMoves(), moves - 1);
     EXPECT_TRUE(game.Settle());
+}
+
+// The crusher strikes its cell (a flash and a small cross), the bomb covers
+// three rows with one wide sweep, the colour bomb sweeps from the tapped tile
+// to each other tile of its colour.
+TEST_F(PowerupTest, EachPowerupShowsItsOwnEffect)
+{
+    const struct
+    {
+        const char* Name;
+        std::function<void(GameFixture&)> Start;
+        int Shown;
+    } cases[] = {
+        {"crusher", StartPowerup<ResolveCrusherPowerupEvent>, 3},
+        {"bomb", StartPowerup<ResolveBombPowerupEvent>, 2},
+        {"colour bomb", StartPowerup<ResolveColorBombPowerupEvent>, 1 + 4},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.Name);
+        game.StartLevel(TopRowBoard());
+        ASSERT_TRUE(game.Settle());
+        const BlastEffect* effect = game.Scene().FindObjectOfType<BlastEffect>();
+        ASSERT_NE(effect, nullptr);
+        ASSERT_EQ(effect->ActiveCount(), 0);
+        c.Start(game);
+
+        TapCell(game, {2, 0});
+
+        EXPECT_EQ(effect->ActiveCount(), c.Shown);
+    }
 }
 
 TEST_F(PowerupTest, APowerupsDestructionCountsForGoalsAndScoreAndSpendsNoMove)
