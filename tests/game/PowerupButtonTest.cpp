@@ -15,6 +15,7 @@
 #include "systems/CrusherPowerupResolutionSystem.h"
 #include "systems/PlayerInputSystem.h"
 #include "systems/SwapPowerupResolutionSystem.h"
+#include "systems/UpdateRemainingMovesUiSystem.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -150,6 +151,9 @@ TEST_F(PowerupButtonTest, APressOnlyActsOnABoardAtRest)
          }},
         {"another powerup waits", TopRowBoard(),
          [](GameFixture& game) { game.PressPowerup(PowerupType::Crusher); }},
+        {"a popup is open", TopRowBoard(),
+         [](GameFixture& game)
+         { game.Screen().CurrentPopups.push_back(game.Screen().GetGameObject().Ref()); }},
     };
     for (const Moment& moment : moments)
     {
@@ -164,6 +168,22 @@ TEST_F(PowerupButtonTest, APressOnlyActsOnABoardAtRest)
         EXPECT_EQ(Active(), before);
         EXPECT_TRUE(game.Screen().DuePopups().empty());
     }
+}
+
+TEST_F(PowerupButtonTest, ARestartDropsTheWaitingPowerupAndGivesTheBoardBack)
+{
+    Start({PowerupType::ColorBomb}, 1);
+    ASSERT_TRUE(game.PressPowerup(PowerupType::ColorBomb));
+
+    game.Screen().RestartGame();
+    ASSERT_TRUE(game.Settle());
+
+    EXPECT_TRUE(Active().empty());
+    EXPECT_FALSE(game.System<PlayerInputSystem>().IsInputLocked());
+    EXPECT_FALSE(game.Screen().IsPowerupOverlayShown());
+    EXPECT_EQ(Owned(PowerupType::ColorBomb), 0) << "a powerup is paid for on the press";
+    game.DragAcross({{0, 0}, {1, 0}, {2, 0}});
+    EXPECT_EQ(game.System<UpdateRemainingMovesUiSystem>().NumRemainingMoves(), 29);
 }
 
 } // namespace
