@@ -3,6 +3,8 @@
 #include "app/DemoScene.h"
 #include "app/GameScene.h"
 #include "app/GameSystemsSetup.h"
+#include "app/PopupTemplates.h"
+#include "app/ScreenScenes.h"
 #include "app/TemplateArt.h"
 #include "app/Templates.h"
 #include "core/FileUtils.h"
@@ -28,6 +30,7 @@
 #include "platform/util/SystemClock.h"
 #include "pools/ListShuffle.h"
 #include "sound/SoundClips.h"
+#include "ui/StartupNotice.h"
 
 namespace Quillaby
 {
@@ -44,6 +47,8 @@ std::filesystem::path AssetRootOf(const GameAppOptions& options)
 
 std::unique_ptr<IPrefs> MakePrefs(const GameAppOptions& options)
 {
+    if (options.Prefs)
+        return nullptr;
     if (options.PersistentPrefs)
         return std::make_unique<SqlitePrefs>();
     return std::make_unique<InMemoryPrefs>();
@@ -75,7 +80,8 @@ Audio::AudioBank& SoundBank()
 struct GameApp::Parts
 {
     explicit Parts(const GameAppOptions& options)
-        : options(options), resources(AssetRootOf(options)), prefs(MakePrefs(options)),
+        : options(options), resources(AssetRootOf(options)), ownPrefs(MakePrefs(options)),
+          prefs(options.Prefs ? options.Prefs : ownPrefs.get()),
           random(options.Seed ? Platform::Random(*options.Seed) : Platform::Random()),
           audio(MakeAudio(options))
     {
@@ -83,9 +89,11 @@ struct GameApp::Parts
 
     GameAppOptions options;
     Platform::Resources resources;
-    std::unique_ptr<IPrefs> prefs;
+    std::unique_ptr<IPrefs> ownPrefs;
+    IPrefs* prefs;
     Platform::Random random;
-    SystemClock clock;
+    SystemClock systemClock;
+    StartupNotice notice;
     std::unique_ptr<Audio::IAudioBackend> audio;
     GameConfiguration configuration;
     // Outlive every scene; they read the configuration only once it is loaded.
@@ -137,7 +145,8 @@ void GameApp::Parts::ProvideServices()
     services.Provide(resources);
     services.Provide(*prefs);
     services.Provide(random);
-    services.Provide<IClock>(clock);
+    services.Provide<IClock>(options.Clock ? *options.Clock : systemClock);
+    services.Provide(notice);
     services.Provide(*audio);
     services.Provide(SoundBank());
     services.Provide(configuration);
@@ -175,6 +184,12 @@ void GameApp::Parts::RegisterContent()
     engine.GetScenes().Register(GameApp::GameSceneName,
                                 [settings](Scene& scene) { GameScene::Build(scene, settings); });
     engine.GetScenes().Register(DemoScene::Name, DemoScene::Build);
+    const GameConfiguration* config = &configuration;
+    engine.GetScenes().Register(ScreenScenes::HomeSceneName, [config](Scene& scene)
+                                { ScreenScenes::BuildHome(scene, *config); });
+    engine.GetScenes().Register(ScreenScenes::MapSceneName,
+                                [config](Scene& scene) { ScreenScenes::BuildMap(scene, *config); });
+    PopupTemplates::RegisterAll(resources, renderer->Atlas(), configuration);
     GameSystemsSetup::CreateAll(engine.GetWorld(), engine.ActiveScene());
 }
 
@@ -192,6 +207,8 @@ std::unique_ptr<GameApp> GameApp::Boot(const GameAppOptions& options, std::strin
         ListShuffle::Seed(*options.Seed);
     if (!parts->OpenDisplay(error))
         return nullptr;
+    if (const auto* stored = dynamic_cast<const SqlitePrefs*>(parts->prefs))
+        parts->notice.Text = stored->RecoveryNotice();
     parts->text = std::make_unique<Gui::TtfTextRasterizer>();
     parts->ui = std::make_unique<Gui::UiSystem>(*parts->renderer, *parts->text);
     if (parts->screen)

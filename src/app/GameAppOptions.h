@@ -6,6 +6,12 @@
 #include <filesystem>
 #include <optional>
 
+namespace Quillaby::Platform
+{
+class IClock;
+class IPrefs;
+} // namespace Quillaby::Platform
+
 namespace Quillaby
 {
 
@@ -32,6 +38,11 @@ struct GameAppOptions
     std::optional<std::uint32_t> Seed;
     // The player's saved progress (SQLite) or a store that lives in memory.
     bool PersistentPrefs = true;
+    // A store kept by the caller, used instead of either (a tool that starts
+    // the game again on the same store); it must outlive the game.
+    Platform::IPrefs* Prefs = nullptr;
+    // "Now" for life regeneration; null: the device's clock. Must outlive the game.
+    Platform::IClock* Clock = nullptr;
     // The null audio backend, whose plays are recorded.
     bool Silent = false;
     // The game scene's LevelNumber: played unless the level map chose one.

@@ -243,6 +243,8 @@ namespace
 {
 
 constexpr float PowerupBarHeight = 210.0f;
+// Above the pause, exit, lives and coins controls along the bottom edge.
+constexpr float PowerupBarBottom = 180.0f;
 constexpr float PowerupCell = 190.0f;
 constexpr float PowerupIcon = 150.0f;
 constexpr float BadgeSize = 76.0f;
@@ -283,7 +285,7 @@ BuyPowerupsWidget& BuildPowerups(Scene& scene, SpriteAtlas& atlas, GameScreen& s
     GameObject& canvas =
         UiFactory::CreateCanvas(scene, "PowerupsCanvas", HudSortingOrder).GetGameObject();
     RectLayout layout =
-        RectLayout::Pinned({0.5f, 0}, {1080 - 2 * Margin, PowerupBarHeight}, {0, Margin});
+        RectLayout::Pinned({0.5f, 0}, {1080 - 2 * Margin, PowerupBarHeight}, {0, PowerupBarBottom});
     layout.Pivot = {0.5f, 0};
     GameObject& root =
         UiFactory::CreateImage(scene, "BuyPowerupsWidget", &canvas, layout, nullptr, PanelTint)

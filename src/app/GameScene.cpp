@@ -1,6 +1,7 @@
 #include "app/GameScene.h"
 
 #include "app/CameraBackdrop.h"
+#include "app/GameControls.h"
 #include "app/GameHud.h"
 #include "app/SortingOrders.h"
 #include "app/TemplateArt.h"
@@ -143,6 +144,7 @@ void GameScene::Build(Scene& scene, const Settings& settings)
     screen.GameConfig = settings.GameConfig;
     screen.LevelNumber = settings.LevelNumber;
     GameHud::Build(scene, AtlasOf(scene), screen);
+    GameControls::Build(scene, screen, *settings.GameConfig);
 
     BuildTilePools(scene);
     BuildParticlePools(scene);

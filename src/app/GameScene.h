@@ -29,12 +29,13 @@ public:
     static constexpr int LargestBoardCells = 16 * 16;
 
     static void Build(Platform::Scene& scene, const Settings& settings);
+    // The sound system and, when none survives from an earlier scene, the music.
+    static void BuildSound(Platform::Scene& scene);
 
 private:
     static void BuildCamera(Platform::Scene& scene);
     static void BuildTilePools(Platform::Scene& scene);
     static void BuildParticlePools(Platform::Scene& scene);
-    static void BuildSound(Platform::Scene& scene);
 };
 
 } // namespace Quillaby

@@ -1,6 +1,7 @@
 #include "app/HeadlessGame.h"
 
 #include "app/LevelText.h"
+#include "app/UiProbe.h"
 #include "core/EnumNames.h"
 #include "core/components/GravityTag.h"
 #include "core/events/ApplyGravityData.h"
@@ -8,8 +9,8 @@
 #include "core/events/ResolveBoostersData.h"
 #include "game/GameScreen.h"
 #include "platform/engine/Engine.h"
-#include "platform/gui/Canvas.h"
-#include "platform/gui/RectTransform.h"
+#include "platform/gui/Button.h"
+#include "platform/gui/UiSystem.h"
 #include "platform/input/FrameInput.h"
 #include "platform/prefs/IPrefs.h"
 #include "platform/render/Camera.h"
@@ -22,6 +23,7 @@
 #include "systems/PlayerInputSystem.h"
 #include "systems/PowerupResolutionSystem.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cassert>
 #include <cmath>
@@ -43,7 +45,8 @@ constexpr int FramesToBuildBoard = 2;
 
 // A private assets folder per game: levels written by the test, the game's
 // own configuration or the one given.
-std::filesystem::path MakeAssetRoot(const std::filesystem::path& configuration)
+std::filesystem::path MakeAssetRoot(const std::filesystem::path& configuration,
+                                    const std::filesystem::path& levels)
 {
     static std::atomic<int> made{0};
     const auto root = std::filesystem::temp_directory_path() /
@@ -55,6 +58,15 @@ std::filesystem::path MakeAssetRoot(const std::filesystem::path& configuration)
                                    ? Platform::DefaultAssetRoot() / "config" / "game.json"
                                    : configuration,
                                root / "config" / "game.json");
+    if (levels.empty())
+        return root;
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(levels, ignored))
+    {
+        if (entry.is_regular_file() && entry.path().extension() == ".json")
+            std::filesystem::copy_file(entry.path(), root / "levels" / entry.path().filename(),
+                                       ignored);
+    }
     return root;
 }
 
@@ -68,6 +80,8 @@ GameAppOptions AppOptions(const HeadlessGame::Options& options, std::filesystem:
     app.AssetRoot = std::move(root);
     app.Seed = options.Seed;
     app.PersistentPrefs = false;
+    app.Prefs = options.Prefs;
+    app.Clock = options.Clock;
     app.Silent = true;
     app.LevelNumber = options.LevelNumber;
     return app;
@@ -94,7 +108,7 @@ std::string GridLevel(const std::vector<std::string>& rows)
 HeadlessGame::HeadlessGame() : HeadlessGame(Options{}) {}
 
 HeadlessGame::HeadlessGame(const Options& options)
-    : options(options), assetRoot(MakeAssetRoot(options.Configuration))
+    : options(options), assetRoot(MakeAssetRoot(options.Configuration, options.Levels))
 {
     app = GameApp::Boot(AppOptions(options, assetRoot), bootError);
 }
@@ -195,11 +209,6 @@ void HeadlessGame::DragAlong(std::span<const Platform::Vector2> screen)
         Step();
 }
 
-void HeadlessGame::DragAcross(std::initializer_list<BoardCell> cells)
-{
-    DragAcross(std::span<const BoardCell>(cells.begin(), cells.size()));
-}
-
 void HeadlessGame::TapAt(Platform::Vector2 screen)
 {
     script = Platform::Input::ScriptedInput();
@@ -208,19 +217,52 @@ void HeadlessGame::TapAt(Platform::Vector2 screen)
         Step();
 }
 
+bool HeadlessGame::Press(const std::string& name)
+{
+    const auto& ui = app->GetServices().Get<Platform::Gui::UiSystem>();
+    for (const UiProbe::VisibleButton& button : UiProbe::ReachableButtons(ui, Scene()))
+    {
+        if (button.Name == name)
+        {
+            TapAt(button.Centre);
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<std::string> HeadlessGame::ReachableButtonNames()
+{
+    const auto& ui = app->GetServices().Get<Platform::Gui::UiSystem>();
+    std::vector<std::string> names;
+    for (const UiProbe::VisibleButton& button : UiProbe::ReachableButtons(ui, Scene()))
+    {
+        if (std::find(names.begin(), names.end(), button.Name) == names.end())
+            names.push_back(button.Name);
+    }
+    return names;
+}
+
+void HeadlessGame::DragAcross(std::initializer_list<BoardCell> cells)
+{
+    DragAcross(std::span<const BoardCell>(cells.begin(), cells.size()));
+}
+
 bool HeadlessGame::PressPowerup(PowerupType type)
 {
     const std::string path = fmt::format("PowerupsCanvas/BuyPowerupsWidget/{}/Button",
                                          EnumNames<PowerupType>::Members[std::size_t(type)]);
-    const Platform::GameObject* button = Scene().Find(path);
-    const auto* canvas = Scene().Find("PowerupsCanvas");
-    if (!button || !button->ActiveInHierarchy() || !canvas)
-        return false;
-    const float scale = canvas->GetComponent<Platform::Gui::Canvas>()->ScaleFactor();
-    const Platform::Vector2 centre =
-        button->GetComponent<Platform::Gui::RectTransform>()->DrawnRect().PointAt({0.5f, 0.5f});
-    TapAt({centre.X * scale, float(options.ScreenHeight) - centre.Y * scale});
-    return true;
+    const Platform::GameObject* object = Scene().Find(path);
+    const auto& ui = app->GetServices().Get<Platform::Gui::UiSystem>();
+    for (const UiProbe::VisibleButton& button : UiProbe::ReachableButtons(ui, Scene()))
+    {
+        if (object && &button.Target->GetGameObject() == object)
+        {
+            TapAt(button.Centre);
+            return true;
+        }
+    }
+    return false;
 }
 
 bool HeadlessGame::IsAtRest()

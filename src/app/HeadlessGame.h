@@ -18,6 +18,7 @@
 
 namespace Quillaby::Platform
 {
+class IClock;
 class IPrefs;
 class Scene;
 namespace Ecs
@@ -50,6 +51,12 @@ public:
         bool Drawing = false;
         // A configuration file to play with; empty: the game's own.
         std::filesystem::path Configuration;
+        // A folder whose level files (N.json) the game starts with; empty: none.
+        std::filesystem::path Levels;
+        // A store and a clock kept by the caller (see GameAppOptions); null:
+        // a store of the game's own and the device's clock.
+        Platform::IPrefs* Prefs = nullptr;
+        Platform::IClock* Clock = nullptr;
     };
 
     HeadlessGame();
@@ -88,12 +95,17 @@ public:
     void DragAcross(std::initializer_list<BoardCell> cells);
     // The same through screen points (pixels, y down).
     void DragAlong(std::span<const Platform::Vector2> points);
+    // Taps the centre of the powerup bar's button of that type; false, with
+    // nothing done, when it is not reachable (a powerup the level does not
+    // offer, a popup over it).
+    bool PressPowerup(PowerupType type);
     // A press and, a frame later, a release at a screen point (pixels, y down).
     void TapAt(Platform::Vector2 screen);
-    // Taps the centre of the powerup bar's button of that type; false, with
-    // nothing done, when the button is absent or hidden (a powerup the level
-    // does not offer).
-    bool PressPowerup(PowerupType type);
+    // Taps the centre of the reachable button of that name (the top popup's
+    // first); false, with nothing done, when none is drawn.
+    bool Press(const std::string& name);
+    // The names of the reachable buttons, the top popup's first, each once.
+    std::vector<std::string> ReachableButtonNames();
     // Steps until the board is at rest two frames in a row; false when it is
     // not within `maxSeconds` of game time (a stuck board).
     bool Settle(float maxSeconds = 20.0f);

@@ -1,5 +1,6 @@
 #include "app/DemoScene.h"
 #include "app/GameApp.h"
+#include "app/ScreenScenes.h"
 #include "core/FileUtils.h"
 #include "core/LevelCheck.h"
 #include "platform/engine/MainLoop.h"
@@ -21,7 +22,8 @@ using namespace Quillaby::Platform;
 
 constexpr const char* Usage = R"(Usage: quillaby [options]
   --window WxH        window size in points (default 720x1280)
-  --level N           start at level N
+  --level N           start at level N (opens the game screen)
+  --scene NAME        start on home, map or game (default home; game with --level)
   --screenshot FILE   run without a screen and write the frame to FILE (PNG)
   --frames N          frames to run before the screenshot (default 60)
   --seconds S         seconds of game time to run before the screenshot
@@ -35,6 +37,7 @@ struct Options
 {
     WindowOptions Window;
     std::optional<int> Level;
+    std::optional<std::string> Scene;
     std::string Screenshot;
     int Frames = 60;
     bool Help = false;
@@ -65,6 +68,17 @@ bool ParseWindowSize(std::string_view text, WindowOptions& window)
     return true;
 }
 
+std::optional<std::string> SceneName(std::string_view choice)
+{
+    if (choice == "home")
+        return ScreenScenes::HomeSceneName;
+    if (choice == "map")
+        return ScreenScenes::MapSceneName;
+    if (choice == "game")
+        return ScreenScenes::GameSceneName;
+    return std::nullopt;
+}
+
 // Applies one option with its value; an error message when it is wrong.
 std::optional<std::string> ApplyOption(std::string_view name, std::string_view value,
                                        Options& options)
@@ -79,6 +93,12 @@ std::optional<std::string> ApplyOption(std::string_view name, std::string_view v
         options.Level = ParseNumber<int>(value);
         if (!options.Level || *options.Level < 1)
             return "--level wants a level number from 1";
+    }
+    else if (name == "--scene")
+    {
+        options.Scene = SceneName(value);
+        if (!options.Scene)
+            return "--scene wants home, map or game";
     }
     else if (name == "--screenshot")
         options.Screenshot = std::string(value);
@@ -104,7 +124,7 @@ std::optional<std::string> ApplyOption(std::string_view name, std::string_view v
 bool TakesValue(std::string_view name)
 {
     for (const std::string_view option :
-         {"--window", "--level", "--screenshot", "--frames", "--seconds"})
+         {"--window", "--level", "--scene", "--screenshot", "--frames", "--seconds"})
     {
         if (name == option)
             return true;
@@ -151,6 +171,15 @@ GameAppOptions AppOptions(const Options& options)
     return app;
 }
 
+std::string StartScene(const Options& options)
+{
+    if (options.Demo)
+        return DemoScene::Name;
+    if (options.Scene)
+        return *options.Scene;
+    return options.Level ? ScreenScenes::GameSceneName : ScreenScenes::HomeSceneName;
+}
+
 int Run(const Options& options)
 {
     std::string error;
@@ -160,13 +189,17 @@ int Run(const Options& options)
         std::fprintf(stderr, "quillaby: %s\n", error.c_str());
         return 1;
     }
-    const auto level = FileUtils::LoadLevel(app->GetResources(), app->GetOptions().LevelNumber);
-    if (!level.Ok())
+    const std::string scene = StartScene(options);
+    if (scene == ScreenScenes::GameSceneName)
     {
-        std::fprintf(stderr, "quillaby: %s\n", level.Error.c_str());
-        return 2;
+        const auto level = FileUtils::LoadLevel(app->GetResources(), app->GetOptions().LevelNumber);
+        if (!level.Ok())
+        {
+            std::fprintf(stderr, "quillaby: %s\n", level.Error.c_str());
+            return 2;
+        }
     }
-    app->LoadScene(options.Demo ? DemoScene::Name : GameApp::GameSceneName);
+    app->LoadScene(scene);
     if (options.Window.Headless)
     {
         app->RunFrames(options.Frames);

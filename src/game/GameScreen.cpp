@@ -8,6 +8,7 @@
 #include "game/GoalsWidget.h"
 #include "game/LevelColorOrder.h"
 #include "game/ScoreWidget.h"
+#include "meta/CheckForFreeLives.h"
 #include "platform/ecs/World.h"
 #include "platform/prefs/IPrefs.h"
 #include "platform/resources/Resources.h"
@@ -18,6 +19,7 @@
 #include "pools/TilePools.h"
 #include "systems/GameProgressionSystem.h"
 #include "systems/GameSystems.h"
+#include "ui/ScreenTransition.h"
 
 #include <cassert>
 #include <cstdio>
@@ -148,6 +150,24 @@ void GameScreen::RestartGame()
 void GameScreen::OnGameRestarted()
 {
     RestartGame();
+}
+
+void GameScreen::OnSettingsButtonPressed()
+{
+    OpenPopup<Popup>("Popups/PausePopup");
+}
+
+void GameScreen::PenalizePlayer()
+{
+    if (auto* freeLivesChecker = GetScene().FindObjectOfType<CheckForFreeLives>())
+        freeLivesChecker->RemoveLife();
+}
+
+void GameScreen::ExitGame()
+{
+    PenalizePlayer();
+    if (auto* transition = GetComponent<ScreenTransition>())
+        transition->PerformTransition();
 }
 
 } // namespace Quillaby

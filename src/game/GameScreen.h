@@ -52,6 +52,12 @@ public:
 
     void RestartGame();
     void OnGameRestarted() override;
+    // The pause button: opens "Popups/PausePopup".
+    void OnSettingsButtonPressed();
+    // Takes one life (the player gave up on the level).
+    void PenalizePlayer();
+    // The exit control: a life taken, then the scene change set on this object.
+    void ExitGame();
 
     const GameConfiguration* GetGameConfig() const override { return GameConfig; }
     const Quillaby::LevelData& GetLevelData() const override { return levelData; }

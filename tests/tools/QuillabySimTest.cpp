@@ -1,103 +1,12 @@
+#include "SimFixture.h"
 #include "core/PowerupType.h"
-#include "support/LevelSketch.h"
-#include "support/TempFolder.h"
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 #include <sstream>
-#include <string>
-#include <sys/wait.h>
-#include <unistd.h>
-#include <vector>
 
 namespace
 {
 
-namespace fs = std::filesystem;
-using nlohmann::json;
-
-struct SimRun
-{
-    int ExitCode = -1;
-    std::string Out;
-    std::string Err;
-};
-
-// The tool is built next to this test executable.
-fs::path SimPath()
-{
-    return fs::read_symlink("/proc/self/exe").parent_path() / "quillaby-sim";
-}
-
-std::string ReadAll(const fs::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-class QuillabySim : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(fs::exists(SimPath())) << "build the quillaby-sim target first";
-    }
-
-    // A level file of the given Grid rows, every colour available, with a goal
-    // too far to reach.
-    std::string WriteLevel(const std::vector<std::string>& rows,
-                           std::vector<Quillaby::PowerupType> powerups = {})
-    {
-        Quillaby::LevelSketch level;
-        level.Rows = rows;
-        level.Powerups = std::move(powerups);
-        level.Moves = 10;
-        level.Goals = R"({"Type": "CollectTiles", "ColorTileType": "Color6", "Amount": 999})";
-        level.Star1 = 100;
-        level.Star2 = 200;
-        level.Star3 = 300;
-        return WriteFile("level.json", Quillaby::LevelText(level));
-    }
-
-    std::string WriteFile(const std::string& name, const std::string& text)
-    {
-        const fs::path path = folder.Path() / name;
-        std::ofstream(path, std::ios::binary) << text;
-        return path.string();
-    }
-
-    SimRun Run(const std::vector<std::string>& args)
-    {
-        std::string command = "'" + SimPath().string() + "'";
-        for (const std::string& arg : args)
-            command += " '" + arg + "'";
-        const fs::path errors = folder.Path() / "stderr.txt";
-        command += " 2>'" + errors.string() + "'";
-        SimRun run;
-        FILE* pipe = popen(command.c_str(), "r");
-        char buffer[4096];
-        for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-            run.Out.append(buffer, read);
-        const int status = pclose(pipe);
-        run.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        run.Err = ReadAll(errors);
-        return run;
-    }
-
-    json RunJson(const std::vector<std::string>& args)
-    {
-        const SimRun run = Run(args);
-        EXPECT_EQ(run.ExitCode, 0) << run.Err;
-        return json::parse(run.Out);
-    }
-
-    Quillaby::TempFolder folder;
-};
+using namespace Quillaby::SimTest;
 
 const std::vector<std::string> SmallBoard{"c1 c2 c3 c4", "c0 c0 c0 c1", "c2 c3 c4 c5"};
 
@@ -105,7 +14,7 @@ TEST_F(QuillabySim, ThreeInARowClearsAndReportsItsEventsSoundsAndBoard)
 {
     const json out = RunJson({"--level", WriteLevel(SmallBoard), "--drag", "0,1 1,1 2,1"});
 
-    EXPECT_EQ(out["initial"], json(SmallBoard));
+    EXPECT_EQ(out["initial"]["board"], json(SmallBoard));
     ASSERT_EQ(out["steps"].size(), 1u);
     const json& step = out["steps"][0];
     EXPECT_EQ(step["drag"], "0,1 1,1 2,1");
@@ -158,6 +67,7 @@ TEST_F(QuillabySim, BadArgumentsAndFilesExitWithTwoAndSayWhy)
         {{"--level", level, "--store", "num_coins"}, "is not KEY=VALUE"},
         {{"--level", level, "--tap", "0,0 1,1"}, "one cell"},
         {{"--level", level, "--tap", "5,0"}, "off the 4 x 3 board"},
+        {{"--level", level, "--press", "ColorBomb"}, "does not offer"},
     };
     for (const auto& bad : cases)
     {
@@ -173,17 +83,15 @@ TEST_F(QuillabySim, StoredPowerupsArePressedOnTheBarAndPlayedWithATapOrADrag)
     using Quillaby::PowerupType;
     const std::string level =
         WriteLevel(SmallBoard, {PowerupType::Crusher, PowerupType::Bomb, PowerupType::Swap});
-    const json out =
-        RunJson({"--level", level, "--store", "num_boosters_1=2", "--store", "num_boosters_2=1",
-                 "--press", "Bomb", "--tap", "1,1", "--press", "Swap", "--drag", "0,0 3,2 3,2",
-                 "--press", "Swap", "--press", "ColorBomb"});
+    const json out = RunJson({"--level", level, "--store", "num_boosters_1=2", "--store",
+                              "num_boosters_2=1", "--press", "Bomb", "--tap", "1,1", "--press",
+                              "Swap", "--drag", "0,0 3,2 3,2", "--press", "Swap"});
 
     const json& steps = out["steps"];
-    ASSERT_EQ(steps.size(), 6u);
+    ASSERT_EQ(steps.size(), 5u);
     const json afterBomb = {{"Crusher", 0}, {"Bomb", 1}, {"Swap", 1}, {"ColorBomb", 0}};
     EXPECT_EQ(steps[0]["powerups"], afterBomb);
     EXPECT_EQ(steps[0]["powerup_active"], "Bomb");
-    EXPECT_TRUE(steps[0]["pressed"]);
     EXPECT_EQ(steps[1]["powerup_active"], nullptr);
     int cleared = 0;
     for (const auto& [color, count] : steps[1]["events"]["tiles"].items())
@@ -203,7 +111,6 @@ TEST_F(QuillabySim, StoredPowerupsArePressedOnTheBarAndPlayedWithATapOrADrag)
     EXPECT_EQ(cell(steps[3], 3, 2), cell(steps[2], 0, 0));
     EXPECT_EQ(cell(steps[3], 0, 0), "c5");
     EXPECT_EQ(steps[4]["due_popups"], json({"Popups/BuyPowerupsPopup"})) << "none left to spend";
-    EXPECT_FALSE(steps[5]["pressed"]) << "the level does not offer the colour bomb";
     EXPECT_EQ(out["store"]["num_boosters_2"], 0);
 }
 
@@ -228,7 +135,7 @@ TEST_F(QuillabySim, ColorsAreTheRandomColourOrderOfTheLevel)
     const json out = RunJson(
         {"--level", WriteLevel({"r0 r1 r2", "r2 r1 r0"}), "--colors", "2,0,1", "--seed", "3"});
 
-    EXPECT_EQ(out["initial"], json({"c2 c0 c1", "c1 c0 c2"}));
+    EXPECT_EQ(out["initial"]["board"], json({"c2 c0 c1", "c1 c0 c2"}));
     // The level start takes the order out of the store, so the next level draws its own.
     EXPECT_FALSE(out["store"].contains("num_available_colors"));
     EXPECT_FALSE(out["store"].contains("available_colors_0"));
@@ -244,7 +151,7 @@ TEST_F(QuillabySim, BoostersShowAsSuffixesAndTheirBlastSettlesInTheStep)
     const json out = RunJson({"--level", WriteLevel({"c1 c2 c3/ice", "c0 c0 c0", "c4+v c5 c4"}),
                               "--config", config, "--drag", "0,1 1,1 2,1"});
 
-    EXPECT_EQ(out["initial"][2], "c4+v c5 c4");
+    EXPECT_EQ(out["initial"]["board"][2], "c4+v c5 c4");
     const json& made = out["steps"][0];
     // The chain's last cell holds the new horizontal booster once the tiles fell.
     EXPECT_NE(made["board"][1].get<std::string>().find("+h"), std::string::npos) << made["board"];

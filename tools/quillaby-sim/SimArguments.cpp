@@ -99,6 +99,62 @@ std::optional<SimStep> ParseCells(const std::string& name, const std::string& te
     return step;
 }
 
+std::optional<std::string> ParseScene(std::string_view text)
+{
+    for (const char* scene : {"Home", "Map", "Game"})
+    {
+        std::string lower = scene;
+        lower[0] = char(lower[0] - 'A' + 'a');
+        if (text == lower)
+            return scene;
+    }
+    return std::nullopt;
+}
+
+bool IsLeapYear(int year)
+{
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+int DaysInMonth(int year, int month)
+{
+    static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && IsLeapYear(year) ? 29 : days[month - 1];
+}
+
+// YYYY-MM-DDTHH:MM:SS, every field in its calendar range.
+std::optional<Platform::DateTime> ParseClock(std::string_view text)
+{
+    if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != 'T' ||
+        text[13] != ':' || text[16] != ':')
+        return std::nullopt;
+    const auto field = [text](std::size_t at, std::size_t length)
+    { return ParseNumber<int>(text.substr(at, length)).value_or(-1); };
+    const int year = field(0, 4), month = field(5, 2), day = field(8, 2);
+    const int hour = field(11, 2), minute = field(14, 2), second = field(17, 2);
+    if (year < 1 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) ||
+        hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
+        return std::nullopt;
+    return Platform::DateTime(year, month, day, hour, minute, second,
+                              Platform::DateTime::Kind::Local);
+}
+
+// Seconds from 0 up to `most`.
+std::optional<SimStep> ParseSeconds(const std::string& name, const std::string& value,
+                                    SimStep::Kind kind, double most, std::string& error)
+{
+    const auto seconds = ParseNumber<double>(value);
+    if (!seconds || !(*seconds >= 0 && *seconds <= most))
+    {
+        error = name + ": \"" + value + "\" is not a number of seconds from 0 to " +
+                std::to_string(int(most));
+        return std::nullopt;
+    }
+    SimStep step{kind, value, {}};
+    step.Seconds = *seconds;
+    return step;
+}
+
 std::optional<SimStep> ParseStep(const std::string& name, const std::string& value,
                                  std::string& error)
 {
@@ -109,6 +165,10 @@ std::optional<SimStep> ParseStep(const std::string& name, const std::string& val
         return value.empty() ? std::nullopt
                              : std::optional(SimStep{SimStep::Kind::Press, value, {}});
     }
+    if (name == "--wait")
+        return ParseSeconds(name, value, SimStep::Kind::Wait, MaxWaitSeconds, error);
+    if (name == "--relaunch")
+        return ParseSeconds(name, value, SimStep::Kind::Relaunch, MaxRelaunchSeconds, error);
     if (name == "--tap")
         return ParseCells(name, value, SimStep::Kind::Tap, error);
     return ParseCells(name, value, SimStep::Kind::Drag, error);
@@ -117,7 +177,31 @@ std::optional<SimStep> ParseStep(const std::string& name, const std::string& val
 bool ParseValue(const std::string& name, const std::string& value, SimArguments& parsed,
                 std::string& error)
 {
-    if (name == "--level")
+    if (name == "--scene")
+    {
+        const auto scene = ParseScene(value);
+        if (!scene)
+            error = "--scene: \"" + value + "\" is not home, map or game";
+        parsed.Scene = scene.value_or(parsed.Scene);
+        return bool(scene);
+    }
+    else if (name == "--levels")
+        parsed.Levels = value;
+    else if (name == "--store")
+    {
+        const auto entry = ParseStoreEntry(value, error);
+        if (entry)
+            parsed.Store.push_back(*entry);
+        return bool(entry);
+    }
+    else if (name == "--clock")
+    {
+        parsed.Clock = ParseClock(value);
+        if (!parsed.Clock)
+            error = "--clock: \"" + value + "\" is not a date and time YYYY-MM-DDTHH:MM:SS";
+        return bool(parsed.Clock);
+    }
+    else if (name == "--level")
         parsed.Level = value;
     else if (name == "--config")
         parsed.Config = value;
@@ -163,8 +247,9 @@ bool ParseOption(const std::vector<std::string>& args, std::size_t& i, SimArgume
             {name == "--restart" ? SimStep::Kind::Restart : SimStep::Kind::Continue, {}, {}});
         return true;
     }
-    static const std::string_view valued[] = {"--level", "--config", "--seed",  "--colors",
-                                              "--store", "--drag",   "--press", "--tap"};
+    static const std::string_view valued[] = {
+        "--scene", "--level", "--levels", "--config", "--seed",     "--colors", "--store",
+        "--clock", "--drag",  "--press",  "--wait",   "--relaunch", "--tap"};
     if (std::find(std::begin(valued), std::end(valued), name) == std::end(valued))
     {
         error = "unknown argument \"" + name + "\"";
@@ -186,9 +271,9 @@ std::optional<SimArguments> ParseArguments(const std::vector<std::string>& args,
     for (std::size_t i = 0; i < args.size(); ++i)
         if (!ParseOption(args, i, parsed, error))
             return std::nullopt;
-    if (parsed.Level.empty())
+    if (parsed.Level.empty() && parsed.Scene == "Game")
     {
-        error = "--level FILE is required";
+        error = "--level FILE is required for the game scene";
         return std::nullopt;
     }
     return parsed;

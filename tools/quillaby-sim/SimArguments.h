@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SimStep.h"
+#include "platform/util/DateTime.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -15,25 +16,39 @@ namespace Quillaby::Sim
 {
 
 inline constexpr std::string_view Usage =
-    "usage: quillaby-sim --level FILE [--config FILE] [--seed N] [--colors 2,0,1]\n"
-    "                    [--store KEY=VALUE]...\n"
+    "usage: quillaby-sim [--scene home|map|game] [--level FILE] [--levels DIR] [--config FILE]\n"
+    "                    [--seed N] [--colors 2,0,1] [--store KEY=VALUE]... [--clock DATETIME]\n"
     "                    [--drag \"x,y x,y x,y\" | --tap x,y | --restart | --continue |\n"
-    "                     --press Crusher|Bomb|Swap|ColorBomb]...\n"
+    "                     --press NAME | --wait S | --relaunch S]...\n"
     "Steps run in the order given; cells are column,row from the top left; the seed is 1\n"
-    "unless given. --store writes the progress store before the level starts.";
+    "unless given. The game scene (the default) needs --level; DATETIME is the local\n"
+    "YYYY-MM-DDTHH:MM:SS at the start. --press Crusher, Bomb, Swap or ColorBomb presses the\n"
+    "powerup bar's button.";
+
+inline constexpr double MaxWaitSeconds = 86400;
+// Ten years: far past any life timer, well inside the calendar.
+inline constexpr double MaxRelaunchSeconds = 10 * 366 * 86400.0;
+
+// The start when no --clock is given: a fixed moment, so runs repeat.
+inline const Platform::DateTime FixedClock{2026, 1, 1, 12, 0, 0, Platform::DateTime::Kind::Local};
 
 struct SimArguments
 {
+    // "Home", "Map" or "Game".
+    std::string Scene = "Game";
     std::filesystem::path Level;
+    // Empty: the game's own levels.
+    std::filesystem::path Levels;
     // Empty: the game's own configuration.
     std::filesystem::path Config;
     std::uint32_t Seed = 1;
     // ColorTileType numbers; empty: the level shuffles its own order.
     std::vector<int> Colors;
-    std::vector<SimStep> Steps;
-    // Written to the store before the level starts; a value that reads as a
-    // number is stored as one.
+    // Written to the store before the first frame, in order.
     std::vector<std::pair<std::string, std::variant<int, std::string>>> Store;
+    // The local date and time at the start; no value: FixedClock.
+    std::optional<Platform::DateTime> Clock;
+    std::vector<SimStep> Steps;
 };
 
 // The arguments (without the program name), or nothing with a message naming

@@ -18,6 +18,10 @@ struct SimStep
         Continue,
         // Text names the button.
         Press,
+        // Seconds of game time.
+        Wait,
+        // The game closed, Seconds pass, and it starts again on Home.
+        Relaunch,
         // A press and release at the centre of Cells' one cell.
         Tap,
     };
@@ -26,6 +30,7 @@ struct SimStep
     // The drag or tap as given ("x,y x,y"), or the button's name; empty for the other kinds.
     std::string Text;
     std::vector<BoardCell> Cells;
+    double Seconds = 0;
 };
 
 } // namespace Quillaby::Sim

@@ -2,6 +2,8 @@
 
 #include "BoardTokens.h"
 #include "EventCounter.h"
+#include "ScreenReport.h"
+#include "app/ScreenScenes.h"
 #include "core/EnumNames.h"
 #include "core/GameState.h"
 #include "core/PowerupType.h"
@@ -10,19 +12,24 @@
 #include "game/GoalWidget.h"
 #include "game/GoalsWidget.h"
 #include "platform/ecs/World.h"
+#include "platform/engine/Engine.h"
 #include "platform/prefs/IPrefs.h"
-#include "platform/prefs/InMemoryPrefs.h"
+#include "platform/resources/AssetRoot.h"
+#include "platform/scene/Scene.h"
+#include "platform/time/Scheduler.h"
 #include "platform/time/Time.h"
+#include "platform/tween/Tweener.h"
 #include "systems/BoosterResolutionSystem.h"
 #include "systems/LevelCreationSystem.h"
 #include "systems/PowerupResolutionSystem.h"
 #include "systems/UpdateRemainingMovesUiSystem.h"
+#include "ui/BaseScreen.h"
+#include "ui/Transition.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
-#include <variant>
 
 namespace Quillaby::Sim
 {
@@ -30,59 +37,103 @@ namespace Quillaby::Sim
 namespace
 {
 
-HeadlessGame::Options GameOptions(const SimArguments& arguments)
-{
-    HeadlessGame::Options options;
-    options.Seed = arguments.Seed;
-    options.Configuration = arguments.Config;
-    return options;
-}
-
-template <class... Ts> struct Overloaded : Ts...
-{
-    using Ts::operator()...;
-};
-
 bool OnBoard(const LevelCreationSystem& board, BoardCell cell)
 {
     return cell.X < board.Width && cell.Y < board.Height;
 }
 
+std::string StepName(const SimStep& step)
+{
+    switch (step.Action)
+    {
+    case SimStep::Kind::Drag:
+        return step.Text;
+    case SimStep::Kind::Restart:
+        return "--restart";
+    case SimStep::Kind::Continue:
+        return "--continue";
+    case SimStep::Kind::Press:
+        return "--press " + step.Text;
+    case SimStep::Kind::Wait:
+        return "--wait " + step.Text;
+    case SimStep::Kind::Relaunch:
+        return "--relaunch " + step.Text;
+    case SimStep::Kind::Tap:
+        return "--tap " + step.Text;
+    }
+    return {};
+}
+
+std::string ClockText(Platform::DateTime local)
+{
+    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", local.Year(), local.Month(),
+                       local.Day(), local.Hour(), local.Minute(), local.Second());
+}
+
 } // namespace
 
 Simulation::Simulation(const SimArguments& arguments)
-    : arguments(arguments), game(GameOptions(arguments)),
-      counter(std::make_unique<EventCounter>(game.World()))
+    : arguments(arguments), clock(arguments.Clock.value_or(FixedClock))
 {
+    for (const auto& [key, value] : arguments.Store)
+    {
+        if (const int* number = std::get_if<int>(&value))
+            store.SetInt(key, *number);
+        else
+            store.SetString(key, std::get<std::string>(value));
+    }
+    Boot();
 }
 
 Simulation::~Simulation() = default;
 
-bool Simulation::Start(LevelData level, std::string& error)
+void Simulation::Boot()
 {
-    for (const auto& [key, value] : arguments.Store)
-        std::visit(Overloaded{[&](int number) { game.Prefs().SetInt(key, number); },
-                              [&](const std::string& text) { game.Prefs().SetString(key, text); }},
-                   value);
+    HeadlessGame::Options options;
+    options.Seed = arguments.Seed;
+    options.Configuration = arguments.Config;
+    options.Levels =
+        arguments.Levels.empty() ? Platform::DefaultAssetRoot() / "levels" : arguments.Levels;
+    options.Prefs = &store;
+    options.Clock = &clock;
+    // The old run ends before the new one starts, as a closed game would.
+    counter.reset();
+    game.reset();
+    game = std::make_unique<HeadlessGame>(options);
+    clock.Follow(game->App().GetEngine().GetTime());
+    counter = std::make_unique<EventCounter>(game->World());
+}
+
+bool Simulation::Start(const std::optional<LevelData>& level, std::string& error)
+{
+    if (arguments.Scene == ScreenScenes::GameSceneName)
+    {
+        if (!StartLevel(*level, error))
+            return false;
+    }
+    else
+        game->App().LoadScene(arguments.Scene);
+    if (!Settle("the start"))
+        return true;
+    counter->TakeCounts();
+    game->ClearSounds();
+    return true;
+}
+
+bool Simulation::StartLevel(LevelData level, std::string& error)
+{
     if (!arguments.Colors.empty())
-        game.SetColorOrder(arguments.Colors);
+        game->SetColorOrder(arguments.Colors);
     // The number names the level's file in the game; a record may leave it out.
     level.Number = std::max(level.Number, 1);
-    game.StartLevel(level);
-    const LevelCreationSystem& board = game.Board();
+    game->StartLevel(level);
+    const LevelCreationSystem& board = game->Board();
     if (board.TileGos.empty())
     {
         error = "the level's board was not built";
         return false;
     }
     for (const SimStep& step : arguments.Steps)
-    {
-        if (step.Action == SimStep::Kind::Press && !EnumFromName<PowerupType>(step.Text))
-        {
-            error =
-                "--press \"" + step.Text + "\": no such button (Crusher, Bomb, Swap, ColorBomb)";
-            return false;
-        }
         for (const BoardCell cell : step.Cells)
             if (!OnBoard(board, cell))
             {
@@ -91,99 +142,162 @@ bool Simulation::Start(LevelData level, std::string& error)
                         " x " + std::to_string(board.Height) + " board";
                 return false;
             }
-    }
-    if (!Settle())
-        std::fprintf(stderr, "quillaby-sim: the level did not settle after it started\n");
-    counter->TakeCounts();
-    game.ClearSounds();
     return true;
 }
 
-bool Simulation::IsAtRest()
+std::string Simulation::Busy()
 {
-    const auto* resolution = game.World().FindSystem<BoosterResolutionSystem>();
-    return game.IsAtRest() && !(resolution && resolution->IsApplyingGravity());
+    if (Transition::IsRunning(game->Scene()))
+        return "a scene change";
+    if (const auto* screen = game->Scene().FindObjectOfType<BaseScreen>();
+        screen && screen->LoadingPopups() > 0)
+        return "a popup still loading";
+    Platform::Engine& engine = game->App().GetEngine();
+    if (engine.GetScheduler().RunningCount() > 0)
+        return std::to_string(engine.GetScheduler().RunningCount()) +
+               " timed steps (a popup opening, closing or due, or a button's action)";
+    if (engine.GetTweener().RunningCount() > 0)
+        return std::to_string(engine.GetTweener().RunningCount()) + " tweens";
+    if (game->Scene().FindObjectOfType<GameScreen>())
+    {
+        const auto* resolution = game->World().FindSystem<BoosterResolutionSystem>();
+        if (!game->IsAtRest() || (resolution && resolution->IsApplyingGravity()))
+            return "the board";
+    }
+    return {};
 }
 
-bool Simulation::Settle()
+bool Simulation::Settle(const std::string& after)
 {
     const int maxFrames = int(std::ceil(MaxSettleSeconds / Platform::Time::FixedStep));
-    for (int frame = 0, resting = 0; frame < maxFrames; ++frame)
+    for (int frame = 0, quiet = 0; frame < maxFrames; ++frame)
     {
-        game.StepFrames(1);
-        resting = IsAtRest() ? resting + 1 : 0;
-        if (resting >= 2)
+        game->StepFrames(1);
+        quiet = Busy().empty() ? quiet + 1 : 0;
+        if (quiet >= 2)
             return true;
     }
+    failure = Failure{NeverQuiet, after + " did not settle within " +
+                                      std::to_string(int(MaxSettleSeconds)) +
+                                      " s of game time: " + Busy() + " still busy"};
     return false;
 }
 
-nlohmann::json Simulation::Run()
+std::optional<nlohmann::json> Simulation::Run()
 {
+    if (failure)
+        return std::nullopt;
     nlohmann::json out;
-    out["initial"] = BoardRows(game.Board(), game.World());
+    out["initial"] = Describe();
+    out["initial"]["clock"] = ClockText(clock.Now());
     out["steps"] = nlohmann::json::array();
-    for (std::size_t i = 0; i < arguments.Steps.size(); ++i)
+    for (const SimStep& step : arguments.Steps)
     {
-        nlohmann::json step;
-        Play(arguments.Steps[i], step);
-        out["steps"].push_back(std::move(step));
+        nlohmann::json described;
+        if (!Play(step, described))
+            return std::nullopt;
+        out["steps"].push_back(std::move(described));
     }
-    out["store"] = Store();
+    out["store"] = StoreReport(*game);
     return out;
 }
 
-void Simulation::Play(const SimStep& step, nlohmann::json& out)
+bool Simulation::Play(const SimStep& step, nlohmann::json& out)
 {
-    game.ClearSounds();
+    game->ClearSounds();
+    out["drag"] = StepName(step);
     bool cleared = false;
+    GameScreen* screen = game->Scene().FindObjectOfType<GameScreen>();
+    const bool needsBoard =
+        step.Action == SimStep::Kind::Drag || step.Action == SimStep::Kind::Restart ||
+        step.Action == SimStep::Kind::Continue || step.Action == SimStep::Kind::Tap;
+    if (needsBoard && !screen)
+    {
+        failure = Failure{BadStep, StepName(step) + ": no level is being played"};
+        return false;
+    }
     switch (step.Action)
     {
     case SimStep::Kind::Drag:
-        out["drag"] = step.Text;
-        game.DragAcross(step.Cells);
-        cleared = counter->TakeMatches() > 0;
-        break;
-    case SimStep::Kind::Press:
-        out["drag"] = "--press " + step.Text;
-        out["pressed"] = game.PressPowerup(*EnumFromName<PowerupType>(step.Text));
-        break;
-    case SimStep::Kind::Tap:
-        out["drag"] = "--tap " + step.Text;
-        game.TapAt(game.CellScreenPosition(step.Cells.front()));
+        game->DragAcross(step.Cells);
         cleared = counter->TakeMatches() > 0;
         break;
     case SimStep::Kind::Restart:
-        out["drag"] = "--restart";
-        game.Screen().RestartGame();
+        screen->RestartGame();
         break;
     case SimStep::Kind::Continue:
-        out["drag"] = "--continue";
-        game.Screen().ContinueGame();
+        screen->ContinueGame();
+        break;
+    case SimStep::Kind::Press:
+        if (!Press(step.Text))
+            return false;
+        break;
+    case SimStep::Kind::Tap:
+        game->TapAt(game->CellScreenPosition(step.Cells.front()));
+        break;
+    case SimStep::Kind::Wait:
+        game->StepSeconds(float(step.Seconds));
+        break;
+    case SimStep::Kind::Relaunch:
+        Relaunch(step.Seconds);
         break;
     }
-    if (!Settle())
-        std::fprintf(stderr, "quillaby-sim: step \"%s\" did not settle within %.0f s\n",
-                     out["drag"].get<std::string>().c_str(), double(MaxSettleSeconds));
+    if (!Settle("step \"" + StepName(step) + "\""))
+        return false;
     counter->TakeMatches();
     out["cleared"] = cleared;
     out.update(Describe());
+    return true;
+}
+
+bool Simulation::Press(const std::string& name)
+{
+    if (const auto powerup = EnumFromName<PowerupType>(name))
+    {
+        if (game->PressPowerup(*powerup))
+            return true;
+        failure = Failure{BadStep, "--press " + name + ": the level does not offer it"};
+        return false;
+    }
+    if (game->Press(name))
+        return true;
+    std::string list;
+    for (const std::string& each : game->ReachableButtonNames())
+        list += (list.empty() ? "" : ", ") + each;
+    failure = Failure{BadStep, "--press " + name + ": no such button on screen; visible: " +
+                                   (list.empty() ? "none" : list)};
+    return false;
+}
+
+void Simulation::Relaunch(double seconds)
+{
+    clock.Close(seconds);
+    Boot();
+    game->App().LoadScene(ScreenScenes::HomeSceneName);
 }
 
 nlohmann::json Simulation::Describe()
 {
+    nlohmann::json out = ScreenReport(*game);
+    if (game->Scene().FindObjectOfType<GameScreen>())
+        out.update(DescribeBoard());
+    return out;
+}
+
+nlohmann::json Simulation::DescribeBoard()
+{
     nlohmann::json out;
-    out["board"] = BoardRows(game.Board(), game.World());
+    out["board"] = BoardRows(game->Board(), game->World());
     out["events"] = nlohmann::json::object();
     for (const auto& [group, members] : counter->TakeCounts())
         out["events"][group] = members;
     out["sounds"] = nlohmann::json::array();
-    for (const auto& record : game.Sounds())
+    for (const auto& record : game->Sounds())
         if (!record.Loop)
             out["sounds"].push_back(record.Clip);
-    GameScreen& screen = game.Screen();
+    GameScreen& screen = game->Screen();
     out["score"] = screen.GetGameState() ? screen.GetGameState()->Score : 0;
-    const auto* moves = game.World().FindSystem<UpdateRemainingMovesUiSystem>();
+    const auto* moves = game->World().FindSystem<UpdateRemainingMovesUiSystem>();
     out["moves_left"] = moves ? moves->NumRemainingMoves() : 0;
     out["goals"] = Goals();
     out["state"] = State();
@@ -191,8 +305,8 @@ nlohmann::json Simulation::Describe()
     out["powerups"] = nlohmann::json::object();
     for (const std::string_view name : EnumNames<PowerupType>::Members)
         out["powerups"][std::string(name)] =
-            game.Prefs().GetInt(ProgressKeys::NumBoosters(int(*EnumFromName<PowerupType>(name))));
-    const auto active = PowerupResolutionSystem::ActivePowerup(game.World());
+            game->Prefs().GetInt(ProgressKeys::NumBoosters(int(*EnumFromName<PowerupType>(name))));
+    const auto active = PowerupResolutionSystem::ActivePowerup(game->World());
     out["powerup_active"] = active ? nlohmann::json(EnumName(*active)) : nlohmann::json();
     return out;
 }
@@ -200,7 +314,7 @@ nlohmann::json Simulation::Describe()
 nlohmann::json Simulation::Goals()
 {
     nlohmann::json out = nlohmann::json::array();
-    if (const GoalsWidget* goals = game.Screen().GetGoalsWidget())
+    if (const GoalsWidget* goals = game->Screen().GetGoalsWidget())
         for (const GoalWidget* widget : goals->Widgets())
             if (const LevelGoal* goal = widget->Goal())
                 out.push_back({{"type", EnumName(goal->Type())}, {"remaining", goal->Amount()}});
@@ -209,21 +323,10 @@ nlohmann::json Simulation::Goals()
 
 std::string Simulation::State()
 {
-    const GameScreen& screen = game.Screen();
+    const GameScreen& screen = game->Screen();
     if (screen.PlayerWon())
         return "won";
     return screen.PlayerLost() ? "out_of_moves" : "playing";
-}
-
-nlohmann::json Simulation::Store()
-{
-    nlohmann::json out = nlohmann::json::object();
-    const auto* prefs = dynamic_cast<const Platform::InMemoryPrefs*>(&game.Prefs());
-    if (!prefs)
-        return out;
-    for (const auto& [key, value] : prefs->Values())
-        std::visit([&out, &key](const auto& held) { out[key] = held; }, value);
-    return out;
 }
 
 } // namespace Quillaby::Sim

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "SimArguments.h"
+#include "SimClock.h"
 #include "app/HeadlessGame.h"
 #include "core/LevelData.h"
+#include "platform/prefs/InMemoryPrefs.h"
 
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 
 namespace Quillaby::Sim
@@ -14,40 +17,60 @@ namespace Quillaby::Sim
 class EventCounter;
 
 // Plays the steps of the arguments on the real game without a screen (an
-// in-memory store, the null backends) and writes down what each did.
+// in-memory store that outlives relaunches, a clock that moves with game
+// time, the null backends) and writes down what each did.
 class Simulation
 {
 public:
-    static constexpr float MaxSettleSeconds = 60.0f;
+    static constexpr float MaxSettleSeconds = 120.0f;
+    // Exit codes of a run that cannot go on.
+    static constexpr int BadStep = 2;
+    static constexpr int NeverQuiet = 3;
+
+    struct Failure
+    {
+        int ExitCode = 0;
+        std::string Message;
+    };
 
     explicit Simulation(const SimArguments& arguments);
     ~Simulation();
     Simulation(const Simulation&) = delete;
     Simulation& operator=(const Simulation&) = delete;
 
-    // Starts the level and settles it; false, with the reason in `error`, when
-    // the board is not built or a drag leaves the board.
-    bool Start(LevelData level, std::string& error);
-    // {"initial": BOARD, "steps": [...], "store": {...}} after every step.
-    nlohmann::json Run();
+    // Opens the first scene (the level for the game scene) and settles it;
+    // false, with the reason in `error`, when the board is not built or a drag
+    // leaves the board.
+    bool Start(const std::optional<LevelData>& level, std::string& error);
+    // {"initial": STATE, "steps": [...], "store": {...}} after every step;
+    // nothing once a step fails (see GetFailure).
+    std::optional<nlohmann::json> Run();
+    const std::optional<Failure>& GetFailure() const { return failure; }
 
 private:
-    // Steps frames until the board rests two frames in a row: input unlocked,
-    // nothing running or waiting, no blast counting down (an armed booster may
-    // wait for the next move). False after MaxSettleSeconds of game time.
-    bool Settle();
-    bool IsAtRest();
-    void Play(const SimStep& step, nlohmann::json& out);
-    // The board, events, sounds, score, moves, goals, state and the popups due
-    // so far, in order, after a step.
+    void Boot();
+    bool StartLevel(LevelData level, std::string& error);
+    // Steps frames until everything is quiet two frames in a row; a failure
+    // naming what is still busy after MaxSettleSeconds of game time.
+    bool Settle(const std::string& after);
+    // Empty when quiet, else what is still busy.
+    std::string Busy();
+    bool Play(const SimStep& step, nlohmann::json& out);
+    bool Press(const std::string& name);
+    void Relaunch(double seconds);
+    // The screen, popups, lives and coins, and the board (its events, sounds,
+    // score, moves, goals, state and the popups due so far) when a level is played.
     nlohmann::json Describe();
+    nlohmann::json DescribeBoard();
     nlohmann::json Goals();
-    nlohmann::json Store();
     std::string State();
 
     SimArguments arguments;
-    HeadlessGame game;
+    Platform::InMemoryPrefs store;
+    SimClock clock;
+    std::unique_ptr<HeadlessGame> game;
     std::unique_ptr<EventCounter> counter;
+    std::optional<Failure> failure;
 };
 
 } // namespace Quillaby::Sim

@@ -1,5 +1,6 @@
 // Plays a level through the real game without a screen and prints what each
-// step did as one JSON object; see Usage. Bad arguments or files: exit code 2.
+// step did as one JSON object; see Usage. Bad arguments, files or button names:
+// exit code 2; a step that never settles: exit code 3.
 
 #include "SimArguments.h"
 #include "Simulation.h"
@@ -74,12 +75,24 @@ int main(int argc, char** argv)
         Sim::ParseArguments(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!arguments)
         return Fail(error, true);
-    const auto level = ReadLevel(arguments->Level, error);
-    if (!level || !CheckConfig(arguments->Config, error))
+    std::optional<LevelData> level;
+    if (!arguments->Level.empty())
+    {
+        level = ReadLevel(arguments->Level, error);
+        if (!level)
+            return Fail(error, false);
+    }
+    if (!CheckConfig(arguments->Config, error))
         return Fail(error, false);
     Sim::Simulation simulation(*arguments);
-    if (!simulation.Start(*level, error))
+    if (!simulation.Start(level, error))
         return Fail(error, false);
-    std::printf("%s\n", simulation.Run().dump().c_str());
+    const auto out = simulation.Run();
+    if (const auto& failure = simulation.GetFailure())
+    {
+        std::fprintf(stderr, "quillaby-sim: %s\n", failure->Message.c_str());
+        return failure->ExitCode;
+    }
+    std::printf("%s\n", out->dump().c_str());
     return 0;
 }

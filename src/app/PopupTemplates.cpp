@@ -1,0 +1,162 @@
+#include "app/PopupTemplates.h"
+
+#include "app/TemplateArt.h"
+#include "app/UiKit.h"
+#include "meta/BuyCoinsPopup.h"
+#include "meta/BuyLivesPopup.h"
+#include "meta/BuyLivesWidget.h"
+#include "platform/gui/Image.h"
+#include "platform/gui/Label.h"
+#include "platform/gui/UiFactory.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Prefab.h"
+#include "platform/scene/Scene.h"
+#include "ui/AlertPopup.h"
+#include "ui/AnimatedButton.h"
+#include "ui/ConfirmationPopup.h"
+#include "ui/LoadingPopup.h"
+#include "ui/UiParticles.h"
+
+#include <functional>
+#include <string>
+
+namespace Quillaby::PopupTemplates
+{
+
+using namespace Platform;
+using Gui::RectLayout;
+using Render::SpriteAtlas;
+
+namespace
+{
+
+using Builder = std::function<void(GameObject& root)>;
+
+Gui::Label& Message(GameObject& card, float top, float height)
+{
+    RectLayout layout = RectLayout::Stretch();
+    layout.AnchorMin = {0, 1};
+    layout.Pivot = {0.5f, 1};
+    layout.SizeDelta = {-140, height};
+    layout.AnchoredPosition = {0, -top};
+    Gui::Label& label = UiKit::Text(card, "Message", layout, "", 50, UiKit::Ink);
+    label.Effect = Gui::TextEffect::None;
+    label.Bold = false;
+    label.Wrap = true;
+    return label;
+}
+
+void Alert(SpriteAtlas& atlas, GameObject& root)
+{
+    UiKit::PopupCard(atlas, root, {860, 700});
+    auto& popup = root.AddComponent<AlertPopup>();
+    popup.textLabel = &Message(root, 110, 380);
+    UiKit::WideButton(atlas, root, "OK", {0.5f, 0}, {0, 130}, "button_green", "OK")
+        .OnClick.AddListener([&popup] { popup.OnButtonPressed(); });
+    UiKit::PopupCloseButton(atlas, root)
+        .OnClick.AddListener([&popup] { popup.OnCloseButtonPressed(); });
+}
+
+void Confirmation(SpriteAtlas& atlas, GameObject& root)
+{
+    UiKit::PopupCard(atlas, root, {860, 640});
+    auto& popup = root.AddComponent<ConfirmationPopup>();
+    popup.primaryText = &UiKit::PopupTitle(root, "");
+    popup.secondaryText = &Message(root, 190, 220);
+    UiKit::WideButton(atlas, root, "Accept", {0.5f, 0}, {-200, 130}, "button_green", "Yes")
+        .OnClick.AddListener([&popup] { popup.OnAcceptButtonPressed(); });
+    UiKit::WideButton(atlas, root, "Cancel", {0.5f, 0}, {200, 130}, "button_red", "No")
+        .OnClick.AddListener([&popup] { popup.Close(); });
+}
+
+void Loading(SpriteAtlas& atlas, GameObject& root)
+{
+    UiKit::PopupCard(atlas, root, {700, 360});
+    root.AddComponent<LoadingPopup>();
+    Message(root, 130, 100).SetText("Loading…");
+}
+
+void CoinShop(SpriteAtlas& atlas, GameObject& root)
+{
+    UiKit::PopupCard(atlas, root, {860, 560});
+    auto& popup = root.AddComponent<BuyCoinsPopup>();
+    UiKit::PopupTitle(root, "Coins");
+    Message(root, 200, 200).SetText("The coin shop opens soon.");
+    UiKit::PopupCloseButton(atlas, root).OnClick.AddListener([&popup] { popup.Close(); });
+}
+
+// A heart with the count on it and the time to the next life below, kept up
+// to date like the lives counter.
+void LivesDisplay(SpriteAtlas& atlas, GameObject& card, const GameConfiguration& config)
+{
+    Scene& scene = card.GetScene();
+    GameObject& display = Gui::UiFactory::CreateObject(
+        scene, "LivesDisplay", &card, RectLayout::Pinned({0.5f, 1}, {400, 300}, {0, -330}));
+    auto& widget = display.AddComponent<BuyLivesWidget>();
+    widget.gameConfig = &config;
+    widget.enabledLifeSprite = TemplateArt::Find(atlas, "icon_heart");
+    widget.disabledLifeSprite = TemplateArt::Find(atlas, "icon_heart_empty");
+    widget.lifeImage = &Gui::UiFactory::CreateImage(
+        scene, "Heart", &display, RectLayout::Pinned({0.5f, 1}, {210, 210}, {0, -105}),
+        widget.enabledLifeSprite);
+    widget.lifeImage->RaycastTarget = false;
+    widget.numLivesText = &UiKit::Text(widget.lifeImage->GetGameObject(), "Count",
+                                       RectLayout::Stretch(0, 14, 0, 0), "", 80);
+    widget.timeToNextLifeText = &UiKit::Text(
+        display, "NextLife", RectLayout::Pinned({0.5f, 0}, {400, 80}, {0, 40}), "", 60, UiKit::Ink);
+    widget.timeToNextLifeText->Effect = Gui::TextEffect::None;
+}
+
+void Lives(SpriteAtlas& atlas, GameObject& root, const GameConfiguration& config)
+{
+    UiKit::PopupCard(atlas, root, {860, 900});
+    auto& popup = root.AddComponent<BuyLivesPopup>();
+    popup.gameConfig = &config;
+    UiKit::PopupTitle(root, "Lives");
+    LivesDisplay(atlas, root, config);
+    Scene& scene = root.GetScene();
+    GameObject& price = Gui::UiFactory::CreateObject(
+        scene, "Price", &root, RectLayout::Pinned({0.5f, 0}, {300, 90}, {0, 300}));
+    Gui::UiFactory::CreateImage(scene, "Coin", &price,
+                                RectLayout::Pinned({0, 0.5f}, {90, 90}, {45, 0}),
+                                TemplateArt::Find(atlas, "icon_coin"))
+        .RaycastTarget = false;
+    popup.refillCostText =
+        &UiKit::Text(price, "Cost", RectLayout::Stretch(100, 0, 0, 0), "", 64, UiKit::Ink);
+    popup.refillCostText->Effect = Gui::TextEffect::None;
+    popup.refillButton =
+        &UiKit::WideButton(atlas, root, "Refill", {0.5f, 0}, {0, 150}, "button_green", "Refill");
+    popup.refillButtonImage = popup.refillButton->GetComponent<Gui::Image>();
+    popup.refillButtonDisabledSprite = TemplateArt::Find(atlas, "button_grey");
+    popup.refillButton->OnClick.AddListener([&popup] { popup.OnRefillButtonPressed(); });
+    auto& burst = Gui::UiFactory::CreateObject(scene, "LivesParticles", &root,
+                                               RectLayout::Pinned({0.5f, 1}, {10, 10}, {0, -435}))
+                      .AddComponent<UiParticles>();
+    burst.Sprite = TemplateArt::Find(atlas, "icon_heart");
+    popup.livesParticles = &burst;
+    UiKit::PopupCloseButton(atlas, root).OnClick.AddListener([&popup] { popup.Close(); });
+}
+
+void Register(Resources& resources, const char* className, Builder build)
+{
+    resources.Register<Prefab>(std::string(Popup::ResourceFolder) + className,
+                               [className, build] {
+                                   return Prefab{className, build};
+                               });
+}
+
+} // namespace
+
+void RegisterAll(Resources& resources, SpriteAtlas& atlas, const GameConfiguration& config)
+{
+    Register(resources, BuyLivesPopup::Name,
+             [&atlas, &config](GameObject& root) { Lives(atlas, root, config); });
+    Register(resources, AlertPopup::Name, [&atlas](GameObject& root) { Alert(atlas, root); });
+    Register(resources, ConfirmationPopup::Name,
+             [&atlas](GameObject& root) { Confirmation(atlas, root); });
+    Register(resources, LoadingPopup::Name, [&atlas](GameObject& root) { Loading(atlas, root); });
+    Register(resources, BuyCoinsPopup::Name, [&atlas](GameObject& root) { CoinShop(atlas, root); });
+}
+
+} // namespace Quillaby::PopupTemplates

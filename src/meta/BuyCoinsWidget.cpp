@@ -1,0 +1,41 @@
+#include "meta/BuyCoinsWidget.h"
+
+#include "core/GameConfiguration.h"
+#include "core/ProgressKeys.h"
+#include "meta/BuyCoinsPopup.h"
+#include "meta/CoinsSystem.h"
+#include "platform/gui/Label.h"
+#include "platform/prefs/IPrefs.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Services.h"
+#include "platform/util/Format.h"
+#include "ui/BaseScreen.h"
+
+#include <string>
+
+namespace Quillaby
+{
+
+void BuyCoinsWidget::Start()
+{
+    auto& prefs = GetServices().Get<Platform::IPrefs>();
+    if (!prefs.HasKey(ProgressKeys::NumCoins))
+        prefs.SetInt(ProgressKeys::NumCoins, gameConfig->InitialCoins);
+    Show(coinsSystem->NumCoins());
+    subscription = coinsSystem->Subscribe([this](int coins) { Show(coins); });
+}
+
+void BuyCoinsWidget::Show(int coins)
+{
+    if (numCoinsText)
+        numCoinsText->SetText(Platform::WithThousands(coins));
+}
+
+void BuyCoinsWidget::OnBuyButtonPressed()
+{
+    auto* screen = GetScene().FindObjectOfType<BaseScreen>();
+    if (screen && !GetScene().FindObjectOfType<BuyCoinsPopup>())
+        screen->OpenPopup<BuyCoinsPopup>(std::string(Popup::ResourceFolder) + BuyCoinsPopup::Name);
+}
+
+} // namespace Quillaby

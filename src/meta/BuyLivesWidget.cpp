@@ -1,0 +1,70 @@
+#include "meta/BuyLivesWidget.h"
+
+#include "core/GameConfiguration.h"
+#include "meta/BuyLivesPopup.h"
+#include "meta/CheckForFreeLives.h"
+#include "platform/gui/Image.h"
+#include "platform/gui/Label.h"
+#include "platform/scene/Scene.h"
+#include "platform/util/Format.h"
+#include "ui/BaseScreen.h"
+
+#include <string>
+
+namespace Quillaby
+{
+
+void BuyLivesWidget::Start()
+{
+    freeLivesChecker = GetScene().FindObjectOfType<CheckForFreeLives>();
+    if (!freeLivesChecker)
+        return;
+    const int lives = freeLivesChecker->NumLives();
+    if (numLivesText)
+        numLivesText->SetText(std::to_string(lives));
+    if (buttonImage)
+        buttonImage->Sprite =
+            lives == gameConfig->MaxLives ? disabledButtonSprite : enabledButtonSprite;
+    subscription =
+        freeLivesChecker->Subscribe({[this](Platform::TimeSpan remaining, int count)
+                                     { OnLivesCountdownUpdated(remaining, count); },
+                                     [this](int count) { OnLivesCountdownFinished(count); }});
+}
+
+void BuyLivesWidget::ShowLives(int lives)
+{
+    if (numLivesText)
+        numLivesText->SetText(std::to_string(lives));
+    if (lifeImage)
+        lifeImage->Sprite = lives != 0 ? enabledLifeSprite : disabledLifeSprite;
+}
+
+void BuyLivesWidget::OnLivesCountdownUpdated(Platform::TimeSpan remaining, int lives)
+{
+    if (timeToNextLifeText)
+        timeToNextLifeText->SetText(Platform::MinutesSeconds(remaining));
+    ShowLives(lives);
+    if (buttonImage)
+        buttonImage->Sprite =
+            lives == gameConfig->MaxLives ? disabledButtonSprite : enabledButtonSprite;
+}
+
+void BuyLivesWidget::OnLivesCountdownFinished(int lives)
+{
+    if (timeToNextLifeText)
+        timeToNextLifeText->SetText(CheckForFreeLives::FullText);
+    ShowLives(lives);
+    if (buttonImage)
+        buttonImage->Sprite = disabledButtonSprite;
+}
+
+void BuyLivesWidget::OnBuyButtonPressed()
+{
+    if (!freeLivesChecker || freeLivesChecker->NumLives() >= gameConfig->MaxLives)
+        return;
+    auto* screen = GetScene().FindObjectOfType<BaseScreen>();
+    if (screen && !GetScene().FindObjectOfType<BuyLivesPopup>())
+        screen->OpenPopup<BuyLivesPopup>(BuyLivesPopup::Path());
+}
+
+} // namespace Quillaby

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/PlatformParts.h"
+#include "meta/SubscriberList.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/util/TimeSpan.h"
+
+namespace Quillaby
+{
+
+struct GameConfiguration;
+class CheckForFreeLives;
+
+// The lives counter: a heart, the count, "Full" or the time to the next life,
+// and a button (in its enabled look while lives are missing) to the lives popup.
+class BuyLivesWidget : public Platform::Behaviour
+{
+public:
+    const GameConfiguration* gameConfig = nullptr;
+    const Platform::Render::Sprite* enabledLifeSprite = nullptr;
+    const Platform::Render::Sprite* disabledLifeSprite = nullptr;
+    Platform::Gui::Image* lifeImage = nullptr;
+    Platform::Gui::Label* numLivesText = nullptr;
+    Platform::Gui::Label* timeToNextLifeText = nullptr;
+    Platform::Gui::Image* buttonImage = nullptr;
+    const Platform::Render::Sprite* enabledButtonSprite = nullptr;
+    const Platform::Render::Sprite* disabledButtonSprite = nullptr;
+
+    void OnBuyButtonPressed();
+    void OnLivesCountdownUpdated(Platform::TimeSpan remaining, int lives);
+    void OnLivesCountdownFinished(int lives);
+
+protected:
+    void Start() override;
+
+private:
+    void ShowLives(int lives);
+
+    CheckForFreeLives* freeLivesChecker = nullptr;
+    // Ends with the widget.
+    Subscription subscription;
+};
+
+} // namespace Quillaby

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/PlatformParts.h"
+#include "platform/scene/Behaviour.h"
+
+namespace Quillaby
+{
+
+class AnimatedButton;
+class ScreenTransition;
+
+// One level on the map: current (the frontier), played (with its stars) or
+// locked. A press on a playable level with a life left starts it.
+class LevelButton : public Platform::Behaviour
+{
+public:
+    static constexpr const char* MissingLevelText = "This level does not exist.";
+
+    int NumLevel = 0;
+    const Platform::Render::Sprite* currentButtonSprite = nullptr;
+    const Platform::Render::Sprite* playedButtonSprite = nullptr;
+    const Platform::Render::Sprite* lockedButtonSprite = nullptr;
+    const Platform::Render::Sprite* yellowStarSprite = nullptr;
+    Platform::Gui::Image* buttonImage = nullptr;
+    Platform::Gui::Label* numLevelText = nullptr;
+    Platform::Gui::Label* numLevelTextBlue = nullptr;
+    Platform::Gui::Label* numLevelTextPink = nullptr;
+    Platform::Gui::Image* star1 = nullptr;
+    Platform::Gui::Image* star2 = nullptr;
+    Platform::Gui::Image* star3 = nullptr;
+    // The change to the game scene a press starts.
+    ScreenTransition* playTransition = nullptr;
+
+    void OnButtonPressed();
+
+protected:
+    void Start() override;
+
+private:
+    void ShowCurrent();
+    void ShowPlayed(int stars);
+    void ShowLocked();
+};
+
+} // namespace Quillaby

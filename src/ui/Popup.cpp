@@ -1,0 +1,43 @@
+#include "ui/Popup.h"
+
+#include "platform/anim/Animator.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Services.h"
+#include "platform/time/Scheduler.h"
+#include "ui/BaseScreen.h"
+
+namespace Quillaby
+{
+
+void Popup::Awake()
+{
+    animator = GetComponent<Platform::Anim::Animator>();
+}
+
+void Popup::Start()
+{
+    OnOpen.Invoke();
+}
+
+void Popup::Close()
+{
+    if (closing)
+        return;
+    closing = true;
+    OnClose.Invoke();
+    if (ParentScreen)
+        ParentScreen->ClosePopup(*this);
+    Platform::Scene& scene = GetScene();
+    Platform::GameObject& object = GetGameObject();
+    if (!animator)
+    {
+        scene.Destroy(object);
+        return;
+    }
+    animator->Play(CloseState);
+    GetServices().Get<Platform::Scheduler>().Invoke(object, DestroyDelay,
+                                                    [&scene, &object] { scene.Destroy(object); });
+}
+
+} // namespace Quillaby

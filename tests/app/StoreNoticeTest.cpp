@@ -1,0 +1,95 @@
+#include "app/GameApp.h"
+#include "app/ScreenScenes.h"
+#include "platform/engine/Engine.h"
+#include "platform/gui/Label.h"
+#include "platform/scene/Scene.h"
+#include "support/TempFolder.h"
+#include "ui/AlertPopup.h"
+
+#include <cstdlib>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace Quillaby
+{
+namespace
+{
+
+using testing::HasSubstr;
+
+// The player's data folder pointed at a temporary one for the test's length.
+class DataFolderScope
+{
+public:
+    explicit DataFolderScope(const std::filesystem::path& folder)
+    {
+        if (const char* old = std::getenv("XDG_DATA_HOME"))
+            previous = old;
+        setenv("XDG_DATA_HOME", folder.c_str(), 1);
+    }
+    ~DataFolderScope()
+    {
+        if (previous.empty())
+            unsetenv("XDG_DATA_HOME");
+        else
+            setenv("XDG_DATA_HOME", previous.c_str(), 1);
+    }
+
+private:
+    std::string previous;
+};
+
+// The game on the player's own store (in a temporary data folder), on Home.
+class StoreNotice : public testing::Test
+{
+protected:
+    void Boot()
+    {
+        GameAppOptions options;
+        options.Output = GameAppOptions::Display::None;
+        options.Silent = true;
+        std::string error;
+        app = GameApp::Boot(options, error);
+        ASSERT_TRUE(app) << error;
+        Show(ScreenScenes::HomeSceneName);
+    }
+
+    void Show(const char* scene)
+    {
+        app->LoadScene(scene);
+        app->RunFrames(30);
+    }
+
+    AlertPopup* ShownAlert()
+    {
+        return app->GetEngine().ActiveScene().FindObjectOfType<AlertPopup>();
+    }
+
+    TempFolder folder;
+    DataFolderScope scope{folder.Path()};
+    std::unique_ptr<GameApp> app;
+};
+
+TEST_F(StoreNotice, ADamagedStoreIsToldOnceOnTheFirstScreenNamingTheBackup)
+{
+    folder.Write("quillaby/progress.db", "not a store at all");
+    Boot();
+
+    AlertPopup* alert = ShownAlert();
+    ASSERT_NE(alert, nullptr);
+    const std::string text = alert->textLabel->Text();
+    EXPECT_THAT(text, HasSubstr("could not be read"));
+    EXPECT_THAT(text, HasSubstr("progress.db.corrupt-"));
+
+    Show(ScreenScenes::MapSceneName);
+    EXPECT_EQ(ShownAlert(), nullptr) << "told once";
+}
+
+TEST_F(StoreNotice, AHealthyStoreShowsNoAlert)
+{
+    Boot();
+    EXPECT_EQ(ShownAlert(), nullptr);
+}
+
+} // namespace
+} // namespace Quillaby
