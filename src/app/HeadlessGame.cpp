@@ -271,10 +271,12 @@ bool HeadlessGame::IsAtRest()
     const auto* input = world.FindSystem<PlayerInputSystem>();
     const auto* screen = Scene().FindObjectOfType<GameScreen>();
     // The verdict keeps the board locked until the game goes on, a powerup
-    // until its target is picked.
+    // until its target is picked, a popup until it closes.
     const bool verdict = screen && (screen->PlayerWon() || screen->PlayerLost());
     const bool powerupWaits = PowerupResolutionSystem::ActivePowerup(world).has_value();
-    return script.Finished() && (!input || !input->IsInputLocked() || verdict || powerupWaits) &&
+    const bool popup = screen && screen->HasOpenPopups();
+    return script.Finished() &&
+           (!input || !input->IsInputLocked() || verdict || powerupWaits || popup) &&
            !app->GetEngine().IsBusy() && world.Query<ApplyGravityData>().IsEmpty() &&
            world.Query<FillEmptySlotsData>().IsEmpty() &&
            world.Query<ResolveBoostersData>().IsEmpty() && world.Query<GravityTag>().IsEmpty();

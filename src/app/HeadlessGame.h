@@ -109,8 +109,8 @@ public:
     // Steps until the board is at rest two frames in a row; false when it is
     // not within `maxSeconds` of game time (a stuck board).
     bool Settle(float maxSeconds = 20.0f);
-    // Input unlocked (or locked by a verdict or a waiting powerup), no gravity, refill or booster
-    // request waiting, no tile still to animate, no tween or timed step running.
+    // Input unlocked (or locked by a verdict, a waiting powerup or an open popup), no gravity,
+    // refill or booster request waiting, no tile still to animate, no tween or timed step running.
     bool IsAtRest();
 
     Platform::Vector2 CellScreenPosition(BoardCell cell);

@@ -2,6 +2,7 @@
 
 #include "app/TemplateArt.h"
 #include "app/UiKit.h"
+#include "game/BuyPowerupsPopup.h"
 #include "meta/BuyCoinsPopup.h"
 #include "meta/BuyLivesPopup.h"
 #include "meta/BuyLivesWidget.h"
@@ -138,6 +139,38 @@ void Lives(SpriteAtlas& atlas, GameObject& root, const GameConfiguration& config
     UiKit::PopupCloseButton(atlas, root).OnClick.AddListener([&popup] { popup.Close(); });
 }
 
+// The powerup's picture, name and description, the pack size, the price in
+// coins and a buy button.
+void BuyPowerups(SpriteAtlas& atlas, GameObject& root, const GameConfiguration& config)
+{
+    UiKit::PopupCard(atlas, root, {860, 980});
+    auto& popup = root.AddComponent<BuyPowerupsPopup>();
+    popup.gameConfig = &config;
+    const char* art[] = {"icon_crusher", "icon_bomb", "icon_swap", "icon_color_bomb"};
+    for (std::size_t type = 0; type < popup.powerupSprites.size(); ++type)
+        popup.powerupSprites[type] = TemplateArt::Find(atlas, art[type]);
+    popup.powerupNameText = &UiKit::PopupTitle(root, "");
+    Scene& scene = root.GetScene();
+    popup.powerupImage = &Gui::UiFactory::CreateImage(
+        scene, "Picture", &root, RectLayout::Pinned({0.5f, 1}, {220, 220}, {0, -300}));
+    popup.powerupImage->RaycastTarget = false;
+    popup.powerupAmountText =
+        &UiKit::Text(root, "Amount", RectLayout::Pinned({0.5f, 1}, {300, 80}, {150, -400}), "", 64);
+    popup.powerupDescriptionText = &Message(root, 440, 160);
+    GameObject& price = Gui::UiFactory::CreateObject(
+        scene, "Price", &root, RectLayout::Pinned({0.5f, 0}, {300, 90}, {0, 320}));
+    Gui::UiFactory::CreateImage(scene, "Coin", &price,
+                                RectLayout::Pinned({0, 0.5f}, {90, 90}, {45, 0}),
+                                TemplateArt::Find(atlas, "icon_coin"))
+        .RaycastTarget = false;
+    popup.powerupPriceText =
+        &UiKit::Text(price, "Cost", RectLayout::Stretch(100, 0, 0, 0), "", 64, UiKit::Ink);
+    popup.powerupPriceText->Effect = Gui::TextEffect::None;
+    UiKit::WideButton(atlas, root, "Buy", {0.5f, 0}, {0, 160}, "button_green", "Buy")
+        .OnClick.AddListener([&popup] { popup.OnBuyButtonPressed(); });
+    UiKit::PopupCloseButton(atlas, root).OnClick.AddListener([&popup] { popup.Close(); });
+}
+
 void Register(Resources& resources, const char* className, Builder build)
 {
     resources.Register<Prefab>(std::string(Popup::ResourceFolder) + className,
@@ -157,6 +190,8 @@ void RegisterAll(Resources& resources, SpriteAtlas& atlas, const GameConfigurati
              [&atlas](GameObject& root) { Confirmation(atlas, root); });
     Register(resources, LoadingPopup::Name, [&atlas](GameObject& root) { Loading(atlas, root); });
     Register(resources, BuyCoinsPopup::Name, [&atlas](GameObject& root) { CoinShop(atlas, root); });
+    Register(resources, BuyPowerupsPopup::Name,
+             [&atlas, &config](GameObject& root) { BuyPowerups(atlas, root, config); });
 }
 
 } // namespace Quillaby::PopupTemplates

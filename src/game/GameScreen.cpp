@@ -4,9 +4,11 @@
 #include "core/GameState.h"
 #include "core/GameplayConstants.h"
 #include "core/events/CreateLevelEvent.h"
+#include "game/BuyPowerupsPopup.h"
 #include "game/BuyPowerupsWidget.h"
 #include "game/GoalsWidget.h"
 #include "game/LevelColorOrder.h"
+#include "game/PowerupButton.h"
 #include "game/ScoreWidget.h"
 #include "meta/CheckForFreeLives.h"
 #include "platform/ecs/World.h"
@@ -109,10 +111,10 @@ void GameScreen::InitializeWidgets(TilePools& tilePools)
         buyPowerupsWidget->Initialize(levelData);
 }
 
-void GameScreen::OpenBuyPowerupsPopup(PowerupType type)
+void GameScreen::OpenBuyPowerupsPopup(PowerupButton& button)
 {
-    offeredPowerup = type;
-    duePopups.emplace_back("Popups/BuyPowerupsPopup");
+    OpenPopup<BuyPowerupsPopup>(BuyPowerupsPopup::Path(), [&button](BuyPowerupsPopup& popup)
+                                { popup.Initialize(button.Type, &button); });
 }
 
 void GameScreen::EnableGameSystems()

@@ -17,6 +17,7 @@ namespace Quillaby
 {
 
 class BuyPowerupsWidget;
+class PowerupButton;
 class GameState;
 class GoalsWidget;
 class ScoreWidget;
@@ -69,11 +70,8 @@ public:
     void SetPowerupText(std::string text) { powerupText = std::move(text); }
     void DisablePowerupOverlay() override { powerupOverlayShown = false; }
     bool IsPowerupOverlayShown() const { return powerupOverlayShown; }
-    // A bar button with none owned: the purchase popup for that powerup
-    // (recorded as due, like the verdict's popups).
-    void OpenBuyPowerupsPopup(PowerupType type);
-    // The powerup the last purchase popup offers.
-    PowerupType OfferedPowerup() const { return offeredPowerup; }
+    // A bar button with none owned: the purchase popup for its powerup.
+    void OpenBuyPowerupsPopup(PowerupButton& button);
     const std::string& PowerupText() const { return powerupText; }
     bool PlayerWon() const { return playerWon; }
     bool PlayerLost() const { return playerLost; }
@@ -110,7 +108,6 @@ private:
     GoalsWidget* goalsWidget = nullptr;
     ScoreWidget* scoreWidget = nullptr;
     BuyPowerupsWidget* buyPowerupsWidget = nullptr;
-    PowerupType offeredPowerup = PowerupType::Crusher;
     Quillaby::LevelData levelData;
     std::shared_ptr<GameState> gameState;
     bool isPlayingEndGameSequence = false;

@@ -61,7 +61,7 @@ void PowerupButton::OnButtonPressed()
     if (owned <= 0)
     {
         ShowAmount(0);
-        gameScreen->OpenBuyPowerupsPopup(Type);
+        gameScreen->OpenBuyPowerupsPopup(*this);
         return;
     }
     ResolvePowerup(Type);

@@ -1,7 +1,9 @@
 #include "game/PowerupButton.h"
 
+#include "core/GameConfiguration.h"
 #include "core/ProgressKeys.h"
-#include "core/events/ResolveSwapPowerupEvent.h"
+#include "core/events/ResolveBombPowerupEvent.h"
+#include "game/BuyPowerupsPopup.h"
 #include "game/GameScreen.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/Label.h"
@@ -50,6 +52,14 @@ protected:
         const std::string path = "PowerupsCanvas/BuyPowerupsWidget/" +
                                  std::string(EnumNames<PowerupType>::Members[int(type)]);
         return *game.Scene().Find(path)->GetComponent<PowerupButton>();
+    }
+
+    const GameConfiguration& Config() { return game.App().GetConfiguration(); }
+
+    const BuyPowerupsPopup* OpenPurchase()
+    {
+        const Popup* top = game.Screen().TopPopup();
+        return top ? top->GetComponent<BuyPowerupsPopup>() : nullptr;
     }
 
     int Owned(PowerupType type)
@@ -114,18 +124,72 @@ TEST_F(PowerupButtonTest, APressWithOneOwnedSpendsItStartsThePowerupAndShowsItsH
     }
 }
 
-TEST_F(PowerupButtonTest, APressWithNoneOwnedAsksForThePurchasePopupAndStartsNothing)
+TEST_F(PowerupButtonTest, APressWithNoneOwnedOpensThePurchasePopupAndStartsNothing)
 {
     Start({PowerupType::Bomb}, 0);
 
     ASSERT_TRUE(game.PressPowerup(PowerupType::Bomb));
+    game.StepSeconds(0.5f);
 
-    EXPECT_EQ(game.Screen().DuePopups(), std::vector<std::string>{"Popups/BuyPowerupsPopup"});
-    EXPECT_EQ(game.Screen().OfferedPowerup(), PowerupType::Bomb);
+    const auto* popup = OpenPurchase();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->OfferedPowerup(), PowerupType::Bomb);
+    EXPECT_EQ(popup->powerupNameText->Text(), "Bomb");
+    EXPECT_EQ(popup->powerupDescriptionText->Text(), "Destroys nine tiles.");
+    EXPECT_EQ(popup->powerupAmountText->Text(), "x" + std::to_string(Config().BombPowerupAmount));
+    EXPECT_EQ(popup->powerupPriceText->Text(), std::to_string(Config().BombPowerupPrice));
     EXPECT_TRUE(Active().empty());
-    EXPECT_TRUE(game.World().Query<ResolveSwapPowerupEvent>().IsEmpty());
+    EXPECT_TRUE(game.World().Query<ResolveBombPowerupEvent>().IsEmpty());
     EXPECT_FALSE(game.Screen().IsPowerupOverlayShown());
-    EXPECT_FALSE(game.System<PlayerInputSystem>().IsInputLocked());
+    EXPECT_TRUE(game.System<PlayerInputSystem>().IsInputLocked());
+
+    game.Press("Close");
+    game.StepSeconds(0.5f);
+    EXPECT_FALSE(game.System<PlayerInputSystem>().IsInputLocked()) << "the lock it had comes back";
+}
+
+TEST_F(PowerupButtonTest, BuyingWithExactlyThePriceLeavesNoCoinsAndAddsThePack)
+{
+    game.Prefs().SetInt(ProgressKeys::NumCoins, 0);
+    Start({PowerupType::Swap}, 0);
+    game.Prefs().SetInt(ProgressKeys::NumCoins, Config().SwapPowerupPrice);
+    ASSERT_TRUE(game.PressPowerup(PowerupType::Swap));
+    game.StepSeconds(0.5f);
+    game.ClearSounds();
+
+    ASSERT_TRUE(game.Press("Buy"));
+    game.StepSeconds(0.5f);
+
+    EXPECT_EQ(game.Prefs().GetInt(ProgressKeys::NumCoins), 0);
+    EXPECT_EQ(Owned(PowerupType::Swap), Config().SwapPowerupAmount);
+    EXPECT_EQ(Button(PowerupType::Swap).AmountText->Text(),
+              std::to_string(Config().SwapPowerupAmount));
+    EXPECT_EQ(game.SoundNames().front(), "BuyCoinsButton");
+    EXPECT_EQ(OpenPurchase(), nullptr);
+    EXPECT_TRUE(Active().empty()) << "a bought pack still waits for a press";
+}
+
+TEST_F(PowerupButtonTest, OneCoinShortGoesThroughTheCoinShopAndBackToTheSamePowerup)
+{
+    Start({PowerupType::ColorBomb}, 0);
+    game.Prefs().SetInt(ProgressKeys::NumCoins, Config().ColorBombPowerupPrice - 1);
+    ASSERT_TRUE(game.PressPowerup(PowerupType::ColorBomb));
+    game.StepSeconds(0.5f);
+
+    ASSERT_TRUE(game.Press("Buy"));
+    game.StepSeconds(0.5f);
+
+    EXPECT_EQ(game.Prefs().GetInt(ProgressKeys::NumCoins), Config().ColorBombPowerupPrice - 1);
+    EXPECT_EQ(Owned(PowerupType::ColorBomb), 0);
+    ASSERT_NE(game.Screen().TopPopup(), nullptr);
+    EXPECT_STREQ(game.Screen().TopPopup()->ClassName(), "BuyCoinsPopup");
+
+    ASSERT_TRUE(game.Press("Close"));
+    game.StepSeconds(0.5f);
+
+    const auto* popup = OpenPurchase();
+    ASSERT_NE(popup, nullptr) << "the purchase popup comes back";
+    EXPECT_EQ(popup->OfferedPowerup(), PowerupType::ColorBomb);
 }
 
 // A press while the board is busy does nothing and spends nothing.

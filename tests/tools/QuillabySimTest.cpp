@@ -110,7 +110,7 @@ TEST_F(QuillabySim, StoredPowerupsArePressedOnTheBarAndPlayedWithATapOrADrag)
     };
     EXPECT_EQ(cell(steps[3], 3, 2), cell(steps[2], 0, 0));
     EXPECT_EQ(cell(steps[3], 0, 0), "c5");
-    EXPECT_EQ(steps[4]["due_popups"], json({"Popups/BuyPowerupsPopup"})) << "none left to spend";
+    EXPECT_EQ(steps[4]["popups"], json({"BuyPowerupsPopup"})) << "none left to spend";
     EXPECT_EQ(out["store"]["num_boosters_2"], 0);
 }
 
