@@ -19,7 +19,6 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -31,15 +30,8 @@ using Platform::Input::ScriptedInput;
 
 LevelData NineByNine()
 {
-    std::mt19937 random(9);
     LevelSketch sketch = EndlessLevel({0, 1, 2, 3});
-    for (int y = 0; y < 9; ++y)
-    {
-        std::string row;
-        for (int x = 0; x < 9; ++x)
-            row += (x ? " c" : "c") + std::to_string(random() % 4);
-        sketch.Rows.push_back(row);
-    }
+    sketch.Rows = RandomRows(9, 9, 4, 9);
     return PlayLevel(sketch);
 }
 

@@ -11,6 +11,7 @@ PACKAGES=(
   libfontconfig-dev fonts-dejavu-core
   libsqlite3-dev libfmt-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
 )
 
 ensure_packages() {

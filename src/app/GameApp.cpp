@@ -196,6 +196,13 @@ void GameApp::Parts::RegisterContent()
 std::unique_ptr<GameApp> GameApp::Boot(const GameAppOptions& options, std::string& error)
 {
     auto parts = std::make_unique<Parts>(options);
+    const auto* store = dynamic_cast<const SqlitePrefs*>(parts->prefs);
+    // Two games on one store would overwrite each other's progress.
+    if (store && store->IsInUseElsewhere())
+    {
+        error = "Quillaby is already running; close it before starting it again";
+        return nullptr;
+    }
     auto configuration = FileUtils::LoadConfiguration(parts->resources);
     if (!configuration.Ok())
     {
@@ -207,8 +214,8 @@ std::unique_ptr<GameApp> GameApp::Boot(const GameAppOptions& options, std::strin
         ListShuffle::Seed(*options.Seed);
     if (!parts->OpenDisplay(error))
         return nullptr;
-    if (const auto* stored = dynamic_cast<const SqlitePrefs*>(parts->prefs))
-        parts->notice.Text = stored->RecoveryNotice();
+    if (store)
+        parts->notice.Text = store->RecoveryNotice();
     parts->text = std::make_unique<Gui::TtfTextRasterizer>();
     parts->ui = std::make_unique<Gui::UiSystem>(*parts->renderer, *parts->text);
     if (parts->screen)

@@ -25,6 +25,7 @@
 #include "platform/render/SpriteAtlas.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "systems/ShuffleBoardSystem.h"
 
 #include <string>
 
@@ -304,12 +305,27 @@ BuyPowerupsWidget& BuildPowerups(Scene& scene, SpriteAtlas& atlas, GameScreen& s
     return widget;
 }
 
+void BuildShuffleNotice(Scene& scene)
+{
+    GameObject& canvas = UiFactory::CreateCanvas(scene, std::string(ShuffleBoardSystem::NoticePath),
+                                                 HudSortingOrder + 1)
+                             .GetGameObject();
+    GameObject& panel = UiFactory::CreateImage(scene, "NoticePanel", &canvas,
+                                               RectLayout::Pinned({0.5f, 0.5f}, {900, 160}, {0, 0}),
+                                               nullptr, PanelTint)
+                            .GetGameObject();
+    Text(scene, "NoticeLabel", &panel, RectLayout::Stretch(), 56)
+        .SetText(std::string(ShuffleBoardSystem::NoticeText));
+    canvas.SetActive(false);
+}
+
 void Build(Scene& scene, SpriteAtlas& atlas, GameScreen& screen)
 {
     screen.SetScoreWidget(&BuildScore(scene, atlas));
     BuildMoves(scene, atlas);
     screen.SetGoalsWidget(&BuildGoals(scene, atlas));
     screen.SetBuyPowerupsWidget(&BuildPowerups(scene, atlas, screen));
+    BuildShuffleNotice(scene);
 }
 
 } // namespace Quillaby::GameHud

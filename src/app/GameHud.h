@@ -33,6 +33,8 @@ void Build(Platform::Scene& scene, Platform::Render::SpriteAtlas& atlas, GameScr
 ScoreWidget& BuildScore(Platform::Scene& scene, Platform::Render::SpriteAtlas& atlas);
 void BuildMoves(Platform::Scene& scene, Platform::Render::SpriteAtlas& atlas);
 GoalsWidget& BuildGoals(Platform::Scene& scene, Platform::Render::SpriteAtlas& atlas);
+// The board's "No more moves" notice, hidden until a shuffle shows it.
+void BuildShuffleNotice(Platform::Scene& scene);
 // "PowerupsCanvas/BuyPowerupsWidget": the four powerup buttons under the
 // board, each named after its PowerupType, its pressable part "Button".
 BuyPowerupsWidget& BuildPowerups(Platform::Scene& scene, Platform::Render::SpriteAtlas& atlas,

@@ -17,6 +17,8 @@
 #include "platform/resources/AssetRoot.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/Time.h"
+#include "platform/util/Random.h"
+#include "pools/ListShuffle.h"
 #include "pools/TilePools.h"
 #include "systems/GameProgressionSystem.h"
 #include "systems/LevelCreationSystem.h"
@@ -165,6 +167,12 @@ void HeadlessGame::StartWrittenLevel(int number)
     LoadGameScene();
 }
 
+void HeadlessGame::Reseed(std::uint32_t seed)
+{
+    app->GetRandom() = Platform::Random(seed);
+    ListShuffle::Seed(seed);
+}
+
 void HeadlessGame::LoadGameScene()
 {
     app->LoadGameScene();
@@ -176,7 +184,7 @@ void HeadlessGame::LoadGameScene()
 void HeadlessGame::Step()
 {
     script.PushNextFrame(app->GetInput().Queue());
-    app->GetEngine().Step(Platform::Time::FixedStep);
+    app->GetEngine().Step(options.FrameStep);
 }
 
 void HeadlessGame::StepFrames(int frames)
@@ -187,7 +195,7 @@ void HeadlessGame::StepFrames(int frames)
 
 void HeadlessGame::StepSeconds(float seconds)
 {
-    StepFrames(int(std::ceil(seconds / Platform::Time::FixedStep - 1e-3f)));
+    StepFrames(int(std::ceil(seconds / options.FrameStep - 1e-3f)));
 }
 
 void HeadlessGame::DragAcross(std::span<const BoardCell> cells)
@@ -284,7 +292,7 @@ bool HeadlessGame::IsAtRest()
 
 bool HeadlessGame::Settle(float maxSeconds)
 {
-    const int maxFrames = int(std::ceil(maxSeconds / Platform::Time::FixedStep));
+    const int maxFrames = int(std::ceil(maxSeconds / options.FrameStep));
     int restingFrames = 0;
     for (int frame = 0; frame < maxFrames; ++frame)
     {

@@ -7,6 +7,7 @@
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/scene/Vector2.h"
+#include "platform/time/Time.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -51,6 +52,10 @@ public:
         bool Drawing = false;
         // A configuration file to play with; empty: the game's own.
         std::filesystem::path Configuration;
+        // Game time per frame. A step longer than every wait of the game (the
+        // bots' 1 s) ends each fall, blast delay and timed step in one frame:
+        // the same events in the same order, in far fewer frames.
+        float FrameStep = Platform::Time::FixedStep;
         // A folder whose level files (N.json) the game starts with; empty: none.
         std::filesystem::path Levels;
         // A store and a clock kept by the caller (see GameAppOptions); null:
@@ -83,6 +88,11 @@ public:
     void StartLevelNumber(int number);
     // Writes a level file without starting it.
     void WriteLevel(int number, const std::string& text);
+    // Starts a level written before, as from the map.
+    void StartWrittenLevel(int number);
+    // Restarts the play's random draws (tiles, colour order) from `seed`, as a
+    // fresh boot with that seed would.
+    void Reseed(std::uint32_t seed);
     // Loads the game scene and steps the two frames that build the board;
     // the level is whatever the game screen chooses.
     void LoadGameScene();
@@ -131,7 +141,6 @@ public:
     bool Screenshot(const std::string& path);
 
 private:
-    void StartWrittenLevel(int number);
     void Step();
 
     Options options;

@@ -101,7 +101,12 @@ std::optional<std::string> ApplyOption(std::string_view name, std::string_view v
             return "--scene wants home, map or game";
     }
     else if (name == "--screenshot")
+    {
+        // An empty name would also mean "no screenshot" and open a window.
+        if (value.empty())
+            return "--screenshot wants a file name";
         options.Screenshot = std::string(value);
+    }
     else if (name == "--frames")
     {
         const auto frames = ParseNumber<int>(value);
@@ -112,7 +117,8 @@ std::optional<std::string> ApplyOption(std::string_view name, std::string_view v
     else if (name == "--seconds")
     {
         const auto seconds = ParseNumber<double>(value);
-        if (!seconds || *seconds <= 0.0 || *seconds > 3600.0)
+        // NaN passes no comparison, so it is refused by name.
+        if (!seconds || !std::isfinite(*seconds) || *seconds <= 0.0 || *seconds > 3600.0)
             return "--seconds wants a number of seconds above 0";
         options.Frames = int(std::ceil(*seconds * MainLoop::DefaultFps));
     }

@@ -1,6 +1,7 @@
 #include "core/ConfigReader.h"
 
 #include "core/JsonReader.h"
+#include "core/ValueRange.h"
 
 #include <fmt/format.h>
 
@@ -75,28 +76,92 @@ template <> struct RecordFields<GameConfiguration>
 namespace ConfigReader
 {
 
-// A zoom of 0 or less would give the camera no visible area.
-std::string Validate(const GameConfiguration& config)
+namespace
 {
-    if (config.DefaultZoomLevel <= 0.0f)
+
+using C = GameConfiguration;
+
+constexpr std::int32_t MaxPrice = 1'000'000;
+
+constexpr ValueRange<C, std::int32_t> CountRanges[] = {
+    // Larger tile scores would carry a long play's score past the integer range.
+    {"DefaultTileScore", &C::DefaultTileScore, 1, 10'000},
+    {"MaxLives", &C::MaxLives, 1, 99},
+    // Seconds: at most a week.
+    {"TimeToNextLife", &C::TimeToNextLife, 1, 604'800},
+    {"LivesRefillCost", &C::LivesRefillCost, 1, MaxPrice},
+    {"InitialCoins", &C::InitialCoins, 0, MaxPrice},
+    // A chain is never longer than the largest board.
+    {"NumTilesNeededForRegularBooster", &C::NumTilesNeededForRegularBooster, 1, 256},
+    {"NumTilesNeededForCrossBooster", &C::NumTilesNeededForCrossBooster, 1, 256},
+    {"NumTilesNeededForStarBooster", &C::NumTilesNeededForStarBooster, 1, 256},
+    {"CrusherPowerupAmount", &C::CrusherPowerupAmount, 1, 999},
+    {"CrusherPowerupPrice", &C::CrusherPowerupPrice, 1, MaxPrice},
+    {"BombPowerupAmount", &C::BombPowerupAmount, 1, 999},
+    {"BombPowerupPrice", &C::BombPowerupPrice, 1, MaxPrice},
+    {"SwapPowerupAmount", &C::SwapPowerupAmount, 1, 999},
+    {"SwapPowerupPrice", &C::SwapPowerupPrice, 1, MaxPrice},
+    {"ColorBombPowerupAmount", &C::ColorBombPowerupAmount, 1, 999},
+    {"ColorBombPowerupPrice", &C::ColorBombPowerupPrice, 1, MaxPrice},
+    {"NumExtraMoves", &C::NumExtraMoves, 1, 999},
+    {"ExtraMovesCost", &C::ExtraMovesCost, 1, MaxPrice},
+    {"RewardedAdCoins", &C::RewardedAdCoins, 0, MaxPrice},
+};
+
+// Outside these zooms the board is too small to touch or larger than the screen.
+constexpr float MinZoom = 0.1f;
+constexpr float MaxZoom = 50.0f;
+
+constexpr ValueRange<C, float> ScaleRanges[] = {
+    {"DefaultZoomLevel", &C::DefaultZoomLevel, MinZoom, MaxZoom},
+    {"DefaultCanvasScalingMatch", &C::DefaultCanvasScalingMatch, 0.0f, 1.0f},
+};
+
+constexpr ValueRange<ResolutionOverride, std::int32_t> ScreenRanges[] = {
+    {"Width", &ResolutionOverride::Width, 1, 16'384},
+    {"Height", &ResolutionOverride::Height, 1, 16'384},
+};
+
+constexpr ValueRange<ResolutionOverride, float> OverrideScaleRanges[] = {
+    {"ZoomLevel", &ResolutionOverride::ZoomLevel, MinZoom, MaxZoom},
+    {"CanvasScalingMatch", &ResolutionOverride::CanvasScalingMatch, 0.0f, 1.0f},
+};
+
+constexpr ValueRange<IapItem, std::int32_t> PackRanges[] = {
+    {"NumCoins", &IapItem::NumCoins, 1, 10'000'000},
+    {"Discount", &IapItem::Discount, 0, 99},
+};
+
+std::string CheckOverrides(const std::vector<ResolutionOverride>& overrides)
+{
+    for (std::size_t i = 0; i < overrides.size(); ++i)
     {
-        return fmt::format("DefaultZoomLevel: is {}, must be above 0", config.DefaultZoomLevel);
-    }
-    for (std::size_t i = 0; i < config.ResolutionOverrides.size(); ++i)
-    {
-        if (const auto zoom = config.ResolutionOverrides[i].ZoomLevel; zoom <= 0.0f)
+        const auto prefix = fmt::format("ResolutionOverrides[{}].", i);
+        auto problem = CheckRanges(overrides[i], ScreenRanges, prefix);
+        if (problem.empty())
         {
-            return fmt::format("ResolutionOverrides[{}].ZoomLevel: is {}, must be above 0", i,
-                               zoom);
+            problem = CheckRanges(overrides[i], OverrideScaleRanges, prefix);
+        }
+        if (!problem.empty())
+        {
+            return problem;
         }
     }
-    if (config.MaxLives < 1)
+    return {};
+}
+
+} // namespace
+
+std::string Validate(const GameConfiguration& config)
+{
+    for (auto problem : {CheckRanges(config, CountRanges), CheckRanges(config, ScaleRanges),
+                         CheckOverrides(config.ResolutionOverrides),
+                         CheckEachRanges(config.IapItems, "IapItems", PackRanges)})
     {
-        return fmt::format("MaxLives: is {}, must be at least 1", config.MaxLives);
-    }
-    if (config.TimeToNextLife < 1)
-    {
-        return fmt::format("TimeToNextLife: is {}, must be at least 1", config.TimeToNextLife);
+        if (!problem.empty())
+        {
+            return problem;
+        }
     }
     return {};
 }

@@ -27,12 +27,12 @@ LoadResult<Record> Load(const Platform::Resources& resources, std::string_view p
     {
         return {std::nullopt, fmt::format("{}: not a valid resource path", path)};
     }
-    const auto text = resources.LoadText(path);
-    if (!text)
+    const auto text = resources.ReadText(path);
+    if (!text.Text)
     {
-        return {std::nullopt, fmt::format("{}: no such file", DisplayName(resources, *file))};
+        return {std::nullopt, fmt::format("{}: {}", DisplayName(resources, *file), text.Error)};
     }
-    return parse(*text, DisplayName(resources, *file));
+    return parse(*text.Text, DisplayName(resources, *file));
 }
 
 } // namespace
@@ -44,12 +44,16 @@ std::string LevelPath(std::int32_t levelNum)
 
 LoadResult<LevelData> LoadLevel(const Platform::Resources& resources, std::int32_t levelNum)
 {
-    return LoadLevelAt(resources, LevelPath(levelNum));
+    return Load<LevelData>(resources, LevelPath(levelNum),
+                           [levelNum](std::string_view text, std::string_view source)
+                           { return LevelReader::Parse(text, source, levelNum); });
 }
 
 LoadResult<LevelData> LoadLevelAt(const Platform::Resources& resources, std::string_view path)
 {
-    return Load<LevelData>(resources, path, LevelReader::Parse);
+    return Load<LevelData>(resources, path,
+                           [](std::string_view text, std::string_view source)
+                           { return LevelReader::Parse(text, source); });
 }
 
 bool FileExists(const Platform::Resources& resources, std::string_view path)

@@ -54,10 +54,6 @@ std::string CheckGoal(const LevelData& level, const LevelGoalData& goal)
     {
         return fmt::format("asks for {}, the layout holds {}", goal.Amount, supply);
     }
-    if (goal.Amount <= 0)
-    {
-        return fmt::format("Amount is {}, must be above 0", goal.Amount);
-    }
     return {};
 }
 

@@ -1,16 +1,15 @@
 #include "core/LevelCheck.h"
 
+#include "core/ChainSearch.h"
 #include "core/ConfigReader.h"
 #include "core/GoalFeasibility.h"
 #include "core/LevelReader.h"
+#include "platform/resources/Resources.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <fmt/format.h>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 namespace Quillaby::LevelCheck
 {
@@ -19,35 +18,6 @@ namespace
 {
 
 namespace fs = std::filesystem;
-
-std::optional<std::string> ReadFile(const fs::path& file)
-{
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream)
-    {
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return text.str();
-}
-
-// Only plain decimal names are found by the game: "Levels/{0}" has no leading zeros.
-std::optional<std::int32_t> LevelNumberOf(const fs::path& file)
-{
-    const auto stem = file.stem().string();
-    if (file.extension() != ".json" || stem.empty() || (stem.size() > 1 && stem[0] == '0'))
-    {
-        return std::nullopt;
-    }
-    std::int32_t number = 0;
-    const auto [end, error] = std::from_chars(stem.data(), stem.data() + stem.size(), number);
-    if (error != std::errc() || end != stem.data() + stem.size() || number < 0)
-    {
-        return std::nullopt;
-    }
-    return number;
-}
 
 class Checker
 {
@@ -75,7 +45,9 @@ private:
         std::error_code error;
         for (const auto& entry : fs::directory_iterator(root / "levels", error))
         {
-            files.push_back(entry.path());
+            // Notes for designers (README.md) live beside the levels.
+            if (entry.path().extension() != ".md")
+                files.push_back(entry.path());
         }
         if (error)
         {
@@ -91,7 +63,7 @@ private:
         std::vector<std::int32_t> numbers;
         for (const auto& file : LevelFiles())
         {
-            if (const auto number = LevelNumberOf(file))
+            if (const auto number = LevelReader::NumberOfFile(file))
             {
                 CheckLevel(file, *number);
                 numbers.push_back(*number);
@@ -109,27 +81,43 @@ private:
     void CheckLevel(const fs::path& file, std::int32_t number)
     {
         ++report.LevelsChecked;
-        const auto text = ReadFile(file);
-        if (!text)
+        const auto text = Platform::ReadTextFile(file, Platform::Resources::MaxTextBytes);
+        if (!text.Text)
         {
-            Problem(fmt::format("{}: cannot read the file", Name(file)));
+            Problem(fmt::format("{}: {}", Name(file), text.Error));
             return;
         }
-        const auto level = LevelReader::Parse(*text, Name(file));
+        const auto level = LevelReader::Parse(*text.Text, Name(file), number);
         if (!level.Ok())
         {
             Problem(level.Error);
             return;
         }
-        if (level.Value->Number != number)
-        {
-            Problem(fmt::format("{}: Number: is {}, the file name says {}", Name(file),
-                                level.Value->Number, number));
-        }
         for (const auto& problem : GoalFeasibility::Check(*level.Value))
         {
             Problem(fmt::format("{}: {}", Name(file), problem));
         }
+        if (!CanEverHoldChain(*level.Value))
+        {
+            Problem(fmt::format("{}: Grid: no three cells that take colour tiles touch, so no "
+                                "chain can ever be made",
+                                Name(file)));
+        }
+    }
+
+    // Colour tiles only ever stand where the opening puts colour, random colour
+    // or empty cells; blockers, collectibles and holes never become colour.
+    static bool CanEverHoldChain(const LevelData& level)
+    {
+        std::vector<std::int32_t> cells;
+        for (const LevelTileData& tile : level.Tiles)
+        {
+            const bool colour = tile.TileType == TileType::Color ||
+                                tile.TileType == TileType::RandomColor ||
+                                tile.TileType == TileType::Empty;
+            cells.push_back(colour ? 0 : ChainSearch::NoColor);
+        }
+        return ChainSearch::CanHoldChain(cells, level.Width, level.Height);
     }
 
     // The level map offers level n + 1 only when it exists, so a gap hides every later level.
@@ -156,13 +144,13 @@ private:
     void CheckConfiguration()
     {
         const auto file = root / "config" / "game.json";
-        const auto text = ReadFile(file);
-        if (!text)
+        const auto text = Platform::ReadTextFile(file, Platform::Resources::MaxTextBytes);
+        if (!text.Text)
         {
-            Problem(fmt::format("{}: cannot read the file", Name(file)));
+            Problem(fmt::format("{}: {}", Name(file), text.Error));
             return;
         }
-        if (const auto config = ConfigReader::Parse(*text, Name(file)); !config.Ok())
+        if (const auto config = ConfigReader::Parse(*text.Text, Name(file)); !config.Ok())
         {
             Problem(config.Error);
         }

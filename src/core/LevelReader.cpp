@@ -2,8 +2,10 @@
 
 #include "core/CellToken.h"
 #include "core/JsonReader.h"
+#include "core/ValueRange.h"
 
 #include <algorithm>
+#include <charconv>
 #include <fmt/format.h>
 #include <sstream>
 
@@ -182,10 +184,34 @@ std::string CheckGoals(const LevelData& level)
     return {};
 }
 
+constexpr std::int32_t MaxStarScore = 100'000'000;
+
+constexpr ValueRange<LevelData, std::int32_t> LevelRanges[] = {
+    {"Number", &LevelData::Number, 0, 9999},
+    {"Moves", &LevelData::Moves, 1, 1'000'000},
+    {"Star1Score", &LevelData::Star1Score, 0, MaxStarScore},
+    {"Star2Score", &LevelData::Star2Score, 0, MaxStarScore},
+    // The score bar is a share of the third star's score.
+    {"Star3Score", &LevelData::Star3Score, 1, MaxStarScore},
+};
+
+constexpr ValueRange<LevelGoalData, std::int32_t> GoalRanges[] = {
+    {"Amount", &LevelGoalData::Amount, 1, 100'000'000},
+};
+
 } // namespace
 
 namespace LevelReader
 {
+
+std::string CheckNumber(const LevelData& level, std::int32_t fileNumber)
+{
+    if (level.Number != fileNumber)
+    {
+        return fmt::format("Number: is {}, the file name says {}", level.Number, fileNumber);
+    }
+    return {};
+}
 
 std::string Validate(const LevelData& level)
 {
@@ -211,14 +237,31 @@ std::string Validate(const LevelData& level)
     {
         return problem;
     }
-    if (level.Star3Score <= 0)
+    if (auto problem = CheckRanges(level, LevelRanges); !problem.empty())
     {
-        return fmt::format("Star3Score: is {}, must be above 0", level.Star3Score);
+        return problem;
     }
-    return {};
+    return CheckEachRanges(level.Goals, "Goals", GoalRanges);
 }
 
-LoadResult<LevelData> Parse(std::string_view text, std::string_view source)
+std::optional<std::int32_t> NumberOfFile(const std::filesystem::path& file)
+{
+    const auto stem = file.stem().string();
+    if (file.extension() != ".json" || stem.empty() || (stem.size() > 1 && stem[0] == '0'))
+    {
+        return std::nullopt;
+    }
+    std::int32_t number = 0;
+    const auto [end, error] = std::from_chars(stem.data(), stem.data() + stem.size(), number);
+    if (error != std::errc() || end != stem.data() + stem.size() || number < 0)
+    {
+        return std::nullopt;
+    }
+    return number;
+}
+
+LoadResult<LevelData> Parse(std::string_view text, std::string_view source,
+                            std::optional<std::int32_t> fileNumber)
 {
     JsonReader reader{std::string(source)};
     LevelData level;
@@ -230,7 +273,13 @@ LoadResult<LevelData> Parse(std::string_view text, std::string_view source)
             ReadGridField(reader, *grid, document->Find("Tiles") != nullptr, level);
         }
     }
-    return reader.Finish(std::move(level), Validate);
+    return reader.Finish(std::move(level),
+                         [fileNumber](const LevelData& record)
+                         {
+                             auto problem = Validate(record);
+                             return problem.empty() && fileNumber ? CheckNumber(record, *fileNumber)
+                                                                  : problem;
+                         });
 }
 
 } // namespace LevelReader

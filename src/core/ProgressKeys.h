@@ -26,6 +26,8 @@ inline constexpr std::string_view LastSelectedLevel = "last_selected_level";
 inline constexpr std::string_view MusicEnabled = "music_enabled";
 // int, 1 = sound effects play, 0 = silent; SoundSystem writes 1 when absent.
 inline constexpr std::string_view SoundEnabled = "sound_enabled";
+// int, 1 = a stuck player gets a hint, 0 = none; absent means 1.
+inline constexpr std::string_view HintEnabled = "hint_enabled";
 // int, how many entries the level's random colour order has; absent: no order.
 inline constexpr std::string_view NumAvailableColors = "num_available_colors";
 

@@ -33,10 +33,11 @@ void GoalWidget::Initialize(const LevelGoalData& levelGoal, TilePools& tilePools
         amountGroup->SetActive(true);
     if (cachedGoalData.Type == GoalType::CollectRandomTiles)
     {
+        // The pools keep an order with a position for every goal's colour; a
+        // shorter one would still not be read past its end.
         const auto& colors = tilePools.RandomizedColors();
         const auto position = static_cast<std::size_t>(cachedGoalData.RandomColorTileType);
-        assert(position < colors.size() && "a random-colour goal names a colour of the level");
-        colorTileType = colors[position];
+        colorTileType = position < colors.size() ? colors[position] : ColorTileType::Color1;
     }
     if (image)
         image->Sprite = sprites.IconFor(cachedGoalData, colorTileType);

@@ -67,6 +67,23 @@ bool GoalsWidget::HasPlayerWon() const
                        [](const GoalWidget* widget) { return widget->IsCompleted(); });
 }
 
+void GoalsWidget::ReadOpenGoals(std::vector<BoardView::Goal>& goals) const
+{
+    goals.clear();
+    for (const GoalWidget* widget : widgets)
+    {
+        const LevelGoal* goal = widget->Goal();
+        if (!goal || goal->IsCompleted())
+            continue;
+        const LevelGoalData& data = goal->Data();
+        const ColorTileType color = goal->Type() == GoalType::CollectRandomTiles
+                                        ? widget->ResolvedColor()
+                                        : data.ColorTileType;
+        goals.push_back({goal->Type(), goal->Amount(), color, data.SlotType, data.BlockerType,
+                         data.CollectibleType});
+    }
+}
+
 void GoalsWidget::OnGameRestarted()
 {
     for (GoalWidget* widget : widgets)

@@ -33,6 +33,7 @@ public:
     void OnBlockerDestroyed(BlockerType type) override;
     void OnCollectibleCollected(CollectibleType type) override;
     bool HasPlayerWon() const override;
+    void ReadOpenGoals(std::vector<BoardView::Goal>& goals) const override;
     void OnGameRestarted() override;
 
     // In goal order.

@@ -7,7 +7,10 @@
 #include "platform/gui/RectTransform.h"
 #include "platform/scene/GameObject.h"
 
+#include <algorithm>
 #include <cassert>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 namespace Quillaby
@@ -50,8 +53,12 @@ void ScoreWidget::UpdateScore(int score)
 
 int ScoreWidget::GetProgressValue(int value) const
 {
-    assert(star3 > 0 && "a level's third star threshold is above 0");
-    return (value * 100) / star3;
+    if (star3 <= 0)
+        return 100;
+    // In 64 bits: a score near the integer limit times 100 would wrap.
+    const std::int64_t percent = std::int64_t(value) * 100 / star3;
+    return int(std::clamp<std::int64_t>(percent, std::numeric_limits<int>::min(),
+                                        std::numeric_limits<int>::max()));
 }
 
 void ScoreWidget::OnGameRestarted()

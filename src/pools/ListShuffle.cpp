@@ -10,7 +10,9 @@ namespace
 
 std::optional<Platform::Random>& Generator()
 {
-    static std::optional<Platform::Random> rng;
+    // One per thread, so games played side by side (the bot's jobs) neither
+    // race nor draw from each other's sequence.
+    static thread_local std::optional<Platform::Random> rng;
     return rng;
 }
 

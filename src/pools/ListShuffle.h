@@ -9,9 +9,9 @@
 namespace Quillaby
 {
 
-// In-place shuffle from the end (Fisher-Yates) over one process-wide
-// generator, clock-seeded on first use. Tools and tests that replay a play
-// call Seed first.
+// In-place shuffle from the end (Fisher-Yates) over one generator per thread,
+// clock-seeded on first use. Tools and tests that replay a play call Seed
+// first, on the thread that plays.
 class ListShuffle
 {
 public:

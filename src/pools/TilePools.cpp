@@ -1,8 +1,10 @@
 #include "pools/TilePools.h"
 
+#include "core/EnumNames.h"
 #include "platform/prefs/IPrefs.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Services.h"
+#include "platform/util/Format.h"
 #include "platform/util/Random.h"
 #include "pools/ListShuffle.h"
 #include "pools/ObjectPool.h"
@@ -29,9 +31,32 @@ template <class Enum> GameObject& TakeFrom(const std::vector<ObjectPool*>& pools
 void TilePools::Initialize(const LevelData& levelData)
 {
     InitializePools();
-    if (!GetServices().Get<Platform::IPrefs>().HasKey(NumAvailableColorsKey))
-        StoreShuffledColors(levelData);
-    ReadColorOrder();
+    auto order = StoredColorOrder();
+    // A damaged store must never pick a pool out of range.
+    if (order.empty() || !ColorOrderProblem(order, levelData).empty())
+        order = StoreShuffledColors(levelData);
+    UseColorOrder(order);
+}
+
+std::string TilePools::ColorOrderProblem(std::span<const int> order, const LevelData& levelData)
+{
+    constexpr int colors = int(EnumCount<ColorTileType>());
+    if (order.empty() || int(order.size()) > colors)
+        return Platform::FormatText("gives {0} colours, must be 1 to {1}", order.size(), colors);
+    for (const int color : order)
+        if (color < 0 || color >= colors)
+            return Platform::FormatText("{0} is not a colour number 0..{1}", color, colors - 1);
+    static constexpr const char* ordinals[] = {"1st", "2nd", "3rd", "4th", "5th", "6th"};
+    for (const auto& goal : levelData.Goals)
+    {
+        const auto position = std::size_t(goal.RandomColorTileType);
+        if (goal.Type == GoalType::CollectRandomTiles && position >= order.size())
+            return Platform::FormatText(order.size() == 1
+                                            ? "gives {0} colour, a goal asks for the {1}"
+                                            : "gives {0} colours, a goal asks for the {1}",
+                                        order.size(), ordinals[position]);
+    }
+    return {};
 }
 
 void TilePools::InitializePools()
@@ -43,26 +68,50 @@ void TilePools::InitializePools()
     ObjectPool::InitializeEach({lightBackgroundTilePool, darkBackgroundTilePool});
 }
 
-void TilePools::StoreShuffledColors(const LevelData& levelData)
+std::vector<int> TilePools::StoredColorOrder() const
+{
+    const Platform::IPrefs& prefs = GetServices().Get<Platform::IPrefs>();
+    const int count = prefs.GetInt(NumAvailableColorsKey);
+    std::vector<int> order;
+    if (count < 1 || count > int(EnumCount<ColorTileType>()))
+        return order;
+    for (int i = 0; i < count; ++i)
+        order.push_back(prefs.GetInt(AvailableColorKey(i)));
+    return order;
+}
+
+std::vector<int> TilePools::StoreShuffledColors(const LevelData& levelData)
 {
     std::vector<ColorTileType> colors = levelData.AvailableColors;
     ListShuffle::Shuffle(colors);
     Platform::IPrefs& prefs = GetServices().Get<Platform::IPrefs>();
     prefs.SetInt(NumAvailableColorsKey, int(colors.size()));
+    std::vector<int> order;
     for (std::size_t i = 0; i < colors.size(); ++i)
-        prefs.SetInt(AvailableColorKey(int(i)), int(colors[i]));
+    {
+        order.push_back(int(colors[i]));
+        prefs.SetInt(AvailableColorKey(int(i)), order.back());
+    }
+    return order;
 }
 
-void TilePools::ReadColorOrder()
+void TilePools::ShuffleColorOrder(const LevelData& levelData)
 {
-    const Platform::IPrefs& prefs = GetServices().Get<Platform::IPrefs>();
-    const int count = prefs.GetInt(NumAvailableColorsKey);
+    std::vector<ColorTileType> colors = levelData.AvailableColors;
+    ListShuffle::Shuffle(colors);
+    std::vector<int> order;
+    for (const ColorTileType color : colors)
+        order.push_back(int(color));
+    UseColorOrder(order);
+}
+
+void TilePools::UseColorOrder(const std::vector<int>& order)
+{
     randomizedColors.clear();
     randomizedColorTilePools.clear();
-    for (int i = 0; i < count; ++i)
+    for (const int color : order)
     {
-        const auto color = ColorTileType(prefs.GetInt(AvailableColorKey(i)));
-        randomizedColors.push_back(color);
+        randomizedColors.push_back(ColorTileType(color));
         randomizedColorTilePools.push_back(colorTilePools[std::size_t(color)]);
     }
 }

@@ -9,6 +9,7 @@
 #include "core/SlotType.h"
 #include "platform/scene/Behaviour.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -48,8 +49,14 @@ public:
 
     // Initialises every pool and fixes the random colour order from the
     // progress store, shuffling and storing the level's colours when the store
-    // has none. The level must have at least one available colour.
+    // has none or one that does not fit the level (ColorOrderProblem). The
+    // level must have at least one available colour.
     void Initialize(const LevelData& levelData);
+
+    // Why `order` (colour numbers) cannot be the level's random colour order,
+    // or an empty string: it needs 1 to 6 positions, each a colour number, and
+    // a position for every random colour a goal asks for.
+    static std::string ColorOrderProblem(std::span<const int> order, const LevelData& levelData);
 
     Platform::GameObject& GetColorTile(ColorTileType type);
     // Wraps around the colour order.
@@ -64,6 +71,9 @@ public:
 
     // Returns every board object in use to its pool (a restart).
     void ResetAll();
+    // Draws a new colour order of the level, as a start from the map does,
+    // without the store: for bots replaying a level with a fresh order.
+    void ShuffleColorOrder(const LevelData& levelData);
 
     const std::vector<ObjectPool*>& RandomizedColorTilePools() const
     {
@@ -74,8 +84,10 @@ public:
 
 private:
     void InitializePools();
-    void StoreShuffledColors(const LevelData& levelData);
-    void ReadColorOrder();
+    // Empty when the store has no order or a count outside 1..6.
+    std::vector<int> StoredColorOrder() const;
+    std::vector<int> StoreShuffledColors(const LevelData& levelData);
+    void UseColorOrder(const std::vector<int>& order);
 
     std::vector<ObjectPool*> colorTilePools;
     std::vector<ObjectPool*> slotPools;

@@ -29,7 +29,9 @@ public:
     static void Forget(const SoundSystem& system);
 
 private:
-    static inline SoundSystem* soundSystem = nullptr;
+    // One per thread: games played side by side (the bot's jobs) each sound
+    // through their own scene.
+    static inline thread_local SoundSystem* soundSystem = nullptr;
 };
 
 } // namespace Quillaby

@@ -9,6 +9,7 @@
 #include "core/events/ApplyGravityData.h"
 #include "core/events/GravityFinishedEvent.h"
 #include "core/events/ResolveBoostersData.h"
+#include "core/events/ShuffleBoardData.h"
 #include "platform/anim/Animator.h"
 #include "platform/ecs/World.h"
 #include "platform/scene/LinkedObject.h"
@@ -21,6 +22,7 @@
 #include "systems/IGameScreen.h"
 #include "systems/LevelCreationSystem.h"
 #include "systems/PlayerInputSystem.h"
+#include "systems/ShuffleBoardSystem.h"
 
 #include <cassert>
 
@@ -137,8 +139,18 @@ void AnimateGravitySystem::EndOfFall()
     if (!input.IsBoosterExploding() && !armedBoosterFound && !input.IsBoosterChainResolving() &&
         !IsMoreGravityComing())
     {
-        input.UnlockInput();
-        world.CreateEntity(GravityFinishedEvent{});
+        // A board at rest without a chain is shuffled first; the shuffle then
+        // opens input and raises the event.
+        const auto* shuffle = world.FindSystem<ShuffleBoardSystem>();
+        if (shuffle && shuffle->Enabled && shuffle->IsBoardDead())
+        {
+            world.CreateEntity(ShuffleBoardData{});
+        }
+        else
+        {
+            input.UnlockInput();
+            world.CreateEntity(GravityFinishedEvent{});
+        }
     }
     if (!input.IsBoosterExploding() && !input.PendingBoosterTiles.empty())
     {

@@ -14,8 +14,10 @@
 #include "systems/CrusherPowerupResolutionSystem.h"
 #include "systems/FillEmptySlotsSystem.h"
 #include "systems/GravitySystem.h"
+#include "systems/HintSystem.h"
 #include "systems/LevelCreationSystem.h"
 #include "systems/PlayerInputSystem.h"
+#include "systems/ShuffleBoardSystem.h"
 #include "systems/SwapPowerupResolutionSystem.h"
 #include "systems/UpdateRemainingMovesUiSystem.h"
 #include "systems/UpdateScoreSystem.h"
@@ -63,6 +65,7 @@ using GameSystems =
                     SimulationRow<BombPowerupResolutionSystem, CallsInitialize::Yes>,
                     SimulationRow<SwapPowerupResolutionSystem, CallsInitialize::Yes>,
                     SimulationRow<ColorBombPowerupResolutionSystem, CallsInitialize::Yes>,
+                    SimulationRow<ShuffleBoardSystem, CallsInitialize::Yes>,
                     // Its count comes through Initialize(moves) from level creation.
                     SimulationRow<UpdateRemainingMovesUiSystem, CallsInitialize::No>,
                     SimulationRow<UpdateScoreSystem, CallsInitialize::Yes>,
@@ -71,6 +74,7 @@ using GameSystems =
                     SimulationRow<CollectSlotsGoalTrackingSystem, CallsInitialize::Yes>,
                     SimulationRow<CollectBlockersGoalTrackingSystem, CallsInitialize::Yes>,
                     SimulationRow<CollectCollectiblesGoalTrackingSystem, CallsInitialize::Yes>,
+                    SimulationRow<HintSystem, CallsInitialize::Yes>,
                     PresentationRow<AnimateGravitySystem, CallsInitialize::No>,
                     PresentationRow<PlayerInputSystem, CallsInitialize::Yes>>;
 

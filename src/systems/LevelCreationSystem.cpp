@@ -6,6 +6,7 @@
 #include "core/components/TilePosition.h"
 #include "core/components/WorldPosition.h"
 #include "core/events/CreateLevelEvent.h"
+#include "core/events/ShuffleBoardData.h"
 #include "platform/ecs/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
@@ -16,6 +17,8 @@
 #include "pools/PooledObject.h"
 #include "pools/TilePools.h"
 #include "systems/IGameScreen.h"
+#include "systems/PlayerInputSystem.h"
+#include "systems/ShuffleBoardSystem.h"
 #include "systems/UpdateRemainingMovesUiSystem.h"
 
 #include <cassert>
@@ -64,6 +67,9 @@ void LevelCreationSystem::Initialize()
 {
     tilePools = scene.FindObjectOfType<TilePools>();
     assert(tilePools && "the game scene has a TilePools object");
+    // Found once: the search walks every pooled object, too slow for each restart.
+    boardPools.clear();
+    tilePools->GetGameObject().GetComponentsInChildren(boardPools, true);
     GameObject& tile = tilePools->GetColorTile(ColorTileType::Color1);
     const auto* sprite = tile.GetComponent<Platform::Render::SpriteRenderer>();
     assert(sprite && sprite->Sprite && "a colour tile has a sprite");
@@ -97,9 +103,7 @@ void LevelCreationSystem::TakeLevelOfTheScreen()
 
 void LevelCreationSystem::OnGameRestarted()
 {
-    std::vector<ObjectPool*> pools;
-    tilePools->GetGameObject().GetComponentsInChildren(pools, true);
-    for (ObjectPool* pool : pools)
+    for (ObjectPool* pool : boardPools)
         pool->Reset();
     CreateLevel();
 }
@@ -129,6 +133,19 @@ void LevelCreationSystem::CreateLevel()
     CreateBackground();
     CreateSlots();
     ZoomMainCamera();
+    ShuffleIfDead();
+}
+
+// An opening without a chain (random colours can fall that way) is shuffled
+// before the first move, input closed until it is done.
+void LevelCreationSystem::ShuffleIfDead()
+{
+    const auto* shuffle = World().FindSystem<ShuffleBoardSystem>();
+    if (!shuffle || !shuffle->Enabled || !shuffle->IsBoardDead())
+        return;
+    if (auto* input = World().FindSystem<PlayerInputSystem>())
+        input->LockInput();
+    World().CreateEntity(ShuffleBoardData{});
 }
 
 // Nothing reads the markers of a replaced board; they would only pile up.

@@ -24,6 +24,7 @@ class Camera;
 namespace Quillaby
 {
 
+class ObjectPool;
 class TilePools;
 
 // Builds a level's board from the record the game screen read, when a
@@ -81,6 +82,7 @@ private:
     void CreateBackground();
     void CreateSlots();
     void ZoomMainCamera();
+    void ShuffleIfDead();
 
     Platform::Scene& scene;
     Platform::Render::Camera* mainCamera = nullptr;
@@ -88,6 +90,8 @@ private:
     float spriteHeight = 0.0f;
     LevelData levelData;
     TilePools* tilePools = nullptr;
+    // Every pool under the TilePools object.
+    std::vector<ObjectPool*> boardPools;
 };
 
 } // namespace Quillaby

@@ -46,6 +46,7 @@ void PlayerInputSystem::OnCreate()
     PendingBoosterTiles.reserve(ListRoom);
     selectedTiles.reserve(ListRoom);
     releasedIndices.reserve(ListRoom);
+    chainToPlay.reserve(ListRoom);
     tileLayer = Platform::Physics::LayerMask::Of(Platform::Physics::PhysicsLayers::Tile);
     applyGravityArchetype = Platform::Ecs::EntityArchetype::Of<ApplyGravityData>();
     matchHappenedArchetype = Platform::Ecs::EntityArchetype::Of<MatchHappenedEvent>();
@@ -83,6 +84,11 @@ void PlayerInputSystem::OnUpdate()
 {
     if (IsSuspended())
         return;
+    if (!chainToPlay.empty())
+    {
+        PlayQueuedChain();
+        return;
+    }
     if (isDraggingInput)
         OnMouseDrag();
     const auto& input = scene.GetServices().Get<Platform::Input::FrameInput>();
@@ -117,9 +123,36 @@ GameObject* PlayerInputSystem::Pick()
     return picked && picked->GetComponent<Tile>() ? picked : nullptr;
 }
 
+void PlayerInputSystem::PlayChain(std::span<const int> cells)
+{
+    chainToPlay.assign(cells.begin(), cells.end());
+}
+
+void PlayerInputSystem::PlayQueuedChain()
+{
+    const auto& board = World().GetSystem<LevelCreationSystem>();
+    // What a pick there would give: only colour tiles answer.
+    const auto tileAt = [&board](int cell) -> GameObject*
+    {
+        if (cell < 0 || std::size_t(cell) >= board.TileGos.size())
+            return nullptr;
+        GameObject* object = board.TileGos[std::size_t(cell)];
+        return object && object->GetComponent<Tile>() ? object : nullptr;
+    };
+    PressOn(tileAt(chainToPlay.front()));
+    for (std::size_t i = 1; i < chainToPlay.size() && isDraggingInput; ++i)
+        DragOnto(tileAt(chainToPlay[i]));
+    chainToPlay.clear();
+    OnMouseUp();
+}
+
 void PlayerInputSystem::OnMouseDown()
 {
-    GameObject* tile = Pick();
+    PressOn(Pick());
+}
+
+void PlayerInputSystem::PressOn(GameObject* tile)
+{
     if (!tile || !selectedTiles.empty())
         return;
     selectedType = World().GetComponent<TileData>(EntityOf(*tile)).Type;
@@ -132,7 +165,11 @@ void PlayerInputSystem::OnMouseDown()
 
 void PlayerInputSystem::OnMouseDrag()
 {
-    GameObject* tile = Pick();
+    DragOnto(Pick());
+}
+
+void PlayerInputSystem::DragOnto(GameObject* tile)
+{
     if (!tile || selectedTiles.empty())
         return;
     const Entity entity = EntityOf(*tile);

@@ -12,6 +12,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Vector3.h"
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -66,6 +67,13 @@ public:
     void OnMouseDrag();
     void OnMouseUp();
 
+    // Plays a whole chain in the next update that takes input, as a press on
+    // the first cell, a drag over the others and a release, through the same
+    // checks as the pointer; for bots, which need no frame per cell. Cells
+    // are board indexes; the pointer is ignored in that update.
+    void PlayChain(std::span<const int> cells);
+    bool HasChainToPlay() const { return !chainToPlay.empty(); }
+
     bool IsNeighbour(const Platform::GameObject& tile) const;
     bool IsNeighbour(Platform::Ecs::Entity a, Platform::Ecs::Entity b) const;
     int GetX(const Platform::GameObject& tile) const;
@@ -92,6 +100,9 @@ protected:
 private:
     bool IsSuspended() const;
     Platform::GameObject* Pick();
+    void PressOn(Platform::GameObject* tile);
+    void DragOnto(Platform::GameObject* tile);
+    void PlayQueuedChain();
     void StepBack();
     void AddToChain(Platform::GameObject& tile);
     void ReleaseChain();
@@ -117,6 +128,7 @@ private:
     bool isBoosterChainResolving = false;
     IGameScreen* gameScreen = nullptr;
     std::vector<int> releasedIndices;
+    std::vector<int> chainToPlay;
 };
 
 } // namespace Quillaby

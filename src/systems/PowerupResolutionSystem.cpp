@@ -8,6 +8,7 @@
 #include "core/events/ResolveColorBombPowerupEvent.h"
 #include "core/events/ResolveCrusherPowerupEvent.h"
 #include "core/events/ResolveSwapPowerupEvent.h"
+#include "core/events/ShuffleBoardData.h"
 #include "platform/ecs/World.h"
 #include "platform/input/FrameInput.h"
 #include "platform/render/Camera.h"
@@ -112,7 +113,8 @@ bool PowerupResolutionSystem::MayStartPowerup(Platform::Ecs::World& world, Platf
     const bool falling = scene.GetServices().Get<Platform::Tweener>().IsTweening(*screenObject);
     return !IsInputBusy(*input) && !boosters->IsApplyingGravity() && !falling &&
            !screen->HasOpenPopups() && !screen->IsPlayingEndGameSequence() &&
-           !AnyOf<ApplyGravityData, FillEmptySlotsData, ResolveBoostersData, GravityTag>(world) &&
+           !AnyOf<ApplyGravityData, FillEmptySlotsData, ResolveBoostersData, GravityTag,
+                  ShuffleBoardData>(world) &&
            !IsAnyPowerupPending(world);
 }
 

@@ -53,7 +53,7 @@ public:
     bool IsResolvingPowerup() const { return isResolvingPowerup; }
 
     // A powerup may start only on a board at rest: no chain held, nothing
-    // falling, no booster resolving, no gravity or refill waiting, no popup,
+    // falling, no booster resolving, no gravity, refill or shuffle waiting, no popup,
     // no award sequence, input unlocked and no other powerup waiting or asked
     // for. Otherwise a press on the bar must do nothing and spend nothing.
     static bool MayStartPowerup(Platform::Ecs::World& world, Platform::Scene& scene);

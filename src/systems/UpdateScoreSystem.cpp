@@ -7,6 +7,10 @@
 #include "systems/IGameScreen.h"
 #include "systems/IScoreDisplay.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace Quillaby
 {
 
@@ -28,12 +32,18 @@ void UpdateScoreSystem::Initialize()
     gameConfig = gameScreen ? gameScreen->GetGameConfig() : nullptr;
 }
 
+int UpdateScoreSystem::AddTiles(int score, int tiles, int tileScore)
+{
+    const std::int64_t total = std::int64_t(score) + std::int64_t(tiles) * tileScore;
+    return int(std::min<std::int64_t>(total, std::numeric_limits<int>::max()));
+}
+
 void UpdateScoreSystem::OnUpdate()
 {
-    const int frameTotal = gameConfig ? query.Count() * gameConfig->DefaultTileScore : 0;
-    if (frameTotal <= 0)
+    const int tiles = int(query.Count());
+    if (!gameConfig || tiles == 0 || gameConfig->DefaultTileScore <= 0)
         return;
-    score += frameTotal;
+    score = AddTiles(score, tiles, gameConfig->DefaultTileScore);
     if (scoreWidget)
         scoreWidget->UpdateScore(score);
     if (gameState)

@@ -31,6 +31,10 @@ public:
 
     int Score() const { return score; }
 
+    // The score after `tiles` more tiles of `tileScore` each; it stops at the
+    // largest int instead of wrapping negative.
+    static int AddTiles(int score, int tiles, int tileScore);
+
 protected:
     void OnCreate() override;
     void OnUpdate() override;

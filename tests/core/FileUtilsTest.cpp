@@ -1,6 +1,7 @@
 #include "core/FileUtils.h"
 
 #include "platform/resources/Resources.h"
+#include "support/ConfigurationText.h"
 #include "support/LevelSketch.h"
 #include "support/TempFolder.h"
 
@@ -45,6 +46,15 @@ TEST(FileUtils, MissingOrBadLevelYieldsNoRecordAndAMessage)
     EXPECT_EQ(bad.Error, "assets/levels/3.json: Width: is 1, must be 2 to 16");
     EXPECT_FALSE(FileUtils::FileExists(resources, "Levels/3"));
 
+    assets.Write("levels/5.json", SmallLevel(6));
+    const auto misnumbered = FileUtils::LoadLevel(resources, 5);
+    EXPECT_FALSE(misnumbered.Ok());
+    EXPECT_EQ(misnumbered.Error, "assets/levels/5.json: Number: is 6, the file name says 5");
+
+    assets.Write("levels/6.json", std::string(Platform::Resources::MaxTextBytes + 1, ' '));
+    EXPECT_EQ(FileUtils::LoadLevel(resources, 6).Error,
+              "assets/levels/6.json: is larger than 1000000 bytes");
+
     EXPECT_FALSE(FileUtils::LoadLevel(resources, -1).Ok());
     EXPECT_FALSE(FileUtils::FileExists(resources, "Levels/../config/game"));
 }
@@ -52,8 +62,7 @@ TEST(FileUtils, MissingOrBadLevelYieldsNoRecordAndAMessage)
 TEST(FileUtils, LoadsTheConfiguration)
 {
     TempFolder assets("assets");
-    assets.Write("config/game.json",
-                 R"({"MaxLives": 5, "TimeToNextLife": 600, "DefaultZoomLevel": 1.5})");
+    assets.Write("config/game.json", ValidConfiguration());
     const Platform::Resources resources(assets.Path());
     const auto config = FileUtils::LoadConfiguration(resources);
     ASSERT_TRUE(config.Ok()) << config.Error;

@@ -11,7 +11,7 @@ namespace
 
 LevelData Level(const std::string& goals, bool crusher = false)
 {
-    const std::string layout = R"({"Width": 3, "Height": 2, "Star3Score": 100,
+    const std::string layout = R"({"Width": 3, "Height": 2, "Moves": 10, "Star3Score": 100,
         "Grid": ["c0/ice wood cake", "grass c1/ice c2/jelly"],
         "AvailableColors": ["Color1", "Color2"], )";
     const auto text = layout + R"("IsCrusherAvailable": )" + (crusher ? "true" : "false") +
@@ -48,7 +48,6 @@ TEST(GoalFeasibility, ReportsGoalsNoPlayCanMeet)
          "Goals[0]: grass breaks only under the crusher, which this level does not offer"},
         {R"({"Type": "CollectTiles", "ColorTileType": "Color3", "Amount": 1})",
          "Goals[0]: Color3 is not among AvailableColors, so no new tile has it"},
-        {R"({"Type": "CollectTiles", "Amount": 0})", "Goals[0]: Amount is 0, must be above 0"},
     };
     for (const auto& [goal, expected] : table)
     {

@@ -5,9 +5,11 @@
 #include "platform/resources/JsonParseResult.h"
 #include "platform/resources/Resources.h"
 #include "support/LevelSketch.h"
+#include "support/ConfigurationText.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace Quillaby
 {
@@ -67,6 +69,7 @@ TEST(LevelCheck, ReportsEveryProblemOfEveryFile)
     assets.Write("levels/4.json", R"({"Number": 4)");
     assets.Write("levels/05.json", SmallLevel(5));
     assets.Write("levels/next.json", SmallLevel(6));
+    assets.Write("levels/README.md", "# Notes on the levels");
     assets.Write("config/game.json", R"({"MaxLives": "5"})");
 
     const auto report = LevelCheck::CheckAll(assets.Path());
@@ -85,12 +88,67 @@ TEST(LevelCheck, ReportsEveryProblemOfEveryFile)
     }
 }
 
+TEST(LevelCheck, RefusesAnOpeningThatCanNeverHoldAChain)
+{
+    TempFolder assets("assets");
+    const auto level = [](const char* rows)
+    {
+        return std::string(R"({"Number": 1, "Width": 3, "Height": 3, "Moves": 5,)") +
+               R"( "Star1Score": 1, "Star2Score": 2, "Star3Score": 3,)" +
+               R"( "AvailableColors": [0, 1, 2, 3],)" +
+               R"( "Goals": [{"Type": "CollectTiles", "Amount": 3}], "Grid": )" + rows + "}";
+    };
+    assets.Write("config/game.json", ValidConfiguration());
+    const struct
+    {
+        const char* Rows;
+        bool Refused;
+    } cases[] = {
+        {R"(["c0 stone c1", "stone cake stone", "c2 stone c3"])", true},
+        {R"(["c0 hole c1", "hole hole hole", "c2 hole ."])", true},
+        {R"(["c0 stone c1", "stone c2 stone", "c2 stone ."])", false},
+        {R"(["c0 c1 stone", "grass grass grass", "hole hole hole"])", true},
+        {R"(["r0 . stone", "grass grass grass", "hole hole hole"])", true},
+        {R"(["r0 . r1", "grass grass grass", "hole hole hole"])", false},
+    };
+    for (const auto& c : cases)
+    {
+        assets.Write("levels/1.json", level(c.Rows));
+        const auto report = LevelCheck::CheckAll(assets.Path());
+        const bool refused = report.Problems.size() == 1 &&
+                             report.Problems[0] ==
+                                 "assets/levels/1.json: Grid: no three cells that take colour "
+                                 "tiles touch, so no chain can ever be made";
+        EXPECT_EQ(refused, c.Refused) << c.Rows;
+        EXPECT_EQ(report.Problems.size(), c.Refused ? 1u : 0u) << c.Rows;
+    }
+}
+
+TEST(LevelCheck, NamesFilesItMustNotOpenOrParse)
+{
+    TempFolder assets("assets");
+    assets.Write("levels/1.json", SmallLevel(1));
+    ASSERT_EQ(::mkfifo((assets.Path() / "levels/2.json").c_str(), 0600), 0);
+    std::filesystem::create_directories(assets.Path() / "levels/3.json");
+    assets.Write("levels/4.json", std::string(Platform::Resources::MaxTextBytes + 1, ' '));
+    assets.Write("levels/5.json", std::string(10000, '[') + std::string(10000, ']'));
+    assets.Write("config/game.json", ValidConfiguration());
+
+    const auto report = LevelCheck::CheckAll(assets.Path());
+    const std::vector<std::string> expected{
+        "assets/levels/2.json: not a regular file",
+        "assets/levels/3.json: not a regular file",
+        "assets/levels/4.json: is larger than 1000000 bytes",
+        "assets/levels/5.json: not valid JSON: line 1, column 65: nested deeper than 64 levels",
+    };
+    EXPECT_EQ(report.Problems, expected);
+}
+
 TEST(LevelCheck, EmptyLevelsFolderIsAProblem)
 {
     TempFolder assets("assets");
     std::filesystem::create_directories(assets.Path() / "levels");
-    assets.Write("config/game.json",
-                 R"({"MaxLives": 5, "TimeToNextLife": 600, "DefaultZoomLevel": 1})");
+    assets.Write("config/game.json", ValidConfiguration());
     const auto report = LevelCheck::CheckAll(assets.Path());
     ASSERT_EQ(report.Problems.size(), 1u);
     EXPECT_EQ(report.Problems[0], "assets/levels: holds no level file");

@@ -131,9 +131,11 @@ TEST(GameScreen, EveryLevelStartDrawsItsOwnColourOrder)
     GameFixture game;
     const int order[] = {2, 0, 1};
     game.SetColorOrder(order);
-    game.StartLevel({"r0 r1 r2", "r2 r1 r0"});
+    // The middle column is a chain, so no shuffle moves the tiles.
+    game.StartLevel({"r0 r1 r2", "r2 r1 r0", "r0 r1 r2"});
     using enum ColorTileType;
-    EXPECT_EQ(BoardColours(game), (std::vector{Color3, Color1, Color2, Color2, Color1, Color3}));
+    EXPECT_EQ(BoardColours(game), (std::vector{Color3, Color1, Color2, Color2, Color1, Color3,
+                                               Color3, Color1, Color2}));
     EXPECT_FALSE(game.Prefs().HasKey("num_available_colors"));
     EXPECT_FALSE(game.Prefs().HasKey("available_colors_0"));
 

@@ -70,6 +70,17 @@ TEST_F(ScoreWidgetTest, TheBarFillsInWholePercentOfTheThirdThreshold)
     }
 }
 
+TEST_F(ScoreWidgetTest, ThresholdsAndScoresNearTheIntegerLimitKeepTheBarInProportion)
+{
+    widget.Initialize(Thresholds(1'000'000'000, 1'500'000'000, 2'000'000'000));
+    EXPECT_FLOAT_EQ(Fill(), 0.0f);
+    widget.UpdateScore(1'900'000'000);
+    EXPECT_FLOAT_EQ(Fill(), 0.95f);
+    widget.UpdateScore(std::numeric_limits<int>::max());
+    EXPECT_FLOAT_EQ(Fill(), 1.07f);
+    EXPECT_EQ(Lit(), (std::vector<bool>{true, true, true}));
+}
+
 TEST_F(ScoreWidgetTest, OneStepPastEveryThresholdLightsTheStarsInOrderWithACheerEach)
 {
     widget.Initialize(Thresholds(100, 200, 300));

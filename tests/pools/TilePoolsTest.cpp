@@ -91,6 +91,44 @@ TEST_F(TilePoolsTest, AMissingColourKeyReadsAsTheFirstColour)
               (std::vector<ColorTileType>{ColorTileType::Color5, ColorTileType::Color1}));
 }
 
+TEST_F(TilePoolsTest, AStoredOrderThatDoesNotFitTheLevelIsReplacedByAFreshOne)
+{
+    LevelGoalData thirdColour;
+    thirdColour.Type = GoalType::CollectRandomTiles;
+    thirdColour.RandomColorTileType = RandomColorTileType::RandomColor3;
+    const struct
+    {
+        const char* Name;
+        int Count;
+        std::vector<int> Entries;
+        std::vector<LevelGoalData> Goals;
+    } cases[] = {
+        {"entry above the colours", 1, {99}, {}},
+        {"negative entry", 2, {1, -1}, {}},
+        {"no colours", 0, {}, {}},
+        {"negative count", -3, {}, {}},
+        {"more positions than colours", 7, {0, 1, 2, 3, 4, 5, 0}, {}},
+        {"huge count", 200'000'000, {0}, {}},
+        {"shorter than a goal's random colour", 2, {1, 3}, {thirdColour}},
+    };
+    for (const auto& [name, count, entries, goals] : cases)
+    {
+        StoreOrder(entries);
+        test.Prefs.SetInt("num_available_colors", count);
+        level.Goals = goals;
+        tilePools->Initialize(level);
+
+        const auto& order = tilePools->RandomizedColors();
+        EXPECT_TRUE(std::is_permutation(order.begin(), order.end(), level.AvailableColors.begin(),
+                                        level.AvailableColors.end()))
+            << name;
+        ASSERT_EQ(test.Prefs.GetInt("num_available_colors"), 4) << name;
+        for (std::size_t i = 0; i < order.size(); ++i)
+            EXPECT_EQ(test.Prefs.GetInt("available_colors_" + std::to_string(i)), int(order[i]))
+                << name;
+    }
+}
+
 TEST_F(TilePoolsTest, RefillTilesComeFromTheOrderOnly)
 {
     StoreOrder({1, 3});

@@ -8,6 +8,7 @@
 #include <cassert>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
+#include <random>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -70,11 +71,11 @@ inline LevelData PlayLevel(const LevelSketch& sketch)
     return level.Ok() ? *level.Value : LevelData{};
 }
 
-// A small valid level file with the given number: two cells, one on ice.
+// A small valid level file with the given number: three cells, one on ice.
 inline std::string SmallLevel(int number)
 {
     LevelSketch sketch;
-    sketch.Rows = {"c0 c1/ice"};
+    sketch.Rows = {"c0 c1/ice c0"};
     sketch.Moves = 5;
     sketch.Number = number;
     sketch.Star1 = 10;
@@ -96,6 +97,21 @@ inline LevelSketch EndlessLevel(std::vector<int> colors)
     sketch.Star3 = 3;
     sketch.Colors = std::move(colors);
     return sketch;
+}
+
+// Rows of random colour tiles of the first `colors` colours, from `seed`.
+inline std::vector<std::string> RandomRows(int width, int height, int colors, unsigned seed)
+{
+    std::mt19937 random(seed);
+    std::vector<std::string> rows;
+    for (int y = 0; y < height; ++y)
+    {
+        std::string row;
+        for (int x = 0; x < width; ++x)
+            row += (x ? " c" : "c") + std::to_string(random() % unsigned(colors));
+        rows.push_back(row);
+    }
+    return rows;
 }
 
 // Five by five: a row of five Color1 tiles on top, mixed colours below (no

@@ -4,6 +4,7 @@
 #include "board/Tile.h"
 #include "core/CellToken.h"
 #include "core/EnumNames.h"
+#include "core/FileUtils.h"
 #include "core/PowerupType.h"
 #include "core/ProgressKeys.h"
 #include "core/components/BlockerData.h"
@@ -14,6 +15,7 @@
 #include "core/components/TilePosition.h"
 #include "game/GameScreen.h"
 #include "platform/prefs/IPrefs.h"
+#include "platform/resources/Resources.h"
 #include "platform/scene/EntityLink.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -32,9 +34,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <set>
@@ -483,6 +489,45 @@ INSTANTIATE_TEST_SUITE_P(Layouts, BoardInvariants, ::testing::ValuesIn(Layouts),
                                      name += c;
                              return name;
                          });
+
+// Seconds for the shipped-level play, set for a long run (under the sanitizers,
+// say); unset, each level plays a few dozen moves.
+std::optional<double> SoakSeconds()
+{
+    const char* seconds = std::getenv("QUILLABY_SOAK_SECONDS");
+    return seconds ? std::optional<double>(std::atof(seconds)) : std::nullopt;
+}
+
+class ShippedLevelPlay : public ::testing::TestWithParam<int>
+{
+};
+
+// Each shipped level as the player meets it, its own goals and moves; a level
+// that ends (won or lost) starts again, as the popups' restart does.
+TEST_P(ShippedLevelPlay, BoardInvariantsHoldOverARandomPlay)
+{
+    const Platform::Resources shipped(std::filesystem::path(QUILLABY_SOURCE_DIR) / "assets");
+    const auto level = FileUtils::LoadLevel(shipped, GetParam());
+    ASSERT_TRUE(level.Ok()) << level.Error;
+    GameFixture game;
+    RandomPlay play(game, std::uint32_t(GetParam()));
+    play.Start(*level.Value);
+    const auto soak = SoakSeconds();
+    const auto until =
+        std::chrono::steady_clock::now() + std::chrono::duration<double>(soak.value_or(0.0) / 12.0);
+    int move = 0;
+    for (; !HasFailure() && (soak ? std::chrono::steady_clock::now() < until : move < 40); ++move)
+    {
+        const bool played = play.PlayOneMove(8);
+        if (!played || game.Screen().PlayerWon() || game.Screen().PlayerLost())
+            play.Restart();
+        else
+            play.CheckAtRest("after move " + std::to_string(move));
+    }
+    RecordProperty("moves", move);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ShippedLevelPlay, ::testing::Range(1, 13));
 
 // Every tile's colour and booster, cell by cell ("-" for an empty cell).
 std::vector<std::string> BoardPicture(GameFixture& game)

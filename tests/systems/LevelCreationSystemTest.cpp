@@ -195,7 +195,8 @@ TEST(LevelCreationSystem, AMissingLevelBuildsNoBoardAndKeepsRunning)
 TEST(LevelCreationSystem, RestartReturnsEverythingAndRebuildsWithTheSameColours)
 {
     GameFixture game;
-    game.StartLevel({"r0 r1 r2 r3", "r4 r5 hole c0/ice", "grass cake ./jelly r1"});
+    // Its three r0 tiles make a chain, so no shuffle moves the opening.
+    game.StartLevel({"r0 r0 r0 r3", "r4 r5 hole c0/ice", "grass cake ./jelly r1"});
     LevelCreationSystem& board = game.Board();
     auto colours = [&]
     {
@@ -230,7 +231,8 @@ TEST(LevelCreationSystem, RestartReturnsEverythingAndRebuildsWithTheSameColours)
 TEST(LevelCreationSystem, PlacesTheLevelsBoostersOnTheirTilesAgainAfterARestart)
 {
     GameFixture game;
-    game.StartLevel({"c0+h c1 c2+star", "c3 grass c4+dl"});
+    // The bottom row is a chain, so no shuffle moves the boosters.
+    game.StartLevel({"c0+h c1 c2+star", "c3 grass c4+dl", "c5 c5 c5"});
     LevelCreationSystem& board = game.Board();
     for (int pass = 0; pass < 2; ++pass)
     {

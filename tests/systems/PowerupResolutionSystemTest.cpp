@@ -87,6 +87,8 @@ TEST_P(BombPowerupTest, ATapClearsTheNineCellsTheBoardHas)
 {
     const BombCase& c = GetParam();
     game.StartLevel(MixedBoard(c.Cells));
+    // A board with no chain is shuffled first.
+    ASSERT_TRUE(game.Settle());
     const auto before = Snapshot(game);
     StartPowerup<ResolveBombPowerupEvent>(game);
     ASSERT_TRUE(InputLocked(game));

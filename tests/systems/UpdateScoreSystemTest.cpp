@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace Quillaby
 {
@@ -33,6 +34,21 @@ protected:
 
     GameFixture game;
 };
+
+TEST(UpdateScoreSystemScore, AddsTileScoresWithoutWrappingPastTheLargestScore)
+{
+    constexpr int most = std::numeric_limits<int>::max();
+    const struct
+    {
+        int Score, Tiles, TileScore, Expected;
+    } cases[] = {
+        {0, 3, 10, 30},          {100, 12, 10, 220},       {0, 3, most, most},
+        {most - 5, 1, 10, most}, {most, 256, 10000, most},
+    };
+    for (const auto& [score, tiles, tileScore, expected] : cases)
+        EXPECT_EQ(UpdateScoreSystem::AddTiles(score, tiles, tileScore), expected)
+            << score << " + " << tiles << " x " << tileScore;
+}
 
 TEST_F(UpdateScoreSystemTest, AChainScoresEachColourTileInOneStep)
 {

@@ -47,18 +47,28 @@ TEST_F(QuillabySim, BadArgumentsAndFilesExitWithTwoAndSayWhy)
 {
     const std::string level = WriteLevel(SmallBoard);
     const std::string badLevel = WriteFile("bad.json", R"({"Width": 3})");
+    // A level file named by a number must hold that level, as the game loads it.
+    const std::string misnumbered = WriteFile("7.json", ReadAll(level));
+    json third = json::parse(ReadAll(level));
+    third["Goals"] = {
+        {{"Type", "CollectRandomTiles"}, {"RandomColorTileType", "RandomColor3"}, {"Amount", 9}}};
+    const std::string thirdColourGoal = WriteFile("third.json", third.dump());
     const struct
     {
         std::vector<std::string> Args;
         std::string Message;
     } cases[] = {
         {{}, "--level FILE is required"},
-        {{"--level", (folder.Path() / "missing.json").string()}, "cannot be read"},
+        {{"--level", (folder.Path() / "missing.json").string()}, "missing.json: no such file"},
+        {{"--level", "/dev/zero"}, "/dev/zero: not a regular file"},
         {{"--level", badLevel}, "bad.json"},
+        {{"--level", misnumbered}, "7.json: Number: is 1, the file name says 7"},
         {{"--level", level, "--config", badLevel}, "bad.json"},
         {{"--level", level, "--seed", "-3"}, "--seed"},
         {{"--level", level, "--colors", "1,9"}, "--colors"},
         {{"--level", level, "--colors", "1,1"}, "twice"},
+        {{"--level", thirdColourGoal, "--colors", "0"},
+         "--colors: gives 1 colour, a goal asks for the 3rd"},
         {{"--level", level, "--drag", "0,0 1;1"}, "is not a cell"},
         {{"--level", level, "--drag", "0,0 4,0"}, "off the 4 x 3 board"},
         {{"--level", level, "--drag"}, "needs a value"},
@@ -132,10 +142,11 @@ TEST_F(QuillabySim, TheSeedFixesEveryRandomDraw)
 
 TEST_F(QuillabySim, ColorsAreTheRandomColourOrderOfTheLevel)
 {
-    const json out = RunJson(
-        {"--level", WriteLevel({"r0 r1 r2", "r2 r1 r0"}), "--colors", "2,0,1", "--seed", "3"});
+    const json out = RunJson({"--level", WriteLevel({"r0 r1 r2", "r2 r1 r0", "r0 r1 r2"}),
+                              "--colors", "2,0,1", "--seed", "3"});
 
-    EXPECT_EQ(out["initial"]["board"], json({"c2 c0 c1", "c1 c0 c2"}));
+    // The middle column is a chain, so no shuffle moves the tiles.
+    EXPECT_EQ(out["initial"]["board"], json({"c2 c0 c1", "c1 c0 c2", "c2 c0 c1"}));
     // The level start takes the order out of the store, so the next level draws its own.
     EXPECT_FALSE(out["store"].contains("num_available_colors"));
     EXPECT_FALSE(out["store"].contains("available_colors_0"));
@@ -208,6 +219,63 @@ TEST_F(QuillabySim, StepsCarryScoreMovesGoalsAndStateThroughContinueAndRestart)
         EXPECT_EQ(steps[i]["state"], expected[i].State);
     }
     EXPECT_EQ(steps[2]["board"], json(SmallBoard));
+}
+
+TEST_F(QuillabySim, BotPrintsTheFiguresOfEachLevelTheSameWhateverTheJobs)
+{
+    const std::string level =
+        WriteLevel({"c0 c1 c2 c0", "c1 c0 c1 c2", "c2 c2 c0 c1", "c0 c1 c2 c0"});
+    const std::vector<std::string> args{"bot",      "--level", level,    level, "--plays", "24",
+                                        "--policy", "random",  "--seed", "5",   "--json"};
+    std::vector<std::string> threaded = args;
+    threaded.insert(threaded.end(), {"--jobs", "3"});
+    const json one = RunJson(args);
+    const json three = RunJson(threaded);
+
+    EXPECT_EQ(one["jobs"], 1);
+    EXPECT_EQ(three["jobs"], 3);
+    EXPECT_GT(one["plays_per_second"].get<double>(), 0.0);
+    EXPECT_EQ(one["levels"], three["levels"]);
+    ASSERT_EQ(one["levels"].size(), 2u);
+    const json& figures = one["levels"][0];
+    EXPECT_EQ(figures["level"], 1);
+    EXPECT_EQ(figures["policy"], "random");
+    EXPECT_EQ(figures["plays"], 24);
+    // The goal is out of reach: every play runs out of moves.
+    EXPECT_EQ(figures["win_rate"], 0.0);
+    EXPECT_TRUE(figures["moves_left_at_win"].is_null());
+    EXPECT_GT(figures["score_p50"].get<int>(), 0);
+    EXPECT_EQ(figures["stars"], json({{"1", 0.0}, {"2", 0.0}, {"3", 0.0}}));
+    for (const char* key : {"boosters_made", "boosters_detonated", "dead_boards"})
+        EXPECT_GE(figures[key].get<double>(), 0.0) << key;
+    // The same seed on the same level plays the same games.
+    EXPECT_EQ(one["levels"][1], figures);
+}
+
+TEST_F(QuillabySim, BotRefusesBadArgumentsWithTheReason)
+{
+    const std::string level = WriteLevel(SmallBoard);
+    const struct
+    {
+        std::vector<std::string> Args;
+        const char* Reason;
+    } cases[] = {
+        {{"bot"}, "either --level"},
+        {{"bot", "--level", level, "--levels", folder.Path().string()}, "either --level"},
+        {{"bot", "--level", level, "--plays", "0"}, "--plays"},
+        {{"bot", "--level", level, "--jobs", "x"}, "--jobs"},
+        {{"bot", "--level", level, "--policy", "clever"}, "--policy"},
+        {{"bot", "--level", level, "--greedy-chance", "2"}, "--greedy-chance"},
+        {{"bot", "--level", level, "--fast"}, "--fast"},
+        {{"bot", "--level", (folder.Path() / "missing.json").string()}, "no such file"},
+    };
+    for (const auto& c : cases)
+    {
+        const SimRun run = Run(c.Args);
+        EXPECT_EQ(run.ExitCode, 2) << c.Reason;
+        EXPECT_NE(run.Err.find(c.Reason), std::string::npos) << run.Err;
+        EXPECT_TRUE(run.Out.empty()) << c.Reason;
+    }
 }
 
 // The move's own cascade collects the level's only cake with its last move.

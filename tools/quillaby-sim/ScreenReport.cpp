@@ -82,8 +82,9 @@ nlohmann::json StoreReport(HeadlessGame& game)
     const auto* prefs = dynamic_cast<const Platform::InMemoryPrefs*>(&game.Prefs());
     if (!prefs)
         return out;
-    for (const auto& [key, value] : prefs->Values())
-        std::visit([&out, &key](const auto& held) { out[key] = held; }, value);
+    // No structured binding here: clang 14 cannot capture one in a lambda.
+    for (const auto& entry : prefs->Values())
+        std::visit([&out, &entry](const auto& held) { out[entry.first] = held; }, entry.second);
     return out;
 }
 

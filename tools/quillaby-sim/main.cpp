@@ -1,17 +1,17 @@
 // Plays a level through the real game without a screen and prints what each
-// step did as one JSON object; see Usage. Bad arguments, files or button names:
-// exit code 2; a step that never settles: exit code 3.
+// step did as one JSON object; see Usage. `quillaby-sim bot ...` plays many
+// games with a bot instead; see BotUsage. Bad arguments, files or button
+// names: exit code 2; a step that never settles: exit code 3.
 
+#include "BotRun.h"
+#include "LevelFile.h"
 #include "SimArguments.h"
 #include "Simulation.h"
-#include "core/ConfigReader.h"
-#include "core/LevelReader.h"
+#include "pools/TilePools.h"
 
 #include <cstdio>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
 
 namespace
 {
@@ -19,44 +19,6 @@ namespace
 using namespace Quillaby;
 
 constexpr int BadInput = 2;
-
-std::optional<std::string> ReadFile(const std::filesystem::path& path, std::string& error)
-{
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-    {
-        error = path.string() + ": cannot be read";
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-std::optional<LevelData> ReadLevel(const std::filesystem::path& path, std::string& error)
-{
-    const auto text = ReadFile(path, error);
-    if (!text)
-        return std::nullopt;
-    // Parse checks the level too.
-    auto level = LevelReader::Parse(*text, path.string());
-    if (!level.Ok())
-        error = level.Error;
-    return std::move(level.Value);
-}
-
-bool CheckConfig(const std::filesystem::path& path, std::string& error)
-{
-    if (path.empty())
-        return true;
-    const auto text = ReadFile(path, error);
-    if (!text)
-        return false;
-    // Parse checks the configuration too.
-    const auto config = ConfigReader::Parse(*text, path.string());
-    error = config.Error;
-    return config.Ok();
-}
 
 int Fail(const std::string& error, bool withUsage)
 {
@@ -70,20 +32,26 @@ int Fail(const std::string& error, bool withUsage)
 
 int main(int argc, char** argv)
 {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && args.front() == "bot")
+        return Sim::RunBot({args.begin() + 1, args.end()});
     std::string error;
-    const auto arguments =
-        Sim::ParseArguments(std::vector<std::string>(argv + 1, argv + argc), error);
+    const auto arguments = Sim::ParseArguments(args, error);
     if (!arguments)
         return Fail(error, true);
     std::optional<LevelData> level;
     if (!arguments->Level.empty())
     {
-        level = ReadLevel(arguments->Level, error);
+        level = Sim::ReadLevel(arguments->Level, error);
         if (!level)
             return Fail(error, false);
     }
-    if (!CheckConfig(arguments->Config, error))
+    if (!Sim::CheckConfig(arguments->Config, error))
         return Fail(error, false);
+    // The game would draw a fresh order in place of one that does not fit.
+    if (const auto problem = TilePools::ColorOrderProblem(arguments->Colors, *level);
+        !arguments->Colors.empty() && !problem.empty())
+        return Fail("--colors: " + problem, false);
     Sim::Simulation simulation(*arguments);
     if (!simulation.Start(level, error))
         return Fail(error, false);

@@ -1,7 +1,9 @@
 #include "platform/ecs/ComponentRegistry.h"
 
 #include <array>
+#include <atomic>
 #include <cassert>
+#include <mutex>
 
 namespace Quillaby::Platform::Ecs
 {
@@ -15,10 +17,13 @@ struct ComponentType
     const char* Name = "";
 };
 
+// Worlds on several threads (the bot's jobs) may meet a new type at once; an
+// entry is written before the count that publishes it.
 struct Table
 {
     std::array<ComponentType, MaxComponentTypes> Types{};
-    int Count = 0;
+    std::atomic<int> Count = 0;
+    std::mutex Adding;
 };
 
 Table& Types()
@@ -32,9 +37,12 @@ Table& Types()
 int ComponentRegistry::Register(ComponentPoolFactory factory, const char* name)
 {
     Table& table = Types();
-    assert(table.Count < MaxComponentTypes && "too many component types; raise MaxComponentTypes");
-    table.Types[std::size_t(table.Count)] = {factory, name};
-    return table.Count++;
+    const std::scoped_lock lock(table.Adding);
+    const int id = table.Count.load();
+    assert(id < MaxComponentTypes && "too many component types; raise MaxComponentTypes");
+    table.Types[std::size_t(id)] = {factory, name};
+    table.Count.store(id + 1);
+    return id;
 }
 
 std::unique_ptr<IComponentPool> ComponentRegistry::CreatePool(int typeId)

@@ -45,6 +45,7 @@ Entity EntityManager::CreateEntity(const EntityArchetype& archetype)
         {
             PoolOf(typeId).EmplaceDefault(entity.Index);
             slots[entity.Index].Components.Add(typeId);
+            ++typeCounts[std::size_t(typeId)];
         });
     return entity;
 }
@@ -60,7 +61,12 @@ void EntityManager::DestroyEntity(Entity entity)
         observer->OnDestroying(entity);
     }
     Slot& slot = slots[entity.Index];
-    slot.Components.ForEach([&](int typeId) { pools[std::size_t(typeId)]->Remove(entity.Index); });
+    slot.Components.ForEach(
+        [&](int typeId)
+        {
+            pools[std::size_t(typeId)]->Remove(entity.Index);
+            --typeCounts[std::size_t(typeId)];
+        });
     slot.Components = {};
     slot.Alive = false;
     slot.Version = slot.Version == std::numeric_limits<std::int32_t>::max() ? 1 : slot.Version + 1;
@@ -95,6 +101,14 @@ ComponentSet EntityManager::ComponentsOf(Entity entity) const
     return Exists(entity) ? slots[entity.Index].Components : ComponentSet{};
 }
 
+bool EntityManager::MayMatch(const EntityQueryDesc& desc) const
+{
+    bool possible = true;
+    desc.All.ForEach([&](int typeId)
+                     { possible = possible && typeCounts[std::size_t(typeId)] > 0; });
+    return possible;
+}
+
 bool EntityManager::AnyMatching(const EntityQueryDesc& desc) const
 {
     return !FirstMatching(desc).IsNull();
@@ -103,6 +117,8 @@ bool EntityManager::AnyMatching(const EntityQueryDesc& desc) const
 int EntityManager::CountMatching(const EntityQueryDesc& desc) const
 {
     int count = 0;
+    if (!MayMatch(desc))
+        return 0;
     for (std::int32_t index = slots[0].Next; index != 0; index = slots[index].Next)
     {
         count += slots[index].Alive && desc.Matches(slots[index].Components) ? 1 : 0;
@@ -112,6 +128,8 @@ int EntityManager::CountMatching(const EntityQueryDesc& desc) const
 
 Entity EntityManager::FirstMatching(const EntityQueryDesc& desc) const
 {
+    if (!MayMatch(desc))
+        return Entity::Null();
     for (std::int32_t index = slots[0].Next; index != 0; index = slots[index].Next)
     {
         if (slots[index].Alive && desc.Matches(slots[index].Components))
@@ -132,6 +150,7 @@ void EntityManager::AddComponentCopy(Entity entity, int typeId, const void* valu
         return;
     }
     slot.Components.Add(typeId);
+    ++typeCounts[std::size_t(typeId)];
     pool.EmplaceCopy(entity.Index, value);
 }
 
@@ -143,6 +162,7 @@ bool EntityManager::RemoveComponent(Entity entity, int typeId)
         return false;
     }
     slot.Components.Remove(typeId);
+    --typeCounts[std::size_t(typeId)];
     pools[std::size_t(typeId)]->Remove(entity.Index);
     return true;
 }

@@ -7,6 +7,7 @@
 #include "platform/ecs/EntityArchetype.h"
 #include "platform/ecs/EntityQueryDesc.h"
 
+#include <array>
 #include <cassert>
 #include <cstdint>
 #include <memory>
@@ -71,6 +72,7 @@ public:
             return pool.Get(entity.Index) = value;
         }
         slot.Components.Add(typeId);
+        ++typeCounts[std::size_t(typeId)];
         return pool.Emplace(entity.Index, value);
     }
 
@@ -146,6 +148,8 @@ private:
 
     template <class F> void ForEachMatching(const EntityQueryDesc& desc, F&& visit)
     {
+        if (!MayMatch(desc))
+            return;
         IterationScope scope(*this);
         std::int32_t last = slots[0].Previous;
         for (std::int32_t index = slots[0].Next; index != 0;)
@@ -163,6 +167,9 @@ private:
         }
     }
 
+    // False when no entity has one of the types the query needs: the common
+    // case of an event query, answered without a walk over every entity.
+    bool MayMatch(const EntityQueryDesc& desc) const;
     bool AnyMatching(const EntityQueryDesc& desc) const;
     int CountMatching(const EntityQueryDesc& desc) const;
     Entity FirstMatching(const EntityQueryDesc& desc) const;
@@ -185,6 +192,8 @@ private:
     std::vector<std::int32_t> freeIndices;
     std::vector<std::int32_t> pendingIndices;
     std::vector<std::unique_ptr<IComponentPool>> pools;
+    // Live entities having each component type.
+    std::array<int, MaxComponentTypes> typeCounts{};
     int entityCount = 0;
     int iterationDepth = 0;
     IEntityObserver* observer = nullptr;

@@ -20,23 +20,28 @@ void World::Update()
     UpdateGroup(presentation);
 }
 
-void World::Adopt(SystemGroup group, std::type_index type, std::unique_ptr<SystemBase> system)
+void World::Adopt(SystemGroup group, const std::type_info& type, std::unique_ptr<SystemBase> system)
 {
     SystemBase& adopted = *system;
     adopted.world = this;
-    systems.push_back({type, std::move(system)});
+    systems.push_back({&type, std::move(system)});
     (group == SystemGroup::Simulation ? simulation : presentation).push_back(&adopted);
     adopted.OnCreate();
 }
 
-SystemBase* World::Find(std::type_index type) const
+// Looked up many times a frame: the address test is enough within one linked
+// program, and spares a name comparison per system passed over.
+SystemBase* World::Find(const std::type_info& type) const
 {
     for (const Registered& registered : systems)
     {
-        if (registered.Type == type)
-        {
+        if (registered.Type == &type)
             return registered.System.get();
-        }
+    }
+    for (const Registered& registered : systems)
+    {
+        if (*registered.Type == type)
+            return registered.System.get();
     }
     return nullptr;
 }

@@ -9,7 +9,7 @@
 
 #include <cassert>
 #include <memory>
-#include <typeindex>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -32,14 +32,11 @@ public:
         assert(!FindSystem<T>() && "a system of this type exists already");
         auto system = std::make_unique<T>(std::forward<Args>(args)...);
         T& created = *system;
-        Adopt(group, std::type_index(typeid(T)), std::move(system));
+        Adopt(group, typeid(T), std::move(system));
         return created;
     }
 
-    template <class T> T* FindSystem() const
-    {
-        return static_cast<T*>(Find(std::type_index(typeid(T))));
-    }
+    template <class T> T* FindSystem() const { return static_cast<T*>(Find(typeid(T))); }
 
     template <class T> T& GetSystem() const
     {
@@ -61,12 +58,12 @@ public:
 private:
     struct Registered
     {
-        std::type_index Type;
+        const std::type_info* Type;
         std::unique_ptr<SystemBase> System;
     };
 
-    void Adopt(SystemGroup group, std::type_index type, std::unique_ptr<SystemBase> system);
-    SystemBase* Find(std::type_index type) const;
+    void Adopt(SystemGroup group, const std::type_info& type, std::unique_ptr<SystemBase> system);
+    SystemBase* Find(const std::type_info& type) const;
     static void UpdateGroup(const std::vector<SystemBase*>& group);
 
     std::vector<Registered> systems;

@@ -22,22 +22,20 @@ bool IsDamage(int result)
     return result == SQLITE_CORRUPT || result == SQLITE_NOTADB;
 }
 
-std::vector<std::string> FirstColumn(SqliteStatement& statement)
-{
-    std::vector<std::string> values;
-    while (statement.Step() == SQLITE_ROW)
-    {
-        values.push_back(statement.ColumnText(0));
-    }
-    return values;
-}
-
 } // namespace
 
 PrefsDatabase::OpenStatus PrefsDatabase::Open(const std::filesystem::path& file)
 {
     Close();
     problem.clear();
+    // SQLite would create the store at the link's target, outside the data folder.
+    std::error_code error;
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(file, error)) &&
+        !std::filesystem::exists(file, error))
+    {
+        return Fail(OpenStatus::Damaged, "it is a link to the missing file " +
+                                             std::filesystem::read_symlink(file, error).string());
+    }
     const int result = connection.Open(file);
     if (result != SQLITE_OK)
     {
@@ -93,41 +91,75 @@ PrefsDatabase::OpenStatus PrefsDatabase::CheckIntegrity()
 
 PrefsDatabase::OpenStatus PrefsDatabase::CheckSchema()
 {
-    auto tablesQuery = connection.Prepare("SELECT name FROM sqlite_master WHERE type = 'table'");
-    const auto tables = FirstColumn(tablesQuery);
-    if (tables.empty())
+    // Exactly our table and the index of its primary key: anything more (a
+    // trigger runs on every write) or less is not a store of ours.
+    auto objects = connection.Prepare("SELECT type, name FROM sqlite_master ORDER BY name");
+    bool empty = true;
+    while (objects.IsValid() && objects.Step() == SQLITE_ROW)
+    {
+        empty = false;
+        const auto type = objects.ColumnText(0);
+        const auto name = objects.ColumnText(1);
+        const bool ours = (type == "table" && name == "prefs") ||
+                          (type == "index" && name == "sqlite_autoindex_prefs_1");
+        if (!ours)
+        {
+            return Fail(OpenStatus::Damaged,
+                        "it holds the " + type + " \"" + name + "\", which is not ours");
+        }
+    }
+    if (empty)
     {
         return OpenStatus::Opened;
     }
-    if (tables != std::vector<std::string>{"prefs"})
+    const auto columns = Columns();
+    if (columns != ExpectedColumns)
     {
-        return Fail(OpenStatus::Damaged, "it holds other tables than prefs");
-    }
-    auto columnsQuery = connection.Prepare("SELECT name FROM pragma_table_info('prefs')");
-    if (FirstColumn(columnsQuery) != std::vector<std::string>{"key", "value", "type"})
-    {
-        return Fail(OpenStatus::Damaged, "its prefs table has other columns than key, value, type");
+        return Fail(OpenStatus::Damaged, "its prefs table has the columns " + columns +
+                                             "; expected " + std::string(ExpectedColumns));
     }
     return OpenStatus::Opened;
+}
+
+std::string PrefsDatabase::Columns()
+{
+    auto info =
+        connection.Prepare("SELECT name, type, \"notnull\", pk FROM pragma_table_info('prefs')");
+    std::string columns;
+    while (info.IsValid() && info.Step() == SQLITE_ROW)
+    {
+        std::string column = info.ColumnText(0);
+        if (!info.ColumnText(1).empty())
+            column += " " + info.ColumnText(1);
+        if (info.ColumnInt(3) != 0)
+            column += " PRIMARY KEY";
+        if (info.ColumnInt(2) != 0)
+            column += " NOT NULL";
+        columns += (columns.empty() ? "" : ", ") + column;
+    }
+    return columns;
 }
 
 PrefsDatabase::OpenStatus PrefsDatabase::Configure()
 {
     auto journal = connection.Prepare("PRAGMA journal_mode = WAL");
-    const bool configured =
-        journal.IsValid() && journal.Step() == SQLITE_ROW &&
-        connection.Execute("PRAGMA synchronous = FULL") == SQLITE_OK &&
-        connection.Execute("CREATE TABLE IF NOT EXISTS prefs "
-                           "(key TEXT PRIMARY KEY NOT NULL, value, type INTEGER NOT NULL)") ==
-            SQLITE_OK;
+    const bool configured = journal.IsValid() && journal.Step() == SQLITE_ROW &&
+                            connection.Execute("PRAGMA synchronous = FULL") == SQLITE_OK &&
+                            connection.Execute("CREATE TABLE IF NOT EXISTS prefs (" +
+                                               std::string(ExpectedColumns) + ")") == SQLITE_OK;
     if (configured)
     {
         upsert = connection.Prepare("INSERT INTO prefs (key, value, type) VALUES (?1, ?2, ?3) "
                                     "ON CONFLICT (key) DO UPDATE "
                                     "SET value = excluded.value, type = excluded.type");
-        remove = connection.Prepare("DELETE FROM prefs WHERE key = ?1");
     }
-    if (!upsert.IsValid() || !remove.IsValid())
+    // Read right away: a later statement would replace SQLite's message.
+    if (!upsert.IsValid())
+    {
+        return Fail(OpenStatus::Unavailable, "cannot set it up: " + connection.LastErrorText());
+    }
+    remove = connection.Prepare("DELETE FROM prefs WHERE key = ?1");
+    if (!remove.IsValid())
     {
         return Fail(OpenStatus::Unavailable, "cannot set it up: " + connection.LastErrorText());
     }

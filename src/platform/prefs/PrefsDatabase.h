@@ -45,8 +45,13 @@ private:
     OpenStatus Fail(OpenStatus status, const std::string& reason);
     OpenStatus CheckIntegrity();
     OpenStatus CheckSchema();
+    // The prefs table's columns as "key TEXT PRIMARY KEY NOT NULL, value, ...".
+    std::string Columns();
     OpenStatus Configure();
     bool Run(SqliteStatement& statement, std::string_view what);
+
+    static constexpr std::string_view ExpectedColumns =
+        "key TEXT PRIMARY KEY NOT NULL, value, type INTEGER NOT NULL";
 
     SqliteConnection connection;
     SqliteStatement upsert;

@@ -52,6 +52,14 @@ void SqlitePrefs::OpenFile(const std::filesystem::path& file)
                          error.message());
         return;
     }
+    // Taken before recovery: two games must never both move a damaged file aside.
+    if (lock.Take(file) == StoreLock::Result::InUse)
+    {
+        inUseElsewhere = true;
+        std::fprintf(stderr, "Prefs: %s is in use by another game (%s).\n", file.c_str(),
+                     lock.Problem().c_str());
+        return;
+    }
     auto status = database.Open(file);
     if (status == PrefsDatabase::OpenStatus::Damaged)
     {

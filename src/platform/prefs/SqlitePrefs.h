@@ -3,6 +3,7 @@
 #include "platform/prefs/IPrefs.h"
 #include "platform/prefs/InMemoryPrefs.h"
 #include "platform/prefs/PrefsDatabase.h"
+#include "platform/prefs/StoreLock.h"
 
 #include <filesystem>
 #include <optional>
@@ -20,6 +21,8 @@ namespace Quillaby::Platform
 // the file cannot be opened or written at all, the store lives in memory for
 // this run and the file is left untouched. Either way the player is told once
 // through RecoveryNotice() and a message on stderr, and the game goes on.
+// One game at a time uses a store: a lock beside it is taken before anything
+// else and held while the store lives (IsInUseElsewhere).
 class SqlitePrefs final : public IPrefs
 {
 public:
@@ -42,6 +45,10 @@ public:
     // False when the store lives in memory only.
     bool IsPersistent() const { return database.IsOpen(); }
 
+    // Another game holds the store: this one neither read nor touched it and
+    // lives in memory; a game must not play on like that.
+    bool IsInUseElsewhere() const { return inUseElsewhere; }
+
     // What the player should be told about the store (a damaged file replaced,
     // progress that cannot be saved); empty when all is well.
     const std::string& RecoveryNotice() const { return notice; }
@@ -52,6 +59,9 @@ private:
     void FallBackToMemory(const std::string& reason);
     void ReportWriteFailure(std::string_view key) const;
 
+    // Before the database: it is released after the database is closed.
+    StoreLock lock;
+    bool inUseElsewhere = false;
     PrefsDatabase database;
     InMemoryPrefs values;
     std::string notice;

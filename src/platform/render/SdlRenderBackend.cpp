@@ -1,10 +1,14 @@
 #include "platform/render/SdlRenderBackend.h"
 
+#include "platform/util/ReplaceFile.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <algorithm>
 #include <cassert>
 #include <cstdio>
+#include <optional>
+#include <string>
 
 namespace Quillaby::Platform::Render
 {
@@ -183,16 +187,54 @@ Image SdlRenderBackend::ReadPixels() const
     return image;
 }
 
+namespace
+{
+
+// An SDL stream that appends to a string: the PNG is encoded in memory first,
+// so writing it to disk is one checked step.
+SDL_RWops* StringWriter(std::string& out)
+{
+    SDL_RWops* stream = SDL_AllocRW();
+    if (!stream)
+        return nullptr;
+    stream->hidden.unknown.data1 = &out;
+    stream->write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count)
+    {
+        static_cast<std::string*>(self->hidden.unknown.data1)
+            ->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    stream->size = [](SDL_RWops* self)
+    { return Sint64(static_cast<std::string*>(self->hidden.unknown.data1)->size()); };
+    stream->close = [](SDL_RWops* self)
+    {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return stream;
+}
+
+std::optional<std::string> EncodePng(Image& image)
+{
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        image.Rgba.data(), image.Width, image.Height, 32, image.Width * 4, SDL_PIXELFORMAT_RGBA32);
+    std::string png;
+    SDL_RWops* stream = surface ? StringWriter(png) : nullptr;
+    const bool encoded = stream && IMG_SavePNG_RW(surface, stream, 1) == 0;
+    SDL_FreeSurface(surface);
+    return encoded ? std::optional<std::string>(std::move(png)) : std::nullopt;
+}
+
+} // namespace
+
 bool SdlRenderBackend::SavePng(const std::string& path)
 {
     Image image = ReadPixels();
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        image.Rgba.data(), image.Width, image.Height, 32, image.Width * 4, SDL_PIXELFORMAT_RGBA32);
-    const bool saved = surface && IMG_SavePNG(surface, path.c_str()) == 0;
-    if (!saved)
-        std::fprintf(stderr, "render: cannot write %s: %s\n", path.c_str(), SDL_GetError());
-    SDL_FreeSurface(surface);
-    return saved;
+    const auto png = EncodePng(image);
+    const std::string problem = png ? ReplaceFile(path, *png) : SDL_GetError();
+    if (!problem.empty())
+        std::fprintf(stderr, "render: cannot write %s: %s\n", path.c_str(), problem.c_str());
+    return problem.empty();
 }
 
 } // namespace Quillaby::Platform::Render

@@ -119,6 +119,45 @@ std::string CleanParseMessage(const std::string& what)
     return start == std::string::npos ? what : what.substr(start);
 }
 
+// Runs before the parser, which itself is not bounded: the line and column of
+// the bracket that opens one level too many, or an empty string.
+std::string CheckDepth(std::string_view text)
+{
+    int depth = 0;
+    int line = 1;
+    int column = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : text)
+    {
+        ++column;
+        if (c == '\n')
+        {
+            ++line;
+            column = 0;
+        }
+        else if (inString)
+        {
+            inString = escaped || c != '"';
+            escaped = !escaped && c == '\\';
+        }
+        else if (c == '"')
+        {
+            inString = true;
+        }
+        else if ((c == '[' || c == '{') && ++depth > JsonValue::MaxDepth)
+        {
+            return "line " + std::to_string(line) + ", column " + std::to_string(column) +
+                   ": nested deeper than " + std::to_string(JsonValue::MaxDepth) + " levels";
+        }
+        else if (c == ']' || c == '}')
+        {
+            --depth;
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 JsonValue::JsonValue(Storage value, std::string path)
@@ -128,6 +167,10 @@ JsonValue::JsonValue(Storage value, std::string path)
 
 JsonParseResult JsonValue::Parse(std::string_view text)
 {
+    if (auto tooDeep = CheckDepth(text); !tooDeep.empty())
+    {
+        return {std::nullopt, std::move(tooDeep)};
+    }
     try
     {
         DuplicateKeyGuard guard;

@@ -32,8 +32,13 @@ public:
 
     using Member = std::pair<std::string, JsonValue>;
 
+    // Lists and objects nest at most this deep: our records need a few levels,
+    // and a deeper document would exhaust the stack of any recursive reader.
+    static constexpr int MaxDepth = 64;
+
     // Object members keep the order of the document, so messages and checks
-    // meet the fields in the order a designer wrote them.
+    // meet the fields in the order a designer wrote them. A document nested
+    // deeper than MaxDepth is refused with the position where it goes too deep.
     static JsonParseResult Parse(std::string_view text);
 
     Kind GetKind() const;

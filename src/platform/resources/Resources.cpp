@@ -2,8 +2,6 @@
 
 #include <cctype>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 namespace Quillaby::Platform
@@ -71,23 +69,19 @@ bool Resources::Exists(std::string_view path, std::string_view extension) const
     return file && std::filesystem::is_regular_file(*file, error);
 }
 
-std::optional<std::string> Resources::LoadText(std::string_view path,
-                                               std::string_view extension) const
+TextFile Resources::ReadText(std::string_view path, std::string_view extension) const
 {
-    if (!Exists(path, extension))
+    const auto file = Resolve(path, extension);
+    if (!file)
     {
-        return std::nullopt;
+        return {std::nullopt, "not a valid resource path"};
     }
-    const auto file = *Resolve(path, extension);
-    std::ifstream stream(file, std::ios::binary);
-    std::ostringstream text;
-    text << stream.rdbuf();
-    if (!stream)
+    auto text = ReadTextFile(*file, MaxTextBytes);
+    if (!text.Text)
     {
-        std::fprintf(stderr, "Resources: cannot read %s\n", file.c_str());
-        return std::nullopt;
+        std::fprintf(stderr, "Resources: %s: %s\n", file->c_str(), text.Error.c_str());
     }
-    return text.str();
+    return text;
 }
 
 void Resources::Poll()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/resources/ResourceRequest.h"
+#include "platform/resources/TextFile.h"
 
 #include <any>
 #include <filesystem>
@@ -31,6 +32,10 @@ public:
     Resources(const Resources&) = delete;
     Resources& operator=(const Resources&) = delete;
 
+    // Resource files are small records: a larger file is refused before it is
+    // parsed, so a huge or endless file cannot exhaust memory.
+    static constexpr std::size_t MaxTextBytes = 1'000'000;
+
     const std::filesystem::path& AssetRoot() const { return assetRoot; }
 
     // The file a path maps to; no value (and a message) when the path is rejected.
@@ -39,10 +44,15 @@ public:
 
     bool Exists(std::string_view path, std::string_view extension = ".json") const;
 
-    // The whole file as text; no value when the path is rejected or the file
-    // is missing or unreadable.
+    // The whole file as text, at most MaxTextBytes; no text (and why) when the
+    // path is rejected or the file is missing, not a regular file, too large
+    // or unreadable.
+    TextFile ReadText(std::string_view path, std::string_view extension = ".json") const;
     std::optional<std::string> LoadText(std::string_view path,
-                                        std::string_view extension = ".json") const;
+                                        std::string_view extension = ".json") const
+    {
+        return ReadText(path, extension).Text;
+    }
 
     // A later Register of the same name and type replaces the factory.
     template <class T> void Register(std::string name, std::function<T()> factory)

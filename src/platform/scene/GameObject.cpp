@@ -117,6 +117,7 @@ void GameObject::Attach(std::unique_ptr<Behaviour> component)
     component->gameObject = this;
     Behaviour& attached = *component;
     components.push_back(std::move(component));
+    lookups.clear();
     scene->Register(attached);
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -65,12 +66,23 @@ public:
     // The first component that is a T (a base class or an interface works too).
     template <class T> T* GetComponent() const
     {
+        // Answers are kept per type until a component is added: most lookups
+        // miss (a layout pass asks every object for five kinds), and a
+        // missing cast costs a walk of the class tree per component.
+        const std::type_info* type = &typeid(T);
+        for (const auto& [asked, answer] : lookups)
+        {
+            if (asked == type)
+                return static_cast<T*>(answer);
+        }
+        T* answer = nullptr;
         for (const auto& component : components)
         {
-            if (auto* found = dynamic_cast<T*>(component.get()))
-                return found;
+            if ((answer = dynamic_cast<T*>(component.get())))
+                break;
         }
-        return nullptr;
+        lookups.emplace_back(type, answer);
+        return answer;
     }
 
     template <class T> void GetComponents(std::vector<T*>& out) const
@@ -131,6 +143,7 @@ private:
     GameObject* parent = nullptr;
     std::vector<std::unique_ptr<GameObject>> children;
     std::vector<std::unique_ptr<Behaviour>> components;
+    mutable std::vector<std::pair<const std::type_info*, void*>> lookups;
     std::shared_ptr<const void> lifeToken;
     bool activeSelf = true;
     bool destroyed = false;

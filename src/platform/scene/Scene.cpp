@@ -156,24 +156,59 @@ void Scene::DestroyPending()
     while (!marked.empty())
     {
         dying.swap(marked);
+        freed.clear();
         for (GameObject* object : dying)
-            Free(*object);
+            Release(*object);
+        std::sort(freed.begin(), freed.end(),
+                  [](const Behaviour* a, const Behaviour* b) { return a->order < b->order; });
+        RemoveFreed(behaviours);
+        RemoveFreed(running);
+        ++runningRevision;
+        // Children come before their parents here (Destroy skips an object
+        // whose parent is marked), so each is unlinked while its parent lives.
+        for (GameObject* object : dying)
+        {
+            auto& siblings = object->Siblings();
+            std::erase_if(siblings,
+                          [object](const auto& sibling) { return sibling.get() == object; });
+        }
         dying.clear();
     }
 }
 
-void Scene::Free(GameObject& object)
+void Scene::Release(GameObject& object)
 {
     // The whole tree is disabled before anything in it sees OnDestroy.
     ForTree(object, [](GameObject& each) { each.freeing = true; });
     ForBehaviours(object, &Behaviour::Refresh);
     ForBehaviours(object, &Behaviour::RunDestroy);
-    const auto isFreed = [](const Behaviour* b) { return b->gameObject->freeing; };
-    std::erase_if(behaviours, isFreed);
-    std::erase_if(running, isFreed);
-    ++runningRevision;
-    auto& siblings = object.Siblings();
-    std::erase_if(siblings, [&object](const auto& sibling) { return sibling.get() == &object; });
+    ForTree(object,
+            [this](GameObject& each)
+            {
+                for (int i = 0; i < each.ComponentCount(); ++i)
+                    freed.push_back(&each.Component(i));
+            });
+}
+
+// Both lists are in registration order, and so is `freed`: the sweep starts at
+// the first freed behaviour, so freeing the newest objects (a chain's line)
+// costs next to nothing however many objects the scene holds.
+void Scene::RemoveFreed(std::vector<Behaviour*>& list) const
+{
+    if (freed.empty())
+        return;
+    const auto byOrder = [](const Behaviour* a, const Behaviour* b) { return a->order < b->order; };
+    auto out = std::lower_bound(list.begin(), list.end(), freed.front(), byOrder);
+    auto gone = freed.begin();
+    for (auto in = out; in != list.end(); ++in)
+    {
+        while (gone != freed.end() && (*gone)->order < (*in)->order)
+            ++gone;
+        if (gone != freed.end() && *gone == *in)
+            continue;
+        *out++ = *in;
+    }
+    list.erase(out, list.end());
 }
 
 void Scene::DestroyUnkept()

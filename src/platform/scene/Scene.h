@@ -103,7 +103,10 @@ private:
     // Drops the behaviours that stopped being active and enabled.
     void PruneRunning();
     void DestroyUnkept();
-    void Free(GameObject& object);
+    // Disables the object's tree, runs its OnDestroy callbacks and adds its
+    // behaviours to `freed`.
+    void Release(GameObject& object);
+    void RemoveFreed(std::vector<Behaviour*>& list) const;
     std::vector<std::unique_ptr<GameObject>>& Roots() { return roots; }
 
     Services& services;
@@ -119,6 +122,7 @@ private:
     std::vector<Behaviour*> awaiting;
     std::vector<GameObject*> marked;
     std::vector<GameObject*> dying;
+    std::vector<Behaviour*> freed;
     int buildDepth = 0;
 };
 

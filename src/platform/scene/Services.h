@@ -1,8 +1,9 @@
 #pragma once
 
 #include <cassert>
-#include <typeindex>
-#include <unordered_map>
+#include <typeinfo>
+#include <utility>
+#include <vector>
 
 namespace Quillaby::Platform
 {
@@ -14,14 +15,23 @@ namespace Quillaby::Platform
 class Services
 {
 public:
-    template <class T> void Provide(T& service) { services[std::type_index(typeid(T))] = &service; }
+    template <class T> void Provide(T& service)
+    {
+        if (void** held = Slot(typeid(T)))
+            *held = &service;
+        else
+            services.emplace_back(&typeid(T), &service);
+    }
 
-    template <class T> void Withdraw() { services.erase(std::type_index(typeid(T))); }
+    template <class T> void Withdraw()
+    {
+        std::erase_if(services, [](const auto& entry) { return *entry.first == typeid(T); });
+    }
 
     template <class T> T* Find() const
     {
-        auto found = services.find(std::type_index(typeid(T)));
-        return found == services.end() ? nullptr : static_cast<T*>(found->second);
+        void* const* held = Slot(typeid(T));
+        return held ? static_cast<T*>(*held) : nullptr;
     }
 
     template <class T> T& Get() const
@@ -32,7 +42,28 @@ public:
     }
 
 private:
-    std::unordered_map<std::type_index, void*> services;
+    // Asked for many times a frame, among a score of services: the address
+    // test is enough within one linked program and costs no hashing.
+    void** Slot(const std::type_info& type)
+    {
+        return const_cast<void**>(std::as_const(*this).Slot(type));
+    }
+    void* const* Slot(const std::type_info& type) const
+    {
+        for (const auto& [held, service] : services)
+        {
+            if (held == &type)
+                return &service;
+        }
+        for (const auto& [held, service] : services)
+        {
+            if (*held == type)
+                return &service;
+        }
+        return nullptr;
+    }
+
+    std::vector<std::pair<const std::type_info*, void*>> services;
 };
 
 } // namespace Quillaby::Platform

@@ -1,3 +1,4 @@
+#include "platform/ecs/EntityCommandBuffer.h"
 #include "platform/ecs/TestComponents.h"
 #include "platform/ecs/World.h"
 
@@ -43,6 +44,30 @@ TEST(EntityQuery, FollowsChangesOfTheWorld)
     EXPECT_EQ(query.First(), entity);
     world.RemoveComponent<Kind>(entity);
     EXPECT_TRUE(query.IsEmpty());
+}
+
+// Queries skip the walk when no entity has a needed type; the counts behind
+// that must follow every way a component comes and goes.
+TEST(EntityQuery, SeesEveryWayATypeComesAndGoes)
+{
+    World world;
+    EntityQuery query = world.Query<Kind, Position>();
+    const Entity first = world.CreateEntity(Kind{}, Position{});
+    const Entity second = world.CreateEntity(EntityArchetype::Of<Kind, Position>());
+    EXPECT_EQ(query.Count(), 2);
+    world.DestroyEntity(first);
+    EXPECT_EQ(query.First(), second);
+    world.RemoveComponent<Position>(second);
+    EXPECT_TRUE(query.IsEmpty());
+    world.AddComponent(second, Position{});
+    world.AddComponent(second, Position{});
+    EXPECT_EQ(Visit(query), (std::vector<Entity>{second}));
+    world.RemoveComponent<Position>(second);
+    EXPECT_TRUE(query.IsEmpty()) << "a component added twice is still one";
+    EntityCommandBuffer buffer;
+    buffer.AddComponent(second, Position{});
+    buffer.Playback(world);
+    EXPECT_EQ(query.First(), second);
 }
 
 TEST(EntityQuery, VisitsInCreationOrderAcrossIndexReuse)

@@ -1,6 +1,7 @@
 #include "platform/prefs/SqlitePrefs.h"
 
 #include "platform/prefs/CorruptStoreBackup.h"
+#include "platform/prefs/PrefsDatabase.h"
 #include "support/TempFolder.h"
 
 #include <csignal>
@@ -124,6 +125,24 @@ public:
     }
     void OtherTable() const { RunSql("CREATE TABLE scores (player TEXT, points INTEGER)"); }
     void OtherColumns() const { RunSql("CREATE TABLE prefs (key TEXT PRIMARY KEY, data BLOB)"); }
+    void NoPrimaryKey() const { RunSql("CREATE TABLE prefs (key TEXT, value, type INTEGER)"); }
+    void ExtraTrigger() const
+    {
+        RunSql((std::string(OurTable) + "; CREATE TRIGGER wipe AFTER INSERT ON prefs "
+                                        "BEGIN DELETE FROM prefs; END")
+                   .c_str());
+    }
+    void ExtraView() const
+    {
+        RunSql((std::string(OurTable) + "; CREATE VIEW every AS SELECT * FROM prefs").c_str());
+    }
+    void ExtraIndex() const
+    {
+        RunSql((std::string(OurTable) + "; CREATE INDEX by_value ON prefs (value)").c_str());
+    }
+
+    static constexpr const char* OurTable =
+        "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value, type INTEGER NOT NULL)";
 };
 
 using Damage = void (DamagedStoreTest::*)() const;
@@ -152,10 +171,106 @@ TEST_P(DamagedStoreCaseTest, IsMovedAsideAndAFreshStoreStarts)
     EXPECT_EQ(Backups().size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Damage, DamagedStoreCaseTest,
-                         testing::Values(&DamagedStoreTest::Garbage, &DamagedStoreTest::Truncated,
-                                         &DamagedStoreTest::OtherTable,
-                                         &DamagedStoreTest::OtherColumns));
+INSTANTIATE_TEST_SUITE_P(
+    Damage, DamagedStoreCaseTest,
+    testing::Values(&DamagedStoreTest::Garbage, &DamagedStoreTest::Truncated,
+                    &DamagedStoreTest::OtherTable, &DamagedStoreTest::OtherColumns,
+                    &DamagedStoreTest::NoPrimaryKey, &DamagedStoreTest::ExtraTrigger,
+                    &DamagedStoreTest::ExtraView, &DamagedStoreTest::ExtraIndex));
+
+TEST_F(DamagedStoreTest, TheReasonNamesWhatIsWrong)
+{
+    const struct
+    {
+        Damage Make;
+        std::string Reason;
+    } cases[] = {
+        {&DamagedStoreTest::Garbage, "cannot read it: file is not a database"},
+        {&DamagedStoreTest::OtherTable, "it holds the table \"scores\", which is not ours"},
+        {&DamagedStoreTest::OtherColumns,
+         "its prefs table has the columns key TEXT PRIMARY KEY, data BLOB; expected key TEXT "
+         "PRIMARY KEY NOT NULL, value, type INTEGER NOT NULL"},
+        {&DamagedStoreTest::NoPrimaryKey,
+         "its prefs table has the columns key TEXT, value, type INTEGER; expected"},
+        {&DamagedStoreTest::ExtraTrigger, "it holds the trigger \"wipe\", which is not ours"},
+        {&DamagedStoreTest::ExtraView, "it holds the view \"every\", which is not ours"},
+        {&DamagedStoreTest::ExtraIndex, "it holds the index \"by_value\", which is not ours"},
+    };
+    for (const auto& [make, reason] : cases)
+    {
+        std::filesystem::remove(File());
+        (this->*make)();
+        PrefsDatabase database;
+        EXPECT_EQ(database.Open(File()), PrefsDatabase::OpenStatus::Damaged) << reason;
+        EXPECT_EQ(database.Problem().rfind(reason, 0), 0u) << database.Problem();
+    }
+}
+
+TEST_F(SqlitePrefsTest, ALinkToAMissingFileIsMovedAsideNotFollowed)
+{
+    const auto target = folder.Path() / "elsewhere" / "progress.db";
+    std::filesystem::create_directories(target.parent_path());
+    std::filesystem::create_symlink(target, File());
+    {
+        SqlitePrefs prefs(File());
+        EXPECT_TRUE(prefs.IsPersistent());
+        EXPECT_NE(prefs.RecoveryNotice(), "");
+        prefs.SetInt("num_coins", 3);
+    }
+    EXPECT_FALSE(std::filesystem::exists(target)) << "the store stays in the data folder";
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(File())));
+    const auto backups = folder.Find("progress.db.corrupt-");
+    ASSERT_EQ(backups.size(), 1u);
+    EXPECT_TRUE(std::filesystem::is_symlink(backups.front()));
+    EXPECT_EQ(SqlitePrefs(File()).GetInt("num_coins"), 3);
+}
+
+// Two games on one damaged store: the first recovers it and plays; the second,
+// started meanwhile, must leave the store alone.
+TEST_F(DamagedStoreTest, ASecondGameOnTheStoreIsRefusedAndLosesNothingOfTheFirst)
+{
+    Garbage();
+    int ready[2];
+    int go[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(go), 0);
+    const pid_t first = fork();
+    ASSERT_NE(first, -1);
+    if (first == 0)
+    {
+        SqlitePrefs prefs(File());
+        for (int i = 0; i < 50; ++i)
+            prefs.SetInt("before_" + std::to_string(i), i);
+        char byte = 1;
+        bool ok = write(ready[1], &byte, 1) == 1 && read(go[0], &byte, 1) == 1;
+        for (int i = 0; ok && i < 50; ++i)
+            prefs.SetInt("after_" + std::to_string(i), i);
+        _exit(ok && prefs.IsPersistent() ? 0 : 1);
+    }
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    {
+        SqlitePrefs second(File());
+        EXPECT_TRUE(second.IsInUseElsewhere());
+        EXPECT_FALSE(second.IsPersistent());
+        second.SetInt("before_0", 99);
+    }
+    ASSERT_EQ(write(go[1], &byte, 1), 1);
+    int status = 0;
+    ASSERT_EQ(waitpid(first, &status, 0), first);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    EXPECT_EQ(Backups().size(), 1u) << "only the first game moved the damaged file";
+    const SqlitePrefs reopened(File());
+    EXPECT_FALSE(reopened.IsInUseElsewhere());
+    for (int i = 0; i < 50; ++i)
+    {
+        EXPECT_EQ(reopened.GetInt("before_" + std::to_string(i), -1), i);
+        EXPECT_EQ(reopened.GetInt("after_" + std::to_string(i), -1), i);
+    }
+    for (int end : {ready[0], ready[1], go[0], go[1]})
+        close(end);
+}
 
 TEST_F(DamagedStoreTest, ItsWriteAheadLogGoesWithItAndIsNotReplayed)
 {

@@ -81,5 +81,33 @@ TEST(JsonValue, DuplicateKeyInOneObjectIsAnError)
     EXPECT_TRUE(JsonValue::Parse(R"({"A": {"A": 1}, "B": [{"A": 1}]})").Value.has_value());
 }
 
+std::string Nested(std::size_t depth)
+{
+    return std::string(depth, '[') + std::string(depth, ']');
+}
+
+TEST(JsonValue, NestingDeeperThanTheLimitIsRefusedWithItsPosition)
+{
+    const struct
+    {
+        std::string Text;
+        std::string Error; // empty: parses
+    } cases[] = {
+        {Nested(JsonValue::MaxDepth), ""},
+        {Nested(JsonValue::MaxDepth + 1), "line 1, column 65: nested deeper than 64 levels"},
+        {Nested(10000), "line 1, column 65: nested deeper than 64 levels"},
+        {"{\"Goals\":\n  " + Nested(10000) + "}",
+         "line 2, column 66: nested deeper than 64 levels"},
+        // Brackets inside strings, escaped quotes included, are text.
+        {"[\"\\\"" + std::string(200, '{') + "\"]", ""},
+    };
+    for (const auto& [text, error] : cases)
+    {
+        const auto result = JsonValue::Parse(text);
+        EXPECT_EQ(result.Value.has_value(), error.empty()) << text.substr(0, 80);
+        EXPECT_EQ(result.Error, error);
+    }
+}
+
 } // namespace
 } // namespace Quillaby::Platform

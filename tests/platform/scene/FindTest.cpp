@@ -90,6 +90,19 @@ TEST_F(Find, ComponentsByTypeAndInterface)
     EXPECT_EQ(hidden->GetComponentInChildren<Widget>(true), hidden->GetComponent<Widget>());
 }
 
+// Lookups are remembered per object; an added component must still be found.
+TEST_F(Find, AComponentAddedAfterAMissIsFound)
+{
+    EXPECT_EQ(label->GetComponent<Widget>(), nullptr);
+    EXPECT_EQ(label->GetComponent<IFallingTile>(), nullptr);
+    Collectible& added = label->AddComponent<Collectible>();
+    EXPECT_EQ(label->GetComponent<IFallingTile>(), &added);
+    EXPECT_EQ(label->GetComponent<Collectible>(), &added);
+    EXPECT_EQ(label->GetComponent<Widget>(), nullptr);
+    Widget& widget = label->AddComponent<Widget>();
+    EXPECT_EQ(label->GetComponent<Widget>(), &widget);
+}
+
 TEST_F(Find, SiblingOrderAndReparenting)
 {
     GameObject& canvas = *scene.Find("GoalsCanvas");

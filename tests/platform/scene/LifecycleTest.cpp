@@ -177,6 +177,37 @@ TEST_F(Lifecycle, ObjectsFreedDuringAFrameLeaveTheOthersRunning)
     EXPECT_THAT(Take(), ElementsAre("z:Update"));
 }
 
+// One end of frame frees objects old and new, a child and then its parent;
+// the others, older and newer, keep running in their order.
+TEST_F(Lifecycle, ObjectsFreedTogetherLeaveExactlyTheOthers)
+{
+    GameObject& old = scene.CreateObject("Old");
+    old.AddComponent<RecordingBehaviour>(log, "old");
+    scene.CreateObject("Kept").AddComponent<RecordingBehaviour>(log, "kept");
+    GameObject& parent = scene.CreateObject("Parent");
+    parent.AddComponent<RecordingBehaviour>(log, "parent");
+    GameObject& child = scene.CreateObject("Child", &parent);
+    child.AddComponent<RecordingBehaviour>(log, "child");
+    scene.CreateObject("Later").AddComponent<RecordingBehaviour>(log, "later");
+    GameObject& newest = scene.CreateObject("Newest");
+    newest.AddComponent<RecordingBehaviour>(log, "newest");
+    Frame();
+    Take();
+
+    scene.Destroy(newest);
+    scene.Destroy(child);
+    scene.Destroy(parent);
+    scene.Destroy(old);
+    scene.DestroyPending();
+    EXPECT_THAT(Take(), ElementsAre("newest:OnDisable", "newest:OnDestroy", "child:OnDisable",
+                                    "child:OnDestroy", "parent:OnDisable", "parent:OnDestroy",
+                                    "old:OnDisable", "old:OnDestroy"));
+    EXPECT_EQ(scene.Find("Parent"), nullptr);
+    EXPECT_EQ(scene.RootCount(), 2);
+    Frame();
+    EXPECT_THAT(Take(), ElementsAre("kept:Update", "later:Update"));
+}
+
 TEST_F(Lifecycle, InstantiateAwakensTheWholePrefabAfterItIsBuilt)
 {
     const Prefab prefab{

@@ -1,0 +1,347 @@
+#include "board/ChainChooser.h"
+
+#include <algorithm>
+
+namespace Quillaby
+{
+
+namespace
+{
+
+using Kind = BoardView::Kind;
+
+constexpr std::array<std::string_view, 3> PolicyNames{"greedy", "random", "mixed"};
+constexpr std::array<std::array<int, 2>, 8> Around{
+    {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}}};
+constexpr std::array<std::array<int, 2>, 4> Sides{{{0, -1}, {0, 1}, {-1, 0}, {1, 0}}};
+// A random chain is at most this long, so random play does not favour
+// boosters more than a casual player would.
+constexpr int LongestRandomChain = 8;
+constexpr int RandomTries = 8;
+constexpr int FallbackBudget = 64;
+
+bool IsBreakable(BlockerType type)
+{
+    return type == BlockerType::Stone || type == BlockerType::Wood;
+}
+
+// Calls `visit` with every cell a booster at (x, y) blasts.
+template <class Visit> void VisitBlast(const BoardView& board, int x, int y, Visit&& visit)
+{
+    const auto ray = [&](int dx, int dy)
+    {
+        for (int cx = x + dx, cy = y + dy;
+             cx >= 0 && cy >= 0 && cx < board.Width && cy < board.Height; cx += dx, cy += dy)
+            visit(cx + cy * board.Width);
+    };
+    const auto line = [&](int dx, int dy)
+    {
+        ray(dx, dy);
+        ray(-dx, -dy);
+    };
+    const BoosterType type = board.Cells[std::size_t(x + y * board.Width)].Booster;
+    const bool row =
+        type == BoosterType::Horizontal || type == BoosterType::Cross || type == BoosterType::Star;
+    const bool column =
+        type == BoosterType::Vertical || type == BoosterType::Cross || type == BoosterType::Star;
+    if (row)
+        line(1, 0);
+    if (column)
+        line(0, 1);
+    if (type == BoosterType::DiagonalLeft || type == BoosterType::Star)
+        line(1, 1);
+    if (type == BoosterType::DiagonalRight || type == BoosterType::Star)
+        line(1, -1);
+}
+
+// What clearing the tile of `cell` (not its booster) adds to `goal`.
+int OwnGain(const BoardView::Cell& cell, const BoardView::Goal& goal)
+{
+    switch (goal.Type)
+    {
+    case GoalType::CollectTiles:
+    case GoalType::CollectRandomTiles:
+        return cell.What == Kind::Color && cell.Color == goal.Color ? 1 : 0;
+    case GoalType::CollectSlots:
+        return cell.What != Kind::Blocker && cell.Slot == goal.Slot ? 1 : 0;
+    case GoalType::CollectBlockers:
+    case GoalType::CollectCollectibles:
+        return 0;
+    }
+    return 0;
+}
+
+int CollectiblesAbove(const BoardView& board, int cell)
+{
+    int found = 0;
+    for (int y = cell / board.Width - 1; y >= 0; --y)
+        found +=
+            board.Cells[std::size_t(cell % board.Width + y * board.Width)].What == Kind::Collectible
+                ? 1
+                : 0;
+    return found;
+}
+
+} // namespace
+
+std::optional<ChainPolicy::Kind> ChainPolicy::Parse(std::string_view name)
+{
+    for (std::size_t i = 0; i < PolicyNames.size(); ++i)
+        if (PolicyNames[i] == name)
+            return Kind(i);
+    return std::nullopt;
+}
+
+std::string_view ChainPolicy::Name(Kind kind)
+{
+    return PolicyNames[std::size_t(kind)];
+}
+
+const std::vector<int>& ChainChooser::Choose(const BoardView& on, const ChainPolicy& policy,
+                                             std::mt19937& random)
+{
+    Prepare(on);
+    chosen.clear();
+    const bool greedy =
+        policy.Strategy == ChainPolicy::Kind::Greedy ||
+        (policy.Strategy == ChainPolicy::Kind::Mixed &&
+         std::uniform_real_distribution<double>(0.0, 1.0)(random) < policy.GreedyChance);
+    if (greedy || !ChooseRandom(random))
+        ChooseGreedy();
+    return chosen;
+}
+
+void ChainChooser::Prepare(const BoardView& on)
+{
+    board = &on;
+    const std::size_t cells = on.Cells.size();
+    neighbours.assign(cells, {});
+    for (int i = 0; i < int(cells); ++i)
+    {
+        auto& list = neighbours[std::size_t(i)];
+        list.fill(-1);
+        const BoardView::Cell& cell = on.Cells[std::size_t(i)];
+        if (cell.What != Kind::Color)
+            continue;
+        std::size_t count = 0;
+        for (const auto& [dx, dy] : Around)
+        {
+            const int x = i % on.Width + dx;
+            const int y = i / on.Width + dy;
+            if (on.IsColor(x, y) && on.Cells[std::size_t(x + y * on.Width)].Color == cell.Color)
+                list[count++] = x + y * on.Width;
+        }
+    }
+    FindGroups();
+}
+
+void ChainChooser::FindGroups()
+{
+    const std::size_t cells = board->Cells.size();
+    group.assign(cells, -1);
+    groupSize.clear();
+    candidates.clear();
+    for (int start = 0; start < int(cells); ++start)
+    {
+        if (board->Cells[std::size_t(start)].What != Kind::Color || group[std::size_t(start)] >= 0)
+            continue;
+        const int id = int(groupSize.size());
+        groupSize.push_back(0);
+        candidates.assign(1, start);
+        group[std::size_t(start)] = id;
+        while (!candidates.empty())
+        {
+            const int cell = candidates.back();
+            candidates.pop_back();
+            ++groupSize.back();
+            for (const int n : neighbours[std::size_t(cell)])
+            {
+                if (n < 0)
+                    break;
+                if (group[std::size_t(n)] < 0)
+                {
+                    group[std::size_t(n)] = id;
+                    candidates.push_back(n);
+                }
+            }
+        }
+    }
+}
+
+void ChainChooser::ChooseGreedy()
+{
+    const BoardView& on = *board;
+    const std::size_t cells = on.Cells.size();
+    const std::size_t goals = std::min(on.Goals.size(), MaxGoals);
+    goalCount = goals;
+    breaksBlockers = false;
+    gains.assign(cells, Sums{});
+    blockerGoal.assign(cells, -1);
+    blockerHits.assign(cells, 0);
+    caps.fill(0);
+    sums.fill(0);
+    for (std::size_t g = 0; g < goals; ++g)
+    {
+        const BoardView::Goal& goal = on.Goals[g];
+        caps[g] = goal.Type == GoalType::CollectCollectibles ? goal.Remaining * on.Height
+                                                             : goal.Remaining;
+        for (int i = 0; i < int(cells); ++i)
+        {
+            const BoardView::Cell& cell = on.Cells[std::size_t(i)];
+            if (goal.Type == GoalType::CollectBlockers && cell.What == Kind::Blocker &&
+                IsBreakable(cell.Blocker) && cell.Blocker == goal.Blocker)
+            {
+                blockerGoal[std::size_t(i)] = int(g);
+                breaksBlockers = true;
+            }
+            if (cell.What != Kind::Color)
+                continue;
+            int gain = OwnGain(cell, goal);
+            if (goal.Type == GoalType::CollectCollectibles)
+                gain += CollectiblesAbove(on, i);
+            if (cell.HasBooster)
+                VisitBlast(on, i % on.Width, i / on.Width,
+                           [&](int hit) { gain += OwnGain(on.Cells[std::size_t(hit)], goal); });
+            gains[std::size_t(i)][g] = gain;
+        }
+    }
+    int total = 0;
+    for (const int size : groupSize)
+        total += size >= 3 ? size : 0;
+    visited.assign(cells, 0);
+    best.clear();
+    bestWorth = -1;
+    for (int start = 0; start < int(cells); ++start)
+    {
+        const int id = group[std::size_t(start)];
+        if (id < 0 || groupSize[std::size_t(id)] < 3)
+            continue;
+        // Every start of a chain gets the same share of the budget.
+        SearchFrom(start, std::max(8, SearchBudget / total));
+    }
+    chosen = best;
+}
+
+bool ChainChooser::ChooseRandom(std::mt19937& random)
+{
+    candidates.clear();
+    for (int i = 0; i < int(board->Cells.size()); ++i)
+        if (group[std::size_t(i)] >= 0 && groupSize[std::size_t(group[std::size_t(i)])] >= 3)
+            candidates.push_back(i);
+    if (candidates.empty())
+        return false;
+    const int start =
+        candidates[std::uniform_int_distribution<std::size_t>(0, candidates.size() - 1)(random)];
+    const int longest =
+        std::min(LongestRandomChain, groupSize[std::size_t(group[std::size_t(start)])]);
+    const int length = std::uniform_int_distribution<int>(3, longest)(random);
+    visited.assign(board->Cells.size(), 0);
+    for (int attempt = 0; attempt < RandomTries; ++attempt)
+    {
+        chosen.assign(1, start);
+        visited.assign(board->Cells.size(), 0);
+        visited[std::size_t(start)] = 1;
+        while (int(chosen.size()) < length)
+        {
+            std::array<int, 8> open{};
+            std::size_t count = 0;
+            for (const int n : neighbours[std::size_t(chosen.back())])
+            {
+                if (n < 0)
+                    break;
+                if (!visited[std::size_t(n)])
+                    open[count++] = n;
+            }
+            if (count == 0)
+                break;
+            const int next = open[std::uniform_int_distribution<std::size_t>(0, count - 1)(random)];
+            visited[std::size_t(next)] = 1;
+            chosen.push_back(next);
+        }
+        if (chosen.size() >= 3)
+            return true;
+    }
+    // Every walk ran into a dead end: any chain through the start will do.
+    std::fill(visited.begin(), visited.end(), 0);
+    best.clear();
+    bestWorth = -1;
+    goalCount = 0;
+    breaksBlockers = false;
+    SearchFrom(start, FallbackBudget);
+    chosen = best;
+    return !chosen.empty();
+}
+
+void ChainChooser::SearchFrom(int start, int budget)
+{
+    budgetLeft = budget;
+    path.clear();
+    Extend(start);
+}
+
+// Depth first over simple paths, keeping the worthiest; every cell entered
+// spends one from the budget.
+void ChainChooser::Extend(int cell)
+{
+    visited[std::size_t(cell)] = 1;
+    path.push_back(cell);
+    Enter(cell, 1);
+    if (path.size() >= 3)
+    {
+        const long long worth = Worth();
+        if (worth > bestWorth)
+        {
+            bestWorth = worth;
+            best = path;
+        }
+    }
+    for (const int n : neighbours[std::size_t(cell)])
+    {
+        if (n < 0 || budgetLeft <= 0)
+            break;
+        if (!visited[std::size_t(n)])
+        {
+            --budgetLeft;
+            Extend(n);
+        }
+    }
+    Enter(cell, -1);
+    path.pop_back();
+    visited[std::size_t(cell)] = 0;
+}
+
+void ChainChooser::Enter(int cell, int sign)
+{
+    const Sums& gain = gains[std::size_t(cell)];
+    for (std::size_t g = 0; g < goalCount; ++g)
+        sums[g] += sign * gain[g];
+    if (!breaksBlockers)
+        return;
+    const BoardView& on = *board;
+    for (const auto& [dx, dy] : Sides)
+    {
+        const int x = cell % on.Width + dx;
+        const int y = cell / on.Width + dy;
+        if (x < 0 || y < 0 || x >= on.Width || y >= on.Height)
+            continue;
+        const auto n = std::size_t(x + y * on.Width);
+        const int goal = blockerGoal[n];
+        if (goal < 0)
+            continue;
+        // A blocker counts once, when the first neighbour clears.
+        const int before = blockerHits[n];
+        blockerHits[n] += sign;
+        if ((before == 0) != (blockerHits[n] == 0))
+            sums[std::size_t(goal)] += sign;
+    }
+}
+
+long long ChainChooser::Worth() const
+{
+    long long lowered = 0;
+    for (std::size_t g = 0; g < goalCount; ++g)
+        lowered += std::min(sums[g], caps[g]);
+    return lowered * 1000 + (long long)path.size();
+}
+
+} // namespace Quillaby

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "board/BoardView.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <string_view>
+#include <vector>
+
+namespace Quillaby
+{
+
+// How a chain is picked: the hint and the greedy bot take the greedy choice.
+struct ChainPolicy
+{
+    enum class Kind
+    {
+        // The chain that most lowers the goals left, ties to the longer chain.
+        Greedy,
+        // A chain drawn at random: a random start, random steps, a random length.
+        Random,
+        // Greedy with GreedyChance, else random.
+        Mixed,
+    };
+
+    Kind Strategy = Kind::Greedy;
+    double GreedyChance = 0.5;
+
+    static std::optional<Kind> Parse(std::string_view name);
+    static std::string_view Name(Kind kind);
+};
+
+// Finds chains on a board view. Keeps its working lists between calls, so a
+// choice allocates nothing once the lists have grown.
+class ChainChooser
+{
+public:
+    // Most paths the greedy search follows per move; enough for the whole of
+    // every small group and a good part of a large one.
+    static constexpr int SearchBudget = 1500;
+
+    // The chosen chain as board indexes in drag order; empty when the board
+    // holds no chain of three.
+    const std::vector<int>& Choose(const BoardView& board, const ChainPolicy& policy,
+                                   std::mt19937& random);
+
+private:
+    static constexpr std::size_t MaxGoals = 8;
+    using Sums = std::array<int, MaxGoals>;
+
+    void Prepare(const BoardView& board);
+    void FindGroups();
+    void ChooseGreedy();
+    bool ChooseRandom(std::mt19937& random);
+    void SearchFrom(int start, int budget);
+    void Extend(int cell);
+    void Enter(int cell, int sign);
+    long long Worth() const;
+
+    const BoardView* board = nullptr;
+    // Same-colour neighbours of each cell, 8 slots per cell, -1 ends a list.
+    std::vector<std::array<int, 8>> neighbours;
+    std::vector<int> group;
+    std::vector<int> groupSize;
+    // Goal counts a cell's clearing adds, per goal: its own tile and slot,
+    // its booster's blast, the collectibles it lets fall.
+    std::vector<Sums> gains;
+    // Stone and wood a cleared neighbour breaks, counted once however many
+    // neighbours clear.
+    std::vector<int> blockerHits;
+    std::vector<int> blockerGoal;
+    std::size_t goalCount = 0;
+    bool breaksBlockers = false;
+    Sums sums{};
+    Sums caps{};
+    std::vector<char> visited;
+    std::vector<int> path;
+    std::vector<int> best;
+    long long bestWorth = -1;
+    int budgetLeft = 0;
+    std::vector<int> chosen;
+    std::vector<int> candidates;
+};
+
+} // namespace Quillaby

@@ -1,0 +1,121 @@
+#include "systems/HintSystem.h"
+
+#include "core/ProgressKeys.h"
+#include "platform/ecs/World.h"
+#include "platform/input/FrameInput.h"
+#include "platform/prefs/IPrefs.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Services.h"
+#include "platform/time/Time.h"
+#include "systems/BoardViewReader.h"
+#include "systems/IGameScreen.h"
+#include "systems/LevelCreationSystem.h"
+#include "systems/PlayerInputSystem.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace Quillaby
+{
+
+using Platform::GameObject;
+
+void HintSystem::Initialize()
+{
+    gameScreen = scene.FindObjectOfType<IGameScreen>();
+    HideHint();
+    restingSeconds = 0.0f;
+}
+
+void HintSystem::OnUpdate()
+{
+    if (!IsEnabled() || IsTouched() || !IsBoardAtRest() || !IsHintOnBoard())
+    {
+        HideHint();
+        restingSeconds = 0.0f;
+        return;
+    }
+    restingSeconds += scene.GetServices().Get<Platform::Time>().DeltaTime();
+    if (hintedCells.empty() && restingSeconds >= HintDelaySeconds)
+        ShowHint();
+    if (!hintedCells.empty())
+        Pulse();
+}
+
+bool HintSystem::IsEnabled() const
+{
+    const auto& prefs = scene.GetServices().Get<Platform::IPrefs>();
+    return !prefs.HasKey(ProgressKeys::HintEnabled) || prefs.GetInt(ProgressKeys::HintEnabled) != 0;
+}
+
+bool HintSystem::IsTouched() const
+{
+    const auto& input = scene.GetServices().Get<Platform::Input::FrameInput>();
+    return input.PrimaryPressedThisFrame() || input.PrimaryHeld() ||
+           input.PrimaryReleasedThisFrame();
+}
+
+bool HintSystem::IsBoardAtRest() const
+{
+    const auto& input = World().GetSystem<PlayerInputSystem>();
+    // The verdict locks input too, until the play goes on.
+    if (input.IsInputLocked() || input.IsDraggingInput() || input.HasChainToPlay())
+        return false;
+    return !gameScreen || (!gameScreen->HasOpenPopups() && !gameScreen->IsPlayingEndGameSequence());
+}
+
+// A restart or a shuffle moves tiles without a touch: the hint then shows
+// tiles that are no longer where it found them.
+bool HintSystem::IsHintOnBoard() const
+{
+    const auto& board = World().GetSystem<LevelCreationSystem>();
+    for (std::size_t k = 0; k < hintedCells.size(); ++k)
+    {
+        const auto cell = std::size_t(hintedCells[k]);
+        if (cell >= board.TileGos.size() || board.TileGos[cell] != hintedTiles[k].Get())
+            return false;
+    }
+    return true;
+}
+
+void HintSystem::ShowHint()
+{
+    ReadBoardView(scene, World(), view);
+    hintedCells = chooser.Choose(view, {}, unused);
+    const auto& board = World().GetSystem<LevelCreationSystem>();
+    for (const int cell : hintedCells)
+    {
+        GameObject* tile = board.TileGos[std::size_t(cell)];
+        hintedTiles.push_back(tile->Ref());
+        restScales.push_back(tile->GetTransform().LocalScale);
+    }
+}
+
+void HintSystem::HideHint()
+{
+    for (std::size_t k = 0; k < hintedTiles.size(); ++k)
+    {
+        if (GameObject* tile = hintedTiles[k].Get())
+            tile->GetTransform().LocalScale = restScales[k];
+    }
+    hintedCells.clear();
+    hintedTiles.clear();
+    restScales.clear();
+}
+
+// Scaled by hand rather than by tweens: a board showing a hint still counts
+// as idle for the engine, and the changing picture keeps the window drawing.
+void HintSystem::Pulse()
+{
+    const float phase =
+        std::fmod(restingSeconds - HintDelaySeconds, 2.0f * PulseSeconds) / (2.0f * PulseSeconds);
+    const float swell = 0.5f - 0.5f * std::cos(2.0f * std::numbers::pi_v<float> * phase);
+    for (std::size_t k = 0; k < hintedTiles.size(); ++k)
+    {
+        if (GameObject* tile = hintedTiles[k].Get())
+            tile->GetTransform().LocalScale = restScales[k] * (1.0f + (PulseScale - 1.0f) * swell);
+    }
+}
+
+} // namespace Quillaby

@@ -1,0 +1,109 @@
+#include "systems/HintSystem.h"
+
+#include "core/ProgressKeys.h"
+#include "game/GameScreen.h"
+#include "platform/prefs/IPrefs.h"
+#include "platform/scene/GameObject.h"
+#include "support/GameFixture.h"
+#include "systems/LevelCreationSystem.h"
+#include "systems/PlayerInputSystem.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace Quillaby
+{
+namespace
+{
+
+// One chain of four red tiles in the top row, pairs elsewhere.
+const std::vector<std::string> OneChain{"c0 c0 c0 c0", "c1 c2 c1 c2", "c3 c3 c4 c4"};
+
+std::vector<int> Sorted(std::vector<int> cells)
+{
+    std::sort(cells.begin(), cells.end());
+    return cells;
+}
+
+float ScaleOf(GameFixture& game, int cell)
+{
+    return game.Board().TileGos[std::size_t(cell)]->GetTransform().LocalScale.X;
+}
+
+TEST(HintSystemTest, AfterFiveSecondsAtRestTheGreedyChainPulsesUntilATouch)
+{
+    GameFixture game;
+    game.StartLevel(OneChain);
+    ASSERT_TRUE(game.Settle());
+    const auto& hint = game.System<HintSystem>();
+    const float rest = ScaleOf(game, 0);
+
+    game.StepSeconds(4.8f);
+    EXPECT_TRUE(hint.HintedCells().empty());
+    game.StepSeconds(0.3f);
+    EXPECT_EQ(Sorted(hint.HintedCells()), (std::vector<int>{0, 1, 2, 3}));
+    std::vector<float> scales;
+    for (int frame = 0; frame < 60; ++frame)
+    {
+        game.StepFrames(1);
+        scales.push_back(ScaleOf(game, 1));
+    }
+    EXPECT_GT(*std::max_element(scales.begin(), scales.end()), rest * 1.08f) << "it swells";
+    EXPECT_LT(scales.back(), *std::max_element(scales.begin(), scales.end())) << "and shrinks";
+    EXPECT_FLOAT_EQ(ScaleOf(game, 5), rest) << "tiles off the chain keep still";
+
+    // A touch that makes no move: a tap on one tile.
+    game.DragAcross({{1, 1}});
+    EXPECT_TRUE(hint.HintedCells().empty());
+    for (const int cell : {0, 1, 2, 3})
+        EXPECT_FLOAT_EQ(ScaleOf(game, cell), rest) << cell;
+    game.StepSeconds(4.5f);
+    EXPECT_TRUE(hint.HintedCells().empty()) << "the wait starts again after the touch";
+    game.StepSeconds(0.6f);
+    EXPECT_FALSE(hint.HintedCells().empty());
+}
+
+TEST(HintSystemTest, NoHintWhileTheBoardIsBusyOrThePlayIsOverOrItIsSwitchedOff)
+{
+    const struct
+    {
+        const char* Name;
+        void (*Arrange)(GameFixture&);
+    } cases[] = {
+        {"input locked, as while tiles fall or a shuffle runs",
+         [](GameFixture& game) { game.System<PlayerInputSystem>().LockInput(); }},
+        {"switched off in the store",
+         [](GameFixture& game) { game.Prefs().SetInt(ProgressKeys::HintEnabled, 0); }},
+        {"the play is won",
+         [](GameFixture& game)
+         {
+             game.DragAcross({{0, 0}, {1, 0}, {2, 0}, {3, 0}});
+             ASSERT_TRUE(game.Settle());
+             ASSERT_TRUE(game.Screen().PlayerWon());
+         }},
+    };
+    for (const auto& c : cases)
+    {
+        GameFixture game;
+        game.StartLevel(OneChain);
+        // Four red tiles win this level.
+        LevelData level = game.Screen().GetLevelData();
+        level.Goals = {{GoalType::CollectTiles, ColorTileType::Color1}};
+        level.Goals[0].Amount = 4;
+        game.StartLevel(level);
+        ASSERT_TRUE(game.Settle());
+        c.Arrange(game);
+        game.StepSeconds(8.0f);
+        EXPECT_TRUE(game.System<HintSystem>().HintedCells().empty()) << c.Name;
+    }
+    GameFixture enabled;
+    enabled.StartLevel(OneChain);
+    enabled.Prefs().SetInt(ProgressKeys::HintEnabled, 1);
+    enabled.StepSeconds(5.5f);
+    EXPECT_FALSE(enabled.System<HintSystem>().HintedCells().empty()) << "switched on";
+}
+
+} // namespace
+} // namespace Quillaby

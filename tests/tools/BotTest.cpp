@@ -1,0 +1,159 @@
+#include "BotPlayer.h"
+#include "BotSummary.h"
+#include "core/LevelReader.h"
+#include "platform/time/Time.h"
+#include "systems/BoardViewReader.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using namespace Quillaby;
+using namespace Quillaby::Sim;
+
+TEST(BotSummaryTest, PercentilesTakeTheNearestRank)
+{
+    const std::vector<int> values{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    EXPECT_EQ(Percentile(values, 0.1), 1);
+    EXPECT_EQ(Percentile(values, 0.5), 5);
+    EXPECT_EQ(Percentile(values, 0.9), 9);
+    EXPECT_EQ(Percentile({42}, 0.9), 42);
+    EXPECT_EQ(Percentile({}, 0.5), 0);
+}
+
+TEST(BotSummaryTest, SharesAndSpreadsOfPlays)
+{
+    std::vector<BotPlay> plays(4);
+    plays[0] = {.Won = true, .MovesLeft = 6, .Score = 900, .Stars = 3, .BoostersMade = 2};
+    plays[1] = {.Won = true, .MovesLeft = 2, .Score = 500, .Stars = 1};
+    plays[2] = {.Won = false, .Score = 100, .BoostersDetonated = 4};
+    plays[3] = {.Won = false, .Stuck = true, .Score = 300, .DeadBoards = 1};
+    const BotSummary summary = BotSummary::Of(3, ChainPolicy::Kind::Random, plays, 2.0);
+    EXPECT_DOUBLE_EQ(summary.WinRate, 0.5);
+    ASSERT_TRUE(summary.MovesLeftAtWin);
+    EXPECT_EQ(summary.MovesLeftAtWin->P10, 2);
+    EXPECT_EQ(summary.MovesLeftAtWin->P90, 6);
+    EXPECT_EQ(summary.ScoreP50, 300);
+    EXPECT_DOUBLE_EQ(summary.Stars[0], 0.5);
+    EXPECT_DOUBLE_EQ(summary.Stars[2], 0.25);
+    EXPECT_DOUBLE_EQ(summary.BoostersMade, 0.5);
+    EXPECT_DOUBLE_EQ(summary.BoostersDetonated, 1.0);
+    EXPECT_DOUBLE_EQ(summary.DeadBoards, 0.25);
+    EXPECT_EQ(summary.Stuck, 1);
+    EXPECT_DOUBLE_EQ(summary.PlaysPerSecond, 2.0);
+    EXPECT_FALSE(BotSummary::Of(3, ChainPolicy::Kind::Random, {plays[2]}, 1.0).MovesLeftAtWin);
+}
+
+// A level with ice, a stone, a pre-placed booster and empty cells to refill,
+// so a play goes through falls, blasts and their waits.
+LevelData BusyLevel()
+{
+    const std::string text = R"({"Number": 4, "Width": 6, "Height": 6, "Moves": 12,
+        "Star1Score": 300, "Star2Score": 600, "Star3Score": 900,
+        "AvailableColors": [0, 1, 2, 3],
+        "Goals": [{"Type": "CollectSlots", "SlotType": "Ice", "Amount": 12},
+                  {"Type": "CollectBlockers", "BlockerType": "Stone", "Amount": 2}],
+        "Grid": ["c0 c1 c2 c3 c0 c1", "c1+h c2 c3 c0 c1 c2", ". . . . . .",
+                 "c3/ice c0/ice c1/ice c2/ice c3/ice c0/ice", "c0 stone c2 c3 stone c1",
+                 "c1/ice c2/ice c3/ice c0/ice c1/ice c2/ice"]})";
+    auto level = LevelReader::Parse(text, "busy");
+    EXPECT_TRUE(level.Ok()) << level.Error;
+    return *level.Value;
+}
+
+void ExpectSamePlay(const BotPlay& a, const BotPlay& b, const std::string& what)
+{
+    EXPECT_EQ(a.Won, b.Won) << what;
+    EXPECT_EQ(a.Stuck, b.Stuck) << what;
+    EXPECT_EQ(a.Moves, b.Moves) << what;
+    EXPECT_EQ(a.MovesLeft, b.MovesLeft) << what;
+    EXPECT_EQ(a.Score, b.Score) << what;
+    EXPECT_EQ(a.BoostersMade, b.BoostersMade) << what;
+    EXPECT_EQ(a.BoostersDetonated, b.BoostersDetonated) << what;
+}
+
+BoardView FinalBoard(BotPlayer& player)
+{
+    BoardView board;
+    ReadBoardView(player.Game().Scene(), player.Game().World(), board);
+    return board;
+}
+
+bool SameCells(const BoardView& a, const BoardView& b)
+{
+    return a.Cells.size() == b.Cells.size() &&
+           std::equal(a.Cells.begin(), a.Cells.end(), b.Cells.begin(),
+                      [](const BoardView::Cell& x, const BoardView::Cell& y)
+                      {
+                          return x.What == y.What && x.Color == y.Color &&
+                                 x.HasBooster == y.HasBooster && x.Slot == y.Slot;
+                      });
+}
+
+TEST(BotPlayerTest, LongFramesPlayExactlyAsTheGamesOwnFrames)
+{
+    BotPlayer fast;
+    BotPlayer normal({}, Platform::Time::FixedStep);
+    ASSERT_TRUE(fast.Booted() && normal.Booted());
+    fast.UseLevel(BusyLevel());
+    normal.UseLevel(BusyLevel());
+    int detonations = 0;
+    for (const std::uint32_t seed : {3u, 11u, 29u})
+    {
+        const std::string what = "seed " + std::to_string(seed);
+        const BotPlay quick = fast.Play({ChainPolicy::Kind::Mixed, 0.7}, seed);
+        const BotPlay slow = normal.Play({ChainPolicy::Kind::Mixed, 0.7}, seed);
+        ExpectSamePlay(quick, slow, what);
+        EXPECT_TRUE(SameCells(FinalBoard(fast), FinalBoard(normal))) << what;
+        EXPECT_FALSE(quick.Stuck) << what;
+        detonations += quick.BoostersDetonated;
+    }
+    // The booster on the board is in reach: some play sets it off.
+    EXPECT_GT(detonations, 0);
+}
+
+TEST(BotPlayerTest, ASeedReplaysItsPlayWhateverWasPlayedBefore)
+{
+    BotPlayer first;
+    BotPlayer other;
+    first.UseLevel(BusyLevel());
+    other.UseLevel(BusyLevel());
+    const BotPlay fresh = first.Play({}, 17);
+    const BoardView freshBoard = FinalBoard(first);
+    // A restart after other plays, rather than the first scene load.
+    other.Play({ChainPolicy::Kind::Random}, 5);
+    other.Play({}, 6);
+    const BotPlay replayed = other.Play({}, 17);
+    ExpectSamePlay(fresh, replayed, "seed 17");
+    EXPECT_TRUE(SameCells(freshBoard, FinalBoard(other)));
+    const BotPlay different = other.Play({}, 18);
+    EXPECT_FALSE(different.Score == fresh.Score && SameCells(freshBoard, FinalBoard(other)));
+}
+
+TEST(BotPlayerTest, APlayEndsWithTheVerdictAndItsFigures)
+{
+    BotPlayer player;
+    player.UseLevel(BusyLevel());
+    int won = 0;
+    for (std::uint32_t seed = 1; seed <= 6; ++seed)
+    {
+        const BotPlay play = player.Play({}, seed);
+        EXPECT_FALSE(play.Stuck);
+        EXPECT_LE(play.Moves, 12);
+        EXPECT_EQ(play.MovesLeft, 12 - play.Moves);
+        if (!play.Won)
+        {
+            EXPECT_EQ(play.MovesLeft, 0);
+        }
+        EXPECT_EQ(play.Stars > 0, play.Won && play.Score >= 300);
+        EXPECT_GE(play.BoostersMade, 0);
+        won += play.Won;
+    }
+    EXPECT_GT(won, 0);
+}
+
+} // namespace

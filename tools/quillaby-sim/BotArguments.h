@@ -1,0 +1,43 @@
+#pragma once
+
+#include "board/ChainChooser.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Quillaby::Sim
+{
+
+inline constexpr std::string_view BotUsage =
+    "usage: quillaby-sim bot --level FILE... | --levels DIR [--plays N]\n"
+    "                        [--policy greedy|random|mixed] [--greedy-chance P] [--seed S]\n"
+    "                        [--jobs J] [--config FILE] [--json]\n"
+    "Plays N games (default 1000) of each level through the real game and prints its\n"
+    "figures; mixed plays greedy with chance P (default 0.5), else random.";
+
+struct BotArguments
+{
+    // The level files in the order given, or those of --levels by number.
+    std::vector<std::filesystem::path> Levels;
+    std::filesystem::path LevelsFolder;
+    // Empty: the game's own configuration.
+    std::filesystem::path Config;
+    int Plays = 1000;
+    ChainPolicy Policy;
+    std::uint32_t Seed = 1;
+    int Jobs = 1;
+    bool Json = false;
+};
+
+// The arguments after "bot", or nothing with a message naming what is wrong.
+std::optional<BotArguments> ParseBotArguments(const std::vector<std::string>& args,
+                                              std::string& error);
+
+// The level files of a folder ("N.json"), by their number.
+std::vector<std::filesystem::path> LevelFilesIn(const std::filesystem::path& folder);
+
+} // namespace Quillaby::Sim

@@ -1,0 +1,147 @@
+#include "BotPlayer.h"
+
+#include "app/LevelText.h"
+#include "core/GameState.h"
+#include "core/events/GravityFinishedEvent.h"
+#include "game/GameScreen.h"
+#include "platform/ecs/World.h"
+#include "platform/scene/Scene.h"
+#include "pools/TilePools.h"
+#include "sound/SoundPlayer.h"
+#include "systems/BoardViewReader.h"
+#include "systems/BoosterResolutionSystem.h"
+#include "systems/PlayerInputSystem.h"
+#include "systems/ShuffleBoardSystem.h"
+#include "systems/UpdateRemainingMovesUiSystem.h"
+
+#include <algorithm>
+
+namespace Quillaby::Sim
+{
+
+namespace
+{
+
+HeadlessGame::Options GameOptions(const std::filesystem::path& configuration, float frameStep)
+{
+    HeadlessGame::Options options;
+    options.Configuration = configuration;
+    options.FrameStep = frameStep;
+    return options;
+}
+
+// The policy draws from its own generator, so its choices never shift the
+// game's own draws.
+constexpr std::uint32_t PolicySalt = 0x9e3779b9u;
+
+} // namespace
+
+BotPlayer::BotPlayer(const std::filesystem::path& configuration, float frameStep)
+    : game(GameOptions(configuration, frameStep))
+{
+}
+
+void BotPlayer::UseLevel(const LevelData& played)
+{
+    level = played;
+    // The number names the level's file in the game; a record may leave it out.
+    level.Number = std::max(level.Number, 1);
+    game.WriteLevel(level.Number, LevelText::Format(level));
+    sceneLoaded = false;
+}
+
+BotPlay BotPlayer::Play(const ChainPolicy& policy, std::uint32_t seed)
+{
+    BotPlay play;
+    game.Reseed(seed);
+    random.seed(seed ^ PolicySalt);
+    const auto& shuffles = game.World().GetSystem<ShuffleBoardSystem>();
+    const int shufflesBefore = shuffles.ShuffleCount();
+    Begin();
+    game.ClearSounds();
+    ReadBoardView(game.Scene(), game.World(), board);
+    const int boostersAtStart = board.BoosterCount();
+    play.Stuck = !Settle();
+    while (!play.Stuck && !IsOver())
+    {
+        ReadBoardView(game.Scene(), game.World(), board);
+        const std::vector<int>& chain = chooser.Choose(board, policy, random);
+        // Even a shuffle found no chain to make.
+        if (chain.empty())
+        {
+            play.Stuck = true;
+            break;
+        }
+        game.World().GetSystem<PlayerInputSystem>().PlayChain(chain);
+        ++play.Moves;
+        play.Stuck = !Settle();
+    }
+    ReadBoardView(game.Scene(), game.World(), board);
+    play.BoostersDetonated =
+        int(std::count_if(game.Sounds().begin(), game.Sounds().end(),
+                          [](const auto& sound) { return sound.Clip == "Booster"; }));
+    play.BoostersMade = board.BoosterCount() - boostersAtStart + play.BoostersDetonated;
+    play.DeadBoards = shuffles.ShuffleCount() - shufflesBefore;
+    Finish(play);
+    // A stuck play may have left a cascade half done; a scene load starts afresh.
+    sceneLoaded = !play.Stuck;
+    return play;
+}
+
+// A restart is a fresh play at a fraction of a scene load's cost: the board
+// rebuilt from the record, the score, moves and goals reset, and the colour
+// order drawn anew as from the map, from the same draws as a first start.
+void BotPlayer::Begin()
+{
+    if (!sceneLoaded)
+    {
+        game.StartWrittenLevel(level.Number);
+        sceneLoaded = true;
+        return;
+    }
+    // Another game on this thread may have taken the sound facade since.
+    SoundPlayer::Initialize(game.Scene());
+    if (auto* pools = game.Scene().FindObjectOfType<TilePools>())
+        pools->ShuffleColorOrder(level);
+    game.Screen().RestartGame();
+}
+
+bool BotPlayer::IsOver()
+{
+    const GameScreen& screen = game.Screen();
+    return screen.PlayerWon() || screen.PlayerLost();
+}
+
+bool BotPlayer::IsAtRest()
+{
+    auto& world = game.World();
+    return game.IsAtRest() && !world.GetSystem<BoosterResolutionSystem>().IsApplyingGravity() &&
+           !world.GetSystem<PlayerInputSystem>().HasChainToPlay() &&
+           world.Query<GravityFinishedEvent>().IsEmpty();
+}
+
+bool BotPlayer::Settle()
+{
+    for (int frame = 0; frame < MaxFramesPerMove; ++frame)
+    {
+        game.StepFrames(1);
+        if (IsOver() || IsAtRest())
+            return true;
+    }
+    return false;
+}
+
+void BotPlayer::Finish(BotPlay& play)
+{
+    const GameScreen& screen = game.Screen();
+    play.Won = screen.PlayerWon();
+    play.MovesLeft = game.World().GetSystem<UpdateRemainingMovesUiSystem>().NumRemainingMoves();
+    play.Score = screen.GetGameState() ? screen.GetGameState()->Score : 0;
+    const int thresholds[] = {level.Star1Score, level.Star2Score, level.Star3Score};
+    play.Stars =
+        play.Won ? int(std::count_if(std::begin(thresholds), std::end(thresholds),
+                                     [&play](int threshold) { return play.Score >= threshold; }))
+                 : 0;
+}
+
+} // namespace Quillaby::Sim

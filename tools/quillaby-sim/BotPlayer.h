@@ -1,0 +1,74 @@
+#pragma once
+
+#include "app/HeadlessGame.h"
+#include "board/BoardView.h"
+#include "board/ChainChooser.h"
+#include "core/LevelData.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <random>
+
+namespace Quillaby::Sim
+{
+
+// What one play came to.
+struct BotPlay
+{
+    bool Won = false;
+    // The play stopped with no chain on the board and the game not over.
+    bool Stuck = false;
+    int MovesLeft = 0;
+    int Score = 0;
+    // Stars reached, 0 to 3; 0 for a lost play.
+    int Stars = 0;
+    int BoostersMade = 0;
+    int BoostersDetonated = 0;
+    int DeadBoards = 0;
+    int Moves = 0;
+};
+
+// Plays one level again and again through the real game, as a player would
+// (chains of the real input system, every system and random draw of the
+// game), with a policy choosing the chains. One player per thread.
+class BotPlayer
+{
+public:
+    // Game time per frame of a bot: longer than every wait of the game.
+    static constexpr float FastFrameStep = 1.0f;
+    // A play that takes longer than this is stuck.
+    static constexpr int MaxFramesPerMove = 600;
+
+    // `frameStep`: FastFrameStep, or the game's own 60 Hz frames to compare.
+    explicit BotPlayer(const std::filesystem::path& configuration = {},
+                       float frameStep = FastFrameStep);
+
+    // The level the next plays play.
+    void UseLevel(const LevelData& level);
+
+    bool Booted() const { return game.Booted(); }
+    const std::string& BootError() const { return game.BootError(); }
+
+    // A fresh play of the level: every random draw of the game and the policy
+    // comes from `seed`, so a seed replays the play.
+    BotPlay Play(const ChainPolicy& policy, std::uint32_t seed);
+
+    HeadlessGame& Game() { return game; }
+
+private:
+    void Begin();
+    bool IsOver();
+    bool IsAtRest();
+    // Steps until the board rests with no verdict pending, or the play is over.
+    bool Settle();
+    void Finish(BotPlay& play);
+
+    LevelData level;
+    HeadlessGame game;
+    BoardView board;
+    ChainChooser chooser;
+    std::mt19937 random;
+    bool sceneLoaded = false;
+};
+
+} // namespace Quillaby::Sim

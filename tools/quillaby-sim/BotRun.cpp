@@ -1,0 +1,142 @@
+#include "BotRun.h"
+
+#include "LevelFile.h"
+
+#include <chrono>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+namespace Quillaby::Sim
+{
+
+namespace
+{
+
+constexpr int BadInput = 2;
+constexpr auto ProgressEvery = std::chrono::milliseconds(250);
+
+using Clock = std::chrono::steady_clock;
+
+int Fail(const std::string& error, bool withUsage)
+{
+    std::fprintf(stderr, "quillaby-sim bot: %s\n", error.c_str());
+    if (withUsage)
+        std::fprintf(stderr, "%.*s\n", int(BotUsage.size()), BotUsage.data());
+    return BadInput;
+}
+
+std::uint64_t Mixed(std::uint64_t value)
+{
+    value += 0x9e3779b97f4a7c15ull;
+    value = (value ^ (value >> 30)) * 0xbf58476d1ce4e5b9ull;
+    value = (value ^ (value >> 27)) * 0x94d049bb133111ebull;
+    return value ^ (value >> 31);
+}
+
+// Shows how far the level has got on standard error until it is done.
+void ShowProgress(int level, int plays, const std::atomic<int>& done, const std::atomic<bool>& over)
+{
+    while (!over.load())
+    {
+        std::fprintf(stderr, "\rquillaby-sim bot: level %d: %d of %d plays", level, done.load(),
+                     plays);
+        std::this_thread::sleep_for(ProgressEvery);
+    }
+    std::fprintf(stderr, "\rquillaby-sim bot: level %d: %d of %d plays\n", level, plays, plays);
+}
+
+} // namespace
+
+std::uint32_t PlaySeed(std::uint32_t seed, int level, int play)
+{
+    return std::uint32_t(Mixed((std::uint64_t(seed) << 32) ^
+                               Mixed(std::uint64_t(level) << 32 | std::uint32_t(play))));
+}
+
+std::vector<BotPlay> PlayLevel(std::vector<std::unique_ptr<BotPlayer>>& players,
+                               const LevelData& level, const ChainPolicy& policy,
+                               std::uint32_t seed, int plays, std::atomic<int>& done)
+{
+    std::vector<BotPlay> results(static_cast<std::size_t>(plays));
+    std::atomic<int> next = 0;
+    const auto work = [&](BotPlayer& player)
+    {
+        player.UseLevel(level);
+        for (int play = next++; play < plays; play = next++)
+        {
+            results[std::size_t(play)] = player.Play(policy, PlaySeed(seed, level.Number, play));
+            ++done;
+        }
+    };
+    std::vector<std::thread> threads;
+    for (std::size_t job = 1; job < players.size(); ++job)
+        threads.emplace_back(work, std::ref(*players[job]));
+    work(*players.front());
+    for (std::thread& thread : threads)
+        thread.join();
+    return results;
+}
+
+int RunBot(const std::vector<std::string>& args)
+{
+    std::string error;
+    const auto arguments = ParseBotArguments(args, error);
+    if (!arguments)
+        return Fail(error, true);
+    std::vector<LevelData> levels;
+    for (const auto& path : arguments->Levels)
+    {
+        auto level = ReadLevel(path, error);
+        if (!level)
+            return Fail(error, false);
+        levels.push_back(std::move(*level));
+    }
+    if (!CheckConfig(arguments->Config, error))
+        return Fail(error, false);
+    // Booted one after another: font and library set-up is not for threads.
+    std::vector<std::unique_ptr<BotPlayer>> players;
+    for (int job = 0; job < arguments->Jobs; ++job)
+    {
+        players.push_back(std::make_unique<BotPlayer>(arguments->Config));
+        if (!players.back()->Booted())
+            return Fail(players.back()->BootError(), false);
+    }
+    nlohmann::json out = {{"levels", nlohmann::json::array()}};
+    double seconds = 0.0;
+    long long plays = 0;
+    for (const LevelData& level : levels)
+    {
+        std::atomic<int> done = 0;
+        std::atomic<bool> over = false;
+        std::thread progress(ShowProgress, level.Number, arguments->Plays, std::cref(done),
+                             std::cref(over));
+        const auto start = Clock::now();
+        const auto results =
+            PlayLevel(players, level, arguments->Policy, arguments->Seed, arguments->Plays, done);
+        const double spent = std::chrono::duration<double>(Clock::now() - start).count();
+        over = true;
+        progress.join();
+        const BotSummary summary =
+            BotSummary::Of(level.Number, arguments->Policy.Strategy, results, spent);
+        if (arguments->Json)
+            out["levels"].push_back(summary.Json());
+        else
+            std::printf("%s\n", summary.Text().c_str());
+        seconds += spent;
+        plays += arguments->Plays;
+    }
+    const double perSecond = seconds > 0.0 ? double(plays) / seconds : 0.0;
+    if (arguments->Json)
+    {
+        out["plays_per_second"] = perSecond;
+        out["jobs"] = arguments->Jobs;
+        std::printf("%s\n", out.dump().c_str());
+    }
+    else
+        std::printf("%lld plays in %.2f s: %.0f plays per second with %d jobs\n", plays, seconds,
+                    perSecond, arguments->Jobs);
+    return 0;
+}
+
+} // namespace Quillaby::Sim
