@@ -15,6 +15,7 @@
 #include "platform/audio/OpenAudioBackend.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/MainLoop.h"
+#include "platform/engine/StatsLog.h"
 #include "platform/engine/Window.h"
 #include "platform/gui/TtfTextRasterizer.h"
 #include "platform/gui/UiSystem.h"
@@ -24,6 +25,7 @@
 #include "platform/prefs/SqlitePrefs.h"
 #include "platform/render/NullRenderBackend.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SvgRasterCache.h"
 #include "platform/resources/AssetRoot.h"
 #include "platform/resources/Resources.h"
 #include "platform/util/Random.h"
@@ -61,9 +63,9 @@ std::unique_ptr<Audio::IAudioBackend> MakeAudio(const GameAppOptions& options)
     return Audio::OpenAudioBackend();
 }
 
-// Synthesising every clip takes a noticeable moment; a process that boots the
-// game many times (the tests) does it once. Never destroyed, so it outlives
-// every backend that plays from it.
+// Every clip, declared once per process (a process that boots the game many
+// times, the tests, makes the samples at most once). Never destroyed, so it
+// outlives every backend that plays from it.
 Audio::AudioBank& SoundBank()
 {
     static Audio::AudioBank* bank = []
@@ -80,14 +82,17 @@ Audio::AudioBank& SoundBank()
 struct GameApp::Parts
 {
     explicit Parts(const GameAppOptions& options)
-        : options(options), resources(AssetRootOf(options)), ownPrefs(MakePrefs(options)),
+        : options(options),
+          stats(options.StatsPath.empty() ? nullptr : StatsLog::Open(options.StatsPath)),
+          resources(AssetRootOf(options)), ownPrefs(MakePrefs(options)),
           prefs(options.Prefs ? options.Prefs : ownPrefs.get()),
-          random(options.Seed ? Platform::Random(*options.Seed) : Platform::Random()),
-          audio(MakeAudio(options))
+          random(options.Seed ? Platform::Random(*options.Seed) : Platform::Random())
     {
+        Phase("store");
     }
 
     GameAppOptions options;
+    std::unique_ptr<StatsLog> stats;
     Platform::Resources resources;
     std::unique_ptr<IPrefs> ownPrefs;
     IPrefs* prefs;
@@ -110,6 +115,11 @@ struct GameApp::Parts
     Platform::Engine engine;
     std::unique_ptr<MainLoop> loop;
 
+    void Phase(std::string_view name)
+    {
+        if (stats)
+            stats->Phase(name);
+    }
     bool OpenDisplay(std::string& error);
     void ProvideServices();
     void AddFrameHooks();
@@ -169,6 +179,12 @@ void GameApp::Parts::AddFrameHooks()
         {
             ui->Update(input);
             resources.Poll();
+            // A silent game never makes a sample; a playing one makes them
+            // once its first frame is up, so they do not slow it down. A
+            // sound asked for before then starts when it is made.
+            if (!options.Silent && renderer->PresentedFrames() > 0)
+                SoundBank().SynthesiseInBackground();
+            SoundBank().Poll();
             audio->Advance(engine.GetTime().DeltaTime());
         });
 }
@@ -176,8 +192,14 @@ void GameApp::Parts::AddFrameHooks()
 void GameApp::Parts::RegisterContent()
 {
     const std::filesystem::path art = TemplateArt::ArtFolder();
-    if (options.Output != GameAppOptions::Display::None)
-        renderer->Atlas().LoadFolder(art.string());
+    // The player's game starts warm from rasters kept by the last run;
+    // screenshots and tests stay clear of the player's folders.
+    if (options.Output == GameAppOptions::Display::Window)
+    {
+        if (const auto folder = Render::SvgRasterCache::DefaultFolder())
+            renderer->Atlas().CacheRastersIn(*folder);
+    }
+    renderer->Atlas().LoadFolder(art.string());
     resources.Register<Prefab>(Templates::SelectionLineName, [this, art]
                                { return Templates::SelectionLine(renderer->Atlas(), art); });
     const GameScene::Settings settings{&configuration, options.LevelNumber, art};
@@ -214,16 +236,24 @@ std::unique_ptr<GameApp> GameApp::Boot(const GameAppOptions& options, std::strin
         ListShuffle::Seed(*options.Seed);
     if (!parts->OpenDisplay(error))
         return nullptr;
+    parts->Phase("window");
     if (store)
         parts->notice.Text = store->RecoveryNotice();
     parts->text = std::make_unique<Gui::TtfTextRasterizer>();
     parts->ui = std::make_unique<Gui::UiSystem>(*parts->renderer, *parts->text);
+    parts->Phase("fonts");
+    parts->audio = MakeAudio(options);
+    parts->Phase("sound");
     if (parts->screen)
+    {
         parts->loop = std::make_unique<MainLoop>(parts->engine, *parts->screen, *parts->renderer,
                                                  parts->input);
+        parts->loop->SetStats(parts->stats.get());
+    }
     parts->ProvideServices();
     parts->AddFrameHooks();
     parts->RegisterContent();
+    parts->Phase("art");
     return std::unique_ptr<GameApp>(new GameApp(std::move(parts)));
 }
 
@@ -233,7 +263,9 @@ GameApp::~GameApp() = default;
 
 bool GameApp::LoadScene(const std::string& name)
 {
-    return parts->engine.GetScenes().LoadScene(name);
+    const bool loaded = parts->engine.GetScenes().LoadScene(name);
+    parts->Phase("scene");
+    return loaded;
 }
 
 void GameApp::Run()

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace Quillaby::Platform
 {
@@ -45,6 +46,8 @@ struct GameAppOptions
     Platform::IClock* Clock = nullptr;
     // The null audio backend, whose plays are recorded.
     bool Silent = false;
+    // Where start-up phases and frame timings are written; empty: nowhere.
+    std::string StatsPath;
     // The game scene's LevelNumber: played unless the level map chose one.
     int LevelNumber = 1;
 };

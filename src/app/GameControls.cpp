@@ -6,6 +6,8 @@
 #include "app/UiKit.h"
 #include "game/GameScreen.h"
 #include "platform/gui/Canvas.h"
+#include "platform/gui/Image.h"
+#include "platform/gui/Label.h"
 #include "platform/gui/UiFactory.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Scene.h"
@@ -26,6 +28,42 @@ namespace
 
 constexpr int ControlsSortingOrder = 10;
 constexpr Vector2 CornerButton{140, 140};
+
+// Above the popups: the lives and coins the out-of-moves popup asks the player
+// to spend, just over its card.
+void BuildTopCanvas(Scene& scene, GameScreen& screen, const GameConfiguration& config)
+{
+    GameObject& top =
+        UiFactory::CreateCanvas(scene, "TopCanvas", ScreenScenes::ScreenCanvasOrder + 1)
+            .GetGameObject();
+    LivesAndCoins::BuildCounters(top, config, {0.5f, 1}, {0, -420});
+    top.SetActive(false);
+    screen.SetTopCanvas(&top);
+}
+
+// Over the board and under the popups: the dimming and the hint while a
+// powerup waits for its target. It lets the pointer through to the board.
+void BuildPowerupOverlay(Scene& scene, GameScreen& screen)
+{
+    GameObject& overlay =
+        UiFactory::CreateCanvas(scene, "PowerupCanvas", ControlsSortingOrder + 1).GetGameObject();
+    Gui::Image& dim = UiFactory::CreateImage(scene, "Dim", &overlay, RectLayout::Stretch(), nullptr,
+                                             Render::Color::Black());
+    dim.RaycastTarget = false;
+    dim.Opacity = 0;
+    Gui::Label& hint =
+        UiKit::Text(overlay, "Hint", RectLayout::Pinned({0.5f, 1}, {1000, 120}, {0, -640}), "", 70);
+    hint.RaycastTarget = false;
+    hint.Opacity = 0;
+    overlay.SetActive(false);
+    screen.SetPowerupOverlay(&overlay, &dim, &hint);
+}
+
+void BuildOverlays(Scene& scene, GameScreen& screen, const GameConfiguration& config)
+{
+    BuildTopCanvas(scene, screen, config);
+    BuildPowerupOverlay(scene, screen);
+}
 
 } // namespace
 
@@ -49,6 +87,7 @@ void Build(Scene& scene, GameScreen& screen, const GameConfiguration& config)
                        RectLayout::Pinned({1, 0}, CornerButton, {-100, 100}), "icon_exit")
         .OnClick.AddListener([&screen] { screen.ExitGame(); });
     LivesAndCoins::BuildCounters(controls, config, {0.5f, 0}, {0, 100});
+    BuildOverlays(scene, screen, config);
 }
 
 } // namespace Quillaby::GameControls

@@ -39,6 +39,47 @@ using Render::Sprite;
 using Render::SpriteAtlas;
 namespace UiFactory = Gui::UiFactory;
 
+// Small gold stars that leap from the star's place on the score canvas and fall.
+Anim::ParticleSystem& StarBurst(GameObject& star, const Sprite* sprite)
+{
+    auto& burst = star.AddComponent<Anim::ParticleSystem>();
+    burst.Settings = {.Space = Anim::ParticleSpace::Canvas,
+                      .Sprite = sprite,
+                      .Count = 14,
+                      .MinSpeed = 260.0f,
+                      .MaxSpeed = 520.0f,
+                      .Gravity = -900.0f,
+                      .MinLifetime = 0.45f,
+                      .MaxLifetime = 0.8f,
+                      .StartSize = 0.35f,
+                      .EndSize = 0.1f,
+                      .Tint = ArtPalette::Gold};
+    return burst;
+}
+
+namespace
+{
+
+std::vector<const Sprite*> Sprites(SpriteAtlas& atlas, std::initializer_list<const char*> names)
+{
+    std::vector<const Sprite*> sprites;
+    for (const char* name : names)
+        sprites.push_back(TemplateArt::Find(atlas, name));
+    return sprites;
+}
+
+} // namespace
+
+GoalSprites GoalIcons(SpriteAtlas& atlas)
+{
+    return {Sprites(atlas, {"tile_color1", "tile_color2", "tile_color3", "tile_color4",
+                            "tile_color5", "tile_color6"}),
+            // A Normal slot is never a goal; the light board square stands in.
+            Sprites(atlas, {"bg_light", "slot_ice", "slot_jelly"}),
+            Sprites(atlas, {"blocker_grass", "blocker_stone", "blocker_wood"}),
+            Sprites(atlas, {"collectible_cake", "collectible_cupcake", "collectible_donut"})};
+}
+
 namespace
 {
 
@@ -81,24 +122,6 @@ Anim::AnimationClip HappyClip(Gui::Image& face, const Sprite* calm, const Sprite
     return bounce;
 }
 
-// Small gold stars that leap from the star's place on the score canvas and fall.
-Anim::ParticleSystem& StarBurst(GameObject& star, const Sprite* sprite)
-{
-    auto& burst = star.AddComponent<Anim::ParticleSystem>();
-    burst.Settings = {.Space = Anim::ParticleSpace::Canvas,
-                      .Sprite = sprite,
-                      .Count = 14,
-                      .MinSpeed = 260.0f,
-                      .MaxSpeed = 520.0f,
-                      .Gravity = -900.0f,
-                      .MinLifetime = 0.45f,
-                      .MaxLifetime = 0.8f,
-                      .StartSize = 0.35f,
-                      .EndSize = 0.1f,
-                      .Tint = ArtPalette::Gold};
-    return burst;
-}
-
 StarWidget& Star(Scene& scene, SpriteAtlas& atlas, GameObject& parent, const RectLayout& barLayout,
                  int number)
 {
@@ -115,24 +138,6 @@ StarWidget& Star(Scene& scene, SpriteAtlas& atlas, GameObject& parent, const Rec
     star.SetSprites(TemplateArt::Find(atlas, "star_lit"), TemplateArt::Find(atlas, "star_unlit"));
     star.SetParticles(&StarBurst(object, TemplateArt::Find(atlas, "star_lit")));
     return star;
-}
-
-std::vector<const Sprite*> Sprites(SpriteAtlas& atlas, std::initializer_list<const char*> names)
-{
-    std::vector<const Sprite*> sprites;
-    for (const char* name : names)
-        sprites.push_back(TemplateArt::Find(atlas, name));
-    return sprites;
-}
-
-GoalSprites GoalIcons(SpriteAtlas& atlas)
-{
-    return {Sprites(atlas, {"tile_color1", "tile_color2", "tile_color3", "tile_color4",
-                            "tile_color5", "tile_color6"}),
-            // A Normal slot is never a goal; the light board square stands in.
-            Sprites(atlas, {"bg_light", "slot_ice", "slot_jelly"}),
-            Sprites(atlas, {"blocker_grass", "blocker_stone", "blocker_wood"}),
-            Sprites(atlas, {"collectible_cake", "collectible_cupcake", "collectible_donut"})};
 }
 
 // One goal: the icon on the first child, the amount below it, the tick over

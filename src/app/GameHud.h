@@ -1,12 +1,20 @@
 #pragma once
 
+#include "game/GoalSprites.h"
+
 namespace Quillaby::Platform
 {
+class GameObject;
 class Scene;
+namespace Anim
+{
+class ParticleSystem;
+}
 namespace Render
 {
 class SpriteAtlas;
-}
+struct Sprite;
+} // namespace Render
 } // namespace Quillaby::Platform
 
 namespace Quillaby
@@ -39,6 +47,12 @@ void BuildShuffleNotice(Platform::Scene& scene);
 // board, each named after its PowerupType, its pressable part "Button".
 BuyPowerupsWidget& BuildPowerups(Platform::Scene& scene, Platform::Render::SpriteAtlas& atlas,
                                  GameScreen& screen);
+
+// The goal icons of the HUD, also shown by the goal popups.
+GoalSprites GoalIcons(Platform::Render::SpriteAtlas& atlas);
+// Small gold stars that leap from `star` (a UI object) and fall, played on demand.
+Platform::Anim::ParticleSystem& StarBurst(Platform::GameObject& star,
+                                          const Platform::Render::Sprite* sprite);
 
 } // namespace GameHud
 

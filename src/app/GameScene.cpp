@@ -114,8 +114,9 @@ const Platform::Render::Sprite* BackdropSprite(SpriteAtlas& atlas)
 void BuildBackdrop(Scene& scene)
 {
     GameObject& backdrop = scene.CreateObject("Backdrop");
-    backdrop.AddComponent<Platform::Render::SpriteRenderer>(BackdropSprite(AtlasOf(scene)),
-                                                            SortingOrders::Backdrop);
+    auto& sprite = backdrop.AddComponent<Platform::Render::SpriteRenderer>(
+        BackdropSprite(AtlasOf(scene)), SortingOrders::Backdrop);
+    sprite.Opaque = true;
     backdrop.AddComponent<CameraBackdrop>();
 }
 
@@ -209,9 +210,9 @@ void GameScene::BuildSound(Scene& scene)
     players.InitialSize = SoundPlayers;
     auto& sound = object.AddComponent<SoundSystem>();
     SoundCollection effects;
-    for (const std::string_view name : SoundEffectNames)
+    for (const SoundEffect& effect : SoundEffects)
     {
-        if (const auto* clip = bank.Find(name))
+        if (const auto* clip = bank.Find(effect.Name))
             effects.Sounds.push_back(clip);
     }
     sound.Collections.push_back(std::move(effects));

@@ -24,6 +24,8 @@
 #include "systems/LevelCreationSystem.h"
 #include "systems/PlayerInputSystem.h"
 #include "systems/PowerupResolutionSystem.h"
+#include "ui/BaseScreen.h"
+#include "ui/Popup.h"
 
 #include <algorithm>
 #include <atomic>
@@ -44,6 +46,8 @@ namespace
 {
 
 constexpr int FramesToBuildBoard = 2;
+// The level-goals popup closes itself after 2.2 s.
+constexpr int MaxFramesOfLevelGoals = 4 * 60;
 
 // A private assets folder per game: levels written by the test, the game's
 // own configuration or the one given.
@@ -53,16 +57,18 @@ std::filesystem::path MakeAssetRoot(const std::filesystem::path& configuration,
     static std::atomic<int> made{0};
     const auto root = std::filesystem::temp_directory_path() /
                       fmt::format("quillaby-game-{}-{}", getpid(), made++) / "assets";
-    std::filesystem::remove_all(root.parent_path());
-    std::filesystem::create_directories(root / "levels");
-    std::filesystem::create_directories(root / "config");
+    // A configuration that cannot be copied (no assets beside the program, a
+    // wrong path) leaves none there: booting then says which file it missed.
+    std::error_code ignored;
+    std::filesystem::remove_all(root.parent_path(), ignored);
+    std::filesystem::create_directories(root / "levels", ignored);
+    std::filesystem::create_directories(root / "config", ignored);
     std::filesystem::copy_file(configuration.empty()
                                    ? Platform::DefaultAssetRoot() / "config" / "game.json"
                                    : configuration,
-                               root / "config" / "game.json");
+                               root / "config" / "game.json", ignored);
     if (levels.empty())
         return root;
-    std::error_code ignored;
     for (const auto& entry : std::filesystem::directory_iterator(levels, ignored))
     {
         if (entry.is_regular_file() && entry.path().extension() == ".json")
@@ -179,12 +185,76 @@ void HeadlessGame::LoadGameScene()
     // The game screen raises its event in the first frame, the board is built
     // in the second; until then the board arrays may still be the last scene's.
     StepFrames(FramesToBuildBoard);
+    if (options.KeepLevelGoalsPopup)
+        return;
+    const auto* screen = Scene().FindObjectOfType<GameScreen>();
+    if (!screen || (!screen->HasOpenPopups() && screen->LoadingPopups() == 0))
+        return;
+    for (int frame = 0;
+         frame < MaxFramesOfLevelGoals && (screen->HasOpenPopups() || screen->LoadingPopups() > 0);
+         ++frame)
+        Step();
+    // Its close animation and fading panel would still cover the controls; the
+    // frame after it is gone lays the screen out without it.
+    StepSeconds(Popup::DestroyDelay);
+    StepFrames(1);
 }
 
 void HeadlessGame::Step()
 {
     script.PushNextFrame(app->GetInput().Queue());
     app->GetEngine().Step(options.FrameStep);
+    WatchPopups();
+}
+
+void HeadlessGame::WatchPopups()
+{
+    std::erase_if(seenPopups, [](const Platform::ObjectRef& ref) { return !ref.IsAlive(); });
+    const auto* screen = Scene().FindObjectOfType<BaseScreen>();
+    if (!screen)
+        return;
+    for (const Platform::ObjectRef& ref : screen->CurrentPopups)
+    {
+        const Platform::GameObject* object = ref.Get();
+        const auto* popup = object ? object->GetComponent<Popup>() : nullptr;
+        const bool seen =
+            std::any_of(seenPopups.begin(), seenPopups.end(),
+                        [object](const Platform::ObjectRef& each) { return each.Get() == object; });
+        if (popup && !seen)
+        {
+            opened.push_back({popup->ClassName(), {}});
+            openedObjects.push_back(ref);
+            seenPopups.push_back(ref);
+        }
+    }
+    for (std::size_t i = 0; i < opened.size(); ++i)
+    {
+        const Platform::GameObject* object = openedObjects[i].Get();
+        const auto* popup = object ? object->GetComponent<Popup>() : nullptr;
+        if (popup && !popup->IsClosing())
+            opened[i].Texts = UiProbe::LabelTexts(*object);
+    }
+}
+
+void HeadlessGame::CloseAllPopups()
+{
+    if (auto* screen = Scene().FindObjectOfType<BaseScreen>())
+        for (Popup* top = screen->TopPopup(); top; top = screen->TopPopup())
+            top->Close();
+}
+
+void HeadlessGame::ClearOpenedPopups()
+{
+    opened.clear();
+    openedObjects.clear();
+}
+
+std::vector<std::string> HeadlessGame::OpenedPopupNames() const
+{
+    std::vector<std::string> names;
+    for (const OpenedPopup& popup : opened)
+        names.push_back(popup.Name);
+    return names;
 }
 
 void HeadlessGame::StepFrames(int frames)
@@ -279,12 +349,11 @@ bool HeadlessGame::IsAtRest()
     const auto* input = world.FindSystem<PlayerInputSystem>();
     const auto* screen = Scene().FindObjectOfType<GameScreen>();
     // The verdict keeps the board locked until the game goes on, a powerup
-    // until its target is picked, a popup until it closes.
-    const bool verdict = screen && (screen->PlayerWon() || screen->PlayerLost());
+    // until its target is picked, a popup (the pause) until it goes.
+    const bool held =
+        screen && (screen->PlayerWon() || screen->PlayerLost() || screen->HasOpenPopups());
     const bool powerupWaits = PowerupResolutionSystem::ActivePowerup(world).has_value();
-    const bool popup = screen && screen->HasOpenPopups();
-    return script.Finished() &&
-           (!input || !input->IsInputLocked() || verdict || powerupWaits || popup) &&
+    return script.Finished() && (!input || !input->IsInputLocked() || held || powerupWaits) &&
            !app->GetEngine().IsBusy() && world.Query<ApplyGravityData>().IsEmpty() &&
            world.Query<FillEmptySlotsData>().IsEmpty() &&
            world.Query<ResolveBoostersData>().IsEmpty() && world.Query<GravityTag>().IsEmpty();

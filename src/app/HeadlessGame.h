@@ -6,6 +6,7 @@
 #include "core/PowerupType.h"
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/scene/ObjectRef.h"
 #include "platform/scene/Vector2.h"
 #include "platform/time/Time.h"
 
@@ -62,6 +63,9 @@ public:
         // a store of the game's own and the device's clock.
         Platform::IPrefs* Prefs = nullptr;
         Platform::IClock* Clock = nullptr;
+        // Starting a level returns while the level-goals popup still covers
+        // the board, rather than once it has closed itself.
+        bool KeepLevelGoalsPopup = false;
     };
 
     HeadlessGame();
@@ -93,9 +97,24 @@ public:
     // Restarts the play's random draws (tiles, colour order) from `seed`, as a
     // fresh boot with that seed would.
     void Reseed(std::uint32_t seed);
-    // Loads the game scene and steps the two frames that build the board;
-    // the level is whatever the game screen chooses.
+    // Loads the game scene, steps the two frames that build the board and, unless
+    // Options::KeepLevelGoalsPopup, on until the level-goals popup has closed
+    // itself; the level is whatever the game screen chooses.
     void LoadGameScene();
+
+    // A popup the scene's screen opened, with the texts it showed last.
+    struct OpenedPopup
+    {
+        std::string Name;
+        std::vector<std::string> Texts;
+    };
+    // Every popup opened since the last ClearOpenedPopups, in the order they
+    // were pushed; popups that opened and closed between two looks included.
+    const std::vector<OpenedPopup>& OpenedPopups() const { return opened; }
+    std::vector<std::string> OpenedPopupNames() const;
+    // Closes the open popups top first, as the popup's own button would.
+    void CloseAllPopups();
+    void ClearOpenedPopups();
 
     void StepFrames(int frames);
     void StepSeconds(float seconds);
@@ -142,12 +161,19 @@ public:
 
 private:
     void Step();
+    // Records newly pushed popups and the texts of those still open.
+    void WatchPopups();
 
     Options options;
     std::filesystem::path assetRoot;
     std::string bootError;
     std::unique_ptr<GameApp> app;
     Platform::Input::ScriptedInput script;
+    std::vector<OpenedPopup> opened;
+    // The objects of `opened`, index for index.
+    std::vector<Platform::ObjectRef> openedObjects;
+    // Popups already recorded and still alive, cleared or not.
+    std::vector<Platform::ObjectRef> seenPopups;
 };
 
 } // namespace Quillaby

@@ -1,5 +1,6 @@
 #include "app/PopupTemplates.h"
 
+#include "app/GamePopupTemplates.h"
 #include "app/TemplateArt.h"
 #include "app/UiKit.h"
 #include "game/BuyPowerupsPopup.h"
@@ -109,6 +110,22 @@ void LivesDisplay(SpriteAtlas& atlas, GameObject& card, const GameConfiguration&
     widget.timeToNextLifeText->Effect = Gui::TextEffect::None;
 }
 
+// A coin and the price beside it, `bottom` above the card's foot.
+Gui::Label& CoinPrice(SpriteAtlas& atlas, GameObject& root, float bottom)
+{
+    Scene& scene = root.GetScene();
+    GameObject& price = Gui::UiFactory::CreateObject(
+        scene, "Price", &root, RectLayout::Pinned({0.5f, 0}, {300, 90}, {0, bottom}));
+    Gui::UiFactory::CreateImage(scene, "Coin", &price,
+                                RectLayout::Pinned({0, 0.5f}, {90, 90}, {45, 0}),
+                                TemplateArt::Find(atlas, "icon_coin"))
+        .RaycastTarget = false;
+    Gui::Label& cost =
+        UiKit::Text(price, "Cost", RectLayout::Stretch(100, 0, 0, 0), "", 64, UiKit::Ink);
+    cost.Effect = Gui::TextEffect::None;
+    return cost;
+}
+
 void Lives(SpriteAtlas& atlas, GameObject& root, const GameConfiguration& config)
 {
     UiKit::PopupCard(atlas, root, {860, 900});
@@ -117,15 +134,7 @@ void Lives(SpriteAtlas& atlas, GameObject& root, const GameConfiguration& config
     UiKit::PopupTitle(root, "Lives");
     LivesDisplay(atlas, root, config);
     Scene& scene = root.GetScene();
-    GameObject& price = Gui::UiFactory::CreateObject(
-        scene, "Price", &root, RectLayout::Pinned({0.5f, 0}, {300, 90}, {0, 300}));
-    Gui::UiFactory::CreateImage(scene, "Coin", &price,
-                                RectLayout::Pinned({0, 0.5f}, {90, 90}, {45, 0}),
-                                TemplateArt::Find(atlas, "icon_coin"))
-        .RaycastTarget = false;
-    popup.refillCostText =
-        &UiKit::Text(price, "Cost", RectLayout::Stretch(100, 0, 0, 0), "", 64, UiKit::Ink);
-    popup.refillCostText->Effect = Gui::TextEffect::None;
+    popup.refillCostText = &CoinPrice(atlas, root, 300);
     popup.refillButton =
         &UiKit::WideButton(atlas, root, "Refill", {0.5f, 0}, {0, 150}, "button_green", "Refill");
     popup.refillButtonImage = popup.refillButton->GetComponent<Gui::Image>();
@@ -157,19 +166,13 @@ void BuyPowerups(SpriteAtlas& atlas, GameObject& root, const GameConfiguration& 
     popup.powerupAmountText =
         &UiKit::Text(root, "Amount", RectLayout::Pinned({0.5f, 1}, {300, 80}, {150, -400}), "", 64);
     popup.powerupDescriptionText = &Message(root, 440, 160);
-    GameObject& price = Gui::UiFactory::CreateObject(
-        scene, "Price", &root, RectLayout::Pinned({0.5f, 0}, {300, 90}, {0, 320}));
-    Gui::UiFactory::CreateImage(scene, "Coin", &price,
-                                RectLayout::Pinned({0, 0.5f}, {90, 90}, {45, 0}),
-                                TemplateArt::Find(atlas, "icon_coin"))
-        .RaycastTarget = false;
-    popup.powerupPriceText =
-        &UiKit::Text(price, "Cost", RectLayout::Stretch(100, 0, 0, 0), "", 64, UiKit::Ink);
-    popup.powerupPriceText->Effect = Gui::TextEffect::None;
+    popup.powerupPriceText = &CoinPrice(atlas, root, 320);
     UiKit::WideButton(atlas, root, "Buy", {0.5f, 0}, {0, 160}, "button_green", "Buy")
         .OnClick.AddListener([&popup] { popup.OnBuyButtonPressed(); });
     UiKit::PopupCloseButton(atlas, root).OnClick.AddListener([&popup] { popup.Close(); });
 }
+
+} // namespace
 
 void Register(Resources& resources, const char* className, Builder build)
 {
@@ -178,8 +181,6 @@ void Register(Resources& resources, const char* className, Builder build)
                                    return Prefab{className, build};
                                });
 }
-
-} // namespace
 
 void RegisterAll(Resources& resources, SpriteAtlas& atlas, const GameConfiguration& config)
 {
@@ -192,6 +193,7 @@ void RegisterAll(Resources& resources, SpriteAtlas& atlas, const GameConfigurati
     Register(resources, BuyCoinsPopup::Name, [&atlas](GameObject& root) { CoinShop(atlas, root); });
     Register(resources, BuyPowerupsPopup::Name,
              [&atlas, &config](GameObject& root) { BuyPowerups(atlas, root, config); });
+    GamePopupTemplates::RegisterAll(resources, atlas, config);
 }
 
 } // namespace Quillaby::PopupTemplates

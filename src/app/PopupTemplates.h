@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
+
 namespace Quillaby::Platform
 {
+class GameObject;
 class Resources;
 namespace Render
 {
@@ -18,6 +21,10 @@ struct GameConfiguration;
 // "Popups/<ClassName>". The atlas and configuration must outlive the resources.
 namespace PopupTemplates
 {
+
+// Registers "Popups/<className>" as a popup made by `build`.
+void Register(Platform::Resources& resources, const char* className,
+              std::function<void(Platform::GameObject& root)> build);
 
 void RegisterAll(Platform::Resources& resources, Platform::Render::SpriteAtlas& atlas,
                  const GameConfiguration& config);

@@ -73,16 +73,9 @@ Gui::Label& Heading(GameObject& parent, const std::string& text, float y, float 
     return label;
 }
 
-SpriteSwapper& Switch(SpriteAtlas& atlas, GameObject& parent, const std::string& name, float x,
-                      const std::string& art)
+RectLayout SwitchLayout(float x)
 {
-    AnimatedButton& button = UiKit::RoundButton(
-        atlas, parent, name, RectLayout::Pinned({0.5f, 0}, {170, 170}, {x, 220}), "icon_" + art);
-    auto& swapper = button.GetGameObject().AddComponent<SpriteSwapper>();
-    swapper.enabledSprite = TemplateArt::Find(atlas, "icon_" + art);
-    swapper.disabledSprite = TemplateArt::Find(atlas, "icon_" + art + "_off");
-    button.OnClick.AddListener([&swapper] { swapper.SwapSprite(); });
-    return swapper;
+    return RectLayout::Pinned({0.5f, 0}, {170, 170}, {x, 220});
 }
 
 void LevelNode(SpriteAtlas& atlas, GameObject& grid, int number, ScreenTransition& play)
@@ -139,10 +132,10 @@ void BuildHome(Scene& scene, const GameConfiguration&)
         .RaycastTarget = false;
     UiKit::WideButton(atlas, root, "Play", {0.5f, 0.5f}, {0, -300}, "button_green", "Play")
         .OnClick.AddListener([&toMap] { toMap.PerformTransition(); });
-    screen.musicButton = &Switch(atlas, root, "Music", -130, "music");
+    screen.musicButton = &UiKit::Switch(atlas, root, "Music", SwitchLayout(-130), "music");
     screen.musicButton->GetComponent<AnimatedButton>()->OnClick.AddListener(
         [&screen] { screen.OnMusicButtonPressed(); });
-    screen.soundButton = &Switch(atlas, root, "Sound", 130, "sound");
+    screen.soundButton = &UiKit::Switch(atlas, root, "Sound", SwitchLayout(130), "sound");
     screen.soundButton->GetComponent<AnimatedButton>()->OnClick.AddListener(
         [&screen] { screen.OnSoundButtonPressed(); });
 }

@@ -15,10 +15,10 @@ namespace Quillaby::TemplateArt
 // The game's art folder, assets/art.
 std::filesystem::path ArtFolder();
 
-// The atlas sprite of that name. A game that draws has loaded the whole art
-// folder; one without a screen gets each picture on first use, at its declared
-// size. A missing file is a data error: a message and a plain grey cell-sized
-// square in its place.
+// The atlas sprite of that name, from the art folder the game declared in
+// the atlas (its pixels come before the first frame that draws it; a game
+// without a screen never rasterises). A missing file is a data error: a
+// message and a plain grey cell-sized square in its place.
 const Platform::Render::Sprite* Find(Platform::Render::SpriteAtlas& atlas, const std::string& name);
 
 // The cell size in world units: the Color1 tile's sprite.

@@ -4,6 +4,7 @@
 #include "platform/render/Image.h"
 #include "platform/render/SpriteAtlas.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/SvgHeader.h"
 #include "platform/render/SvgRasteriser.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -175,17 +176,24 @@ struct LineSprites
     const Sprite* Core = nullptr;
 };
 
+// Painted when first drawn: a game without a screen never rasterises the line.
 LineSprites Sprites(SpriteAtlas& atlas, const std::filesystem::path& artFolder)
 {
     if (const Sprite* made = atlas.Find(SpriteName))
         return {made, atlas.Find(CoreSpriteName)};
-    const auto raster =
-        Platform::Render::RasteriseSvg((artFolder / "selection_line.svg").string(), 2.0f);
-    if (!raster)
+    const std::string file = (artFolder / "selection_line.svg").string();
+    if (!Platform::Render::ReadSvgDeclaredSize(file))
         return {TemplateArt::Find(atlas, SpriteName), nullptr};
     const CapsuleShape shape(TemplateArt::CellSize(atlas));
-    return {atlas.AddImage(SpriteName, LineBody(shape, raster->Pixels), PixelsPerUnit),
-            atlas.AddImage(CoreSpriteName, LineCore(shape), PixelsPerUnit)};
+    const Platform::Render::PixelSize size{shape.Thickness, 2 * (LengthPixels + shape.Cap)};
+    const auto body = [file, shape]
+    {
+        const auto raster = Platform::Render::RasteriseSvg(file, 2.0f);
+        return raster ? LineBody(shape, raster->Pixels) : Image{};
+    };
+    return {
+        atlas.AddPainted(SpriteName, size, PixelsPerUnit, body),
+        atlas.AddPainted(CoreSpriteName, size, PixelsPerUnit, [shape] { return LineCore(shape); })};
 }
 
 } // namespace

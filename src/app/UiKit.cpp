@@ -12,6 +12,7 @@
 #include "platform/scene/GameObject.h"
 #include "ui/AnimatedButton.h"
 #include "ui/Popup.h"
+#include "ui/SpriteSwapper.h"
 
 namespace Quillaby::UiKit
 {
@@ -68,6 +69,17 @@ AnimatedButton& PlainButton(GameObject& parent, const std::string& name, const R
                             Render::Color tint)
 {
     return Button(parent, name, layout, nullptr, tint);
+}
+
+SpriteSwapper& Switch(SpriteAtlas& atlas, GameObject& parent, const std::string& name,
+                      const RectLayout& layout, const std::string& art)
+{
+    AnimatedButton& button = RoundButton(atlas, parent, name, layout, "icon_" + art);
+    auto& swapper = button.GetGameObject().AddComponent<SpriteSwapper>();
+    swapper.enabledSprite = TemplateArt::Find(atlas, "icon_" + art);
+    swapper.disabledSprite = TemplateArt::Find(atlas, "icon_" + art + "_off");
+    button.OnClick.AddListener([&swapper] { swapper.SwapSprite(); });
+    return swapper;
 }
 
 void PopupCard(SpriteAtlas& atlas, GameObject& root, Vector2 size)

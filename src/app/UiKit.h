@@ -24,6 +24,7 @@ namespace Quillaby
 {
 
 class AnimatedButton;
+class SpriteSwapper;
 
 // The pieces every screen and popup is built from, in the game's look: wide
 // and round buttons that pop when pressed, labels in the game's font, and the
@@ -53,6 +54,11 @@ AnimatedButton& RoundButton(SpriteAtlas& atlas, GameObject& parent, const std::s
 // A plain rectangle of `tint` that presses like the others (a counter's pill).
 AnimatedButton& PlainButton(GameObject& parent, const std::string& name, const RectLayout& layout,
                             Platform::Render::Color tint);
+
+// A round switch showing "icon_<art>" when on and "icon_<art>_off" when off;
+// a press swaps the picture.
+SpriteSwapper& Switch(SpriteAtlas& atlas, GameObject& parent, const std::string& name,
+                      const RectLayout& layout, const std::string& art);
 
 // Makes `root` a popup card of `size` (canvas units) in the middle of the
 // screen: the frame as its first child, a "Close" state that shrinks and fades

@@ -92,4 +92,16 @@ std::vector<std::string> Texts(const Gui::UiSystem& ui, const GameObject* root)
     return found;
 }
 
+std::vector<std::string> LabelTexts(const GameObject& root)
+{
+    std::vector<std::string> found;
+    for (const Gui::Label* label : root.GetComponentsInChildren<Gui::Label>())
+    {
+        if (label->IsActiveAndEnabled() && !label->Text().empty() &&
+            label->Opacity * label->Tint.A > 0.0f)
+            found.push_back(label->Text());
+    }
+    return found;
+}
+
 } // namespace Quillaby::UiProbe

@@ -46,6 +46,11 @@ Platform::GameObject* TopPopup(const Platform::Scene& scene);
 std::vector<std::string> Texts(const Platform::Gui::UiSystem& ui,
                                const Platform::GameObject* root = nullptr);
 
+// The texts of the active labels under `root`, in hierarchy order, read from
+// the objects themselves: safe in any stage of a frame, even right after
+// objects were destroyed (the layout pass may still hold them then).
+std::vector<std::string> LabelTexts(const Platform::GameObject& root);
+
 } // namespace UiProbe
 
 } // namespace Quillaby

@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,8 @@ constexpr const char* Usage = R"(Usage: quillaby [options]
   --screenshot FILE   run without a screen and write the frame to FILE (PNG)
   --frames N          frames to run before the screenshot (default 60)
   --seconds S         seconds of game time to run before the screenshot
+  --stats FILE        write start-up phases and frame timings to FILE
+                      (also QUILLABY_STATS=FILE)
   --check-levels      check every level file and the configuration, then exit
                       (exit code 1 when there is a problem)
   --demo              show the platform's demo scene instead of the game
@@ -39,6 +42,7 @@ struct Options
     std::optional<int> Level;
     std::optional<std::string> Scene;
     std::string Screenshot;
+    std::string Stats;
     int Frames = 60;
     bool Help = false;
     bool CheckLevels = false;
@@ -107,6 +111,8 @@ std::optional<std::string> ApplyOption(std::string_view name, std::string_view v
             return "--screenshot wants a file name";
         options.Screenshot = std::string(value);
     }
+    else if (name == "--stats")
+        options.Stats = std::string(value);
     else if (name == "--frames")
     {
         const auto frames = ParseNumber<int>(value);
@@ -130,7 +136,7 @@ std::optional<std::string> ApplyOption(std::string_view name, std::string_view v
 bool TakesValue(std::string_view name)
 {
     for (const std::string_view option :
-         {"--window", "--level", "--scene", "--screenshot", "--frames", "--seconds"})
+         {"--window", "--level", "--scene", "--screenshot", "--stats", "--frames", "--seconds"})
     {
         if (name == option)
             return true;
@@ -174,6 +180,8 @@ GameAppOptions AppOptions(const Options& options)
     // A screenshot run leaves the player's progress alone and plays no sound.
     app.PersistentPrefs = !screenshot;
     app.Silent = screenshot;
+    const char* statsVariable = std::getenv("QUILLABY_STATS");
+    app.StatsPath = !options.Stats.empty() ? options.Stats : statsVariable ? statsVariable : "";
     return app;
 }
 

@@ -7,7 +7,8 @@
 #include "game/BuyPowerupsPopup.h"
 #include "game/BuyPowerupsWidget.h"
 #include "game/GoalsWidget.h"
-#include "game/LevelColorOrder.h"
+#include "game/LevelGoalsPopup.h"
+#include "game/PausePopup.h"
 #include "game/PowerupButton.h"
 #include "game/ScoreWidget.h"
 #include "meta/CheckForFreeLives.h"
@@ -54,9 +55,8 @@ void GameScreen::Start()
     // run over an empty board.
     if (levelData.Width == 0)
         return;
-    // The level-goals popup opens here once the popups exist; until then the
-    // screen takes the level's colour order out of the store in its place.
-    TakeLevelColorOrder(GetServices().Get<Platform::IPrefs>());
+    OpenPopup<LevelGoalsPopup>(std::string(Popup::ResourceFolder) + LevelGoalsPopup::Name,
+                               [this](LevelGoalsPopup& popup) { popup.SetGoals(levelData); });
     EnableGameSystems();
     InitializeSystems();
 }
@@ -156,7 +156,14 @@ void GameScreen::OnGameRestarted()
 
 void GameScreen::OnSettingsButtonPressed()
 {
-    OpenPopup<Popup>("Popups/PausePopup");
+    if (AcceptsPlayControls())
+        OpenPopup<PausePopup>(std::string(Popup::ResourceFolder) + PausePopup::Name);
+}
+
+bool GameScreen::AcceptsPlayControls() const
+{
+    return !HasOpenPopups() && LoadingPopups() == 0 && !isPlayingEndGameSequence && !playerWon &&
+           !playerLost;
 }
 
 void GameScreen::PenalizePlayer()
@@ -167,9 +174,32 @@ void GameScreen::PenalizePlayer()
 
 void GameScreen::ExitGame()
 {
+    if (!AcceptsPlayControls())
+        return;
+    CloseTopCanvas();
     PenalizePlayer();
     if (auto* transition = GetComponent<ScreenTransition>())
         transition->PerformTransition();
+}
+
+void GameScreen::OpenTopCanvas()
+{
+    if (topCanvas)
+        topCanvas->SetActive(true);
+}
+
+void GameScreen::CloseTopCanvas()
+{
+    if (topCanvas)
+        topCanvas->SetActive(false);
+}
+
+void GameScreen::SetPowerupOverlay(Platform::GameObject* canvas, Platform::Gui::Image* image,
+                                   Platform::Gui::Label* text)
+{
+    powerupCanvas = canvas;
+    powerupImage = image;
+    powerupText = text;
 }
 
 } // namespace Quillaby

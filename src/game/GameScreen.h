@@ -3,15 +3,24 @@
 #include "core/GameConfiguration.h"
 #include "core/IRestartable.h"
 #include "core/LevelData.h"
-#include "core/PowerupType.h"
+#include "platform/time/SmallFunction.h"
 #include "platform/time/StepHandle.h"
 #include "systems/IGameScreen.h"
 #include "ui/BaseScreen.h"
 
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
+
+namespace Quillaby::Platform
+{
+class GameObject;
+namespace Gui
+{
+class Image;
+class Label;
+} // namespace Gui
+} // namespace Quillaby::Platform
 
 namespace Quillaby
 {
@@ -22,6 +31,7 @@ class GameState;
 class GoalsWidget;
 class ScoreWidget;
 class TilePools;
+class WinPopup;
 
 // The screen of the game scene, on the object named "GameScreen": starts the
 // level on its first frame, switches the board's systems on and off, and
@@ -51,6 +61,34 @@ public:
     // After buying extra moves.
     void ContinueGame();
 
+    // The popups the play opens (see the table of popup names).
+    void OpenWinPopup();
+    // The lose popup opens LosePopupDelay seconds later.
+    void OpenLosePopup();
+    void OpenOutOfMovesPopup();
+    void OpenEndGameAwardPopup();
+    void OpenCoinsPopup();
+
+    // The end-game award: the moves left become line boosters on random colour
+    // tiles, then every booster on the board detonates, one settle at a time.
+    void BeginEndGameAwardSequence();
+    // Arms the first booster in board order, or ends the sequence when none is
+    // left. Called once the placing is done and then by the win check.
+    void AdvanceEndGameSequence() override;
+    // A tap during the award: the boosters still to come are placed at once and
+    // the detonations follow without their pauses; the same cells and kinds are
+    // drawn as without it.
+    void SkipEndGameAwardWaits();
+
+    // The overlay while a powerup waits for its target.
+    void EnablePowerupOverlay();
+    void SetPowerupText(std::string text);
+    void DisablePowerupOverlay() override;
+
+    // The pause button, the exit and the powerup bar act only while the level
+    // is played: no popup open or loading, no award, no verdict waiting for its popup.
+    bool AcceptsPlayControls() const;
+
     void RestartGame();
     void OnGameRestarted() override;
     // The pause button: opens "Popups/PausePopup".
@@ -59,26 +97,19 @@ public:
     void PenalizePlayer();
     // The exit control: a life taken, then the scene change set on this object.
     void ExitGame();
+    // The overlay above the popups while the out-of-moves popup is open.
+    void OpenTopCanvas();
+    void CloseTopCanvas();
 
     const GameConfiguration* GetGameConfig() const override { return GameConfig; }
     const Quillaby::LevelData& GetLevelData() const override { return levelData; }
     GameState* GetGameState() const override { return gameState.get(); }
     bool HasOpenPopups() const override { return BaseScreen::HasOpenPopups(); }
     bool IsPlayingEndGameSequence() const override { return isPlayingEndGameSequence; }
-    // The dimming overlay and its hint while a powerup waits for its target.
-    void EnablePowerupOverlay() { powerupOverlayShown = true; }
-    void SetPowerupText(std::string text) { powerupText = std::move(text); }
-    void DisablePowerupOverlay() override { powerupOverlayShown = false; }
-    bool IsPowerupOverlayShown() const { return powerupOverlayShown; }
     // A bar button with none owned: the purchase popup for its powerup.
     void OpenBuyPowerupsPopup(PowerupButton& button);
-    const std::string& PowerupText() const { return powerupText; }
     bool PlayerWon() const { return playerWon; }
     bool PlayerLost() const { return playerLost; }
-    // Every popup the verdict asked for, in order, once its delay was over
-    // ("Popups/WinPopup", "Popups/OutOfMovesPopup", "Popups/EndGameAwardPopup");
-    // stands in for opening them until the popups exist.
-    const std::vector<std::string>& DuePopups() const { return duePopups; }
     GoalsWidget* GetGoalsWidget() const { return goalsWidget; }
     ScoreWidget* GetScoreWidget() const { return scoreWidget; }
 
@@ -87,9 +118,14 @@ public:
     void SetScoreWidget(ScoreWidget* widget) { scoreWidget = widget; }
     void SetBuyPowerupsWidget(BuyPowerupsWidget* widget) { buyPowerupsWidget = widget; }
     BuyPowerupsWidget* GetBuyPowerupsWidget() const { return buyPowerupsWidget; }
+    // The scene's overlays, wired by the controls builder.
+    void SetTopCanvas(Platform::GameObject* canvas) { topCanvas = canvas; }
+    void SetPowerupOverlay(Platform::GameObject* canvas, Platform::Gui::Image* image,
+                           Platform::Gui::Label* text);
 
 protected:
     void Start() override;
+    void Update(float deltaTime) override;
     void OnDestroy() override;
 
 private:
@@ -101,22 +137,33 @@ private:
     void StopOldPlay();
     // RestartGame's steps after the board rebuild (score, moves, flags, goals).
     void RestartPlay();
-    // Stands in for a popup's timed step: records it as due after `delay` seconds.
-    void RecordPopupAfter(float delay, std::string popup);
+    // A timed step of this play: a restart cancels it.
+    Platform::StepHandle AfterDelay(float delay, Platform::SmallFunction<void()> action);
+    void OnWinPopupOpened(WinPopup& popup);
+    // One awarded booster, then the wait for the next (or the detonations).
+    void PlaceAwardBooster();
+    bool PlaceBoosterOnRandomTile();
+    // Sets the moves left to `moves`.
+    void SetRemainingMoves(int moves);
     void LockBoardInput(bool locked);
 
     GoalsWidget* goalsWidget = nullptr;
     ScoreWidget* scoreWidget = nullptr;
     BuyPowerupsWidget* buyPowerupsWidget = nullptr;
+    Platform::GameObject* topCanvas = nullptr;
+    Platform::GameObject* powerupCanvas = nullptr;
+    Platform::Gui::Image* powerupImage = nullptr;
+    Platform::Gui::Label* powerupText = nullptr;
     Quillaby::LevelData levelData;
     std::shared_ptr<GameState> gameState;
     bool isPlayingEndGameSequence = false;
     bool playerWon = false;
     bool playerLost = false;
-    std::vector<std::string> duePopups;
-    bool powerupOverlayShown = false;
-    std::string powerupText;
     std::vector<Platform::StepHandle> popupSteps;
+    // Below 0 until the placing reads the moves left.
+    int movesToAward = 0;
+    Platform::StepHandle awardStep;
+    bool skippingAwardWaits = false;
 };
 
 } // namespace Quillaby

@@ -99,23 +99,30 @@ void GameScreen::OnPlayerLost()
 
 void GameScreen::OpenWinPopupAsync()
 {
-    RecordPopupAfter(Constants::WinPopupDelay, "Popups/WinPopup");
+    AfterDelay(Constants::WinPopupDelay, [this] { OpenWinPopup(); });
 }
 
 void GameScreen::OpenOutOfMovesPopupAsync()
 {
-    RecordPopupAfter(Constants::OutOfMovesPopupDelay, "Popups/OutOfMovesPopup");
+    AfterDelay(Constants::OutOfMovesPopupDelay, [this] { OpenOutOfMovesPopup(); });
 }
 
 void GameScreen::OpenEndGameAwardPopupAsync()
 {
-    RecordPopupAfter(Constants::EndGameAwardPopupDelay, "Popups/EndGameAwardPopup");
+    AfterDelay(Constants::EndGameAwardPopupDelay,
+               [this]
+               {
+                   OpenEndGameAwardPopup();
+                   BeginEndGameAwardSequence();
+               });
 }
 
-void GameScreen::RecordPopupAfter(float delay, std::string popup)
+Platform::StepHandle GameScreen::AfterDelay(float delay, Platform::SmallFunction<void()> action)
 {
-    popupSteps.push_back(GetServices().Get<Platform::Scheduler>().WaitSeconds(
-        GetGameObject(), delay, [this, popup = std::move(popup)] { duePopups.push_back(popup); }));
+    const Platform::StepHandle step = GetServices().Get<Platform::Scheduler>().WaitSeconds(
+        GetGameObject(), delay, std::move(action));
+    popupSteps.push_back(step);
+    return step;
 }
 
 void GameScreen::ContinueGame()
@@ -145,6 +152,11 @@ void GameScreen::StopOldPlay()
     for (const Platform::StepHandle step : popupSteps)
         scheduler.Cancel(step);
     popupSteps.clear();
+    CancelLoadingPopups();
+    // The award's placing step is gone with the others, so nothing would end it.
+    isPlayingEndGameSequence = false;
+    skippingAwardWaits = false;
+    movesToAward = 0;
     World& world = GetServices().Get<World>();
     world.GetSystem<AnimateGravitySystem>().OnGameRestarted();
     world.GetSystem<BoosterResolutionSystem>().OnGameRestarted();

@@ -27,9 +27,14 @@ std::vector<ColorTileType> TakeLevelColorOrder(Platform::IPrefs& prefs)
     }
     // A damaged count is cleared up to a bound, never looped over in full.
     constexpr int mostPositions = 64;
-    prefs.DeleteKey(TilePools::NumAvailableColorsKey);
-    for (int i = 0; i < std::clamp(count, colors, mostPositions); ++i)
-        prefs.DeleteKey(TilePools::AvailableColorKey(i));
+    const int positions = std::clamp(count, colors, mostPositions);
+    prefs.Batch(
+        [positions](Platform::IPrefs& store)
+        {
+            store.DeleteKey(TilePools::NumAvailableColorsKey);
+            for (int i = 0; i < positions; ++i)
+                store.DeleteKey(TilePools::AvailableColorKey(i));
+        });
     return order;
 }
 

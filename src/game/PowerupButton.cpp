@@ -53,7 +53,7 @@ void PowerupButton::Initialize(GameScreen& screen, const Platform::Render::Sprit
 
 void PowerupButton::OnButtonPressed()
 {
-    if (!isAvailable || !gameScreen ||
+    if (!isAvailable || !gameScreen || !gameScreen->AcceptsPlayControls() ||
         !PowerupResolutionSystem::MayStartPowerup(GetServices().Get<Platform::Ecs::World>(),
                                                   GetScene()))
         return;

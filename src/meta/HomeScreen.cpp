@@ -2,7 +2,7 @@
 
 #include "platform/prefs/IPrefs.h"
 #include "platform/scene/Services.h"
-#include "sound/SoundPlayer.h"
+#include "sound/SoundSwitches.h"
 #include "sound/SoundSystem.h"
 #include "ui/SpriteSwapper.h"
 
@@ -13,14 +13,6 @@ namespace Quillaby
 
 namespace
 {
-
-// Flips a stored switch; answers whether it is now on.
-bool Flip(Platform::IPrefs& prefs, std::string_view key)
-{
-    const int was = prefs.GetInt(key);
-    prefs.SetInt(key, 1 - was);
-    return was == 0;
-}
 
 void Show(SpriteSwapper* swapper, const Platform::IPrefs& prefs, std::string_view key)
 {
@@ -43,14 +35,12 @@ void HomeScreen::OnSettingsButtonPressed()
 
 void HomeScreen::OnMusicButtonPressed()
 {
-    SoundPlayer::SetMusicEnabled(
-        Flip(GetServices().Get<Platform::IPrefs>(), SoundSystem::MusicEnabledKey));
+    SoundSwitches::ToggleMusic(GetServices().Get<Platform::IPrefs>());
 }
 
 void HomeScreen::OnSoundButtonPressed()
 {
-    SoundPlayer::SetSoundEnabled(
-        Flip(GetServices().Get<Platform::IPrefs>(), SoundSystem::SoundEnabledKey));
+    SoundSwitches::ToggleSound(GetServices().Get<Platform::IPrefs>());
 }
 
 void HomeScreen::UpdateButtons()

@@ -84,14 +84,17 @@ std::vector<int> TilePools::StoreShuffledColors(const LevelData& levelData)
 {
     std::vector<ColorTileType> colors = levelData.AvailableColors;
     ListShuffle::Shuffle(colors);
-    Platform::IPrefs& prefs = GetServices().Get<Platform::IPrefs>();
-    prefs.SetInt(NumAvailableColorsKey, int(colors.size()));
     std::vector<int> order;
-    for (std::size_t i = 0; i < colors.size(); ++i)
-    {
-        order.push_back(int(colors[i]));
-        prefs.SetInt(AvailableColorKey(int(i)), order.back());
-    }
+    GetServices().Get<Platform::IPrefs>().Batch(
+        [&colors, &order](Platform::IPrefs& prefs)
+        {
+            prefs.SetInt(NumAvailableColorsKey, int(colors.size()));
+            for (std::size_t i = 0; i < colors.size(); ++i)
+            {
+                order.push_back(int(colors[i]));
+                prefs.SetInt(AvailableColorKey(int(i)), order.back());
+            }
+        });
     return order;
 }
 

@@ -1,27 +1,15 @@
 #pragma once
 
 #include "platform/audio/AudioBank.h"
-
-#include <array>
-#include <string_view>
+#include "sound/Music.h"
+#include "sound/SoundEffect.h"
 
 namespace Quillaby
 {
 
-// Every effect name the game code plays or stops, plus "ButtonClick" for
-// buttons in the scene assets.
-inline constexpr std::array<std::string_view, 15> SoundEffectNames = {
-    "Connect",         "TileMatch",      "Ice",         "Jelly",
-    "Stone",           "Wood",           "TileFalling", "Collectable",
-    "Booster",         "BuyCoinsButton", "ReachedGoal", "StarProgressBar",
-    "AwardBoosterPop", "Rain",           "ButtonClick",
-};
-
-// The looping background track.
-inline constexpr std::string_view MusicClipName = "Music";
-
-// Synthesises every effect and the music into the bank (about 0.15 s of work
-// in an optimised build); called once at start-up.
+// Declares every effect and the music in the bank, with their lengths and
+// recipes; the samples are made when the bank is asked to make them
+// (AudioBank::SynthesiseInBackground or SynthesiseNow), never in a silent run.
 void RegisterSoundClips(Platform::Audio::AudioBank& bank);
 
 } // namespace Quillaby

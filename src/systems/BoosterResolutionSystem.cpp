@@ -55,6 +55,7 @@ void BoosterResolutionSystem::OnGameRestarted()
 {
     chainingBoosters = false;
     selectedBooster = Entity::Null();
+    SkipGravityDelay = false;
     applyingGravity = false;
     gravityAccTime = 0.0f;
 }
@@ -81,7 +82,7 @@ void BoosterResolutionSystem::ChainSelectedBooster()
 void BoosterResolutionSystem::CountDownToGravity()
 {
     gravityAccTime += scene.GetServices().Get<Platform::Time>().DeltaTime();
-    if (gravityAccTime < GameplayConstants::GravityAfterBoosterDelay)
+    if (gravityAccTime < GameplayConstants::GravityAfterBoosterDelay && !SkipGravityDelay)
         return;
     applyingGravity = false;
     gravityAccTime = 0.0f;

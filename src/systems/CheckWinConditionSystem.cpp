@@ -27,19 +27,23 @@ void CheckWinConditionSystem::Initialize()
 void CheckWinConditionSystem::OnUpdate()
 {
     const auto& moves = World().GetSystem<UpdateRemainingMovesUiSystem>();
-    // The award sequence (a later part of the game) takes these settles; until
-    // it exists nothing sets IsPlayingEndGameSequence.
+    bool advanceAward = false;
     query.ForEach<GravityFinishedEvent>(
-        [this, &moves](Platform::Ecs::Entity entity, const GravityFinishedEvent&)
+        [this, &moves, &advanceAward](Platform::Ecs::Entity entity, const GravityFinishedEvent&)
         {
             PostUpdateCommands().DestroyEntity(entity);
-            if (!gameScreen || gameScreen->IsPlayingEndGameSequence())
+            if (!gameScreen)
                 return;
-            if (goalsWidget && goalsWidget->HasPlayerWon())
+            if (gameScreen->IsPlayingEndGameSequence())
+                advanceAward = true;
+            else if (goalsWidget && goalsWidget->HasPlayerWon())
                 gameScreen->OnPlayerWon();
             else if (moves.NumRemainingMoves() == 0)
                 gameScreen->OnPlayerLost();
         });
+    // Once a frame, however many settles it saw.
+    if (advanceAward)
+        gameScreen->AdvanceEndGameSequence();
 }
 
 } // namespace Quillaby

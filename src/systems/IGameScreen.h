@@ -30,6 +30,8 @@ public:
     // Each runs once per play.
     virtual void OnPlayerWon() = 0;
     virtual void OnPlayerLost() = 0;
+    // The board settled during the end-game award: its next detonation.
+    virtual void AdvanceEndGameSequence() = 0;
 };
 
 } // namespace Quillaby

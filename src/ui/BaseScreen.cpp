@@ -80,11 +80,27 @@ void BaseScreen::BeginOpen(const std::string& popupName, std::function<void(Popu
             onOpened(*popup);
         CurrentPopups.push_back(copy.Ref());
     };
-    GetServices()
-        .Get<Platform::Scheduler>()
-        .Start(GetGameObject())
-        .WaitUntil([request] { return request.IsDone(); })
-        .Then(std::move(show));
+    auto& scheduler = GetServices().Get<Platform::Scheduler>();
+    std::erase_if(loadingSteps,
+                  [&scheduler](Platform::StepHandle step) { return !scheduler.IsRunning(step); });
+    loadingSteps.push_back(scheduler.Start(GetGameObject())
+                               .WaitUntil([request] { return request.IsDone(); })
+                               .Then(std::move(show))
+                               .Handle());
+}
+
+void BaseScreen::CancelLoadingPopups()
+{
+    auto& scheduler = GetServices().Get<Platform::Scheduler>();
+    for (const Platform::StepHandle step : loadingSteps)
+    {
+        if (scheduler.IsRunning(step))
+        {
+            scheduler.Cancel(step);
+            --loading;
+        }
+    }
+    loadingSteps.clear();
 }
 
 Popup* BaseScreen::TopPopup() const

@@ -2,6 +2,7 @@
 
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/ObjectRef.h"
+#include "platform/time/StepHandle.h"
 #include "ui/Popup.h"
 
 #include <functional>
@@ -57,6 +58,8 @@ public:
     Popup* TopPopup() const;
     // Popups whose resource is still loading.
     int LoadingPopups() const { return loading; }
+    // Drops the opens still loading: none of them will show (a restart's old play).
+    void CancelLoadingPopups();
 
 protected:
     // Subclasses call it first from their own Start.
@@ -69,6 +72,7 @@ private:
     void RemoveEntry(std::size_t index);
 
     int loading = 0;
+    std::vector<Platform::StepHandle> loadingSteps;
 };
 
 } // namespace Quillaby

@@ -20,6 +20,11 @@ void Popup::Start()
     OnOpen.Invoke();
 }
 
+void Popup::CloseAfter(float seconds)
+{
+    GetServices().Get<Platform::Scheduler>().Invoke(GetGameObject(), seconds, [this] { Close(); });
+}
+
 void Popup::Close()
 {
     if (closing)

@@ -32,6 +32,8 @@ public:
     // A second close while the first one plays does nothing.
     void Close();
     bool IsClosing() const { return closing; }
+    // Closes the popup `seconds` of game time from now (a popup that goes by itself).
+    void CloseAfter(float seconds);
 
     // The name the popup's class is registered under, for tools and tests.
     virtual const char* ClassName() const = 0;

@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include "app/HeadlessGame.h"
 #include "app/Templates.h"
 #include "core/GameConfiguration.h"
 #include "core/ProgressKeys.h"
@@ -69,8 +70,8 @@ TEST(GameApp, BootsWithEveryPlatformServiceAndTheGameSystemsSwitchedOff)
 
     const auto* bank = services.Find<Platform::Audio::AudioBank>();
     ASSERT_NE(bank, nullptr);
-    for (const std::string_view name : SoundEffectNames)
-        EXPECT_NE(bank->Find(name), nullptr) << name;
+    for (const SoundEffect& effect : SoundEffects)
+        EXPECT_NE(bank->Find(effect.Name), nullptr) << effect.Name;
     EXPECT_NE(bank->Find(MusicClipName), nullptr);
 
     EXPECT_FALSE(app->GetWorld().GetSystem<LevelCreationSystem>().Enabled);
@@ -111,6 +112,17 @@ TEST(GameApp, ABrokenConfigurationIsReportedNotPlayed)
     std::string error;
     EXPECT_EQ(GameApp::Boot(options, error), nullptr);
     EXPECT_NE(error.find("config/game.json"), std::string::npos) << error;
+}
+
+// A configuration that cannot be had (a wrong path, no assets beside the
+// program) is a boot error to report, never an exception out of the tools.
+TEST(HeadlessGame, AConfigurationThatCannotBeReadIsABootError)
+{
+    HeadlessGame::Options options;
+    options.Configuration = "/nonexistent/quillaby/game.json";
+    const HeadlessGame game(options);
+    EXPECT_FALSE(game.Booted());
+    EXPECT_NE(game.BootError().find("game.json"), std::string::npos) << game.BootError();
 }
 
 } // namespace

@@ -171,6 +171,8 @@ TEST_F(GameSceneTest, SelectionLineSpansTwoCentresAtTheInputsScale)
     const auto* backend =
         dynamic_cast<Platform::Render::NullRenderBackend*>(&game.App().GetRenderer().Backend());
     ASSERT_NE(backend, nullptr);
+    // A game that never draws places no pixels; the first drawn frame would.
+    game.App().GetRenderer().Atlas().Prepare();
     const auto& pixels = backend->TexturePixels(sprite->Texture);
     const auto& rect = sprite->Source;
     const float pixelsPerUnit = float(rect.Height) / sprite->Size.Y;

@@ -152,8 +152,8 @@ TEST_F(GameScreenVerdictTest, ContinuingGivesTheExtraMovesAndKeepsTheScore)
     game.World().CreateEntity(GravityFinishedEvent{});
     game.StepSeconds(0.55f);
     EXPECT_TRUE(game.Screen().PlayerLost());
-    EXPECT_EQ(game.Screen().DuePopups(),
-              (std::vector<std::string>{"Popups/OutOfMovesPopup", "Popups/OutOfMovesPopup"}));
+    EXPECT_EQ(game.OpenedPopupNames(),
+              (std::vector<std::string>{"LevelGoalsPopup", "OutOfMovesPopup", "OutOfMovesPopup"}));
 }
 
 // The last move's cascade collects the last cake: the collectible is counted
@@ -190,7 +190,7 @@ TEST(GameScreenLastMoveTest, CollectingTheLastCakeWithTheLastMoveWinsOnly)
     EXPECT_EQ(settles, 1) << "one cascade, one settle";
     EXPECT_TRUE(game.Screen().PlayerWon());
     EXPECT_FALSE(game.Screen().PlayerLost());
-    EXPECT_EQ(game.Screen().DuePopups(), (std::vector<std::string>{"Popups/WinPopup"}));
+    EXPECT_EQ(game.OpenedPopupNames(), (std::vector<std::string>{"LevelGoalsPopup", "WinPopup"}));
 }
 
 // Two chains: Color1 along the top row, Color4 along the middle one, which
@@ -243,6 +243,8 @@ TEST_P(AfterVerdictTest, TheBoardTakesNoChainUntilTheGameGoesOn)
     EXPECT_EQ(moves.NumRemainingMoves(), movesAtVerdict);
     EXPECT_EQ(game.Board().TileEntities[5], middle) << "the chain cleared its tiles";
 
+    // The way on is the verdict popup's button, and the popup goes with it.
+    game.CloseAllPopups();
     (game.Screen().*c.GoOn)();
     game.StepFrames(1);
     game.DragAcross({{0, 1}, {1, 1}, {2, 1}});

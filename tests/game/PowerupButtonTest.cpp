@@ -82,6 +82,16 @@ protected:
         return active;
     }
 
+    // The dimming overlay with the hint, as drawn above the board.
+    bool OverlayShown() { return game.Scene().Find("PowerupCanvas")->ActiveSelf(); }
+    std::string Hint()
+    {
+        return game.Scene()
+            .Find("PowerupCanvas/Hint")
+            ->GetComponent<Platform::Gui::Label>()
+            ->Text();
+    }
+
     GameFixture game;
 };
 
@@ -119,8 +129,8 @@ TEST_F(PowerupButtonTest, APressWithOneOwnedSpendsItStartsThePowerupAndShowsItsH
         EXPECT_EQ(button.ButtonImage->Sprite, button.MoreSprite);
         EXPECT_FALSE(button.AmountText->GetGameObject().ActiveSelf());
         EXPECT_EQ(Active(), std::vector<PowerupType>{type});
-        EXPECT_TRUE(game.Screen().IsPowerupOverlayShown());
-        EXPECT_EQ(game.Screen().PowerupText(), hints[std::size_t(type)]);
+        EXPECT_TRUE(OverlayShown());
+        EXPECT_EQ(Hint(), hints[std::size_t(type)]);
     }
 }
 
@@ -140,7 +150,7 @@ TEST_F(PowerupButtonTest, APressWithNoneOwnedOpensThePurchasePopupAndStartsNothi
     EXPECT_EQ(popup->powerupPriceText->Text(), std::to_string(Config().BombPowerupPrice));
     EXPECT_TRUE(Active().empty());
     EXPECT_TRUE(game.World().Query<ResolveBombPowerupEvent>().IsEmpty());
-    EXPECT_FALSE(game.Screen().IsPowerupOverlayShown());
+    EXPECT_FALSE(OverlayShown());
     EXPECT_TRUE(game.System<PlayerInputSystem>().IsInputLocked());
 
     game.Press("Close");
@@ -215,6 +225,8 @@ TEST_F(PowerupButtonTest, APressOnlyActsOnABoardAtRest)
          }},
         {"another powerup waits", TopRowBoard(),
          [](GameFixture& game) { game.PressPowerup(PowerupType::Crusher); }},
+        {"a popup is loading", TopRowBoard(),
+         [](GameFixture& game) { game.Screen().OnSettingsButtonPressed(); }},
         {"a popup is open", TopRowBoard(),
          [](GameFixture& game)
          { game.Screen().CurrentPopups.push_back(game.Screen().GetGameObject().Ref()); }},
@@ -225,12 +237,14 @@ TEST_F(PowerupButtonTest, APressOnlyActsOnABoardAtRest)
         Start({AllTypes, AllTypes + 4}, 1, moment.Rows);
         moment.Reach(game);
         const std::vector<PowerupType> before = Active();
+        const std::string hint = Hint();
 
         ASSERT_TRUE(game.PressPowerup(PowerupType::Bomb));
 
         EXPECT_EQ(Owned(PowerupType::Bomb), 1);
         EXPECT_EQ(Active(), before);
-        EXPECT_TRUE(game.Screen().DuePopups().empty());
+        EXPECT_EQ(Hint(), hint);
+        EXPECT_EQ(OpenPurchase(), nullptr);
     }
 }
 
@@ -244,7 +258,7 @@ TEST_F(PowerupButtonTest, ARestartDropsTheWaitingPowerupAndGivesTheBoardBack)
 
     EXPECT_TRUE(Active().empty());
     EXPECT_FALSE(game.System<PlayerInputSystem>().IsInputLocked());
-    EXPECT_FALSE(game.Screen().IsPowerupOverlayShown());
+    EXPECT_FALSE(OverlayShown());
     EXPECT_EQ(Owned(PowerupType::ColorBomb), 0) << "a powerup is paid for on the press";
     game.DragAcross({{0, 0}, {1, 0}, {2, 0}});
     EXPECT_EQ(game.System<UpdateRemainingMovesUiSystem>().NumRemainingMoves(), 29);

@@ -39,7 +39,11 @@ double Rms(const AudioClip& clip)
 class SoundClipsTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { RegisterSoundClips(bank); }
+    static void SetUpTestSuite()
+    {
+        RegisterSoundClips(bank);
+        bank.SynthesiseNow();
+    }
 
     static AudioBank bank;
 };
@@ -48,8 +52,9 @@ AudioBank SoundClipsTest::bank;
 
 TEST_F(SoundClipsTest, EveryEffectIsShortAudibleAndFreeOfClicks)
 {
-    for (std::string_view name : SoundEffectNames)
+    for (const SoundEffect& effect : SoundEffects)
     {
+        const std::string_view name = effect.Name;
         SCOPED_TRACE(std::string(name));
         const AudioClip* clip = bank.Find(name);
         ASSERT_NE(clip, nullptr);
@@ -75,9 +80,11 @@ TEST_F(SoundClipsTest, MusicLoopsSeamlesslyForHalfAMinute)
 
 TEST_F(SoundClipsTest, EveryNameSoundsDifferent)
 {
-    for (std::string_view a : SoundEffectNames)
-        for (std::string_view b : SoundEffectNames)
+    for (const SoundEffect& first : SoundEffects)
+        for (const SoundEffect& second : SoundEffects)
         {
+            const std::string_view a = first.Name;
+            const std::string_view b = second.Name;
             if (a < b)
             {
                 EXPECT_NE(bank.Find(a)->Samples, bank.Find(b)->Samples) << a << " and " << b;
@@ -92,7 +99,25 @@ TEST_F(SoundClipsTest, RegisteringTwiceKeepsTheFirstClips)
     RegisterSoundClips(bank);
     EXPECT_EQ(bank.Size(), size);
     EXPECT_EQ(bank.Find("Connect"), connect);
-    EXPECT_EQ(size, SoundEffectNames.size() + 1);
+    EXPECT_EQ(size, SoundEffects.size() + 1);
+}
+
+// A silent run never makes the samples, yet sound players return to their
+// pool after the clip's length: the declared length must be the made one.
+TEST_F(SoundClipsTest, ADeclaredClipHasItsMadeLengthBeforeItHasSamples)
+{
+    AudioBank declared;
+    RegisterSoundClips(declared);
+    ASSERT_EQ(declared.Size(), bank.Size());
+    for (const std::string& name : bank.Names())
+    {
+        SCOPED_TRACE(name);
+        const AudioClip* waiting = declared.Find(name);
+        ASSERT_NE(waiting, nullptr);
+        EXPECT_FALSE(waiting->HasSamples());
+        EXPECT_FLOAT_EQ(waiting->Length(), bank.Find(name)->Length());
+        EXPECT_GT(waiting->Length(), 0.0f);
+    }
 }
 
 } // namespace

@@ -154,9 +154,11 @@ public:
         Rebuilt("after level creation");
     }
 
-    // The level's first board again, as the game screen's restart makes it.
+    // The level's first board again, as the game screen's restart makes it;
+    // the popup the player restarted from goes with it.
     void Restart()
     {
+        game.CloseAllPopups();
         game.Screen().RestartGame();
         Rebuilt("after a restart");
     }
@@ -580,14 +582,15 @@ TEST_F(RestartDuringACascade, TheTableCoversTheWholeCascade)
     game.ClearSounds();
     play.Release(BoosterChain);
     int frames = 0;
-    while (frames < CascadeFrames && game.Screen().DuePopups().empty())
+    game.ClearOpenedPopups();
+    while (frames < CascadeFrames && game.OpenedPopupNames().empty())
     {
         game.StepFrames(1);
         ++frames;
     }
     const auto sounds = game.SoundNames();
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "Booster"), 2);
-    EXPECT_EQ(game.Screen().DuePopups(), (std::vector<std::string>{"Popups/OutOfMovesPopup"}));
+    EXPECT_EQ(game.OpenedPopupNames(), (std::vector<std::string>{"OutOfMovesPopup"}));
     EXPECT_LT(frames + 2, CascadeFrames);
 }
 
@@ -601,7 +604,7 @@ TEST_P(RestartDuringACascade, LeavesNothingOfTheOldPlayRunning)
     const std::vector<std::string> first = BoardPicture(game);
     play.Release(BoosterChain);
     game.StepFrames(frames);
-    const std::size_t dueBefore = game.Screen().DuePopups().size();
+    const std::size_t dueBefore = game.OpenedPopupNames().size();
     const int passes = game.System<GravitySystem>().PassCount();
 
     play.Restart();
@@ -613,7 +616,7 @@ TEST_P(RestartDuringACascade, LeavesNothingOfTheOldPlayRunning)
     EXPECT_TRUE(input.PendingBoosterTiles.empty());
     EXPECT_FALSE(game.System<BoosterResolutionSystem>().IsApplyingGravity());
     EXPECT_FALSE(game.Screen().PlayerLost());
-    EXPECT_EQ(game.Screen().DuePopups().size(), dueBefore) << "a popup of the old play";
+    EXPECT_EQ(game.OpenedPopupNames().size(), dueBefore) << "a popup of the old play";
     EXPECT_EQ(game.System<GravitySystem>().PassCount(), passes) << "gravity of the old play";
     EXPECT_EQ(game.System<UpdateRemainingMovesUiSystem>().NumRemainingMoves(), level.Moves);
     EXPECT_EQ(game.System<UpdateScoreSystem>().Score(), 0);
@@ -622,7 +625,7 @@ TEST_P(RestartDuringACascade, LeavesNothingOfTheOldPlayRunning)
     play.Release(BoosterChain);
     ASSERT_TRUE(game.Settle());
     EXPECT_TRUE(game.Screen().PlayerLost());
-    EXPECT_EQ(game.Screen().DuePopups().size(), dueBefore + 1);
+    EXPECT_EQ(game.OpenedPopupNames().size(), dueBefore + 1);
     EXPECT_EQ(game.System<UpdateRemainingMovesUiSystem>().NumRemainingMoves(), 0);
 }
 

@@ -32,7 +32,7 @@ protected:
 };
 
 // One move of three Color1 tiles, then the verdict, and its popup half a second
-// later.
+// later (the award popup first, when the award plays, and the win popup after it).
 TEST_P(CheckWinConditionSystemTest, TheSettledBoardDecides)
 {
     const VerdictCase& c = GetParam();
@@ -47,34 +47,35 @@ TEST_P(CheckWinConditionSystemTest, TheSettledBoardDecides)
     if (c.Won || c.Lost)
     {
         game.StepSeconds(0.45f);
-        EXPECT_TRUE(screen.DuePopups().empty()) << "no popup before its delay";
+        EXPECT_EQ(game.OpenedPopupNames(), std::vector<std::string>{"LevelGoalsPopup"})
+            << "no popup before its delay";
     }
     ASSERT_TRUE(game.Settle());
 
     EXPECT_EQ(screen.PlayerWon(), c.Won);
     EXPECT_EQ(screen.PlayerLost(), c.Lost);
-    EXPECT_EQ(screen.DuePopups(), c.Popups);
+    std::vector<std::string> popups{"LevelGoalsPopup"};
+    popups.insert(popups.end(), c.Popups.begin(), c.Popups.end());
+    EXPECT_EQ(game.OpenedPopupNames(), popups);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Verdicts, CheckWinConditionSystemTest,
     testing::Values(
+        VerdictCase{"GoalsMetWithMovesLeft", 5, ThreeColor1, false, true, false, {"WinPopup"}},
         VerdictCase{
-            "GoalsMetWithMovesLeft", 5, ThreeColor1, false, true, false, {"Popups/WinPopup"}},
-        VerdictCase{
-            "GoalsMetOnTheLastMoveIsAWin", 1, ThreeColor1, false, true, false, {"Popups/WinPopup"}},
-        VerdictCase{
-            "NoGoalsIsAWinAtTheFirstSettle", 5, "", false, true, false, {"Popups/WinPopup"}},
-        VerdictCase{
-            "AwardWithMovesLeft", 5, ThreeColor1, true, true, false, {"Popups/EndGameAwardPopup"}},
+            "GoalsMetOnTheLastMoveIsAWin", 1, ThreeColor1, false, true, false, {"WinPopup"}},
+        VerdictCase{"NoGoalsIsAWinAtTheFirstSettle", 5, "", false, true, false, {"WinPopup"}},
+        VerdictCase{"AwardWithMovesLeft", 5, ThreeColor1, true, true, false,
+                    (std::vector<std::string>{"EndGameAwardPopup", "WinPopup"})},
         VerdictCase{"AwardWithoutMovesLeftOpensTheWinPopup",
                     1,
                     ThreeColor1,
                     true,
                     true,
                     false,
-                    {"Popups/WinPopup"}},
-        VerdictCase{"OutOfMoves", 1, Unreachable, false, false, true, {"Popups/OutOfMovesPopup"}},
+                    {"WinPopup"}},
+        VerdictCase{"OutOfMoves", 1, Unreachable, false, false, true, {"OutOfMovesPopup"}},
         VerdictCase{"MovesLeftAndGoalsOpen", 2, Unreachable, false, false, false, {}}),
     [](const testing::TestParamInfo<VerdictCase>& info) { return info.param.Name; });
 

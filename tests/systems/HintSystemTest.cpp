@@ -37,6 +37,9 @@ TEST(HintSystemTest, AfterFiveSecondsAtRestTheGreedyChainPulsesUntilATouch)
     GameFixture game;
     game.StartLevel(OneChain);
     ASSERT_TRUE(game.Settle());
+    // The rest counts from the last touch; the level-goals popup's close has
+    // already been at rest for a moment.
+    game.DragAcross({{1, 1}});
     const auto& hint = game.System<HintSystem>();
     const float rest = ScaleOf(game, 0);
 

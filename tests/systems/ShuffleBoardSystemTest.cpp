@@ -62,7 +62,10 @@ Platform::GameObject& Notice(GameFixture& game)
 
 TEST(ShuffleBoardSystemTest, ADeadOpeningIsShuffledUnderTheNoticeIntoAChainOfTheSameTiles)
 {
-    GameFixture game;
+    // The board as built, while the level-goals popup still shows.
+    HeadlessGame::Options options;
+    options.KeepLevelGoalsPopup = true;
+    GameFixture game(options);
     game.StartLevel(DeadOpening);
     const std::vector<std::int32_t> opening{0, 0, 1, 1, 2, -1, 3, -1, 0, 0, 1, 1};
     std::vector<std::int32_t> tiles = opening;

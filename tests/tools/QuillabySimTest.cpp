@@ -64,6 +64,8 @@ TEST_F(QuillabySim, BadArgumentsAndFilesExitWithTwoAndSayWhy)
         {{"--level", badLevel}, "bad.json"},
         {{"--level", misnumbered}, "7.json: Number: is 1, the file name says 7"},
         {{"--level", level, "--config", badLevel}, "bad.json"},
+        {{"--level", level, "--config", (folder.Path() / "no-config.json").string()},
+         "no-config.json"},
         {{"--level", level, "--seed", "-3"}, "--seed"},
         {{"--level", level, "--colors", "1,9"}, "--colors"},
         {{"--level", level, "--colors", "1,1"}, "twice"},
@@ -279,7 +281,16 @@ TEST_F(QuillabySim, BotRefusesBadArgumentsWithTheReason)
 }
 
 // The move's own cascade collects the level's only cake with its last move.
-TEST_F(QuillabySim, TheLastMoveCollectingTheLastCakeIsAWinAndOnlyTheWinPopupIsDue)
+// The names of a step's "opened" popups, in order.
+json OpenedNames(const json& step)
+{
+    json names = json::array();
+    for (const json& popup : step["opened"])
+        names.push_back(popup["popup"]);
+    return names;
+}
+
+TEST_F(QuillabySim, TheLastMoveCollectingTheLastCakeIsAWinAndOnlyTheWinPopupOpens)
 {
     json level = json::parse(ReadAll(WriteLevel({"c1 c2 c3", "c2 cake c1", "c0 c0 c0"})));
     level["Moves"] = 1;
@@ -292,10 +303,11 @@ TEST_F(QuillabySim, TheLastMoveCollectingTheLastCakeIsAWinAndOnlyTheWinPopupIsDu
     EXPECT_EQ(step["state"], "won");
     EXPECT_EQ(step["moves_left"], 0);
     EXPECT_EQ(step["goals"], json({{{"type", "CollectCollectibles"}, {"remaining", 0}}}));
-    EXPECT_EQ(step["due_popups"], json({"Popups/WinPopup"}));
+    EXPECT_EQ(OpenedNames(step), json({"WinPopup"}));
+    EXPECT_EQ(step["popups"], json({"WinPopup"}));
 }
 
-TEST_F(QuillabySim, OutOfMovesPopupsAreDueOncePerVerdict)
+TEST_F(QuillabySim, AnOutOfMovesPopupOpensOncePerVerdict)
 {
     json level = json::parse(ReadAll(WriteLevel(SmallBoard)));
     level["Moves"] = 1;
@@ -304,9 +316,12 @@ TEST_F(QuillabySim, OutOfMovesPopupsAreDueOncePerVerdict)
 
     const json& steps = out["steps"];
     ASSERT_EQ(steps.size(), 3u);
-    EXPECT_EQ(steps[0]["due_popups"], json({"Popups/OutOfMovesPopup"}));
-    EXPECT_EQ(steps[1]["due_popups"], json({"Popups/OutOfMovesPopup"}));
-    EXPECT_EQ(steps[2]["due_popups"], json({"Popups/OutOfMovesPopup", "Popups/OutOfMovesPopup"}));
+    EXPECT_EQ(OpenedNames(out["initial"]), json({"LevelGoalsPopup"}));
+    EXPECT_EQ(OpenedNames(steps[0]), json({"OutOfMovesPopup"}));
+    EXPECT_EQ(steps[0]["popups"], json({"OutOfMovesPopup"}));
+    EXPECT_EQ(OpenedNames(steps[1]), json::array()) << "the restart closes it and opens none";
+    EXPECT_EQ(steps[1]["popups"], json::array());
+    EXPECT_EQ(OpenedNames(steps[2]), json({"OutOfMovesPopup"}));
 }
 
 } // namespace

@@ -74,6 +74,7 @@ ParseStoreEntry(const std::string& text, std::string& error)
     return std::pair{text.substr(0, equals), held};
 }
 
+// A drag's cells ("x,y x,y ..."), or a tap's one cell.
 std::optional<SimStep> ParseCells(const std::string& name, const std::string& text,
                                   SimStep::Kind kind, std::string& error)
 {
@@ -169,6 +170,8 @@ std::optional<SimStep> ParseStep(const std::string& name, const std::string& val
         return ParseSeconds(name, value, SimStep::Kind::Wait, MaxWaitSeconds, error);
     if (name == "--relaunch")
         return ParseSeconds(name, value, SimStep::Kind::Relaunch, MaxRelaunchSeconds, error);
+    if (name == "--screenshot")
+        return SimStep{SimStep::Kind::Screenshot, value, {}};
     if (name == "--tap")
         return ParseCells(name, value, SimStep::Kind::Tap, error);
     return ParseCells(name, value, SimStep::Kind::Drag, error);
@@ -203,6 +206,20 @@ bool ParseValue(const std::string& name, const std::string& value, SimArguments&
     }
     else if (name == "--level")
         parsed.Level = value;
+    else if (name == "--window")
+    {
+        const auto size = Split(value, 'x');
+        const auto width = size.size() == 2 ? ParseNumber<int>(size[0]) : std::nullopt;
+        const auto height = size.size() == 2 ? ParseNumber<int>(size[1]) : std::nullopt;
+        const bool fits = width && height && *width >= MinScreenSide && *height >= MinScreenSide &&
+                          *width <= MaxScreenSide && *height <= MaxScreenSide;
+        if (!fits)
+            error = "--window: \"" + value + "\" is not WxH, each " +
+                    std::to_string(MinScreenSide) + " to " + std::to_string(MaxScreenSide);
+        parsed.ScreenWidth = fits ? *width : parsed.ScreenWidth;
+        parsed.ScreenHeight = fits ? *height : parsed.ScreenHeight;
+        return fits;
+    }
     else if (name == "--config")
         parsed.Config = value;
     else if (name == "--seed")
@@ -218,13 +235,6 @@ bool ParseValue(const std::string& name, const std::string& value, SimArguments&
         const auto colors = ParseColors(value, error);
         parsed.Colors = colors.value_or(std::vector<int>());
         return bool(colors);
-    }
-    else if (name == "--store")
-    {
-        const auto entry = ParseStoreEntry(value, error);
-        if (entry)
-            parsed.Store.push_back(*entry);
-        return bool(entry);
     }
     else
     {
@@ -247,9 +257,10 @@ bool ParseOption(const std::vector<std::string>& args, std::size_t& i, SimArgume
             {name == "--restart" ? SimStep::Kind::Restart : SimStep::Kind::Continue, {}, {}});
         return true;
     }
-    static const std::string_view valued[] = {
-        "--scene", "--level", "--levels", "--config", "--seed",     "--colors", "--store",
-        "--clock", "--drag",  "--press",  "--wait",   "--relaunch", "--tap"};
+    static const std::string_view valued[] = {"--scene", "--level",  "--levels",    "--config",
+                                              "--seed",  "--colors", "--store",     "--clock",
+                                              "--drag",  "--press",  "--wait",      "--relaunch",
+                                              "--tap",   "--window", "--screenshot"};
     if (std::find(std::begin(valued), std::end(valued), name) == std::end(valued))
     {
         error = "unknown argument \"" + name + "\"";

@@ -18,14 +18,17 @@ namespace Quillaby::Sim
 inline constexpr std::string_view Usage =
     "usage: quillaby-sim [--scene home|map|game] [--level FILE] [--levels DIR] [--config FILE]\n"
     "                    [--seed N] [--colors 2,0,1] [--store KEY=VALUE]... [--clock DATETIME]\n"
-    "                    [--drag \"x,y x,y x,y\" | --tap x,y | --restart | --continue |\n"
-    "                     --press NAME | --wait S | --relaunch S]...\n"
+    "                    [--window WxH] [--drag \"x,y x,y x,y\" | --tap x,y | --restart |\n"
+    "                     --continue | --press NAME | --wait S | --relaunch S |\n"
+    "                     --screenshot FILE]...\n"
     "Steps run in the order given; cells are column,row from the top left; the seed is 1\n"
     "unless given. The game scene (the default) needs --level; DATETIME is the local\n"
     "YYYY-MM-DDTHH:MM:SS at the start. --press Crusher, Bomb, Swap or ColorBomb presses the\n"
     "powerup bar's button.";
 
 inline constexpr double MaxWaitSeconds = 86400;
+inline constexpr int MinScreenSide = 64;
+inline constexpr int MaxScreenSide = 4096;
 // Ten years: far past any life timer, well inside the calendar.
 inline constexpr double MaxRelaunchSeconds = 10 * 366 * 86400.0;
 
@@ -49,6 +52,9 @@ struct SimArguments
     // The local date and time at the start; no value: FixedClock.
     std::optional<Platform::DateTime> Clock;
     std::vector<SimStep> Steps;
+    // The screen in pixels, portrait 720 x 1280 unless given.
+    int ScreenWidth = 720;
+    int ScreenHeight = 1280;
 };
 
 // The arguments (without the program name), or nothing with a message naming

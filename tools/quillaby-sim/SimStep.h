@@ -24,6 +24,8 @@ struct SimStep
         Relaunch,
         // A press and release at the centre of Cells' one cell.
         Tap,
+        // A PNG of the screen written to the file Text.
+        Screenshot,
     };
 
     Kind Action = Kind::Drag;

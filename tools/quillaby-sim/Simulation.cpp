@@ -60,6 +60,8 @@ std::string StepName(const SimStep& step)
         return "--relaunch " + step.Text;
     case SimStep::Kind::Tap:
         return "--tap " + step.Text;
+    case SimStep::Kind::Screenshot:
+        return "--screenshot " + step.Text;
     }
     return {};
 }
@@ -96,16 +98,29 @@ void Simulation::Boot()
         arguments.Levels.empty() ? Platform::DefaultAssetRoot() / "levels" : arguments.Levels;
     options.Prefs = &store;
     options.Clock = &clock;
+    options.ScreenWidth = arguments.ScreenWidth;
+    options.ScreenHeight = arguments.ScreenHeight;
+    options.Drawing =
+        std::any_of(arguments.Steps.begin(), arguments.Steps.end(),
+                    [](const SimStep& step) { return step.Action == SimStep::Kind::Screenshot; });
     // The old run ends before the new one starts, as a closed game would.
     counter.reset();
     game.reset();
     game = std::make_unique<HeadlessGame>(options);
+    // Start reports a game that did not boot.
+    if (!game->Booted())
+        return;
     clock.Follow(game->App().GetEngine().GetTime());
     counter = std::make_unique<EventCounter>(game->World());
 }
 
 bool Simulation::Start(const std::optional<LevelData>& level, std::string& error)
 {
+    if (!game->Booted())
+    {
+        error = game->BootError();
+        return false;
+    }
     if (arguments.Scene == ScreenScenes::GameSceneName)
     {
         if (!StartLevel(*level, error))
@@ -137,7 +152,8 @@ bool Simulation::StartLevel(LevelData level, std::string& error)
         for (const BoardCell cell : step.Cells)
             if (!OnBoard(board, cell))
             {
-                error = "--drag \"" + step.Text + "\": cell " + std::to_string(cell.X) + "," +
+                error = std::string(step.Action == SimStep::Kind::Tap ? "--tap" : "--drag") +
+                        " \"" + step.Text + "\": cell " + std::to_string(cell.X) + "," +
                         std::to_string(cell.Y) + " is off the " + std::to_string(board.Width) +
                         " x " + std::to_string(board.Height) + " board";
                 return false;
@@ -209,8 +225,8 @@ bool Simulation::Play(const SimStep& step, nlohmann::json& out)
     bool cleared = false;
     GameScreen* screen = game->Scene().FindObjectOfType<GameScreen>();
     const bool needsBoard =
-        step.Action == SimStep::Kind::Drag || step.Action == SimStep::Kind::Restart ||
-        step.Action == SimStep::Kind::Continue || step.Action == SimStep::Kind::Tap;
+        step.Action == SimStep::Kind::Drag || step.Action == SimStep::Kind::Tap ||
+        step.Action == SimStep::Kind::Restart || step.Action == SimStep::Kind::Continue;
     if (needsBoard && !screen)
     {
         failure = Failure{BadStep, StepName(step) + ": no level is being played"};
@@ -223,17 +239,26 @@ bool Simulation::Play(const SimStep& step, nlohmann::json& out)
         cleared = counter->TakeMatches() > 0;
         break;
     case SimStep::Kind::Restart:
+        game->CloseAllPopups();
         screen->RestartGame();
         break;
     case SimStep::Kind::Continue:
+        game->CloseAllPopups();
         screen->ContinueGame();
+        break;
+    case SimStep::Kind::Tap:
+        game->TapAt(game->CellScreenPosition(step.Cells.front()));
+        break;
+    case SimStep::Kind::Screenshot:
+        if (!game->Screenshot(step.Text))
+        {
+            failure = Failure{BadStep, StepName(step) + ": the PNG could not be written"};
+            return false;
+        }
         break;
     case SimStep::Kind::Press:
         if (!Press(step.Text))
             return false;
-        break;
-    case SimStep::Kind::Tap:
-        game->TapAt(game->CellScreenPosition(step.Cells.front()));
         break;
     case SimStep::Kind::Wait:
         game->StepSeconds(float(step.Seconds));
@@ -279,6 +304,10 @@ void Simulation::Relaunch(double seconds)
 nlohmann::json Simulation::Describe()
 {
     nlohmann::json out = ScreenReport(*game);
+    out["opened"] = nlohmann::json::array();
+    for (const HeadlessGame::OpenedPopup& popup : game->OpenedPopups())
+        out["opened"].push_back({{"popup", popup.Name}, {"texts", popup.Texts}});
+    game->ClearOpenedPopups();
     if (game->Scene().FindObjectOfType<GameScreen>())
         out.update(DescribeBoard());
     return out;
@@ -301,7 +330,6 @@ nlohmann::json Simulation::DescribeBoard()
     out["moves_left"] = moves ? moves->NumRemainingMoves() : 0;
     out["goals"] = Goals();
     out["state"] = State();
-    out["due_popups"] = screen.DuePopups();
     out["powerups"] = nlohmann::json::object();
     for (const std::string_view name : EnumNames<PowerupType>::Members)
         out["powerups"][std::string(name)] =

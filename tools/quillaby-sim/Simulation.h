@@ -58,8 +58,9 @@ private:
     bool Play(const SimStep& step, nlohmann::json& out);
     bool Press(const std::string& name);
     void Relaunch(double seconds);
-    // The screen, popups, lives and coins, and the board (its events, sounds,
-    // score, moves, goals, state and the popups due so far) when a level is played.
+    // The screen, the popups open and those opened in the step, lives and coins,
+    // and the board (its events, sounds, score, moves, goals and state) when a
+    // level is played.
     nlohmann::json Describe();
     nlohmann::json DescribeBoard();
     nlohmann::json Goals();

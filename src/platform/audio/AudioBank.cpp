@@ -1,12 +1,48 @@
 #include "platform/audio/AudioBank.h"
 
+#include <algorithm>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+#include <atomic>
+#include <mutex>
+#include <thread>
+#include <utility>
+
 namespace Quillaby::Platform::Audio
 {
+
+// Shared with the workers, so it outlives a bank destroyed while they run.
+struct AudioBank::Made
+{
+    std::mutex Mutex;
+    std::vector<AudioClip> Clips;
+};
+
+namespace
+{
+
+constexpr unsigned Workers = 2;
+
+} // namespace
+
+AudioBank::AudioBank() : made(std::make_shared<Made>()) {}
+
+AudioBank::~AudioBank() = default;
 
 bool AudioBank::Add(AudioClip clip)
 {
     std::string name = clip.Name;
     return clips.try_emplace(std::move(name), std::move(clip)).second;
+}
+
+bool AudioBank::Declare(std::string name, float length, Recipe recipe)
+{
+    AudioClip clip{name, {}, length};
+    if (!clips.try_emplace(name, std::move(clip)).second)
+        return false;
+    recipes.emplace(std::move(name), std::move(recipe));
+    return true;
 }
 
 const AudioClip* AudioBank::Find(std::string_view name) const
@@ -22,6 +58,65 @@ std::vector<std::string> AudioBank::Names() const
     for (const auto& [name, clip] : clips)
         names.push_back(name);
     return names;
+}
+
+void AudioBank::SynthesiseInBackground()
+{
+    if (started || recipes.empty())
+        return;
+    started = true;
+    outstanding = recipes.size();
+    auto jobs = std::make_shared<std::vector<Recipe>>();
+    for (const auto& [name, recipe] : recipes)
+        jobs->push_back(recipe);
+    auto next = std::make_shared<std::atomic<std::size_t>>(0);
+    for (unsigned i = 0; i < std::min<std::size_t>(Workers, jobs->size()); ++i)
+    {
+        std::thread(
+            [jobs, next, made = made]
+            {
+                for (std::size_t job = (*next)++; job < jobs->size(); job = (*next)++)
+                {
+                    AudioClip clip = (*jobs)[job]();
+                    const std::lock_guard lock(made->Mutex);
+                    made->Clips.push_back(std::move(clip));
+                }
+            })
+            .detach();
+    }
+}
+
+void AudioBank::Poll()
+{
+    if (outstanding == 0)
+        return;
+    std::vector<AudioClip> ready;
+    {
+        const std::lock_guard lock(made->Mutex);
+        ready.swap(made->Clips);
+    }
+    for (AudioClip& clip : ready)
+    {
+        --outstanding;
+        auto found = clips.find(clip.Name);
+        if (found != clips.end() && !found->second.HasSamples())
+            found->second.Samples = std::move(clip.Samples);
+    }
+#ifdef __GLIBC__
+    // The workers' allocator arenas keep their mixing buffers; give them back.
+    if (!ready.empty() && outstanding == 0)
+        malloc_trim(0);
+#endif
+}
+
+void AudioBank::SynthesiseNow()
+{
+    for (const auto& [name, recipe] : recipes)
+    {
+        AudioClip& clip = clips.find(name)->second;
+        if (!clip.HasSamples())
+            clip.Samples = recipe().Samples;
+    }
 }
 
 } // namespace Quillaby::Platform::Audio

@@ -14,8 +14,14 @@ struct AudioClip
 
     std::string Name;
     std::vector<std::int16_t> Samples;
+    // The length of a clip whose samples are still to be made (AudioBank::Declare).
+    float DeclaredLength = 0.0f;
 
-    float Length() const { return float(Samples.size()) / float(SampleRate); }
+    float Length() const
+    {
+        return Samples.empty() ? DeclaredLength : float(Samples.size()) / float(SampleRate);
+    }
+    bool HasSamples() const { return !Samples.empty(); }
 };
 
 } // namespace Quillaby::Platform::Audio

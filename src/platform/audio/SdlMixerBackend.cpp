@@ -54,7 +54,8 @@ std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open(int channelCount, std::st
         error = SDL_GetError();
         return nullptr;
     }
-    if (Mix_OpenAudio(AudioClip::SampleRate, AUDIO_S16SYS, 2, 1024) != 0)
+    // Mono like every clip, so a converted chunk is no larger than its clip.
+    if (Mix_OpenAudio(AudioClip::SampleRate, AUDIO_S16SYS, 1, 1024) != 0)
     {
         error = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -64,7 +65,10 @@ std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open(int channelCount, std::st
     return std::unique_ptr<SdlMixerBackend>(new SdlMixerBackend(channelCount));
 }
 
-SdlMixerBackend::SdlMixerBackend(int channelCount) : generations(std::size_t(channelCount)) {}
+SdlMixerBackend::SdlMixerBackend(int channelCount)
+    : generations(std::size_t(channelCount)), waiting(std::size_t(channelCount))
+{
+}
 
 SdlMixerBackend::~SdlMixerBackend()
 {
@@ -77,36 +81,61 @@ SdlMixerBackend::~SdlMixerBackend()
 
 AudioVoice SdlMixerBackend::Play(const AudioClip& clip, bool loop, float volume)
 {
-    Mix_Chunk* chunk = ChunkFor(clip);
-    if (!chunk)
-        return {};
     for (int channel = 0; channel < ChannelCount(); ++channel)
     {
-        if (Mix_Playing(channel))
+        if (Mix_Playing(channel) || waiting[std::size_t(channel)].Clip)
             continue;
-        Mix_Volume(channel, MixerVolume(volume));
-        if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0)
+        if (!clip.HasSamples())
+            waiting[std::size_t(channel)] = {&clip, loop, volume};
+        else if (!Start(channel, clip, loop, volume))
             return {};
         return {channel, ++generations[std::size_t(channel)]};
     }
     return {};
 }
 
+bool SdlMixerBackend::Start(int channel, const AudioClip& clip, bool loop, float volume)
+{
+    Mix_Chunk* chunk = ChunkFor(clip);
+    if (!chunk)
+        return false;
+    Mix_Volume(channel, MixerVolume(volume));
+    return Mix_PlayChannel(channel, chunk, loop ? -1 : 0) >= 0;
+}
+
+void SdlMixerBackend::Advance(float)
+{
+    for (int channel = 0; channel < ChannelCount(); ++channel)
+    {
+        Waiting& voice = waiting[std::size_t(channel)];
+        if (voice.Clip && voice.Clip->HasSamples())
+        {
+            Start(channel, *voice.Clip, voice.Loop, voice.Volume);
+            voice = {};
+        }
+    }
+}
+
 void SdlMixerBackend::Stop(AudioVoice voice)
 {
-    if (Owns(voice))
-        Mix_HaltChannel(voice.Channel);
+    if (!Owns(voice))
+        return;
+    waiting[std::size_t(voice.Channel)] = {};
+    Mix_HaltChannel(voice.Channel);
 }
 
 void SdlMixerBackend::SetVolume(AudioVoice voice, float volume)
 {
-    if (Owns(voice))
-        Mix_Volume(voice.Channel, MixerVolume(volume));
+    if (!Owns(voice))
+        return;
+    waiting[std::size_t(voice.Channel)].Volume = volume;
+    Mix_Volume(voice.Channel, MixerVolume(volume));
 }
 
 bool SdlMixerBackend::IsPlaying(AudioVoice voice) const
 {
-    return Owns(voice) && Mix_Playing(voice.Channel) != 0;
+    return Owns(voice) &&
+           (waiting[std::size_t(voice.Channel)].Clip || Mix_Playing(voice.Channel) != 0);
 }
 
 Mix_Chunk* SdlMixerBackend::ChunkFor(const AudioClip& clip)

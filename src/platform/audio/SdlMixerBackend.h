@@ -12,8 +12,10 @@ struct Mix_Chunk;
 namespace Quillaby::Platform::Audio
 {
 
-// Plays through SDL_mixer on a device opened at 44.1 kHz; our mono PCM is
-// converted to the device's format once per clip, on its first play.
+// Plays through SDL_mixer on a mono device opened at 44.1 kHz; our PCM is
+// converted to the device's format once per clip, on its first play. A clip
+// whose samples are still being made holds its channel and starts in the
+// first Advance after they arrive (the music at start-up).
 class SdlMixerBackend : public IAudioBackend
 {
 public:
@@ -29,14 +31,24 @@ public:
     void SetVolume(AudioVoice voice, float volume) override;
     bool IsPlaying(AudioVoice voice) const override;
     int ChannelCount() const override { return int(generations.size()); }
+    void Advance(float seconds) override;
 
 private:
+    struct Waiting
+    {
+        const AudioClip* Clip = nullptr;
+        bool Loop = false;
+        float Volume = 1.0f;
+    };
+
     explicit SdlMixerBackend(int channelCount);
 
     Mix_Chunk* ChunkFor(const AudioClip& clip);
     bool Owns(AudioVoice voice) const;
+    bool Start(int channel, const AudioClip& clip, bool loop, float volume);
 
     std::vector<std::uint32_t> generations;
+    std::vector<Waiting> waiting;
     std::unordered_map<const AudioClip*, Mix_Chunk*> chunks;
 };
 

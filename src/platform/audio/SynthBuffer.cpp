@@ -63,9 +63,24 @@ private:
 
 } // namespace
 
-SynthBuffer::SynthBuffer(float seconds, bool looping)
-    : samples(std::size_t(std::max(seconds, 0.0f) * SampleRate)), looping(looping)
+namespace
 {
+
+std::size_t SampleCount(float seconds)
+{
+    return std::size_t(std::max(seconds, 0.0f) * SampleRate);
+}
+
+} // namespace
+
+SynthBuffer::SynthBuffer(float seconds, bool looping)
+    : samples(SampleCount(seconds)), looping(looping)
+{
+}
+
+float SynthBuffer::LengthFor(float seconds)
+{
+    return float(SampleCount(seconds)) / SampleRate;
 }
 
 void SynthBuffer::Add(const SynthTone& tone)

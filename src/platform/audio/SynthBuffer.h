@@ -26,6 +26,8 @@ public:
     AudioClip ToClip(std::string name, float peak) const;
 
     float Seconds() const { return float(samples.size()) / float(AudioClip::SampleRate); }
+    // Seconds() of a buffer made for `seconds`, known without making it.
+    static float LengthFor(float seconds);
     const std::vector<float>& Samples() const { return samples; }
 
 private:

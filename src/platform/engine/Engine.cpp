@@ -58,7 +58,8 @@ bool Engine::StepUntilIdle(int maxFrames, float deltaTime)
 
 bool Engine::IsBusy() const
 {
-    return scheduler.RunningCount() > 0 || tweener.RunningCount() > 0 || scenes.IsLoadPending();
+    return scheduler.RunningCount() > 0 || tweener.RunningCount() > 0 || scenes.IsLoadPending() ||
+           scenes.IsStarting();
 }
 
 } // namespace Quillaby::Platform

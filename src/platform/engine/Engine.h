@@ -53,8 +53,8 @@ public:
     int TargetFrameRate() const { return targetFrameRate; }
     void SetTargetFrameRate(int framesPerSecond) { targetFrameRate = framesPerSecond; }
 
-    // A tween or timed step runs, or a scene load waits: the window loop must
-    // keep stepping rather than block on input.
+    // A tween or timed step runs, or a scene load waits or its scene is
+    // starting: the window loop must keep stepping rather than block on input.
     bool IsBusy() const;
 
 private:

@@ -1,6 +1,7 @@
 #include "platform/engine/MainLoop.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/StatsLog.h"
 #include "platform/engine/Window.h"
 #include "platform/input/FrameInput.h"
 #include "platform/render/Renderer.h"
@@ -25,6 +26,11 @@ double Seconds(std::uint64_t ticks)
     return double(ticks) / double(SDL_GetPerformanceFrequency());
 }
 
+double Milliseconds(std::uint64_t ticks)
+{
+    return Seconds(ticks) * 1e3;
+}
+
 } // namespace
 
 MainLoop::MainLoop(Engine& engine, Window& window, Render::Renderer& renderer,
@@ -32,7 +38,15 @@ MainLoop::MainLoop(Engine& engine, Window& window, Render::Renderer& renderer,
     : engine(engine), window(window), renderer(renderer), input(input)
 {
     engine.AddFrameStartHook([this] { this->input.BeginFrame(); });
-    engine.AddFrameEndHook([this] { this->renderer.Draw(); });
+    // A starting scene is not drawn: its art would be rasterised for a
+    // camera its first frame has not set yet, and shown half set up.
+    engine.AddFrameEndHook(
+        [this]
+        {
+            drew = !this->engine.GetScenes().IsStarting();
+            if (drew)
+                this->renderer.Draw();
+        });
     SyncWindowSize();
     const Render::PixelSize pixels = window.OutputSize();
     input.Queue().Push(Input::InputEvent::WindowResize(pixels.Width, pixels.Height));
@@ -53,7 +67,7 @@ void MainLoop::Run()
         previous = frameStart;
         PollEvents();
         const int presentedBefore = renderer.PresentedFrames();
-        engine.Step(step);
+        Step(step);
         quit = quit || input.QuitRequested();
         const bool changed = renderer.PresentedFrames() != presentedBefore;
         if (!changed && !engine.IsBusy() && input.Queue().Empty())
@@ -74,9 +88,35 @@ void MainLoop::RunFrames(int frames)
     for (int i = 0; i < frames && !quit; ++i)
     {
         PollEvents();
-        engine.Step(1.0f / float(fps));
+        Step(1.0f / float(fps));
         quit = quit || input.QuitRequested();
     }
+}
+
+void MainLoop::SetStats(StatsLog* log)
+{
+    stats = log;
+    renderer.SetTimed(log != nullptr);
+}
+
+void MainLoop::Step(float deltaTime)
+{
+    if (!stats)
+    {
+        engine.Step(deltaTime);
+        return;
+    }
+    const int presentedBefore = renderer.PresentedFrames();
+    const std::uint64_t start = SDL_GetPerformanceCounter();
+    engine.Step(deltaTime);
+    const double stepMs = Milliseconds(SDL_GetPerformanceCounter() - start);
+    const Render::DrawTiming draw = drew ? renderer.LastDraw() : Render::DrawTiming{};
+    const double drawMs = draw.DrawListMs + draw.RenderMs + draw.PresentMs;
+    const double intervalMs = lastStepStart ? Milliseconds(start - lastStepStart) : 0.0;
+    lastStepStart = start;
+    stats->Frame({intervalMs, stepMs - drawMs, draw});
+    if (presentedBefore == 0 && renderer.PresentedFrames() > 0)
+        stats->Phase("first_frame");
 }
 
 void MainLoop::PollEvents()

@@ -10,6 +10,7 @@ namespace Quillaby::Platform
 {
 
 class Engine;
+class StatsLog;
 class Window;
 
 namespace Input
@@ -45,6 +46,8 @@ public:
     bool QuitRequested() const { return quit; }
     // Frames that ended in a wait for input.
     int IdleWaits() const { return idleWaits; }
+    // A line per frame and the "first_frame" phase go to `log` (null: none).
+    void SetStats(StatsLog* log);
 
 private:
     void PollEvents();
@@ -53,6 +56,8 @@ private:
     // Sleeps until an event arrives (or a safety timeout); false on timeout.
     bool WaitForEvent();
     void WaitForFrameEnd(std::uint64_t frameStart) const;
+    // Steps the engine, timed when stats are kept.
+    void Step(float deltaTime);
 
     Engine& engine;
     Window& window;
@@ -62,6 +67,10 @@ private:
     int fps = DefaultFps;
     int idleWaits = 0;
     bool quit = false;
+    StatsLog* stats = nullptr;
+    // Whether the last step drew (a starting scene is not drawn).
+    bool drew = false;
+    std::uint64_t lastStepStart = 0;
 };
 
 } // namespace Quillaby::Platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,11 @@ public:
 
     // Deleting an absent key does nothing.
     virtual void DeleteKey(std::string_view key) = 0;
+
+    // Runs `writes` against this store as one change: a store on disk makes
+    // them durable together, in one transaction (one wait for the disk, not
+    // one per key), and a crash keeps all of them or none.
+    virtual void Batch(const std::function<void(IPrefs& prefs)>& writes) { writes(*this); }
 };
 
 } // namespace Quillaby::Platform

@@ -213,6 +213,23 @@ bool PrefsDatabase::Delete(std::string_view key)
     return Run(remove, "cannot delete");
 }
 
+bool PrefsDatabase::Begin()
+{
+    if (connection.Execute("BEGIN IMMEDIATE") == SQLITE_OK)
+        return true;
+    problem = "begin: " + connection.LastErrorText();
+    return false;
+}
+
+bool PrefsDatabase::Commit()
+{
+    if (connection.Execute("COMMIT") == SQLITE_OK)
+        return true;
+    problem = "commit: " + connection.LastErrorText();
+    connection.Execute("ROLLBACK");
+    return false;
+}
+
 bool PrefsDatabase::Run(SqliteStatement& statement, std::string_view what)
 {
     const int result = statement.Step();

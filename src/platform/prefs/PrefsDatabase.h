@@ -40,6 +40,10 @@ public:
     bool WriteInt(std::string_view key, int value);
     bool WriteString(std::string_view key, std::string_view value);
     bool Delete(std::string_view key);
+    // Writes between them form one transaction; false (with Problem() set)
+    // when it could not be opened or did not reach the file.
+    bool Begin();
+    bool Commit();
 
 private:
     OpenStatus Fail(OpenStatus status, const std::string& reason);

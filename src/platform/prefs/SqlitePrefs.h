@@ -41,6 +41,7 @@ public:
     std::string GetString(std::string_view key, std::string_view defaultValue = "") const override;
     void SetString(std::string_view key, std::string_view value) override;
     void DeleteKey(std::string_view key) override;
+    void Batch(const std::function<void(IPrefs& prefs)>& writes) override;
 
     // False when the store lives in memory only.
     bool IsPersistent() const { return database.IsOpen(); }
@@ -65,6 +66,7 @@ private:
     PrefsDatabase database;
     InMemoryPrefs values;
     std::string notice;
+    bool inBatch = false;
 };
 
 } // namespace Quillaby::Platform

@@ -11,7 +11,8 @@ namespace Quillaby::Platform::Render
 // One textured quad in screen pixels (origin top-left, y down): the part
 // `Source` of `Texture` stretched to `Size`, centred on `Centre` and turned
 // `Rotation` degrees clockwise about it, tinted by `Tint` (its alpha is the
-// opacity).
+// opacity). An opaque quad (every source pixel opaque, the tint too) is
+// copied without blending.
 struct DrawCommand
 {
     TextureId Texture;
@@ -20,6 +21,15 @@ struct DrawCommand
     Vector2 Size;
     float Rotation = 0.0f;
     Color Tint;
+    bool Opaque = false;
+
+    // Opaque, unturned and over every pixel of a screen of that size.
+    bool Covers(float width, float height) const
+    {
+        return Opaque && Rotation == 0.0f && Tint.A >= 1.0f && Centre.X - Size.X * 0.5f <= 0.0f &&
+               Centre.Y - Size.Y * 0.5f <= 0.0f && Centre.X + Size.X * 0.5f >= width &&
+               Centre.Y + Size.Y * 0.5f >= height;
+    }
 
     friend constexpr bool operator==(const DrawCommand&, const DrawCommand&) = default;
 };

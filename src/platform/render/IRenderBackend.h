@@ -21,6 +21,9 @@ public:
     virtual ~IRenderBackend() = default;
 
     virtual TextureId CreateTexture(const Image& image) = 0;
+    // A texture whose pixels are left undefined (no upload): the caller
+    // writes every pixel it will draw from.
+    virtual TextureId CreateBlankTexture(PixelSize size) = 0;
     // Replaces the pixels of `region` (image size) of the texture.
     virtual void UpdateTexture(TextureId texture, const PixelRect& region, const Image& image) = 0;
     virtual void DestroyTexture(TextureId texture) = 0;

@@ -15,6 +15,11 @@ TextureId NullRenderBackend::CreateTexture(const Image& image)
     return {std::int32_t(textures.size())};
 }
 
+TextureId NullRenderBackend::CreateBlankTexture(PixelSize size)
+{
+    return CreateTexture(Image::Filled(size.Width, size.Height, {0, 0, 0, 0}));
+}
+
 void NullRenderBackend::UpdateTexture(TextureId texture, const PixelRect& region,
                                       const Image& image)
 {
@@ -34,6 +39,7 @@ void NullRenderBackend::DestroyTexture(TextureId texture)
 
 void NullRenderBackend::Clear(Color)
 {
+    ++clearCount;
     frame.clear();
     currentClip.reset();
 }

@@ -30,6 +30,8 @@ public:
     }
 
     TextureId CreateTexture(const Image& image) override;
+
+    TextureId CreateBlankTexture(PixelSize size) override;
     void UpdateTexture(TextureId texture, const PixelRect& region, const Image& image) override;
     void DestroyTexture(TextureId texture) override;
     int MaxTextureSize() const override { return 4096; }
@@ -45,6 +47,7 @@ public:
     // The draw calls of the last presented frame.
     const std::vector<RecordedDraw>& LastFrame() const { return presented; }
     int PresentCount() const { return presentCount; }
+    int ClearCount() const { return clearCount; }
     int LiveTextureCount() const;
     const Image& TexturePixels(TextureId texture) const;
 
@@ -57,6 +60,7 @@ private:
     std::vector<RecordedDraw> presented;
     std::optional<PixelRect> currentClip;
     int presentCount = 0;
+    int clearCount = 0;
 };
 
 } // namespace Quillaby::Platform::Render

@@ -5,10 +5,22 @@
 
 #include <algorithm>
 #include <cassert>
+#include <chrono>
 #include <cmath>
 
 namespace Quillaby::Platform::Render
 {
+namespace
+{
+
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsBetween(Clock::time_point start, Clock::time_point end)
+{
+    return std::chrono::duration<double, std::milli>(end - start).count();
+}
+
+} // namespace
 
 Renderer::Renderer(IRenderBackend& backend) : backend(backend), atlas(backend)
 {
@@ -64,6 +76,7 @@ void Renderer::Collect()
         atlas.SetRasterScale(rasterScale);
         dirty = true;
     }
+    dirty = atlas.Prepare() || dirty;
     current.Clear();
     for (IDrawSource* source : sources)
         source->Submit(current, view);
@@ -72,7 +85,12 @@ void Renderer::Collect()
 
 void Renderer::Render()
 {
-    backend.Clear(clearColor);
+    // An opaque picture over the whole screen drawn first leaves the clear unseen.
+    const PixelSize screen = backend.OutputSize();
+    const auto items = current.Items();
+    if (items.empty() || items.front().Clip ||
+        !items.front().Command.Covers(float(screen.Width), float(screen.Height)))
+        backend.Clear(clearColor);
     std::optional<PixelRect> clip;
     for (const DrawItem& item : current.Items())
     {
@@ -95,11 +113,30 @@ void Renderer::Present()
 
 bool Renderer::Draw()
 {
+    if (timed)
+        return TimedDraw();
     Collect();
     if (!dirty && current == presented)
         return false;
     Render();
     Present();
+    return true;
+}
+
+bool Renderer::TimedDraw()
+{
+    const Clock::time_point start = Clock::now();
+    Collect();
+    const Clock::time_point collected = Clock::now();
+    lastDraw = {MillisecondsBetween(start, collected), 0.0, 0.0, int(current.Size()), false};
+    if (!dirty && current == presented)
+        return false;
+    Render();
+    const Clock::time_point rendered = Clock::now();
+    Present();
+    lastDraw.RenderMs = MillisecondsBetween(collected, rendered);
+    lastDraw.PresentMs = MillisecondsBetween(rendered, Clock::now());
+    lastDraw.Presented = true;
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/render/CameraView.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/DrawTiming.h"
 #include "platform/render/IRenderBackend.h"
 #include "platform/render/SpriteAtlas.h"
 
@@ -59,9 +60,13 @@ public:
     // The sorted list last presented.
     const DrawList& Frame() const { return presented; }
     int PresentedFrames() const { return presentedFrames; }
+    // Off by default: timing costs a clock read per step of Draw.
+    void SetTimed(bool timed) { this->timed = timed; }
+    const DrawTiming& LastDraw() const { return lastDraw; }
 
 private:
     void Collect();
+    bool TimedDraw();
     float WantedRasterScale(const CameraView& view) const;
     void Render();
     void Present();
@@ -75,6 +80,8 @@ private:
     DrawList presented;
     int presentedFrames = 0;
     bool dirty = true;
+    bool timed = false;
+    DrawTiming lastDraw;
 };
 
 } // namespace Quillaby::Platform::Render

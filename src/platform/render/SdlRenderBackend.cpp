@@ -83,17 +83,24 @@ SdlRenderBackend::~SdlRenderBackend()
 
 TextureId SdlRenderBackend::CreateTexture(const Image& image)
 {
+    const TextureId texture = CreateBlankTexture({image.Width, image.Height});
+    if (!texture.IsNull())
+        SDL_UpdateTexture(Find(texture), nullptr, image.Rgba.data(), image.Width * 4);
+    return texture;
+}
+
+TextureId SdlRenderBackend::CreateBlankTexture(PixelSize size)
+{
     SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
-                                             SDL_TEXTUREACCESS_STATIC, image.Width, image.Height);
+                                             SDL_TEXTUREACCESS_STATIC, size.Width, size.Height);
     if (!texture)
     {
-        std::fprintf(stderr, "render: cannot create a %dx%d texture: %s\n", image.Width,
-                     image.Height, SDL_GetError());
+        std::fprintf(stderr, "render: cannot create a %dx%d texture: %s\n", size.Width, size.Height,
+                     SDL_GetError());
         return {};
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    SDL_UpdateTexture(texture, nullptr, image.Rgba.data(), image.Width * 4);
     textures.push_back(texture);
     return {std::int32_t(textures.size())};
 }
@@ -165,11 +172,15 @@ void SdlRenderBackend::Draw(const DrawCommand& command)
                           command.Source.Height};
     const SDL_FRect dest{command.Centre.X - command.Size.X * 0.5f,
                          command.Centre.Y - command.Size.Y * 0.5f, command.Size.X, command.Size.Y};
+    if (command.Opaque)
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     if (command.Rotation == 0.0f)
         SDL_RenderCopyF(renderer, texture, &source, &dest);
     else
         SDL_RenderCopyExF(renderer, texture, &source, &dest, double(command.Rotation), nullptr,
                           SDL_FLIP_NONE);
+    if (command.Opaque)
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderBackend::Present()

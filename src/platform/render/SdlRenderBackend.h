@@ -29,6 +29,8 @@ public:
     SdlRenderBackend& operator=(const SdlRenderBackend&) = delete;
 
     TextureId CreateTexture(const Image& image) override;
+
+    TextureId CreateBlankTexture(PixelSize size) override;
     void UpdateTexture(TextureId texture, const PixelRect& region, const Image& image) override;
     void DestroyTexture(TextureId texture) override;
     int MaxTextureSize() const override { return maxTextureSize; }

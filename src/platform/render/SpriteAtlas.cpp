@@ -1,5 +1,7 @@
 #include "platform/render/SpriteAtlas.h"
 
+#include "platform/render/SvgHeader.h"
+#include "platform/render/SvgRasterCache.h"
 #include "platform/render/SvgRasteriser.h"
 
 #include <algorithm>
@@ -19,12 +21,25 @@ SpriteAtlas::~SpriteAtlas()
     ReleasePages();
 }
 
+void SpriteAtlas::CacheRastersIn(const std::filesystem::path& folder)
+{
+    cache = std::make_unique<SvgRasterCache>(folder);
+}
+
 const Sprite* SpriteAtlas::LoadSvg(const std::string& name, const std::string& path)
 {
     if (const Sprite* existing = Find(name))
         return existing;
-    const auto raster = RasteriseSvg(path, rasterScale, MaxSide());
-    return raster ? Adopt(name, path, *raster) : nullptr;
+    Entry* entry = Declare(name, path);
+    if (!entry)
+        return nullptr;
+    entry->Found = true;
+    Prepare();
+    if (entry->Placed)
+        return &entry->Picture;
+    // The entry just declared is the last; the others keep their addresses.
+    entries.pop_back();
+    return nullptr;
 }
 
 int SpriteAtlas::LoadFolder(const std::string& folder)
@@ -33,24 +48,20 @@ int SpriteAtlas::LoadFolder(const std::string& folder)
     std::error_code error;
     for (const auto& file : std::filesystem::directory_iterator(folder, error))
     {
-        if (file.path().extension() == ".svg" && !Find(file.path().stem().string()))
+        if (file.path().extension() == ".svg" && !FindEntry(file.path().stem().string()))
             files.push_back(file.path());
     }
     if (error)
         std::fprintf(stderr, "render: cannot list %s: %s\n", folder.c_str(),
                      error.message().c_str());
     std::sort(files.begin(), files.end());
-    std::vector<SvgJob> jobs;
+    int declared = 0;
     for (const auto& file : files)
-        jobs.push_back({file.string(), rasterScale, MaxSide(), {}});
-    const auto rasters = RasteriseSvgs(jobs);
-    int loaded = 0;
-    for (std::size_t i = 0; i < files.size(); ++i)
     {
-        if (rasters[i] && Adopt(files[i].stem().string(), files[i].string(), *rasters[i]))
-            ++loaded;
+        if (Declare(file.stem().string(), file.string()))
+            ++declared;
     }
-    return loaded;
+    return declared;
 }
 
 const Sprite* SpriteAtlas::AddImage(const std::string& name, const Image& image,
@@ -60,21 +71,70 @@ const Sprite* SpriteAtlas::AddImage(const std::string& name, const Image& image,
         return existing;
     const Vector2 native{float(image.Width), float(image.Height)};
     const Vector2 size = native * (1.0f / pixelsPerUnit);
-    Entry& entry = entries.emplace_back(Entry{{name, size, native, {}, {}}, {}, image});
-    if (Place(entry, image))
-        return &entry.Picture;
-    entries.pop_back();
+    if (!Fits(name, {image.Width, image.Height}))
+        return nullptr;
+    return &entries.emplace_back(Entry{{name, size, native, {}, {}}, {}, image, {}, true}).Picture;
+}
+
+const Sprite* SpriteAtlas::AddPainted(const std::string& name, PixelSize size, float pixelsPerUnit,
+                                      std::function<Image()> paint)
+{
+    if (const Sprite* existing = Find(name))
+        return existing;
+    if (!Fits(name, size))
+        return nullptr;
+    const Vector2 native{float(size.Width), float(size.Height)};
+    return &entries
+                .emplace_back(Entry{{name, native * (1.0f / pixelsPerUnit), native, {}, {}},
+                                    {},
+                                    {},
+                                    std::move(paint),
+                                    true})
+                .Picture;
+}
+
+bool SpriteAtlas::Fits(const std::string& name, PixelSize size) const
+{
+    if (size.Width <= MaxSide() && size.Height <= MaxSide())
+        return true;
+    std::fprintf(stderr, "render: sprite %s (%dx%d px) is larger than a texture can be\n",
+                 name.c_str(), size.Width, size.Height);
+    return false;
+}
+
+bool SpriteAtlas::PlaceImage(Entry& entry)
+{
+    if (entry.Paint)
+    {
+        Image painted = entry.Paint();
+        entry.Paint = nullptr;
+        if (float(painted.Width) == entry.Picture.NativeSize.X &&
+            float(painted.Height) == entry.Picture.NativeSize.Y)
+            entry.Pixels = std::move(painted);
+        else
+            std::fprintf(stderr, "render: sprite %s was painted at another size\n",
+                         entry.Picture.Name.c_str());
+    }
+    return !entry.Pixels.Rgba.empty() && Place(entry, entry.Pixels);
+}
+
+SpriteAtlas::Entry* SpriteAtlas::FindEntry(std::string_view name)
+{
+    for (Entry& entry : entries)
+    {
+        if (entry.Picture.Name == name)
+            return &entry;
+    }
     return nullptr;
 }
 
-const Sprite* SpriteAtlas::Find(std::string_view name) const
+const Sprite* SpriteAtlas::Find(std::string_view name)
 {
-    for (const Entry& entry : entries)
-    {
-        if (entry.Picture.Name == name)
-            return &entry.Picture;
-    }
-    return nullptr;
+    Entry* entry = FindEntry(name);
+    if (!entry)
+        return nullptr;
+    entry->Found = true;
+    return &entry->Picture;
 }
 
 void SpriteAtlas::SetRasterScale(float scale)
@@ -83,33 +143,63 @@ void SpriteAtlas::SetRasterScale(float scale)
         return;
     rasterScale = scale;
     ReleasePages();
-    std::vector<SvgJob> jobs;
-    for (const Entry& entry : entries)
+    for (Entry& entry : entries)
     {
-        const Vector2 native = entry.Picture.NativeSize;
-        jobs.push_back({entry.Path, scale, MaxSide(), {int(native.X), int(native.Y)}});
+        entry.Placed = false;
+        entry.Picture.Texture = {};
     }
-    const auto rasters = RasteriseSvgs(jobs);
-    for (std::size_t i = 0; i < entries.size(); ++i)
-    {
-        Entry& entry = entries[i];
-        const bool placed = entry.Path.empty() ? Place(entry, entry.Pixels)
-                                               : rasters[i] && Place(entry, rasters[i]->Pixels);
-        if (!placed)
-            entry.Picture.Texture = {};
-    }
+    Prepare();
 }
 
-const Sprite* SpriteAtlas::Adopt(const std::string& name, const std::string& path,
-                                 const SvgRaster& raster)
+bool SpriteAtlas::Prepare()
 {
-    const Vector2 native{float(raster.NaturalWidth), float(raster.NaturalHeight)};
-    Entry& entry = entries.emplace_back(
-        Entry{{name, native * (1.0f / Sprite::PixelsPerUnit), native, {}, {}}, path, {}});
-    if (Place(entry, raster.Pixels))
-        return &entry.Picture;
-    entries.pop_back();
-    return nullptr;
+    std::vector<Entry*> waiting;
+    std::vector<SvgJob> jobs;
+    bool placed = false;
+    for (Entry& entry : entries)
+    {
+        if (entry.Placed || !entry.Found)
+            continue;
+        if (entry.Path.empty())
+        {
+            placed = PlaceImage(entry) || placed;
+            continue;
+        }
+        const Vector2 native = entry.Picture.NativeSize;
+        waiting.push_back(&entry);
+        jobs.push_back({entry.Path, rasterScale, MaxSide(), {int(native.X), int(native.Y)}});
+    }
+    if (jobs.empty())
+        return placed;
+    RasteriseSvgs(
+        jobs,
+        [&](std::size_t i, std::optional<SvgRaster> raster)
+        {
+            // A file that fails now stays without pixels (and draws nothing) until
+            // the scale changes; the rasteriser has said why.
+            if (raster && Place(*waiting[i], raster->Pixels))
+                placed = true;
+        },
+        cache.get());
+    return placed;
+}
+
+SpriteAtlas::Entry* SpriteAtlas::Declare(const std::string& name, const std::string& path,
+                                         std::optional<PixelSize> natural)
+{
+    if (!natural)
+        natural = ReadSvgDeclaredSize(path);
+    if (!natural)
+    {
+        // No size in the header: only a raster tells.
+        const auto raster = RasteriseSvg(path, 1.0f, MaxSide());
+        if (!raster)
+            return nullptr;
+        natural = PixelSize{raster->NaturalWidth, raster->NaturalHeight};
+    }
+    const Vector2 native{float(natural->Width), float(natural->Height)};
+    return &entries.emplace_back(
+        Entry{{name, native * (1.0f / Sprite::PixelsPerUnit), native, {}, {}}, path, {}, {}});
 }
 
 int SpriteAtlas::MaxSide() const
@@ -146,6 +236,7 @@ bool SpriteAtlas::Place(Entry& entry, const Image& pixels)
     backend.UpdateTexture(page->Texture, padded, pixels.Extruded(Padding));
     entry.Picture.Texture = page->Texture;
     entry.Picture.Source = *placed;
+    entry.Placed = true;
     return true;
 }
 
@@ -156,7 +247,8 @@ SpriteAtlas::Page* SpriteAtlas::AddPage(int contentWidth, int contentHeight)
     const int height = std::max(pageSize, contentHeight + 2 * Padding);
     if (width > backend.MaxTextureSize() || height > backend.MaxTextureSize())
         return nullptr;
-    const TextureId texture = backend.CreateTexture(Image::Filled(width, height, {0, 0, 0, 0}));
+    // Every pixel a sprite is drawn from, padding included, is written by Place.
+    const TextureId texture = backend.CreateBlankTexture({width, height});
     if (texture.IsNull())
         return nullptr;
     return &pages.emplace_back(Page{texture, ShelfPacker(width, height, Padding)});

@@ -6,6 +6,9 @@
 #include "platform/render/SvgRaster.h"
 
 #include <deque>
+#include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,34 +16,54 @@
 namespace Quillaby::Platform::Render
 {
 
+class SvgRasterCache;
+
 // Every sprite packed into a few large textures (pages), so consecutive
 // sprites share a texture and SDL batches them. SVG sprites are rasterised at
 // RasterScale times their declared size, and again, on the same Sprite
-// objects, when it changes.
+// objects, when it changes. A declared SVG (LoadFolder) costs only its size
+// until it is found: Prepare then rasterises every found one at the scale in
+// force, so a scene pays for the art it uses, drawn at the scale it draws,
+// and a game that never draws holds no pixels.
 class SpriteAtlas
 {
 public:
     static constexpr int Padding = 1;
 
-    explicit SpriteAtlas(IRenderBackend& backend, int pageSize = 2048);
+    explicit SpriteAtlas(IRenderBackend& backend, int pageSize = 1024);
     ~SpriteAtlas();
     SpriteAtlas(const SpriteAtlas&) = delete;
     SpriteAtlas& operator=(const SpriteAtlas&) = delete;
 
-    // Null, with a message on stderr, when the file cannot be read or is
-    // larger than the backend's largest texture (a sprite larger than a page
-    // gets a page of its own). A name already loaded returns the existing sprite.
+    // Rasterised at once. Null, with a message on stderr, when the file cannot
+    // be read or is larger than the backend's largest texture (a sprite larger
+    // than a page gets a page of its own). A name already loaded returns the
+    // existing sprite.
     const Sprite* LoadSvg(const std::string& name, const std::string& path);
-    // Every *.svg of the folder, named by file name without extension; returns how many loaded.
+    // Declares every *.svg of the folder, named by file name without
+    // extension, with the size its header gives; returns how many.
     int LoadFolder(const std::string& folder);
-    // A sprite from pixels, `pixelsPerUnit` pixels to a world unit.
+    // A sprite from pixels, `pixelsPerUnit` pixels to a world unit, placed
+    // by the next Prepare; null when larger than the backend's largest texture.
     const Sprite* AddImage(const std::string& name, const Image& image,
                            float pixelsPerUnit = Sprite::PixelsPerUnit);
-    const Sprite* Find(std::string_view name) const;
+    // A sprite of `size` px whose pixels `paint` makes when the atlas is next
+    // prepared (a picture worked out in code), so a game that never draws
+    // never paints it. A painting of another size leaves the sprite empty.
+    const Sprite* AddPainted(const std::string& name, PixelSize size, float pixelsPerUnit,
+                             std::function<Image()> paint);
+    // A found sprite is one that will be drawn: the next Prepare gives it pixels.
+    const Sprite* Find(std::string_view name);
+
+    // Rasters are read from and kept in `folder` between runs (SvgRasterCache).
+    void CacheRastersIn(const std::filesystem::path& folder);
 
     float RasterScale() const { return rasterScale; }
-    // Re-rasterises every SVG sprite when the scale differs from the current one.
+    // Re-rasterises every found SVG sprite when the scale differs from the current one.
     void SetRasterScale(float scale);
+    // Rasterises and places every found sprite that has no pixels at the
+    // current scale; whether anything was placed.
+    bool Prepare();
     int PageCount() const { return int(pages.size()); }
     TextureId PageTexture(int page) const { return pages[std::size_t(page)].Texture; }
     int PageSize() const { return pageSize; }
@@ -49,8 +72,13 @@ private:
     struct Entry
     {
         Sprite Picture;
+        // An SVG file; empty for pixels made in code, which Pixels keeps.
         std::string Path;
         Image Pixels;
+        // Makes Pixels on first use.
+        std::function<Image()> Paint;
+        bool Found = false;
+        bool Placed = false;
     };
     struct Page
     {
@@ -58,9 +86,14 @@ private:
         ShelfPacker Packer;
     };
 
-    // Packs a freshly rasterised SVG as a new sprite.
-    const Sprite* Adopt(const std::string& name, const std::string& path, const SvgRaster& raster);
+    // A new SVG sprite of the declared size (read from the file when not
+    // given), without pixels; null when the file gives no size.
+    Entry* Declare(const std::string& name, const std::string& path,
+                   std::optional<PixelSize> natural = std::nullopt);
+    Entry* FindEntry(std::string_view name);
     int MaxSide() const;
+    bool Fits(const std::string& name, PixelSize size) const;
+    bool PlaceImage(Entry& entry);
     bool Place(Entry& entry, const Image& pixels);
     Page* AddPage(int contentWidth, int contentHeight);
     void ReleasePages();
@@ -68,6 +101,7 @@ private:
     IRenderBackend& backend;
     int pageSize;
     float rasterScale = 1.0f;
+    std::unique_ptr<SvgRasterCache> cache;
     std::deque<Entry> entries;
     std::vector<Page> pages;
 };

@@ -21,10 +21,12 @@ void SpriteRenderer::Submit(DrawList& list, const CameraView& view)
     if (!Sprite || Opacity <= 0.0f)
         return;
     const Transform& transform = GetTransform();
-    const auto command = WorldQuad(*Sprite, view, transform.Position().XY(), transform.Rotation(),
-                                   transform.Scale(), Tint.WithAlpha(Tint.A * Opacity));
-    if (command)
-        list.Add(SortingLayer, SortingOrder, *command);
+    auto command = WorldQuad(*Sprite, view, transform.Position().XY(), transform.Rotation(),
+                             transform.Scale(), Tint.WithAlpha(Tint.A * Opacity));
+    if (!command)
+        return;
+    command->Opaque = Opaque && Tint.A * Opacity >= 1.0f;
+    list.Add(SortingLayer, SortingOrder, *command);
 }
 
 void SpriteRenderer::OnEnable()

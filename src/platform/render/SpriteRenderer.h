@@ -27,6 +27,9 @@ public:
     float Opacity = 1.0f;
     int SortingOrder = 0;
     int SortingLayer = SortingLayers::Default;
+    // Every pixel of the sprite is opaque: it is copied rather than blended,
+    // and when it covers the screen the renderer skips the clear under it.
+    bool Opaque = false;
 
     // The sprite's bounds in world units after the object's scale.
     Vector2 WorldSize() const;

@@ -1,13 +1,19 @@
 #include "platform/render/SvgRasteriser.h"
 
 #include "platform/render/SurfaceImage.h"
+#include "platform/render/SvgRasterCache.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
-#include <future>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+#include <mutex>
+#include <thread>
 #include <utility>
 
 namespace Quillaby::Platform::Render
@@ -65,27 +71,59 @@ std::optional<SvgRaster> RasteriseSvg(const std::string& path, float scale, int 
     return SvgRaster{std::move(*image), natural.Width, natural.Height};
 }
 
-std::vector<std::optional<SvgRaster>> RasteriseSvgs(const std::vector<SvgJob>& jobs)
+void RasteriseSvgs(const std::vector<SvgJob>& jobs,
+                   const std::function<void(std::size_t, std::optional<SvgRaster>)>& take,
+                   const SvgRasterCache* cache)
 {
     // SDL_image's SVG loader keeps no state between calls, so files load in parallel.
-    std::vector<std::future<std::optional<SvgRaster>>> running;
-    running.reserve(jobs.size());
-    for (const SvgJob& job : jobs)
+    const std::size_t workers =
+        std::min<std::size_t>(jobs.size(), std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    const std::size_t ahead = 2 * workers;
+    std::vector<std::optional<SvgRaster>> done(jobs.size());
+    std::vector<bool> finished(jobs.size(), false);
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::size_t next = 0;
+    std::size_t taken = 0;
+    const auto work = [&]
     {
-        running.push_back(std::async(std::launch::async,
-                                     [&job]() -> std::optional<SvgRaster>
-                                     {
-                                         if (job.Path.empty())
-                                             return std::nullopt;
-                                         return RasteriseSvg(job.Path, job.Scale, job.MaxSide,
-                                                             job.Natural);
-                                     }));
+        std::unique_lock lock(mutex);
+        while (true)
+        {
+            changed.wait(lock, [&] { return next >= jobs.size() || next < taken + ahead; });
+            if (next >= jobs.size())
+                return;
+            const SvgJob& job = jobs[next++];
+            lock.unlock();
+            auto raster = job.Path.empty() ? std::nullopt : RasteriseSvgCached(job, cache);
+            lock.lock();
+            const std::size_t index = std::size_t(&job - jobs.data());
+            done[index] = std::move(raster);
+            finished[index] = true;
+            changed.notify_all();
+        }
+    };
+    std::vector<std::thread> threads;
+    for (std::size_t i = 0; i < workers; ++i)
+        threads.emplace_back(work);
+    for (; taken < jobs.size();)
+    {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return finished[taken]; });
+        std::optional<SvgRaster> raster = std::move(done[taken]);
+        done[taken].reset();
+        lock.unlock();
+        take(taken, std::move(raster));
+        lock.lock();
+        ++taken;
+        changed.notify_all();
     }
-    std::vector<std::optional<SvgRaster>> rasters;
-    rasters.reserve(jobs.size());
-    for (auto& result : running)
-        rasters.push_back(result.get());
-    return rasters;
+    for (std::thread& thread : threads)
+        thread.join();
+#ifdef __GLIBC__
+    // Each worker's allocator arena keeps the rasters' freed pages; give them back.
+    malloc_trim(0);
+#endif
 }
 
 } // namespace Quillaby::Platform::Render

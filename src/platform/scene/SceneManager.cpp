@@ -35,6 +35,7 @@ bool SceneManager::LoadScene(std::string_view name)
 void SceneManager::EndFrame()
 {
     inFrame = false;
+    ++framesSinceLoad;
     if (pending.empty())
         return;
     std::string name;
@@ -49,6 +50,7 @@ void SceneManager::Load(const std::string& name)
     scene.BeginBuild();
     builders.find(name)->second(scene);
     scene.EndBuild();
+    framesSinceLoad = 0;
 }
 
 } // namespace Quillaby::Platform

@@ -26,6 +26,10 @@ public:
     Scene& ActiveScene() { return scene; }
     const Scene& ActiveScene() const { return scene; }
     bool IsLoadPending() const { return !pending.empty(); }
+    // From a load until the end of the loaded scene's first frame, in which
+    // its behaviours start and set up what the frame after it first shows (a
+    // level, the camera's zoom): a screen not worth drawing yet.
+    bool IsStarting() const { return framesSinceLoad < 2; }
 
     // Frame stages, called by the engine.
     void BeginFrame() { inFrame = true; }
@@ -41,6 +45,8 @@ private:
     std::map<std::string, SceneBuilder, std::less<>> builders;
     std::string pending;
     bool inFrame = false;
+    // Counted from 2, so an engine that never loaded a scene is not starting one.
+    int framesSinceLoad = 2;
 };
 
 } // namespace Quillaby::Platform

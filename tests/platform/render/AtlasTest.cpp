@@ -57,6 +57,8 @@ TEST(SpriteAtlas, CopiesEachImageIntoItsCellAndExtrudesItsEdgesIntoThePadding)
     const Sprite* b = atlas.AddImage("b", Image::Filled(5, 5, {0, 1, 0, 1}));
     const Sprite* big = atlas.AddImage("big", Image::Filled(60, 60, {0, 0, 1, 1}));
     ASSERT_TRUE(a && b && big);
+    EXPECT_EQ(atlas.PageCount(), 0) << "placed when the atlas is prepared";
+    EXPECT_TRUE(atlas.Prepare());
 
     EXPECT_EQ(atlas.PageCount(), 2) << "the 60 px sprite needs a page of its own";
     EXPECT_NE(big->Texture, a->Texture);
@@ -78,6 +80,7 @@ TEST(SpriteAtlas, CopiesEachImageIntoItsCellAndExtrudesItsEdgesIntoThePadding)
     EXPECT_EQ(atlas.AddImage("b", Image::Filled(1, 1, {})), b) << "a name is loaded once";
     const Sprite* wide = atlas.AddImage("wide", Image::Filled(100, 10, {}));
     ASSERT_NE(wide, nullptr) << "larger than a page: a page of its own";
+    EXPECT_TRUE(atlas.Prepare());
     EXPECT_EQ(backend.TexturePixels(wide->Texture).Width, 102);
     EXPECT_EQ(atlas.PageCount(), 3);
     EXPECT_FALSE(atlas.AddImage("huge", Image::Filled(5000, 10, {}))) << "beyond the backend";
@@ -109,6 +112,29 @@ TEST(SpriteAtlas, RasterisesSvgAtTheRasterScaleAndAgainWhenItChanges)
     EXPECT_EQ(tall->Source.Height, 4096 - 2 * SpriteAtlas::Padding)
         << "made smaller to fit the backend's largest texture";
     EXPECT_EQ(tall->Size, (Vector2{0.5f, 1.0f}));
+}
+
+TEST(SpriteAtlas, ADeclaredFolderCostsNoPixelsUntilASpriteIsFoundAndPrepared)
+{
+    NullRenderBackend backend;
+    SpriteAtlas atlas(backend);
+    const std::string folder = std::string(QUILLABY_SOURCE_DIR) + "/tests/platform/render/data";
+    ASSERT_EQ(atlas.LoadFolder(folder), 1);
+    EXPECT_EQ(backend.LiveTextureCount(), 0) << "declaring reads sizes, not pixels";
+    EXPECT_FALSE(atlas.Prepare()) << "nothing was found yet";
+    atlas.SetRasterScale(2.0f);
+    EXPECT_EQ(backend.LiveTextureCount(), 0);
+
+    const Sprite* tall = atlas.Find("tall");
+    ASSERT_NE(tall, nullptr);
+    EXPECT_EQ(tall->Size, (Vector2{0.5f, 1.0f})) << "the size is known before the pixels";
+    EXPECT_TRUE(tall->Texture.IsNull());
+    EXPECT_TRUE(atlas.Prepare());
+    EXPECT_EQ(tall->Source.Width, 100) << "rasterised once, at the scale in force";
+    EXPECT_EQ(tall->Source.Height, 200);
+    EXPECT_FALSE(tall->Texture.IsNull());
+    EXPECT_FALSE(atlas.Prepare()) << "prepared sprites stay";
+    EXPECT_EQ(atlas.LoadFolder(folder), 0) << "a declared name is declared once";
 }
 
 TEST(SpriteAtlas, AnUnreadableSvgGivesNoSprite)

@@ -72,6 +72,50 @@ TEST_F(RendererTest, SkipsSpritesWhollyOffTheScreenAndThoseFullyTransparent)
     EXPECT_EQ(backend.LastFrame()[0].Command.Centre.X, 360 + 3.2f * 128);
 }
 
+struct CoverCase
+{
+    const char* Name;
+    bool Opaque;
+    float Opacity;
+    float Rotation;
+    Vector2 Scale;
+    Vector2 Position;
+    bool Clears;
+};
+
+class OpaqueCoverTest : public RendererTest, public testing::WithParamInterface<CoverCase>
+{
+};
+
+// The screen shows 5.625 × 10 units; the square is 1 unit.
+TEST_P(OpaqueCoverTest, AnOpaqueQuadOverTheWholeScreenDrawnFirstReplacesTheClear)
+{
+    const CoverCase& cover = GetParam();
+    SpriteRenderer& backdrop =
+        fixture.AddSprite(square, {cover.Position.X, cover.Position.Y, 0}, 0);
+    backdrop.Opaque = cover.Opaque;
+    backdrop.Opacity = cover.Opacity;
+    backdrop.GetTransform().LocalRotation = cover.Rotation;
+    backdrop.GetTransform().LocalScale = cover.Scale;
+    fixture.AddSprite(square, {0, 0, 0}, 1);
+
+    ASSERT_TRUE(fixture.renderer.Draw());
+    EXPECT_EQ(backend.ClearCount(), cover.Clears ? 1 : 0);
+    ASSERT_EQ(backend.LastFrame().size(), 2u);
+    EXPECT_EQ(backend.LastFrame()[0].Command.Opaque, cover.Opaque && cover.Opacity == 1.0f);
+    EXPECT_FALSE(backend.LastFrame()[1].Command.Opaque);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Covers, OpaqueCoverTest,
+    testing::Values(CoverCase{"OpaqueOverAll", true, 1.0f, 0.0f, {5.7f, 10.1f}, {}, false},
+                    CoverCase{"Blended", false, 1.0f, 0.0f, {5.7f, 10.1f}, {}, true},
+                    CoverCase{"Faded", true, 0.99f, 0.0f, {5.7f, 10.1f}, {}, true},
+                    CoverCase{"Turned", true, 1.0f, 1.0f, {8.0f, 12.0f}, {}, true},
+                    CoverCase{"Narrower", true, 1.0f, 0.0f, {5.5f, 10.1f}, {}, true},
+                    CoverCase{"Shifted", true, 1.0f, 0.0f, {5.7f, 10.1f}, {0.1f, 0.0f}, true}),
+    [](const testing::TestParamInfo<CoverCase>& info) { return info.param.Name; });
+
 struct RasterCase
 {
     const char* Name;

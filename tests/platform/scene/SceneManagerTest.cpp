@@ -80,6 +80,26 @@ TEST_F(SceneManagerTest, LoadDuringAFrameWaitsForItsEnd)
     EXPECT_EQ(scenes.ActiveScene().Name(), "Game");
 }
 
+TEST_F(SceneManagerTest, ASceneIsStartingUntilTheEndOfTheFrameItsBehavioursStartIn)
+{
+    EXPECT_FALSE(scenes.IsStarting()) << "no scene was loaded";
+    scenes.LoadScene("Home");
+    EXPECT_TRUE(scenes.IsStarting()) << "built, not started";
+    Frame();
+    EXPECT_TRUE(scenes.IsStarting()) << "started in this frame: set up is seen next frame";
+    Frame();
+    EXPECT_FALSE(scenes.IsStarting());
+
+    scenes.BeginFrame();
+    scenes.LoadScene("Game");
+    scenes.EndFrame();
+    EXPECT_TRUE(scenes.IsStarting()) << "a load at a frame's end starts anew";
+    Frame();
+    EXPECT_TRUE(scenes.IsStarting());
+    Frame();
+    EXPECT_FALSE(scenes.IsStarting());
+}
+
 TEST_F(SceneManagerTest, UnknownSceneIsRefused)
 {
     scenes.LoadScene("Home");
