@@ -1,5 +1,6 @@
 #include "app/BurstOnEnable.h"
 
+#include "platform/anim/Animator.h"
 #include "platform/anim/ParticleSystem.h"
 
 namespace Quillaby
@@ -12,6 +13,8 @@ void BurstOnEnable::Update(float)
     pending = false;
     if (auto* particles = GetComponent<Platform::Anim::ParticleSystem>())
         particles->Play();
+    if (Pop)
+        Pop->SetTrigger(PopTrigger);
 }
 
 } // namespace Quillaby

@@ -2,6 +2,13 @@
 
 #include "platform/scene/Behaviour.h"
 
+#include <string_view>
+
+namespace Quillaby::Platform::Anim
+{
+class Animator;
+}
+
 namespace Quillaby
 {
 
@@ -9,6 +16,11 @@ namespace Quillaby
 // pool, in the first frame after, so the burst starts where the taker placed it.
 class BurstOnEnable : public Platform::Behaviour
 {
+public:
+    static constexpr std::string_view PopTrigger = "Pop";
+    // Also set off with the burst, when set: a picture that pops (a cleared tile's).
+    Platform::Anim::Animator* Pop = nullptr;
+
 protected:
     void OnEnable() override { pending = true; }
     void Update(float deltaTime) override;

@@ -10,6 +10,7 @@
 #include "core/FileUtils.h"
 #include "meta/CoinsSystem.h"
 #include "meta/LivesSystem.h"
+#include "meta/PurchaseManager.h"
 #include "platform/audio/AudioBank.h"
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/audio/OpenAudioBackend.h"
@@ -27,7 +28,11 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/SvgRasterCache.h"
 #include "platform/resources/AssetRoot.h"
+#include "platform/resources/JsonParseResult.h"
 #include "platform/resources/Resources.h"
+#include "platform/services/TestAdService.h"
+#include "platform/services/TestStoreCatalogue.h"
+#include "platform/services/TestStoreService.h"
 #include "platform/util/Random.h"
 #include "platform/util/SystemClock.h"
 #include "pools/ListShuffle.h"
@@ -61,6 +66,35 @@ std::unique_ptr<Audio::IAudioBackend> MakeAudio(const GameAppOptions& options)
     if (options.Silent)
         return std::make_unique<Audio::NullAudioBackend>();
     return Audio::OpenAudioBackend();
+}
+
+std::unique_ptr<Commerce::PendingPurchaseLedger> MakeLedger(const GameAppOptions& options)
+{
+    if (options.StoreLedger)
+        return nullptr;
+    const auto progress = options.PersistentPrefs ? SqlitePrefs::DefaultFile() : std::nullopt;
+    if (!progress)
+        return std::make_unique<Commerce::PendingPurchaseLedger>();
+    return std::make_unique<Commerce::PendingPurchaseLedger>(progress->parent_path() /
+                                                             "test-store-purchases.txt");
+}
+
+std::vector<Commerce::StoreProduct> LoadStoreCatalogue(const Resources& resources)
+{
+    constexpr std::string_view path = "Config/test-store";
+    const auto text = resources.LoadText(path);
+    const auto parsed = text ? JsonValue::Parse(*text) : JsonParseResult{};
+    if (!parsed.Value)
+    {
+        std::fprintf(stderr, "Test store: no catalogue in %.*s: %s\n", int(path.size()),
+                     path.data(), text ? parsed.Error.c_str() : "missing");
+        return {};
+    }
+    std::vector<std::string> problems;
+    auto products = Commerce::TestStoreCatalogue::Read(*parsed.Value, problems);
+    for (const auto& problem : problems)
+        std::fprintf(stderr, "Test store: %s\n", problem.c_str());
+    return products;
 }
 
 // Every clip, declared once per process (a process that boots the game many
@@ -114,6 +148,11 @@ struct GameApp::Parts
     // Made after every service it is given, so it and its scene go first.
     Platform::Engine engine;
     std::unique_ptr<MainLoop> loop;
+    std::unique_ptr<Commerce::PendingPurchaseLedger> ownLedger{MakeLedger(options)};
+    Commerce::PendingPurchaseLedger& ledger{options.StoreLedger ? *options.StoreLedger
+                                                                : *ownLedger};
+    std::unique_ptr<Commerce::TestStoreService> store;
+    Commerce::TestAdService ads{engine.GetScenes(), engine.GetTime()};
 
     void Phase(std::string_view name)
     {
@@ -166,6 +205,8 @@ void GameApp::Parts::ProvideServices()
     services.Provide(physics);
     services.Provide(*renderer);
     services.Provide(*ui);
+    services.Provide<Commerce::IStoreService>(*store);
+    services.Provide<Commerce::IAdvertisingService>(ads);
     if (loop)
         services.Provide(*loop);
 }
@@ -186,7 +227,10 @@ void GameApp::Parts::AddFrameHooks()
                 SoundBank().SynthesiseInBackground();
             SoundBank().Poll();
             audio->Advance(engine.GetTime().DeltaTime());
+            store->Update();
+            ads.Update();
         });
+    engine.AddBusyTest([this] { return store->IsBusy() || ads.IsBusy() || ads.IsShowing(); });
 }
 
 void GameApp::Parts::RegisterContent()
@@ -211,8 +255,11 @@ void GameApp::Parts::RegisterContent()
                                 { ScreenScenes::BuildHome(scene, *config); });
     engine.GetScenes().Register(ScreenScenes::MapSceneName,
                                 [config](Scene& scene) { ScreenScenes::BuildMap(scene, *config); });
-    PopupTemplates::RegisterAll(resources, renderer->Atlas(), configuration);
+    PopupTemplates::RegisterAll(resources, renderer->Atlas(), configuration, coins);
     GameSystemsSetup::CreateAll(engine.GetWorld(), engine.ActiveScene());
+    // The home screen makes it too; a run that starts elsewhere (a level, a
+    // tool) needs the store as much.
+    PurchaseManager::EnsureExists(engine.ActiveScene(), configuration, coins);
 }
 
 std::unique_ptr<GameApp> GameApp::Boot(const GameAppOptions& options, std::string& error)
@@ -250,6 +297,10 @@ std::unique_ptr<GameApp> GameApp::Boot(const GameAppOptions& options, std::strin
                                                  parts->input);
         parts->loop->SetStats(parts->stats.get());
     }
+    parts->store = std::make_unique<Commerce::TestStoreService>(
+        parts->engine.GetScenes(), parts->engine.GetTime(), LoadStoreCatalogue(parts->resources),
+        parts->ledger);
+    parts->store->SetAfterPayment(options.AfterPayment);
     parts->ProvideServices();
     parts->AddFrameHooks();
     parts->RegisterContent();

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -11,6 +12,10 @@ namespace Quillaby::Platform
 {
 class IClock;
 class IPrefs;
+namespace Commerce
+{
+class PendingPurchaseLedger;
+}
 } // namespace Quillaby::Platform
 
 namespace Quillaby
@@ -42,6 +47,11 @@ struct GameAppOptions
     // A store kept by the caller, used instead of either (a tool that starts
     // the game again on the same store); it must outlive the game.
     Platform::IPrefs* Prefs = nullptr;
+    // The test store's unacknowledged purchases, kept by the caller with Prefs;
+    // null: a file beside the saved progress, or memory without one.
+    Platform::Commerce::PendingPurchaseLedger* StoreLedger = nullptr;
+    // Runs right after the test store records a payment, before the game hears of it.
+    std::function<void()> AfterPayment;
     // "Now" for life regeneration; null: the device's clock. Must outlive the game.
     Platform::IClock* Clock = nullptr;
     // The null audio backend, whose plays are recorded.

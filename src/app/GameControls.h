@@ -12,9 +12,9 @@ struct GameConfiguration;
 class GameScreen;
 
 // The game screen's controls around the board, built in code: the pause
-// button and the exit at the bottom corners with the lives and coins between
-// them, the scene's life regeneration, the screen's popup canvas over
-// everything, and the change back to the map that the exit starts.
+// button, the exit and the lives and coins counters (GameHud::FitControls
+// gives them their places in the screen's layout), the scene's life regeneration, the screen's
+// popup canvas over everything, and the change back to the map that the exit starts.
 namespace GameControls
 {
 

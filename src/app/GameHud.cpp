@@ -1,14 +1,16 @@
 #include "app/GameHud.h"
 
 #include "app/ArtPalette.h"
+#include "app/SortingOrders.h"
 #include "app/TemplateArt.h"
 #include "core/EnumNames.h"
 #include "core/PowerupType.h"
 #include "game/BuyPowerupsWidget.h"
 #include "game/GameScreen.h"
-#include "game/GoalSprites.h"
+#include "game/GameScreenFit.h"
 #include "game/GoalWidget.h"
 #include "game/GoalsWidget.h"
+#include "game/MoveScorePopup.h"
 #include "game/PowerupButton.h"
 #include "game/ScoreWidget.h"
 #include "game/StarWidget.h"
@@ -26,6 +28,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "systems/ShuffleBoardSystem.h"
+#include "ui/GoalSprites.h"
 
 #include <string>
 
@@ -170,6 +173,13 @@ Prefab GoalPrefab(SpriteAtlas& atlas)
         }};
 }
 
+// The panel, a child of its canvas, fills the layout's `rect`.
+void Fill(GameScreenFit& fit, GameObject& panel, ScreenRect GameScreenLayout::*rect)
+{
+    fit.AddCanvas(panel.Parent()->GetComponent<Gui::Canvas>());
+    fit.AddPanel(panel.GetComponent<Gui::RectTransform>(), rect);
+}
+
 } // namespace
 
 ScoreWidget& BuildScore(Scene& scene, SpriteAtlas& atlas)
@@ -210,7 +220,7 @@ ScoreWidget& BuildScore(Scene& scene, SpriteAtlas& atlas)
     return widget;
 }
 
-void BuildMoves(Scene& scene, SpriteAtlas& atlas)
+GameObject& BuildMoves(Scene& scene, SpriteAtlas& atlas)
 {
     GameObject& canvas =
         UiFactory::CreateCanvas(scene, "MovesCanvas", HudSortingOrder).GetGameObject();
@@ -224,6 +234,7 @@ void BuildMoves(Scene& scene, SpriteAtlas& atlas)
     Text(scene, "AmountLabel", &banner, RectLayout::Pinned({0.5f, 0.5f}, {200, 90}, {0, 4}), 76,
          ArtPalette::Ink)
         .Effect = Gui::TextEffect::None;
+    return banner;
 }
 
 GoalsWidget& BuildGoals(Scene& scene, SpriteAtlas& atlas)
@@ -248,12 +259,10 @@ GoalsWidget& BuildGoals(Scene& scene, SpriteAtlas& atlas)
 namespace
 {
 
-constexpr float PowerupBarHeight = 210.0f;
-// Above the pause, exit, lives and coins controls along the bottom edge.
-constexpr float PowerupBarBottom = 180.0f;
-constexpr float PowerupCell = 190.0f;
-constexpr float PowerupIcon = 150.0f;
-constexpr float BadgeSize = 76.0f;
+// The bar is 170 units high; the fit gives it its place under the board.
+constexpr float PowerupCell = 160.0f;
+constexpr float PowerupIcon = 128.0f;
+constexpr float BadgeSize = 64.0f;
 constexpr const char* PowerupArt[] = {"icon_crusher", "icon_bomb", "icon_swap", "icon_color_bomb"};
 
 // The picture, and over it the pressable part with the count badge in its
@@ -280,7 +289,7 @@ PowerupButton& PowerupCellOf(Scene& scene, SpriteAtlas& atlas, GameObject& bar, 
     button.ButtonImage = &UiFactory::CreateImage(scene, "Badge", button.Button, badge);
     button.ButtonImage->RaycastTarget = false;
     button.AmountText =
-        &Text(scene, "Amount", &button.ButtonImage->GetGameObject(), RectLayout::Stretch(), 44);
+        &Text(scene, "Amount", &button.ButtonImage->GetGameObject(), RectLayout::Stretch(), 38);
     return button;
 }
 
@@ -290,12 +299,9 @@ BuyPowerupsWidget& BuildPowerups(Scene& scene, SpriteAtlas& atlas, GameScreen& s
 {
     GameObject& canvas =
         UiFactory::CreateCanvas(scene, "PowerupsCanvas", HudSortingOrder).GetGameObject();
-    RectLayout layout =
-        RectLayout::Pinned({0.5f, 0}, {1080 - 2 * Margin, PowerupBarHeight}, {0, PowerupBarBottom});
-    layout.Pivot = {0.5f, 0};
-    GameObject& root =
-        UiFactory::CreateImage(scene, "BuyPowerupsWidget", &canvas, layout, nullptr, PanelTint)
-            .GetGameObject();
+    GameObject& root = UiFactory::CreateImage(scene, "BuyPowerupsWidget", &canvas,
+                                              RectLayout::Stretch(), nullptr, PanelTint)
+                           .GetGameObject();
     auto& row = root.AddComponent<Gui::LayoutGroup>();
     row.Axis = Gui::LayoutAxis::Horizontal;
     row.Spacing = 40;
@@ -308,6 +314,25 @@ BuyPowerupsWidget& BuildPowerups(Scene& scene, SpriteAtlas& atlas, GameScreen& s
         widget.Buttons[type] = &PowerupCellOf(scene, atlas, root, PowerupType(type));
     }
     return widget;
+}
+
+Gui::Label& BuildLevelLabel(Scene& scene)
+{
+    GameObject& canvas =
+        UiFactory::CreateCanvas(scene, "LevelCanvas", HudSortingOrder).GetGameObject();
+    Gui::Label& label =
+        Text(scene, "LevelLabel", &canvas, TopLeft({320, 90}, {Margin, -Margin}), 44);
+    label.SetText("");
+    return label;
+}
+
+void BuildMoveScore(Scene& scene)
+{
+    GameObject& canvas =
+        UiFactory::CreateCanvas(scene, "MoveScoreCanvas", HudSortingOrder + 1).GetGameObject();
+    Gui::Label& label = Text(scene, "MoveScore", &canvas, RectLayout::Pinned({0, 0}, {360, 110}),
+                             72, ArtPalette::Gold);
+    canvas.AddComponent<MoveScorePopup>().SetLabel(&label);
 }
 
 void BuildShuffleNotice(Scene& scene)
@@ -326,11 +351,43 @@ void BuildShuffleNotice(Scene& scene)
 
 void Build(Scene& scene, SpriteAtlas& atlas, GameScreen& screen)
 {
-    screen.SetScoreWidget(&BuildScore(scene, atlas));
-    BuildMoves(scene, atlas);
-    screen.SetGoalsWidget(&BuildGoals(scene, atlas));
-    screen.SetBuyPowerupsWidget(&BuildPowerups(scene, atlas, screen));
+    auto& fit = scene.CreateObject("ScreenFit").AddComponent<GameScreenFit>();
+    fit.ClipOrders(SortingOrders::BoardBackground, SortingOrders::SelectionLine);
+    const auto fill = [&fit](GameObject& panel, ScreenRect GameScreenLayout::*rect)
+    { Fill(fit, panel, rect); };
+    ScoreWidget& score = BuildScore(scene, atlas);
+    screen.SetScoreWidget(&score);
+    fill(score.GetGameObject(), &GameScreenLayout::ScorePanel);
+    fill(BuildMoves(scene, atlas), &GameScreenLayout::MovesBanner);
+    GoalsWidget& goals = BuildGoals(scene, atlas);
+    screen.SetGoalsWidget(&goals);
+    fill(goals.GetGameObject(), &GameScreenLayout::GoalPanel);
+    Gui::Label& level = BuildLevelLabel(scene);
+    screen.SetLevelLabel(&level);
+    fill(level.GetGameObject(), &GameScreenLayout::LevelLabel);
+    BuyPowerupsWidget& powerups = BuildPowerups(scene, atlas, screen);
+    screen.SetBuyPowerupsWidget(&powerups);
+    fill(powerups.GetGameObject(), &GameScreenLayout::PowerupBar);
+    BuildMoveScore(scene);
     BuildShuffleNotice(scene);
+}
+
+void FitControls(Scene& scene)
+{
+    auto* fit = scene.FindObjectOfType<GameScreenFit>();
+    if (!fit)
+        return;
+    const std::pair<const char*, ScreenRect GameScreenLayout::*> controls[] = {
+        {"ControlsCanvas/Pause", &GameScreenLayout::PauseButton},
+        {"ControlsCanvas/Exit", &GameScreenLayout::ExitButton},
+        {"ControlsCanvas/Lives", &GameScreenLayout::LivesCounter},
+        {"ControlsCanvas/Coins", &GameScreenLayout::CoinsCounter},
+    };
+    for (const auto& [path, rect] : controls)
+    {
+        if (GameObject* control = scene.Find(path))
+            Fill(*fit, *control, rect);
+    }
 }
 
 } // namespace Quillaby::GameHud

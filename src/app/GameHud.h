@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/GoalSprites.h"
+#include "ui/GoalSprites.h"
 
 namespace Quillaby::Platform
 {
@@ -25,26 +25,31 @@ class GameScreen;
 class GoalsWidget;
 class ScoreWidget;
 
-// The game screen's heads-up display, built in code on the 1080 × 1920
-// reference canvas around the board: the score widget (mascot, score, bar and
-// stars) and the moves banner in the top bar, the goals row below them. It
-// takes the top 530 units: the board (a 9 × 9 one spans about 585 to 1520
-// units from the top) and the powerup bar below it keep the rest.
+// The game screen's heads-up display, built in code: the score widget (mascot,
+// score, bar and stars), the moves banner, the goals row, the level's number
+// and the powerup bar, each a panel that GameScreenFit places in its rectangle of the
+// GameScreenLayout on every resize.
 namespace GameHud
 {
 
 // Makes "ScoreCanvas/ScoreWidget", "MovesCanvas/MovesLeftBanner/AmountLabel",
-// "GoalsCanvas/GoalsWidget" and the powerup bar, and hands the widgets to the screen.
+// "GoalsCanvas/GoalsWidget", "LevelCanvas/LevelLabel" and
+// "PowerupsCanvas/BuyPowerupsWidget", hands the widgets
+// to the screen and the panels to a "ScreenFit" object.
 void Build(Platform::Scene& scene, Platform::Render::SpriteAtlas& atlas, GameScreen& screen);
+
+// Hands the pause and exit buttons and the lives and coins counters of
+// "ControlsCanvas" (GameControls) to the "ScreenFit" object.
+void FitControls(Platform::Scene& scene);
 
 // The parts of Build, each a canvas of its own.
 ScoreWidget& BuildScore(Platform::Scene& scene, Platform::Render::SpriteAtlas& atlas);
-void BuildMoves(Platform::Scene& scene, Platform::Render::SpriteAtlas& atlas);
+Platform::GameObject& BuildMoves(Platform::Scene& scene, Platform::Render::SpriteAtlas& atlas);
 GoalsWidget& BuildGoals(Platform::Scene& scene, Platform::Render::SpriteAtlas& atlas);
 // The board's "No more moves" notice, hidden until a shuffle shows it.
 void BuildShuffleNotice(Platform::Scene& scene);
-// "PowerupsCanvas/BuyPowerupsWidget": the four powerup buttons under the
-// board, each named after its PowerupType, its pressable part "Button".
+// "PowerupsCanvas/BuyPowerupsWidget": the four powerup buttons filling the
+// bar's root, each named after its PowerupType, its pressable part "Button".
 BuyPowerupsWidget& BuildPowerups(Platform::Scene& scene, Platform::Render::SpriteAtlas& atlas,
                                  GameScreen& screen);
 

@@ -8,7 +8,6 @@
 #include "app/UiKit.h"
 #include "game/EndGameAwardPopup.h"
 #include "game/EndGameGoalItem.h"
-#include "game/GoalItem.h"
 #include "game/LevelGoalsPopup.h"
 #include "game/LosePopup.h"
 #include "game/OutOfMovesPopup.h"
@@ -28,6 +27,7 @@
 #include "platform/scene/Services.h"
 #include "sound/PlaySound.h"
 #include "ui/AnimatedButton.h"
+#include "ui/GoalItem.h"
 #include "ui/ScreenTransition.h"
 #include "ui/SpriteSwapper.h"
 
@@ -46,7 +46,7 @@ namespace UiFactory = Gui::UiFactory;
 namespace
 {
 
-constexpr Vector2 GoalItemSize{170, 210};
+constexpr Vector2 GoalItemSize{170, GoalItemHeight};
 constexpr Vector2 ResultItemSize{150, 150};
 constexpr Render::Color StarsPanelTint = Render::Color::FromBytes(0x2B, 0x1E, 0x4A, 220);
 
@@ -68,18 +68,6 @@ Gui::Label& CardText(GameObject& parent, const std::string& name, const RectLayo
     return label;
 }
 
-// A row, centred on the card at `y` below its top, that lays its children out side by side.
-GameObject& Row(GameObject& card, const std::string& name, float y, float height)
-{
-    GameObject& row = UiFactory::CreateObject(
-        card.GetScene(), name, &card, RectLayout::Pinned({0.5f, 1}, {800, height}, {0, -y}));
-    auto& layout = row.AddComponent<Gui::LayoutGroup>();
-    layout.Axis = Gui::LayoutAxis::Horizontal;
-    layout.Spacing = 24;
-    layout.ChildAlignment = {0.5f, 0.5f};
-    return row;
-}
-
 ScreenTransition& ToMap(GameObject& object)
 {
     auto& transition = object.AddComponent<ScreenTransition>();
@@ -87,22 +75,6 @@ ScreenTransition& ToMap(GameObject& object)
     transition.Duration = ScreenScenes::FadeSeconds;
     transition.Color = ArtPalette::Ink;
     return transition;
-}
-
-// The icon with its full amount below it.
-Prefab GoalItemPrefab()
-{
-    return {"GoalItem", [](GameObject& root)
-            {
-                root.AddComponent<Gui::RectTransform>().Layout =
-                    RectLayout::Pinned({0.5f, 0.5f}, GoalItemSize);
-                Gui::Image& icon = Picture(
-                    root, "Icon", RectLayout::Pinned({0.5f, 1}, {140, 140}, {0, -70}), nullptr);
-                Gui::Label& amount = UiKit::Text(
-                    root, "Amount", RectLayout::Pinned({0.5f, 0}, {170, 70}, {0, 35}), "", 60);
-                amount.RaycastTarget = false;
-                root.AddComponent<GoalItem>().SetParts(&icon, &amount);
-            }};
 }
 
 // The icon with a tick or a cross over its lower right corner.
@@ -263,6 +235,32 @@ void Award(SpriteAtlas& atlas, GameObject& root)
 }
 
 } // namespace
+
+GameObject& Row(GameObject& card, const std::string& name, float y, float height)
+{
+    GameObject& row = UiFactory::CreateObject(
+        card.GetScene(), name, &card, RectLayout::Pinned({0.5f, 1}, {800, height}, {0, -y}));
+    auto& layout = row.AddComponent<Gui::LayoutGroup>();
+    layout.Axis = Gui::LayoutAxis::Horizontal;
+    layout.Spacing = 24;
+    layout.ChildAlignment = {0.5f, 0.5f};
+    return row;
+}
+
+Prefab GoalItemPrefab()
+{
+    return {"GoalItem", [](GameObject& root)
+            {
+                root.AddComponent<Gui::RectTransform>().Layout =
+                    RectLayout::Pinned({0.5f, 0.5f}, GoalItemSize);
+                Gui::Image& icon = Picture(
+                    root, "Icon", RectLayout::Pinned({0.5f, 1}, {140, 140}, {0, -70}), nullptr);
+                Gui::Label& amount = UiKit::Text(
+                    root, "Amount", RectLayout::Pinned({0.5f, 0}, {170, 70}, {0, 35}), "", 60);
+                amount.RaycastTarget = false;
+                root.AddComponent<GoalItem>().SetParts(&icon, &amount);
+            }};
+}
 
 void RegisterAll(Resources& resources, SpriteAtlas& atlas, const GameConfiguration& config)
 {

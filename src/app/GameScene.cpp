@@ -146,6 +146,7 @@ void GameScene::Build(Scene& scene, const Settings& settings)
     screen.LevelNumber = settings.LevelNumber;
     GameHud::Build(scene, AtlasOf(scene), screen);
     GameControls::Build(scene, screen, *settings.GameConfig);
+    GameHud::FitControls(scene);
 
     BuildTilePools(scene);
     BuildParticlePools(scene);

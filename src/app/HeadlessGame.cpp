@@ -50,7 +50,7 @@ constexpr int FramesToBuildBoard = 2;
 constexpr int MaxFramesOfLevelGoals = 4 * 60;
 
 // A private assets folder per game: levels written by the test, the game's
-// own configuration or the one given.
+// own configuration or the one given, and the test store's catalogue.
 std::filesystem::path MakeAssetRoot(const std::filesystem::path& configuration,
                                     const std::filesystem::path& levels)
 {
@@ -67,6 +67,8 @@ std::filesystem::path MakeAssetRoot(const std::filesystem::path& configuration,
                                    ? Platform::DefaultAssetRoot() / "config" / "game.json"
                                    : configuration,
                                root / "config" / "game.json", ignored);
+    std::filesystem::copy_file(Platform::DefaultAssetRoot() / "config" / "test-store.json",
+                               root / "config" / "test-store.json", ignored);
     if (levels.empty())
         return root;
     for (const auto& entry : std::filesystem::directory_iterator(levels, ignored))
@@ -89,6 +91,8 @@ GameAppOptions AppOptions(const HeadlessGame::Options& options, std::filesystem:
     app.Seed = options.Seed;
     app.PersistentPrefs = false;
     app.Prefs = options.Prefs;
+    app.StoreLedger = options.StoreLedger;
+    app.AfterPayment = options.AfterPayment;
     app.Clock = options.Clock;
     app.Silent = true;
     app.LevelNumber = options.LevelNumber;
@@ -268,12 +272,45 @@ void HeadlessGame::StepSeconds(float seconds)
     StepFrames(int(std::ceil(seconds / options.FrameStep - 1e-3f)));
 }
 
-void HeadlessGame::DragAcross(std::span<const BoardCell> cells)
+void HeadlessGame::DragAcross(std::span<const BoardCell> cells, float cellsPerFrame)
 {
+    assert(cellsPerFrame > 0 && "a drag moves");
+    if (cells.empty())
+        return;
     std::vector<Platform::Vector2> points;
     for (const BoardCell cell : cells)
         points.push_back(CellScreenPosition(cell));
-    DragAlong(points);
+    script = Platform::Input::ScriptedInput();
+    script.PressAt(points.front().X, points.front().Y);
+    std::size_t next = 1;
+    // Cell steps made towards cells[next].
+    float along = 0.0f;
+    while (next < cells.size())
+    {
+        script.NextFrame();
+        for (float budget = cellsPerFrame; budget > 0.0f && next < cells.size();)
+        {
+            const BoardCell from = cells[next - 1];
+            const BoardCell to = cells[next];
+            const float steps = float(std::max(std::abs(to.X - from.X), std::abs(to.Y - from.Y)));
+            if (budget >= steps - along - 1e-4f)
+            {
+                budget -= steps - along;
+                along = 0.0f;
+                script.MoveTo(points[next].X, points[next].Y);
+                ++next;
+                continue;
+            }
+            along += budget;
+            budget = 0.0f;
+            const Platform::Vector2 at =
+                points[next - 1] + (points[next] - points[next - 1]) * (along / steps);
+            script.MoveTo(at.X, at.Y);
+        }
+    }
+    script.Release().NextFrame();
+    while (!script.Finished())
+        Step();
 }
 
 void HeadlessGame::DragAlong(std::span<const Platform::Vector2> screen)
@@ -295,9 +332,17 @@ void HeadlessGame::TapAt(Platform::Vector2 screen)
         Step();
 }
 
+Platform::Gui::UiSystem& HeadlessGame::FreshUi()
+{
+    auto& ui = app->GetServices().Get<Platform::Gui::UiSystem>();
+    // What the last frame destroyed has gone from the scene since its layout.
+    ui.Layout();
+    return ui;
+}
+
 bool HeadlessGame::Press(const std::string& name)
 {
-    const auto& ui = app->GetServices().Get<Platform::Gui::UiSystem>();
+    const auto& ui = FreshUi();
     for (const UiProbe::VisibleButton& button : UiProbe::ReachableButtons(ui, Scene()))
     {
         if (button.Name == name)
@@ -311,7 +356,7 @@ bool HeadlessGame::Press(const std::string& name)
 
 std::vector<std::string> HeadlessGame::ReachableButtonNames()
 {
-    const auto& ui = app->GetServices().Get<Platform::Gui::UiSystem>();
+    const auto& ui = FreshUi();
     std::vector<std::string> names;
     for (const UiProbe::VisibleButton& button : UiProbe::ReachableButtons(ui, Scene()))
     {

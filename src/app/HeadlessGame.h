@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <span>
@@ -23,6 +24,14 @@ namespace Quillaby::Platform
 class IClock;
 class IPrefs;
 class Scene;
+namespace Commerce
+{
+class PendingPurchaseLedger;
+}
+namespace Gui
+{
+class UiSystem;
+}
 namespace Ecs
 {
 class World;
@@ -63,6 +72,10 @@ public:
         // a store of the game's own and the device's clock.
         Platform::IPrefs* Prefs = nullptr;
         Platform::IClock* Clock = nullptr;
+        // The test store's ledger kept by the caller, and what runs after its
+        // payments (see GameAppOptions); null: a ledger in memory.
+        Platform::Commerce::PendingPurchaseLedger* StoreLedger = nullptr;
+        std::function<void()> AfterPayment;
         // Starting a level returns while the level-goals popup still covers
         // the board, rather than once it has closed itself.
         bool KeepLevelGoalsPopup = false;
@@ -119,8 +132,10 @@ public:
     void StepFrames(int frames);
     void StepSeconds(float seconds);
     // A press on the first cell's screen position, one cell per frame, and a
-    // release on the last.
-    void DragAcross(std::span<const BoardCell> cells);
+    // release on the last. A faster finger covers `cellsPerFrame` cell steps
+    // (a diagonal step counts one) in each frame, reporting each cell it
+    // passes on the way and where it stands when the frame ends.
+    void DragAcross(std::span<const BoardCell> cells, float cellsPerFrame = 1.0f);
     void DragAcross(std::initializer_list<BoardCell> cells);
     // The same through screen points (pixels, y down).
     void DragAlong(std::span<const Platform::Vector2> points);
@@ -158,6 +173,8 @@ public:
 
     // Draws the current frame to a PNG (needs Options::Drawing).
     bool Screenshot(const std::string& path);
+    // The UI laid out for the objects alive now, for reading between frames.
+    Platform::Gui::UiSystem& FreshUi();
 
 private:
     void Step();

@@ -1,6 +1,8 @@
 #include "app/PopupTemplates.h"
 
+#include "app/CoinShopTemplate.h"
 #include "app/GamePopupTemplates.h"
+#include "app/MetaPopupTemplates.h"
 #include "app/TemplateArt.h"
 #include "app/UiKit.h"
 #include "game/BuyPowerupsPopup.h"
@@ -21,6 +23,7 @@
 #include "ui/UiParticles.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace Quillaby::PopupTemplates
@@ -77,15 +80,6 @@ void Loading(SpriteAtlas& atlas, GameObject& root)
     UiKit::PopupCard(atlas, root, {700, 360});
     root.AddComponent<LoadingPopup>();
     Message(root, 130, 100).SetText("Loading…");
-}
-
-void CoinShop(SpriteAtlas& atlas, GameObject& root)
-{
-    UiKit::PopupCard(atlas, root, {860, 560});
-    auto& popup = root.AddComponent<BuyCoinsPopup>();
-    UiKit::PopupTitle(root, "Coins");
-    Message(root, 200, 200).SetText("The coin shop opens soon.");
-    UiKit::PopupCloseButton(atlas, root).OnClick.AddListener([&popup] { popup.Close(); });
 }
 
 // A heart with the count on it and the time to the next life below, kept up
@@ -182,7 +176,8 @@ void Register(Resources& resources, const char* className, Builder build)
                                });
 }
 
-void RegisterAll(Resources& resources, SpriteAtlas& atlas, const GameConfiguration& config)
+void RegisterAll(Resources& resources, SpriteAtlas& atlas, const GameConfiguration& config,
+                 CoinsSystem& coins)
 {
     Register(resources, BuyLivesPopup::Name,
              [&atlas, &config](GameObject& root) { Lives(atlas, root, config); });
@@ -190,10 +185,14 @@ void RegisterAll(Resources& resources, SpriteAtlas& atlas, const GameConfigurati
     Register(resources, ConfirmationPopup::Name,
              [&atlas](GameObject& root) { Confirmation(atlas, root); });
     Register(resources, LoadingPopup::Name, [&atlas](GameObject& root) { Loading(atlas, root); });
-    Register(resources, BuyCoinsPopup::Name, [&atlas](GameObject& root) { CoinShop(atlas, root); });
+    auto entry = std::make_shared<Prefab>(CoinShopTemplate::Entry(atlas));
+    Register(resources, BuyCoinsPopup::Name,
+             [&atlas, &config, &coins, entry](GameObject& root)
+             { CoinShopTemplate::Build(atlas, root, config, coins, *entry); });
     Register(resources, BuyPowerupsPopup::Name,
              [&atlas, &config](GameObject& root) { BuyPowerups(atlas, root, config); });
     GamePopupTemplates::RegisterAll(resources, atlas, config);
+    MetaPopupTemplates::RegisterAll(resources, atlas);
 }
 
 } // namespace Quillaby::PopupTemplates

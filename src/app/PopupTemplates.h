@@ -16,9 +16,10 @@ namespace Quillaby
 {
 
 struct GameConfiguration;
+class CoinsSystem;
 
 // Every popup of the game, built in code and registered as the resource
-// "Popups/<ClassName>". The atlas and configuration must outlive the resources.
+// "Popups/<ClassName>". The atlas, configuration and coins must outlive the resources.
 namespace PopupTemplates
 {
 
@@ -27,7 +28,7 @@ void Register(Platform::Resources& resources, const char* className,
               std::function<void(Platform::GameObject& root)> build);
 
 void RegisterAll(Platform::Resources& resources, Platform::Render::SpriteAtlas& atlas,
-                 const GameConfiguration& config);
+                 const GameConfiguration& config, CoinsSystem& coins);
 
 } // namespace PopupTemplates
 

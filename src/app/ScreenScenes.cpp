@@ -5,14 +5,20 @@
 #include "app/LivesAndCoins.h"
 #include "app/TemplateArt.h"
 #include "app/UiKit.h"
+#include "meta/CoinsSystem.h"
 #include "meta/HomeScreen.h"
+#include "meta/LevelAvatar.h"
 #include "meta/LevelButton.h"
 #include "meta/LevelScreen.h"
+#include "meta/RewardedAdButton.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/Label.h"
+#include "platform/gui/RectTransform.h"
+#include "platform/gui/ScrollView.h"
 #include "platform/gui/UiFactory.h"
 #include "platform/render/Renderer.h"
+#include "platform/scene/Prefab.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Services.h"
 #include "ui/AnimatedButton.h"
@@ -20,6 +26,7 @@
 #include "ui/SetFps.h"
 #include "ui/SpriteSwapper.h"
 
+#include <iterator>
 #include <string>
 
 namespace Quillaby::ScreenScenes
@@ -33,9 +40,21 @@ namespace UiFactory = Gui::UiFactory;
 namespace
 {
 
-constexpr int GridColumns = 5;
 constexpr float NodeSide = 170;
-constexpr Vector2 GridStep{196, 240};
+// The map: three pictures stacked top to bottom (the scenery changes every
+// ten levels) and the centre of each level's button on the road drawn in
+// them, level 1 first, from the content's top-left corner.
+constexpr const char* MapSections[] = {"map_snow", "map_forest", "map_meadow"};
+constexpr Vector2 MapSectionSize{1080, 1920};
+constexpr Vector2 LevelPlaces[MapLevels] = {
+    {540, 5664}, {752, 5472}, {865, 5280}, {826, 5088}, {653, 4896}, {427, 4704},
+    {254, 4512}, {215, 4320}, {328, 4128}, {540, 3936}, {752, 3744}, {865, 3552},
+    {826, 3360}, {653, 3168}, {427, 2976}, {254, 2784}, {215, 2592}, {328, 2400},
+    {540, 2208}, {752, 2016}, {865, 1824}, {826, 1632}, {653, 1440}, {427, 1248},
+    {254, 1056}, {215, 864},  {328, 672},  {540, 480},  {752, 288},  {865, 96}};
+// The lives and coins keep this band at the top of the screen to themselves.
+constexpr float MapHeaderHeight = 230;
+constexpr Render::Color HeaderTint = Render::Color::FromBytes(0x5B, 0x3C, 0xC8);
 
 SpriteAtlas& AtlasOf(Scene& scene)
 {
@@ -51,16 +70,18 @@ ScreenTransition& TransitionTo(GameObject& object, const char* sceneName)
     return transition;
 }
 
-// The scene's screen canvas over a full-screen picture, and the parts every
-// screen scene has: the frame rate and the sound.
+// The scene's screen canvas, over a full-screen picture unless `background`
+// is empty (a screen its own pictures cover), and the parts every screen
+// scene has: the frame rate and the sound.
 Gui::Canvas& ScreenCanvas(Scene& scene, const std::string& background)
 {
     scene.CreateObject("SetFps").AddComponent<SetFps>();
     GameScene::BuildSound(scene);
     Gui::Canvas& canvas = UiFactory::CreateCanvas(scene, "Canvas", ScreenCanvasOrder);
-    UiFactory::CreateImage(scene, "Background", &canvas.GetGameObject(), RectLayout::Stretch(),
-                           TemplateArt::Find(AtlasOf(scene), background))
-        .RaycastTarget = false;
+    if (!background.empty())
+        UiFactory::CreateImage(scene, "Background", &canvas.GetGameObject(), RectLayout::Stretch(),
+                               TemplateArt::Find(AtlasOf(scene), background))
+            .RaycastTarget = false;
     return canvas;
 }
 
@@ -78,14 +99,12 @@ RectLayout SwitchLayout(float x)
     return RectLayout::Pinned({0.5f, 0}, {170, 170}, {x, 220});
 }
 
-void LevelNode(SpriteAtlas& atlas, GameObject& grid, int number, ScreenTransition& play)
+void LevelNode(SpriteAtlas& atlas, GameObject& content, int number)
 {
-    const int index = number - 1;
-    const Vector2 at{(float(index % GridColumns) - (GridColumns - 1) / 2.0f) * GridStep.X,
-                     -float(index / GridColumns) * GridStep.Y};
     AnimatedButton& button = UiKit::RoundButton(
-        atlas, grid, "Level" + std::to_string(number),
-        RectLayout::Pinned({0.5f, 1}, {NodeSide, NodeSide}, at + Vector2{0, -NodeSide / 2}),
+        atlas, content, "Level" + std::to_string(number),
+        RectLayout::Pinned({0, 1}, {NodeSide, NodeSide},
+                           Gui::ComponentProduct(LevelPlaces[number - 1], {1, -1})),
         "level_node");
     GameObject& object = button.GetGameObject();
     auto& level = object.AddComponent<LevelButton>();
@@ -108,8 +127,61 @@ void LevelNode(SpriteAtlas& atlas, GameObject& grid, int number, ScreenTransitio
         star.RaycastTarget = false;
         *stars[i] = &star;
     }
-    level.playTransition = &play;
     button.OnClick.AddListener([&level] { level.OnButtonPressed(); });
+}
+
+// Built as the map's design has it, though the map hides it.
+GameObject& RewardedVideoButton(SpriteAtlas& atlas, GameObject& root,
+                                const GameConfiguration& config, LevelScreen& screen)
+{
+    AnimatedButton& button = UiKit::WideButton(atlas, root, "RewardedAd", {0.5f, 0}, {0, 110},
+                                               "button_blue", "Free coins");
+    auto& ad = button.GetGameObject().AddComponent<RewardedAdButton>();
+    ad.gameConfig = &config;
+    ad.coinsSystem = &root.GetServices().Get<CoinsSystem>();
+    ad.levelScreen = &screen;
+    ad.gameId = config.AdvertisingGameId;
+    return button.GetGameObject();
+}
+
+Prefab AvatarPrefab(SpriteAtlas& atlas)
+{
+    const Render::Sprite* look = TemplateArt::Find(atlas, "mascot");
+    return {"Avatar", [look](GameObject& root)
+            {
+                root.AddComponent<Gui::RectTransform>().Layout =
+                    RectLayout::Pinned({0.5f, 1}, {190, 190}, {0, -120});
+                root.AddComponent<Gui::Image>().Sprite = look;
+                root.GetComponent<Gui::Image>()->RaycastTarget = false;
+                root.AddComponent<LevelAvatar>();
+            }};
+}
+
+// The scrolled map: the pictures, the level buttons over them and the
+// avatar's layer over those.
+Gui::ScrollView& MapView(SpriteAtlas& atlas, GameObject& root, LevelScreen& screen)
+{
+    Scene& scene = root.GetScene();
+    const float height = MapSectionSize.Y * float(std::size(MapSections));
+    Gui::ScrollView& scroll = UiFactory::CreateScrollView(
+        scene, "MapView", &root, RectLayout::Stretch(0, 0, 0, MapHeaderHeight), height);
+    GameObject& content = scroll.Content->GetGameObject();
+    RectLayout pictureLayout = RectLayout::Stretch();
+    pictureLayout.Pivot = {0.5f, 1};
+    GameObject& pictures = UiFactory::CreateObject(scene, "Pictures", &content, pictureLayout);
+    for (std::size_t i = 0; i < std::size(MapSections); ++i)
+        UiFactory::CreateImage(scene, MapSections[i], &pictures,
+                               RectLayout::Pinned({0.5f, 1}, MapSectionSize,
+                                                  {0, -MapSectionSize.Y * (float(i) + 0.5f)}),
+                               TemplateArt::Find(atlas, MapSections[i]))
+            .RaycastTarget = false;
+    for (int number = 1; number <= MapLevels; ++number)
+        LevelNode(atlas, content, number);
+    screen.scrollRect = &scroll;
+    screen.scrollView = scroll.Content;
+    screen.avatarHolder = &UiFactory::CreateObject(scene, "AvatarLayer", &content, pictureLayout);
+    screen.avatarPrefab = AvatarPrefab(atlas);
+    return scroll;
 }
 
 } // namespace
@@ -138,29 +210,41 @@ void BuildHome(Scene& scene, const GameConfiguration&)
     screen.soundButton = &UiKit::Switch(atlas, root, "Sound", SwitchLayout(130), "sound");
     screen.soundButton->GetComponent<AnimatedButton>()->OnClick.AddListener(
         [&screen] { screen.OnSoundButtonPressed(); });
+    UiKit::RoundButton(atlas, root, "Settings",
+                       RectLayout::Pinned({1, 1}, {150, 150}, {-110, -110}), "icon_settings")
+        .OnClick.AddListener([&screen] { screen.OnSettingsButtonPressed(); });
 }
 
 void BuildMap(Scene& scene, const GameConfiguration& config)
 {
     SpriteAtlas& atlas = AtlasOf(scene);
     LivesAndCoins::AddLifeRegeneration(scene);
-    Gui::Canvas& canvas = ScreenCanvas(scene, "map_background");
+    // The header band and the map's pictures cover the whole screen.
+    Gui::Canvas& canvas = ScreenCanvas(scene, "");
     GameObject& root = canvas.GetGameObject();
     GameObject& object = scene.CreateObject(LevelScreen::ObjectName);
-    object.AddComponent<LevelScreen>().Canvas = &canvas;
-    ScreenTransition& toGame = TransitionTo(object, GameSceneName);
+    auto& screen = object.AddComponent<LevelScreen>();
+    screen.Canvas = &canvas;
     ScreenTransition& toHome = TransitionTo(scene.CreateObject("BackTransition"), HomeSceneName);
+    RectLayout header = RectLayout::Stretch();
+    header.AnchorMin = {0, 1};
+    header.Pivot = {0.5f, 1};
+    header.SizeDelta = {0, MapHeaderHeight};
+    UiFactory::CreateImage(scene, "Header", &root, header, nullptr, HeaderTint).RaycastTarget =
+        false;
 
     UiKit::RoundButton(atlas, root, "Back", RectLayout::Pinned({0, 1}, {150, 150}, {110, -110}),
                        "icon_back")
         .OnClick.AddListener([&toHome] { toHome.PerformTransition(); });
     LivesAndCoins::BuildCounters(root, config, {0.5f, 1}, {90, -110});
-    Heading(root, "Levels", -260, 100);
-    RectLayout gridLayout = RectLayout::Pinned({0.5f, 1}, {1000, 1500}, {0, -380});
-    gridLayout.Pivot = {0.5f, 1};
-    GameObject& grid = UiFactory::CreateObject(scene, "Grid", &root, gridLayout);
-    for (int number = 1; number <= MapLevels; ++number)
-        LevelNode(atlas, grid, number, toGame);
+    MapView(atlas, root, screen);
+    // Over the map, which it would otherwise lie under.
+    screen.rewardedAdButton = &RewardedVideoButton(atlas, root, config, screen);
+    AnimatedButton& mine =
+        UiKit::RoundButton(atlas, root, "BackToMyLevel",
+                           RectLayout::Pinned({1, 0}, {150, 150}, {-110, 110}), "icon_mylevel");
+    mine.OnClick.AddListener([&screen] { screen.OnBackToMyLevelButtonPressed(); });
+    screen.backToMyLevelButton = &mine.GetGameObject();
 }
 
 } // namespace Quillaby::ScreenScenes

@@ -57,6 +57,7 @@ void AddTileAnimator(GameObject& object)
     animator.AddClip("Pressed", Platform::Anim::Clips::PressDown(1.14f, 0.08f));
     animator.AddClip("Idle", Platform::Anim::Clips::Rest(0.12f));
     animator.AddClip("Falling", Platform::Anim::Clips::Squash(0.16f, 0.22f));
+    animator.AddClip("Shake", Platform::Anim::Clips::Shake());
 }
 
 GameObject& AddDecoration(GameObject& parent, const char* name, const Sprite* sprite, int order)
@@ -67,20 +68,33 @@ GameObject& AddDecoration(GameObject& parent, const char* name, const Sprite* sp
     return child;
 }
 
-void AddBoosterVisuals(GameObject& tile, SpriteAtlas& atlas)
+// A booster's arrows are a badge in the tile's lower right corner, so the
+// tile's own colour and shape stay readable under the halo.
+constexpr float BadgeScale = 0.58f;
+constexpr float BadgeOffset = 0.25f;
+
+GameObject& AddBadge(GameObject& booster, const char* name, const Sprite* sprite, float cell)
+{
+    GameObject& badge = AddDecoration(booster, name, sprite, SortingOrders::BoosterArrows);
+    Platform::Transform& transform = badge.GetTransform();
+    transform.LocalScale = {BadgeScale, BadgeScale};
+    transform.LocalPosition = {BadgeOffset * cell, -BadgeOffset * cell, 0};
+    return badge;
+}
+
+void AddBoosterVisuals(GameObject& tile, SpriteAtlas& atlas, float cell)
 {
     using TemplateArt::Find;
     GameObject& booster = AddDecoration(tile, "booster", Find(atlas, "booster_decoration"),
                                         SortingOrders::BoosterDecoration);
-    const int arrows = SortingOrders::BoosterArrows;
     GameObject& horizontal =
-        AddDecoration(booster, "horizontalArrows", Find(atlas, "arrows_horizontal"), arrows);
+        AddBadge(booster, "horizontalArrows", Find(atlas, "arrows_horizontal"), cell);
     GameObject& vertical =
-        AddDecoration(booster, "verticalArrows", Find(atlas, "arrows_vertical"), arrows);
+        AddBadge(booster, "verticalArrows", Find(atlas, "arrows_vertical"), cell);
     GameObject& diagonalLeft =
-        AddDecoration(booster, "diagonalLeftArrows", Find(atlas, "arrows_diagonal_left"), arrows);
+        AddBadge(booster, "diagonalLeftArrows", Find(atlas, "arrows_diagonal_left"), cell);
     GameObject& diagonalRight =
-        AddDecoration(booster, "diagonalRightArrows", Find(atlas, "arrows_diagonal_right"), arrows);
+        AddBadge(booster, "diagonalRightArrows", Find(atlas, "arrows_diagonal_right"), cell);
     tile.AddComponent<Tile>().SetBoosterObjects(&booster, &horizontal, &vertical, &diagonalLeft,
                                                 &diagonalRight);
 }
@@ -147,7 +161,7 @@ Prefab ColorTile(ColorTileType type, SpriteAtlas& atlas)
                 root.AddComponent<Platform::EntityLink>();
                 root.AddComponent<TileDataProxy>(TileData{type});
                 root.AddComponent<TilePositionProxy>();
-                AddBoosterVisuals(root, atlas);
+                AddBoosterVisuals(root, atlas, cell);
                 root.GetComponent<Tile>()->ChainColor = ArtPalette::ColorTile(type);
             }};
 }

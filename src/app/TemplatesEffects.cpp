@@ -3,9 +3,12 @@
 #include "app/SortingOrders.h"
 #include "app/TemplateArt.h"
 #include "app/Templates.h"
+#include "platform/anim/Animator.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "pools/AutoKillPooled.h"
 #include "sound/SoundFx.h"
 
@@ -17,6 +20,8 @@ namespace Quillaby::Templates
 using Platform::GameObject;
 using Platform::Anim::ParticleSettings;
 using Platform::Render::Color;
+using Platform::Render::Sprite;
+using Platform::Render::SpriteRenderer;
 
 namespace
 {
@@ -24,6 +29,8 @@ namespace
 // Longer than any burst lives, so the effect is back in its pool only once
 // its last particle is gone.
 constexpr float EffectLifetime = 1.2f;
+constexpr float PopSeconds = 0.2f;
+constexpr float PopGrowth = 0.4f;
 
 ParticleSettings Burst(SpriteAtlas& atlas, const char* art, Color tint)
 {
@@ -42,14 +49,16 @@ ParticleSettings Burst(SpriteAtlas& atlas, const char* art, Color tint)
     return settings;
 }
 
+void BuildEffect(GameObject& root, const ParticleSettings& settings)
+{
+    root.AddComponent<Platform::Anim::ParticleSystem>().Settings = settings;
+    root.AddComponent<BurstOnEnable>();
+    root.AddComponent<AutoKillPooled>().Delay = EffectLifetime;
+}
+
 Prefab Effect(std::string name, const ParticleSettings& settings)
 {
-    return {std::move(name), [settings](GameObject& root)
-            {
-                root.AddComponent<Platform::Anim::ParticleSystem>().Settings = settings;
-                root.AddComponent<BurstOnEnable>();
-                root.AddComponent<AutoKillPooled>().Delay = EffectLifetime;
-            }};
+    return {std::move(name), [settings](GameObject& root) { BuildEffect(root, settings); }};
 }
 
 const char* BlockerParticleArt(BlockerType type)
@@ -68,10 +77,31 @@ const char* BlockerParticleArt(BlockerType type)
 
 } // namespace
 
+// The cleared tile's picture swells and fades as its sparks fly.
+Platform::Anim::AnimationClip PopClip()
+{
+    return {PopSeconds,
+            [](const Platform::Anim::AnimationPose&, float t)
+            {
+                const float grow = 1.0f + PopGrowth * (1.0f - (1.0f - t) * (1.0f - t));
+                return Platform::Anim::AnimationPose{{grow, grow}, 1.0f - t * t};
+            },
+            {}};
+}
+
 Prefab ColorTileParticles(ColorTileType type, SpriteAtlas& atlas)
 {
-    return Effect("ColorTileParticles" + std::to_string(int(type) + 1),
-                  Burst(atlas, "particle_spark", ArtPalette::ColorTile(type)));
+    const ParticleSettings sparks = Burst(atlas, "particle_spark", ArtPalette::ColorTile(type));
+    const Sprite* tile = TemplateArt::Find(atlas, "tile_color" + std::to_string(int(type) + 1));
+    return {"ColorTileParticles" + std::to_string(int(type) + 1), [sparks, tile](GameObject& root)
+            {
+                BuildEffect(root, sparks);
+                GameObject& pop = root.GetScene().CreateObject("Pop", &root);
+                pop.AddComponent<SpriteRenderer>(tile, SortingOrders::Particles - 1);
+                auto& animator = pop.AddComponent<Platform::Anim::Animator>();
+                animator.AddClip(std::string(BurstOnEnable::PopTrigger), PopClip());
+                root.GetComponent<BurstOnEnable>()->Pop = &animator;
+            }};
 }
 
 Prefab SlotParticles(SlotType type, SpriteAtlas& atlas)

@@ -3,9 +3,12 @@
 #include "app/ScreenScenes.h"
 #include "core/FileUtils.h"
 #include "core/LevelCheck.h"
+#include "game/GameScreenFit.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/MainLoop.h"
 #include "platform/engine/WindowOptions.h"
 #include "platform/resources/AssetRoot.h"
+#include "platform/scene/Scene.h"
 
 #include <charconv>
 #include <cmath>
@@ -33,6 +36,8 @@ constexpr const char* Usage = R"(Usage: quillaby [options]
   --check-levels      check every level file and the configuration, then exit
                       (exit code 1 when there is a problem)
   --demo              show the platform's demo scene instead of the game
+  --layout            print the game screen's rectangles for --window and
+                      --level as JSON (window pixels), then exit; no window opens
   --help              show this text
 )";
 
@@ -47,6 +52,7 @@ struct Options
     bool Help = false;
     bool CheckLevels = false;
     bool Demo = false;
+    bool Layout = false;
 };
 
 template <class T> std::optional<T> ParseNumber(std::string_view text)
@@ -149,11 +155,12 @@ std::optional<std::string> ParseOptions(int argc, char** argv, Options& options)
     for (int i = 1; i < argc; ++i)
     {
         const std::string_view name = argv[i];
-        if (name == "--help" || name == "--check-levels" || name == "--demo")
+        if (name == "--help" || name == "--check-levels" || name == "--demo" || name == "--layout")
         {
             bool& flag = name == "--help"           ? options.Help
                          : name == "--check-levels" ? options.CheckLevels
-                                                    : options.Demo;
+                         : name == "--demo"         ? options.Demo
+                                                    : options.Layout;
             flag = true;
             continue;
         }
@@ -166,7 +173,7 @@ std::optional<std::string> ParseOptions(int argc, char** argv, Options& options)
         if (auto error = ApplyOption(name, argv[++i], options))
             return error;
     }
-    options.Window.Headless = !options.Screenshot.empty();
+    options.Window.Headless = !options.Screenshot.empty() || options.Layout;
     return std::nullopt;
 }
 
@@ -174,7 +181,9 @@ GameAppOptions AppOptions(const Options& options)
 {
     GameAppOptions app;
     const bool screenshot = options.Window.Headless;
-    app.Output = screenshot ? GameAppOptions::Display::Offscreen : GameAppOptions::Display::Window;
+    app.Output = options.Layout ? GameAppOptions::Display::None
+                 : screenshot   ? GameAppOptions::Display::Offscreen
+                                : GameAppOptions::Display::Window;
     app.Window = options.Window;
     app.LevelNumber = options.Level.value_or(1);
     // A screenshot run leaves the player's progress alone and plays no sound.
@@ -185,13 +194,36 @@ GameAppOptions AppOptions(const Options& options)
     return app;
 }
 
+// One JSON object: the window, the level, whether the HUD stands beside the
+// board, and each rectangle of the layout by name.
+bool PrintLayout(Scene& scene, const Options& options)
+{
+    const auto* fit = scene.FindObjectOfType<GameScreenFit>();
+    if (!fit)
+        return false;
+    const GameScreenLayout& layout = fit->Layout();
+    std::printf(R"({"window": {"w": %d, "h": %d}, "level": %d, "landscape": %s)",
+                options.Window.Width, options.Window.Height, options.Level.value_or(1),
+                layout.Landscape ? "true" : "false");
+    for (const GameScreenLayout::Part& part : GameScreenLayout::Parts)
+    {
+        const ScreenRect& rect = layout.*part.Rect;
+        std::printf(R"(, "%.*s": {"x": %g, "y": %g, "w": %g, "h": %g})", int(part.Name.size()),
+                    part.Name.data(), double(rect.X), double(rect.Y), double(rect.W),
+                    double(rect.H));
+    }
+    std::printf("}\n");
+    return true;
+}
+
 std::string StartScene(const Options& options)
 {
     if (options.Demo)
         return DemoScene::Name;
     if (options.Scene)
         return *options.Scene;
-    return options.Level ? ScreenScenes::GameSceneName : ScreenScenes::HomeSceneName;
+    return options.Level || options.Layout ? ScreenScenes::GameSceneName
+                                           : ScreenScenes::HomeSceneName;
 }
 
 int Run(const Options& options)
@@ -214,6 +246,11 @@ int Run(const Options& options)
         }
     }
     app->LoadScene(scene);
+    if (options.Layout)
+    {
+        app->RunFrames(2);
+        return PrintLayout(app->GetEngine().ActiveScene(), options) ? 0 : 1;
+    }
     if (options.Window.Headless)
     {
         app->RunFrames(options.Frames);

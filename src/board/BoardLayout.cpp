@@ -44,4 +44,23 @@ float BoardLayout::CameraSize(float zoom, int screenWidth, int screenHeight) con
     return TotalWidth() * zoom * (float(screenHeight) / float(screenWidth)) * 0.5f;
 }
 
+BoardLayout::CameraFit BoardLayout::CameraFor(const ScreenRect& board, int screenWidth,
+                                              int screenHeight) const
+{
+    if (board.W <= 0)
+        return {};
+    const float unitsPerPixel = (cellWidth + HorizontalSpacing) * float(width) / board.W;
+    const Vector3 middle =
+        CenteringOffset() + Vector3{0.5f * TotalWidth(), -0.5f * TotalHeight(), 0};
+    const float right = board.X + board.W / 2 - float(screenWidth) / 2;
+    const float down = board.Y + board.H / 2 - float(screenHeight) / 2;
+    return {{middle.X - right * unitsPerPixel, middle.Y + down * unitsPerPixel, 0},
+            float(screenHeight) * unitsPerPixel / 2};
+}
+
+float BoardLayout::CellPixels(float cameraSize, int screenHeight) const
+{
+    return cameraSize > 0 ? cellWidth * float(screenHeight) / (2 * cameraSize) : 0.0f;
+}
+
 } // namespace Quillaby

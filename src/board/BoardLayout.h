@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/GameScreenLayout.h"
 #include "platform/scene/Vector3.h"
 
 namespace Quillaby
@@ -31,6 +32,17 @@ public:
     // TotalWidth times the zoom across the screen; boards of six columns or
     // fewer get half as much zoom again. 0 for a screen without pixels.
     float CameraSize(float zoom, int screenWidth, int screenHeight) const;
+
+    struct CameraFit
+    {
+        Platform::Vector3 Position;
+        float OrthographicSize = 0;
+    };
+    // The camera that shows the centred board's cells, outer edge to outer
+    // edge, on the `board` pixels of the screen.
+    CameraFit CameraFor(const ScreenRect& board, int screenWidth, int screenHeight) const;
+    // The cell's size in pixels that CameraSize gives (0 for a one-column board).
+    float CellPixels(float cameraSize, int screenHeight) const;
 
 private:
     int width;

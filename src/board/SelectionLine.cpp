@@ -34,23 +34,48 @@ SelectionLine::Pose SelectionLine::SegmentPose(Vector3 start, Vector3 end)
 void SelectionLine::Initialize(Platform::Scene& lineScene)
 {
     scene = &lineScene;
+    tail = nullptr;
     segments.reserve(SegmentsRoom);
     linePrefab =
         scene->GetServices().Get<Platform::Resources>().Load<Platform::Prefab>(TemplatePath);
     assert(linePrefab && "the selection line template is not registered");
 }
 
-void SelectionLine::AddSegment(Vector3 start, Vector3 end, Platform::Render::Color tint)
+namespace
 {
-    GameObject& segment = scene->Instantiate(*linePrefab);
-    const Pose pose = SegmentPose(start, end);
+
+void Place(GameObject& segment, Vector3 start, Vector3 end, Platform::Render::Color tint)
+{
+    const SelectionLine::Pose pose = SelectionLine::SegmentPose(start, end);
     Platform::Transform& transform = segment.GetTransform();
     transform.SetPosition(pose.Position);
     transform.SetRotation(pose.Rotation);
     transform.LocalScale = pose.Scale;
     if (auto* renderer = segment.GetComponent<Platform::Render::SpriteRenderer>())
         renderer->Tint = tint;
+}
+
+} // namespace
+
+void SelectionLine::AddSegment(Vector3 start, Vector3 end, Platform::Render::Color tint)
+{
+    GameObject& segment = scene->Instantiate(*linePrefab);
+    Place(segment, start, end, tint);
     segments.push_back(&segment);
+}
+
+void SelectionLine::SetTail(Vector3 start, Vector3 end, Platform::Render::Color tint,
+                            float shortest)
+{
+    const Vector3 step = end - start;
+    const bool shown = step.X * step.X + step.Y * step.Y > shortest * shortest;
+    if (!tail && !shown)
+        return;
+    if (!tail)
+        tail = &scene->Instantiate(*linePrefab);
+    tail->SetActive(shown);
+    if (shown)
+        Place(*tail, start, end, tint);
 }
 
 void SelectionLine::RemoveLastSegment()
@@ -66,6 +91,9 @@ void SelectionLine::Clear()
     for (GameObject* segment : segments)
         scene->Destroy(*segment);
     segments.clear();
+    if (tail)
+        scene->Destroy(*tail);
+    tail = nullptr;
 }
 
 } // namespace Quillaby

@@ -44,14 +44,22 @@ public:
     void Initialize(Platform::Scene& lineScene);
     void AddSegment(Platform::Vector3 start, Platform::Vector3 end, Platform::Render::Color tint);
     void RemoveLastSegment();
+    // The piece from the chain's last tile to the finger, moved every frame of
+    // a drag; shown only while it is longer than `shortest`.
+    void SetTail(Platform::Vector3 start, Platform::Vector3 end, Platform::Render::Color tint,
+                 float shortest);
+    // Segments and tail.
     void Clear();
 
     const std::vector<Platform::GameObject*>& Segments() const { return segments; }
+    // Null while no drag has shown one.
+    const Platform::GameObject* Tail() const { return tail; }
 
 private:
     Platform::Scene* scene = nullptr;
     std::optional<Platform::Prefab> linePrefab;
     std::vector<Platform::GameObject*> segments;
+    Platform::GameObject* tail = nullptr;
 };
 
 } // namespace Quillaby

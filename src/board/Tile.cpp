@@ -1,5 +1,6 @@
 #include "board/Tile.h"
 
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
 
 namespace Quillaby
@@ -9,6 +10,8 @@ using Platform::GameObject;
 
 namespace
 {
+
+constexpr float GhostOpacity = 0.55f;
 
 void Show(GameObject* object, bool visible)
 {
@@ -31,6 +34,7 @@ void Tile::SetBoosterObjects(GameObject* boosterObject, GameObject* horizontal,
 
 void Tile::AddBooster(BoosterType type)
 {
+    SetBoosterOpacity(1.0f);
     Show(booster, true);
     ShowAllArrows(false);
     switch (type)
@@ -54,6 +58,29 @@ void Tile::AddBooster(BoosterType type)
     case BoosterType::Star:
         ShowAllArrows(true);
         break;
+    }
+}
+
+void Tile::ShowGhost(std::optional<BoosterType> type)
+{
+    if (!type)
+    {
+        Show(booster, false);
+        SetBoosterOpacity(1.0f);
+        return;
+    }
+    AddBooster(*type);
+    SetBoosterOpacity(GhostOpacity);
+}
+
+void Tile::SetBoosterOpacity(float opacity) const
+{
+    for (GameObject* part :
+         {booster, horizontalArrows, verticalArrows, diagonalLeftArrows, diagonalRightArrows})
+    {
+        if (auto* renderer =
+                part ? part->GetComponent<Platform::Render::SpriteRenderer>() : nullptr)
+            renderer->Opacity = opacity;
     }
 }
 

@@ -4,6 +4,8 @@
 #include "platform/render/Color.h"
 #include "platform/scene/Behaviour.h"
 
+#include <optional>
+
 namespace Quillaby
 {
 
@@ -24,6 +26,9 @@ public:
 
     // Shows the decoration with the arrows of `type`.
     void AddBooster(BoosterType type);
+    // Shows faintly the booster a release would leave on this tile; nothing:
+    // hides it again. Never called on a tile that has a booster.
+    void ShowGhost(std::optional<BoosterType> type);
 
     Platform::GameObject* BoosterObject() const { return booster; }
     Platform::GameObject* HorizontalArrows() const { return horizontalArrows; }
@@ -38,6 +43,7 @@ protected:
 private:
     void ResetScale();
     void ShowAllArrows(bool visible) const;
+    void SetBoosterOpacity(float opacity) const;
 
     Platform::GameObject* booster = nullptr;
     Platform::GameObject* horizontalArrows = nullptr;

@@ -68,6 +68,7 @@ template <> struct RecordFields<GameConfiguration>
             MemberField("ResolutionOverrides", &C::ResolutionOverrides),
             MemberField("RewardedAdCoins", &C::RewardedAdCoins),
             MemberField("IapItems", &C::IapItems),
+            MemberField("AdvertisingGameId", &C::AdvertisingGameId),
         };
         return fields;
     }

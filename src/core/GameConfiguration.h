@@ -4,6 +4,7 @@
 #include "core/ResolutionOverride.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace Quillaby
@@ -37,6 +38,8 @@ struct GameConfiguration
     std::vector<ResolutionOverride> ResolutionOverrides;
     std::int32_t RewardedAdCoins = 0;
     std::vector<IapItem> IapItems;
+    // The advertising service's identifier of this game.
+    std::string AdvertisingGameId;
 
     // The zoom of the first override whose Width and Height both equal the
     // screen's size in pixels, else DefaultZoomLevel.

@@ -41,6 +41,18 @@ inline constexpr std::string_view NumBoostersPrefix = "num_boosters_";
 // int, a ColorTileType: the colour a RandomColorTileType number takes this play.
 inline constexpr std::string_view AvailableColorsPrefix = "available_colors_";
 
+// string, the product of a store purchase whose coins are stored, keyed by the
+// purchase's transaction: written with the coins in one batch, so a purchase
+// the store delivers again is recognised as paid. Never deleted.
+inline constexpr std::string_view PaidPurchasePrefix = "paid_purchase_";
+
+inline std::string PaidPurchase(std::string_view transactionId)
+{
+    std::string key(PaidPurchasePrefix);
+    key += transactionId;
+    return key;
+}
+
 inline std::string Numbered(std::string_view prefix, int number)
 {
     std::string key(prefix);

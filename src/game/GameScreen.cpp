@@ -13,6 +13,7 @@
 #include "game/ScoreWidget.h"
 #include "meta/CheckForFreeLives.h"
 #include "platform/ecs/World.h"
+#include "platform/gui/Label.h"
 #include "platform/prefs/IPrefs.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/GameObject.h"
@@ -109,6 +110,8 @@ void GameScreen::InitializeWidgets(TilePools& tilePools)
         scoreWidget->Initialize(levelData);
     if (buyPowerupsWidget)
         buyPowerupsWidget->Initialize(levelData);
+    if (levelLabel)
+        levelLabel->SetText("Level " + std::to_string(levelData.Number));
 }
 
 void GameScreen::OpenBuyPowerupsPopup(PowerupButton& button)

@@ -118,6 +118,8 @@ public:
     void SetScoreWidget(ScoreWidget* widget) { scoreWidget = widget; }
     void SetBuyPowerupsWidget(BuyPowerupsWidget* widget) { buyPowerupsWidget = widget; }
     BuyPowerupsWidget* GetBuyPowerupsWidget() const { return buyPowerupsWidget; }
+    // Shows "Level N" once the level is read.
+    void SetLevelLabel(Platform::Gui::Label* label) { levelLabel = label; }
     // The scene's overlays, wired by the controls builder.
     void SetTopCanvas(Platform::GameObject* canvas) { topCanvas = canvas; }
     void SetPowerupOverlay(Platform::GameObject* canvas, Platform::Gui::Image* image,
@@ -150,6 +152,7 @@ private:
     GoalsWidget* goalsWidget = nullptr;
     ScoreWidget* scoreWidget = nullptr;
     BuyPowerupsWidget* buyPowerupsWidget = nullptr;
+    Platform::Gui::Label* levelLabel = nullptr;
     Platform::GameObject* topCanvas = nullptr;
     Platform::GameObject* powerupCanvas = nullptr;
     Platform::Gui::Image* powerupImage = nullptr;

@@ -7,9 +7,9 @@
 #include "core/LevelGoalData.h"
 #include "core/PlatformParts.h"
 #include "core/SlotType.h"
-#include "game/GoalSprites.h"
 #include "game/LevelGoal.h"
 #include "platform/scene/Behaviour.h"
+#include "ui/GoalSprites.h"
 
 #include <optional>
 #include <string_view>

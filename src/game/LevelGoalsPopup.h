@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/GoalSprites.h"
 #include "platform/scene/Prefab.h"
+#include "ui/GoalSprites.h"
 #include "ui/Popup.h"
 
 #include <optional>

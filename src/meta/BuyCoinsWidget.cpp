@@ -28,7 +28,7 @@ void BuyCoinsWidget::Start()
 void BuyCoinsWidget::Show(int coins)
 {
     if (numCoinsText)
-        numCoinsText->SetText(Platform::WithThousands(coins));
+        numCoinsText->SetText(Platform::WithLocaleThousands(coins));
 }
 
 void BuyCoinsWidget::OnBuyButtonPressed()

@@ -16,12 +16,17 @@ CoinsSystem::CoinsSystem(Platform::IPrefs& prefs, const GameConfiguration& gameC
 
 void CoinsSystem::BuyCoins(int amount)
 {
-    Store(static_cast<long long>(NumCoins()) + amount);
+    BuyCoins(amount, Platform::PrefsBatch());
+}
+
+bool CoinsSystem::BuyCoins(int amount, Platform::PrefsBatch alongside)
+{
+    return Store(static_cast<long long>(NumCoins()) + amount, std::move(alongside));
 }
 
 void CoinsSystem::SpendCoins(int amount)
 {
-    Store(static_cast<long long>(NumCoins()) - amount);
+    Store(static_cast<long long>(NumCoins()) - amount, Platform::PrefsBatch());
 }
 
 int CoinsSystem::NumCoins() const
@@ -29,13 +34,14 @@ int CoinsSystem::NumCoins() const
     return prefs.GetInt(ProgressKeys::NumCoins, gameConfig.InitialCoins);
 }
 
-void CoinsSystem::Store(long long balance)
+bool CoinsSystem::Store(long long balance, Platform::PrefsBatch alongside)
 {
     // A sum past the int range would wrap to a negative balance.
     const int stored =
         int(std::clamp(balance, 0LL, static_cast<long long>(std::numeric_limits<int>::max())));
-    prefs.SetInt(ProgressKeys::NumCoins, stored);
+    const bool kept = prefs.Apply(alongside.SetInt(ProgressKeys::NumCoins, stored));
     onCoinsUpdated.ForEach([stored](const CoinsUpdated& callback) { callback(stored); });
+    return kept;
 }
 
 } // namespace Quillaby

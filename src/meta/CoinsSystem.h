@@ -11,7 +11,8 @@ namespace Quillaby
 namespace Platform
 {
 class IPrefs;
-}
+class PrefsBatch;
+} // namespace Platform
 
 // The player's coin balance, kept only in the progress store ("num_coins"):
 // every operation reads the store, computes and writes it back. One instance
@@ -29,6 +30,10 @@ public:
 
     // Add coins; no cap but the int range. Subscribers are told the new balance.
     void BuyCoins(int amount);
+    // The same, with the writes of `alongside` stored in one batch with the
+    // balance: all of them survive a crash, or none. False when the store
+    // keeps them for this run only.
+    bool BuyCoins(int amount, Platform::PrefsBatch alongside);
     // Take coins; the balance never goes below 0. This does not refuse: a
     // caller checks HasCoins first and opens the coin shop instead.
     void SpendCoins(int amount);
@@ -46,7 +51,7 @@ public:
     }
 
 private:
-    void Store(long long balance);
+    bool Store(long long balance, Platform::PrefsBatch alongside);
 
     Platform::IPrefs& prefs;
     const GameConfiguration& gameConfig;

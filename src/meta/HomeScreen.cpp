@@ -1,11 +1,17 @@
 #include "meta/HomeScreen.h"
 
+#include "core/GameConfiguration.h"
+#include "meta/CoinsSystem.h"
+#include "meta/PurchaseManager.h"
+#include "meta/SettingsPopup.h"
 #include "platform/prefs/IPrefs.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/Services.h"
 #include "sound/SoundSwitches.h"
 #include "sound/SoundSystem.h"
 #include "ui/SpriteSwapper.h"
 
+#include <string>
 #include <string_view>
 
 namespace Quillaby
@@ -25,12 +31,14 @@ void Show(SpriteSwapper* swapper, const Platform::IPrefs& prefs, std::string_vie
 void HomeScreen::Start()
 {
     BaseScreen::Start();
+    PurchaseManager::EnsureExists(GetScene(), GetServices().Get<GameConfiguration>(),
+                                  GetServices().Get<CoinsSystem>());
     UpdateButtons();
 }
 
 void HomeScreen::OnSettingsButtonPressed()
 {
-    OpenPopup<Popup>("Popups/SettingsPopup");
+    OpenPopup<SettingsPopup>(std::string(Popup::ResourceFolder) + SettingsPopup::Name);
 }
 
 void HomeScreen::OnMusicButtonPressed()

@@ -8,12 +8,12 @@ namespace Quillaby
 class SpriteSwapper;
 
 // The first screen: the title, the way to the map, and the music and sound
-// switches, whose pictures follow the stored switches.
+// switches, whose pictures follow the stored switches, and the settings.
+// The music comes with every scene's sound (when none plays yet).
 class HomeScreen : public BaseScreen
 {
 public:
     static constexpr const char* ObjectName = "HomeScreen";
-
     // The SpriteSwappers of the music and sound buttons; set in the scene.
     SpriteSwapper* musicButton = nullptr;
     SpriteSwapper* soundButton = nullptr;

@@ -1,11 +1,11 @@
 #include "meta/LevelButton.h"
 
 #include "core/FileUtils.h"
-#include "core/GameplayConstants.h"
 #include "core/ProgressKeys.h"
 #include "meta/BuyLivesPopup.h"
 #include "meta/LevelFrontier.h"
 #include "meta/LevelScreen.h"
+#include "meta/StartGamePopup.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/Label.h"
 #include "platform/prefs/IPrefs.h"
@@ -14,7 +14,6 @@
 #include "platform/scene/Services.h"
 #include "ui/AlertPopup.h"
 #include "ui/AnimatedButton.h"
-#include "ui/ScreenTransition.h"
 
 #include <string>
 
@@ -109,10 +108,9 @@ void LevelButton::OnButtonPressed()
                                       [](AlertPopup& alert) { alert.SetText(MissingLevelText); });
         return;
     }
-    // Until the start-game popup exists, a press starts the level at once.
-    prefs.SetInt(GameplayConstants::LastSelectedLevelPrefKey, NumLevel);
-    if (playTransition)
-        playTransition->PerformTransition();
+    screen->OpenPopup<StartGamePopup>(StartGamePopup::Path(),
+                                      [number = NumLevel](StartGamePopup& popup)
+                                      { popup.LoadLevelData(number); });
 }
 
 } // namespace Quillaby

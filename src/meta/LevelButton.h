@@ -7,10 +7,10 @@ namespace Quillaby
 {
 
 class AnimatedButton;
-class ScreenTransition;
 
 // One level on the map: current (the frontier), played (with its stars) or
-// locked. A press on a playable level with a life left starts it.
+// locked. A press on a playable level with a life left opens its start-game
+// popup.
 class LevelButton : public Platform::Behaviour
 {
 public:
@@ -28,8 +28,6 @@ public:
     Platform::Gui::Image* star1 = nullptr;
     Platform::Gui::Image* star2 = nullptr;
     Platform::Gui::Image* star3 = nullptr;
-    // The change to the game scene a press starts.
-    ScreenTransition* playTransition = nullptr;
 
     void OnButtonPressed();
 

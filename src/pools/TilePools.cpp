@@ -34,7 +34,7 @@ void TilePools::Initialize(const LevelData& levelData)
     auto order = StoredColorOrder();
     // A damaged store must never pick a pool out of range.
     if (order.empty() || !ColorOrderProblem(order, levelData).empty())
-        order = StoreShuffledColors(levelData);
+        order = StoreShuffledColors(GetServices().Get<Platform::IPrefs>(), levelData);
     UseColorOrder(order);
 }
 
@@ -80,19 +80,19 @@ std::vector<int> TilePools::StoredColorOrder() const
     return order;
 }
 
-std::vector<int> TilePools::StoreShuffledColors(const LevelData& levelData)
+std::vector<int> TilePools::StoreShuffledColors(Platform::IPrefs& prefs, const LevelData& levelData)
 {
     std::vector<ColorTileType> colors = levelData.AvailableColors;
     ListShuffle::Shuffle(colors);
     std::vector<int> order;
-    GetServices().Get<Platform::IPrefs>().Batch(
-        [&colors, &order](Platform::IPrefs& prefs)
+    prefs.Batch(
+        [&colors, &order](Platform::IPrefs& batch)
         {
-            prefs.SetInt(NumAvailableColorsKey, int(colors.size()));
+            batch.SetInt(NumAvailableColorsKey, int(colors.size()));
             for (std::size_t i = 0; i < colors.size(); ++i)
             {
                 order.push_back(int(colors[i]));
-                prefs.SetInt(AvailableColorKey(int(i)), order.back());
+                batch.SetInt(AvailableColorKey(int(i)), order.back());
             }
         });
     return order;

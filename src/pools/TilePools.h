@@ -19,6 +19,10 @@ namespace Quillaby
 {
 
 class ObjectPool;
+namespace Platform
+{
+class IPrefs;
+}
 
 // The game scene's pools of board objects, indexed by the enumeration numbers,
 // and the level's random colour order.
@@ -31,6 +35,10 @@ public:
     {
         return ProgressKeys::AvailableColors(position);
     }
+    // Shuffles the level's colours and stores them as the order of the next
+    // level start; answers the order stored (ColorTileType numbers).
+    static std::vector<int> StoreShuffledColors(Platform::IPrefs& prefs,
+                                                const LevelData& levelData);
 
     // Wired in the scene. Slot and blocker lists may hold null entries; the
     // Normal slot entry is never used.
@@ -86,7 +94,6 @@ private:
     void InitializePools();
     // Empty when the store has no order or a count outside 1..6.
     std::vector<int> StoredColorOrder() const;
-    std::vector<int> StoreShuffledColors(const LevelData& levelData);
     void UseColorOrder(const std::vector<int>& order);
 
     std::vector<ObjectPool*> colorTilePools;

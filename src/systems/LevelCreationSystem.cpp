@@ -13,6 +13,7 @@
 #include "platform/scene/EntityLink.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Services.h"
+#include "platform/scene/Transform.h"
 #include "pools/ObjectPool.h"
 #include "pools/PooledObject.h"
 #include "pools/TilePools.h"
@@ -271,17 +272,33 @@ void LevelCreationSystem::CreateSlots()
 
 void LevelCreationSystem::ZoomMainCamera()
 {
+    FitToScreen();
+}
+
+GameScreenLayout LevelCreationSystem::FitToScreen()
+{
+    // The scene's camera of now: a cached one may belong to a scene since unloaded.
+    mainCamera = Platform::Render::Camera::Main(scene.GetServices());
     if (!mainCamera)
-        mainCamera = Platform::Render::Camera::Main(scene.GetServices());
+        return {};
+    const Platform::Render::PixelSize screen = mainCamera->ScreenSize();
     const auto* gameScreen = scene.FindObjectOfType<IGameScreen>();
     const GameConfiguration* config = gameScreen ? gameScreen->GetGameConfig() : nullptr;
-    if (!mainCamera || !config)
-        return;
-    const Platform::Render::PixelSize screen = mainCamera->ScreenSize();
-    if (screen.Width <= 0 || screen.Height <= 0)
-        return;
+    if (!config || Width <= 0 || Height <= 0)
+        return GameScreenLayout::For(screen.Width, screen.Height, 0, 0);
+    const BoardLayout layout = Layout();
     const float zoom = config->GetZoomLevel(screen.Width, screen.Height);
-    mainCamera->OrthographicSize = Layout().CameraSize(zoom, screen.Width, screen.Height);
+    const float largestCell =
+        layout.CellPixels(layout.CameraSize(zoom, screen.Width, screen.Height), screen.Height);
+    const GameScreenLayout fit =
+        GameScreenLayout::For(screen.Width, screen.Height, Width, Height, largestCell);
+    const BoardLayout::CameraFit camera = layout.CameraFor(fit.Board, screen.Width, screen.Height);
+    if (camera.OrthographicSize <= 0)
+        return fit;
+    mainCamera->OrthographicSize = camera.OrthographicSize;
+    Platform::Transform& transform = mainCamera->GetTransform();
+    transform.SetPosition({camera.Position.X, camera.Position.Y, transform.Position().Z});
+    return fit;
 }
 
 } // namespace Quillaby

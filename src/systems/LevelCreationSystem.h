@@ -2,6 +2,7 @@
 
 #include "board/Board.h"
 #include "board/BoardLayout.h"
+#include "board/GameScreenLayout.h"
 #include "core/IRestartable.h"
 #include "core/LevelData.h"
 #include "core/LevelTileData.h"
@@ -65,6 +66,10 @@ public:
     void OnGameRestarted() override;
 
     const LevelData& GetLevelData() const { return levelData; }
+    // The game screen laid out for the main camera's screen, and the camera
+    // aimed so the board fills its place (no larger than the configuration's
+    // zoom shows it). Without a camera, a configuration or a board: the HUD only.
+    GameScreenLayout FitToScreen();
 
 protected:
     void OnCreate() override;

@@ -2,6 +2,7 @@
 
 #include "board/Tile.h"
 #include "board/TileUtils.h"
+#include "core/GameConfiguration.h"
 #include "core/GameplayConstants.h"
 #include "core/components/BoosterData.h"
 #include "core/components/PendingBoosterData.h"
@@ -18,6 +19,7 @@
 #include "platform/scene/Services.h"
 #include "pools/ParticlePools.h"
 #include "sound/SoundPlayer.h"
+#include "systems/BoosterCreationSystem.h"
 #include "systems/IGameScreen.h"
 #include "systems/LevelCreationSystem.h"
 
@@ -38,6 +40,10 @@ namespace
 
 constexpr std::string_view ConnectSound = "Connect";
 constexpr std::size_t ListRoom = 8;
+// A fast swipe is sampled every tenth of a cell along the pointer's way.
+constexpr float SampleShare = 0.1f;
+// Closer to the last tile's centre than this share of a cell, the line ends there.
+constexpr float TailShortestShare = 0.2f;
 
 } // namespace
 
@@ -65,6 +71,7 @@ void PlayerInputSystem::Initialize()
     particlePools = scene.FindObjectOfType<ParticlePools>();
     line.Initialize(scene);
     gameScreen = scene.FindObjectOfType<IGameScreen>();
+    ghostTile = nullptr;
     inputLocked = false;
     isDraggingInput = false;
 }
@@ -72,6 +79,7 @@ void PlayerInputSystem::Initialize()
 void PlayerInputSystem::OnGameRestarted()
 {
     PendingBoosterTiles.clear();
+    HideBoosterGhost();
     selectedTiles.clear();
     DestroySelectionLine();
     isDraggingInput = false;
@@ -112,9 +120,13 @@ bool PlayerInputSystem::IsSuspended() const
 
 GameObject* PlayerInputSystem::Pick()
 {
+    return Pick(scene.GetServices().Get<Platform::Input::FrameInput>().PrimaryPosition());
+}
+
+GameObject* PlayerInputSystem::Pick(Platform::Input::ScreenPoint screen)
+{
     if (!mainCamera)
         return nullptr;
-    const auto screen = scene.GetServices().Get<Platform::Input::FrameInput>().PrimaryPosition();
     const Vector3 world = mainCamera->ScreenToWorld(Platform::Vector2{screen.X, screen.Y});
     const auto& physics = scene.GetServices().Get<Platform::Physics::PhysicsWorld>();
     if (physics.RaycastAll(world.XY(), tileLayer, std::span(raycastResults)) == 0)
@@ -165,7 +177,43 @@ void PlayerInputSystem::PressOn(GameObject* tile)
 
 void PlayerInputSystem::OnMouseDrag()
 {
-    DragOnto(Pick());
+    const auto path = scene.GetServices().Get<Platform::Input::FrameInput>().PrimaryPath();
+    if (path.size() < 2)
+        DragOnto(Pick());
+    for (std::size_t i = 1; i < path.size(); ++i)
+        FollowSegment(path[i - 1], path[i]);
+    FollowPointer();
+}
+
+void PlayerInputSystem::FollowPointer()
+{
+    if (!mainCamera || selectedTiles.empty())
+        return;
+    const auto pointer = scene.GetServices().Get<Platform::Input::FrameInput>().PrimaryPosition();
+    Vector3 end = mainCamera->ScreenToWorld({pointer.X, pointer.Y});
+    end.Z = lastSegmentPos.Z;
+    const Tile* first = selectedTiles.front()->GetComponent<Tile>();
+    const float cell = World().GetSystem<LevelCreationSystem>().GetSpriteWidth();
+    line.SetTail(lastSegmentPos, end, first ? first->ChainColor : Platform::Render::Color::White(),
+                 TailShortestShare * cell);
+}
+
+void PlayerInputSystem::FollowSegment(Platform::Input::ScreenPoint from,
+                                      Platform::Input::ScreenPoint to)
+{
+    if (!mainCamera)
+        return;
+    const Vector3 start = mainCamera->ScreenToWorld({from.X, from.Y});
+    const Vector3 end = mainCamera->ScreenToWorld({to.X, to.Y});
+    const float cell = World().GetSystem<LevelCreationSystem>().GetSpriteWidth();
+    const float length = std::hypot(end.X - start.X, end.Y - start.Y);
+    // Samples closer than the gap between two tiles' colliders.
+    const int samples = std::max(1, int(std::ceil(length / (cell * SampleShare))));
+    for (int i = 1; i <= samples; ++i)
+    {
+        const float t = float(i) / float(samples);
+        DragOnto(Pick({std::lerp(from.X, to.X, t), std::lerp(from.Y, to.Y, t)}));
+    }
 }
 
 void PlayerInputSystem::DragOnto(GameObject* tile)
@@ -188,6 +236,34 @@ void PlayerInputSystem::StepBack()
     selectedTiles.pop_back();
     line.RemoveLastSegment();
     lastSegmentPos = selectedTiles.back()->GetTransform().Position();
+    ShowBoosterGhost();
+}
+
+void PlayerInputSystem::ShowBoosterGhost()
+{
+    HideBoosterGhost();
+    const GameConfiguration* config = gameScreen ? gameScreen->GetGameConfig() : nullptr;
+    if (!config)
+        return;
+    const auto kind =
+        BoosterCreationSystem::ChooseBooster(int(selectedTiles.size()), lastMoveDirection, *config);
+    if (!kind)
+        return;
+    const auto plain = std::find_if(
+        selectedTiles.rbegin(), selectedTiles.rend(),
+        [this](GameObject* tile) { return !World().HasComponent<BoosterData>(EntityOf(*tile)); });
+    Tile* tile = plain == selectedTiles.rend() ? nullptr : (*plain)->GetComponent<Tile>();
+    if (!tile)
+        return;
+    tile->ShowGhost(kind);
+    ghostTile = *plain;
+}
+
+void PlayerInputSystem::HideBoosterGhost()
+{
+    if (Tile* tile = ghostTile ? ghostTile->GetComponent<Tile>() : nullptr)
+        tile->ShowGhost(std::nullopt);
+    ghostTile = nullptr;
 }
 
 void PlayerInputSystem::AddToChain(GameObject& tile)
@@ -207,15 +283,20 @@ void PlayerInputSystem::AddToChain(GameObject& tile)
     else
         lastMoveDirection = MoveDirection::DiagonalRight;
     SoundPlayer::PlaySoundFx(ConnectSound);
+    ShowBoosterGhost();
 }
 
 void PlayerInputSystem::OnMouseUp()
 {
     isDraggingInput = false;
-    if (int(selectedTiles.size()) >= GameplayConstants::NumTilesNeededForMatch)
+    HideBoosterGhost();
+    const bool clears = int(selectedTiles.size()) >= GameplayConstants::NumTilesNeededForMatch;
+    if (clears)
         ReleaseChain();
+    // A lone pressed tile is a tap, not a refused move.
+    const bool refused = !clears && selectedTiles.size() >= 2;
     for (GameObject* tile : selectedTiles)
-        SetTrigger(*tile, Idle);
+        SetTrigger(*tile, refused ? Refused : Idle);
     selectedTiles.clear();
     DestroySelectionLine();
 }
@@ -225,6 +306,8 @@ void PlayerInputSystem::ReleaseChain()
     inputLocked = true;
     Board& board = World().GetSystem<LevelCreationSystem>().GetBoard();
     const int lastIndex = SortChain(board.Width);
+    ++clearedChains;
+    lastChainEnd = board.TilePositions[std::size_t(lastIndex)];
     TileUtils::DestroyTiles(releasedIndices, board, *particlePools);
     const Entity gravity = World().CreateEntity(applyGravityArchetype);
     World().SetComponent(gravity,

@@ -8,6 +8,7 @@
 #include "platform/ecs/Entity.h"
 #include "platform/ecs/EntityArchetype.h"
 #include "platform/ecs/SystemBase.h"
+#include "platform/input/ScreenPoint.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Vector3.h"
@@ -85,12 +86,21 @@ public:
     // The chain being dragged, first tile first; for tests and tools.
     const std::vector<Platform::GameObject*>& SelectedTiles() const { return selectedTiles; }
     const std::vector<Platform::GameObject*>& LineSegments() const { return line.Segments(); }
+    const Platform::GameObject* LineTail() const { return line.Tail(); }
+    // How many chains were released to clear, and where the last one ended
+    // (the cell its booster would take), in world units.
+    int ClearedChains() const { return clearedChains; }
+    Platform::Vector3 LastChainEnd() const { return lastChainEnd; }
+    // The tile showing the booster a release would leave; null: none.
+    const Platform::GameObject* BoosterGhostTile() const { return ghostTile; }
     MoveDirection LastMoveDirection() const { return lastMoveDirection; }
     bool IsDraggingInput() const { return isDraggingInput; }
 
     // Animator triggers of a colour tile.
     static constexpr std::string_view Pressed = "Pressed";
     static constexpr std::string_view Idle = "Idle";
+    // The tiles of a released chain too short to clear.
+    static constexpr std::string_view Refused = "Shake";
 
 protected:
     void OnCreate() override;
@@ -99,12 +109,25 @@ protected:
 
 private:
     bool IsSuspended() const;
+    // The tile under a screen point, or null.
+    Platform::GameObject* Pick(Platform::Input::ScreenPoint screen);
+    // The tile under the pointer, or null.
     Platform::GameObject* Pick();
+    // Every tile on the segment between two pointer positions, in order,
+    // goes through DragOnto.
+    void FollowSegment(Platform::Input::ScreenPoint from, Platform::Input::ScreenPoint to);
+    // The line's tail from the chain's last tile to the pointer.
+    void FollowPointer();
     void PressOn(Platform::GameObject* tile);
+    // The chain rules for the pointer over one tile (null: over none).
     void DragOnto(Platform::GameObject* tile);
     void PlayQueuedChain();
     void StepBack();
     void AddToChain(Platform::GameObject& tile);
+    // The booster a release would leave, shown faintly on the tile it would
+    // stand on: the chain's last tile without a booster.
+    void ShowBoosterGhost();
+    void HideBoosterGhost();
     void ReleaseChain();
     int SortChain(int width);
     static void SetTrigger(Platform::GameObject& tile, std::string_view trigger);
@@ -127,6 +150,9 @@ private:
     bool isBoosterExploding = false;
     bool isBoosterChainResolving = false;
     IGameScreen* gameScreen = nullptr;
+    Platform::GameObject* ghostTile = nullptr;
+    int clearedChains = 0;
+    Platform::Vector3 lastChainEnd;
     std::vector<int> releasedIndices;
     std::vector<int> chainToPlay;
 };

@@ -8,6 +8,9 @@
 #include "core/components/TileData.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ParticleSystem.h"
+#include "platform/gui/Canvas.h"
+#include "platform/gui/Label.h"
+#include "platform/gui/RectTransform.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsLayers.h"
 #include "platform/render/NullRenderBackend.h"
@@ -198,6 +201,55 @@ TEST_F(GameSceneTest, ADragAcrossThreeTilesClearsThemWithTheirSounds)
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "TileMatch"), 1);
     for (int x = 0; x < 3; ++x)
         EXPECT_NE(game.Board().TileGos[std::size_t(x)], nullptr) << "refilled";
+}
+
+TEST_F(GameSceneTest, AClearedTilePopsWhereItStoodSwellingAndFadingOut)
+{
+    game.StartLevel({"c0 c0 c0 c1", "c1 c2 c3 c4", "c2 c3 c4 c5"});
+    const Platform::Vector3 first = game.Board().TilePositions[0];
+    game.DragAcross({{0, 0}, {1, 0}, {2, 0}});
+    game.StepFrames(2);
+
+    std::vector<Platform::Anim::Animator*> animators;
+    Object("ParticlePools/ColorTileParticles1Pool").GetComponentsInChildren(animators, false);
+    std::vector<const GameObject*> popping;
+    for (const auto* animator : animators)
+        if (animator->CurrentState() == "Pop")
+            popping.push_back(&animator->GetGameObject());
+    ASSERT_EQ(popping.size(), 3u);
+    const auto near = [&](const GameObject* pop)
+    {
+        const Platform::Vector3 at = pop->GetTransform().Position();
+        return std::hypot(at.X - first.X, at.Y - first.Y) < 1e-3f;
+    };
+    EXPECT_EQ(std::count_if(popping.begin(), popping.end(), near), 1);
+    const auto* animator = popping.front()->GetComponent<Platform::Anim::Animator>();
+    EXPECT_GT(animator->Pose().Scale.X, 1.0f);
+    EXPECT_LT(animator->Pose().Opacity, 1.0f);
+    game.StepSeconds(0.3f);
+    EXPECT_FLOAT_EQ(animator->Pose().Opacity, 0.0f);
+}
+
+TEST_F(GameSceneTest, AMovesPointsRiseFromTheEndOfItsChainAndFade)
+{
+    game.StartLevel({"c1 c2 c3 c4", "c0 c0 c0 c1", "c2 c3 c4 c5"});
+    auto& label = *Object("MoveScoreCanvas/MoveScore").GetComponent<Platform::Gui::Label>();
+    EXPECT_EQ(label.Opacity, 0.0f);
+    game.DragAcross({{0, 1}, {1, 1}, {2, 1}});
+    game.StepFrames(3);
+
+    EXPECT_EQ(label.Text(), "+30");
+    EXPECT_EQ(label.Opacity, 1.0f);
+    const auto* canvas = Object("MoveScoreCanvas").GetComponent<Platform::Gui::Canvas>();
+    const auto* rect = label.GetComponent<Platform::Gui::RectTransform>();
+    const Platform::Vector2 end = game.CellScreenPosition({2, 1});
+    EXPECT_NEAR(rect->Layout.AnchoredPosition.X * canvas->ScaleFactor(), end.X, 1.0f);
+    const float low = rect->Layout.AnchoredPosition.Y;
+    game.StepSeconds(0.3f);
+    EXPECT_GT(rect->Layout.AnchoredPosition.Y, low) << "rises";
+    ASSERT_TRUE(game.Settle());
+    game.StepSeconds(1.5f);
+    EXPECT_EQ(label.Opacity, 0.0f);
 }
 
 TEST_F(GameSceneTest, SettleReportsABoardThatNeverComesToRest)

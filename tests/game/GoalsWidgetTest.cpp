@@ -5,7 +5,6 @@
 #include "core/events/SlotDestroyedEvent.h"
 #include "core/events/TileDestroyedEvent.h"
 #include "game/EndGameGoalItem.h"
-#include "game/GoalItem.h"
 #include "game/GoalWidget.h"
 #include "game/HudHarness.h"
 #include "platform/anim/Animator.h"
@@ -17,6 +16,7 @@
 #include "systems/CollectCollectiblesGoalTrackingSystem.h"
 #include "systems/CollectSlotsGoalTrackingSystem.h"
 #include "systems/CollectTilesGoalTrackingSystem.h"
+#include "ui/GoalItem.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -5,6 +5,7 @@
 #include "core/events/ResolveBombPowerupEvent.h"
 #include "game/BuyPowerupsPopup.h"
 #include "game/GameScreen.h"
+#include "meta/PurchasableItem.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/Label.h"
 #include "platform/prefs/IPrefs.h"
@@ -193,6 +194,8 @@ TEST_F(PowerupButtonTest, OneCoinShortGoesThroughTheCoinShopAndBackToTheSamePowe
     EXPECT_EQ(Owned(PowerupType::ColorBomb), 0);
     ASSERT_NE(game.Screen().TopPopup(), nullptr);
     EXPECT_STREQ(game.Screen().TopPopup()->ClassName(), "BuyCoinsPopup");
+    EXPECT_NE(game.Scene().FindObjectOfType<PurchasableItem>(), nullptr)
+        << "the coin shop with the store's offers";
 
     ASSERT_TRUE(game.Press("Close"));
     game.StepSeconds(0.5f);

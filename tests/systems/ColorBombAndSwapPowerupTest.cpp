@@ -137,13 +137,15 @@ TEST_F(SwapPowerupTest, ARightNeighbourTradesPlacesAtOnceAndTheTilesCrossIn03Sec
 
 TEST_F(SwapPowerupTest, ADiagonalDragAcrossSeveralTilesInOneFrameSwapsTheTileUnderThePointer)
 {
-    game.DragAcross({{0, 0}, {3, 2}, {3, 2}});
+    const std::vector<Platform::Vector2> drag = {Screen({0, 0}), Screen({3, 2}), Screen({3, 2})};
+    game.DragAlong(drag);
     ExpectExchanged({0, 0}, {3, 2});
 }
 
 TEST_F(SwapPowerupTest, TwoTilesOfOneColourSwapAndNothingIsDestroyed)
 {
-    game.DragAcross({{0, 0}, {3, 3}, {3, 3}});
+    const std::vector<Platform::Vector2> drag = {Screen({0, 0}), Screen({3, 3}), Screen({3, 3})};
+    game.DragAlong(drag);
     ExpectExchanged({0, 0}, {3, 3});
     EXPECT_TRUE(game.Settle());
     EXPECT_TRUE(DestroyedCells(game, before).empty());

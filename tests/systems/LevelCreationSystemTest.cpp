@@ -256,11 +256,11 @@ TEST(LevelCreationSystem, PlacesTheLevelsBoostersOnTheirTilesAgainAfterARestart)
 
 // The zoom rule itself is BoardLayout's; here, that the system hands the
 // camera the configured zoom for the screen's size.
-TEST(LevelCreationSystem, TheCameraFitsTheBoardsWidthTimesTheConfiguredZoom)
+TEST(LevelCreationSystem, TheCameraShowsTheBoardInItsPlaceNoLargerThanTheConfiguredZoom)
 {
     GameFixture game;
     game.StartLevel(Rows(7, 9));
-    const LevelCreationSystem& board = game.Board();
+    LevelCreationSystem& board = game.Board();
     const auto* camera = Platform::Render::Camera::Main(game.Scene().GetServices());
     ASSERT_NE(camera, nullptr);
     const auto screen = camera->ScreenSize();
@@ -268,7 +268,17 @@ TEST(LevelCreationSystem, TheCameraFitsTheBoardsWidthTimesTheConfiguredZoom)
     const float visibleWidth =
         2.0f * camera->OrthographicSize * float(screen.Width) / float(screen.Height);
     const float boardWidth = board.TilePositions.back().X - board.TilePositions.front().X;
-    EXPECT_NEAR(visibleWidth, boardWidth * zoom, 1e-3f);
+    EXPECT_GE(visibleWidth, boardWidth * zoom - 1e-3f);
+
+    // The outer cells' centres land half a cell inside the layout's board corners.
+    const GameScreenLayout layout = board.FitToScreen();
+    const float half = layout.CellSize / 2;
+    const Platform::Vector2 first = camera->WorldToScreen(board.TilePositions.front());
+    const Platform::Vector2 last = camera->WorldToScreen(board.TilePositions.back());
+    EXPECT_NEAR(first.X, layout.Board.X + half, 0.5f);
+    EXPECT_NEAR(first.Y, layout.Board.Y + half, 0.5f);
+    EXPECT_NEAR(last.X, layout.Board.Right() - half, 0.5f);
+    EXPECT_NEAR(last.Y, layout.Board.Bottom() - half, 0.5f);
 }
 
 } // namespace

@@ -8,6 +8,9 @@
 #include "core/events/ApplyGravityData.h"
 #include "core/events/MatchHappenedEvent.h"
 #include "game/GameScreen.h"
+#include "platform/anim/Animator.h"
+#include "platform/input/FrameInput.h"
+#include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "systems/GravitySystem.h"
 
@@ -153,6 +156,97 @@ TEST_F(PlayerInputSystemTest, TilesThatCannotExtendTheChainAreIgnored)
     EXPECT_EQ(Input().SelectedTiles().back(), ObjectAt(game, {0, 1}));
 }
 
+TEST_F(PlayerInputSystemTest, ASwipeAcrossManyTilesInOneFrameConsidersEachInOrder)
+{
+    const struct
+    {
+        std::vector<std::string> Rows;
+        // The positions reported in the one frame after the press on (0, 0).
+        std::vector<Cell> Path;
+        std::vector<Cell> Chain;
+        // Every tile added plays "Connect", one added and taken off again too.
+        int Connects;
+    } cases[] = {
+        {{"c0 c0 c0 c0 c0 c0 c0 c1", "c1 c1 c1 c1 c1 c1 c1 c1"},
+         {{7, 0}},
+         {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}},
+         7},
+        // Another colour on the way ends the chain: the tiles beyond it are no neighbours.
+        {{"c0 c0 c0 c2 c0 c0 c0 c0", "c1 c1 c1 c1 c1 c1 c1 c1"},
+         {{7, 0}},
+         {{0, 0}, {1, 0}, {2, 0}},
+         3},
+        // A bend inside the frame: every reported position counts, not only the last.
+        {{"c0 c0 c0 c1", "c1 c1 c0 c1", "c1 c1 c0 c0"},
+         {{2, 0}, {2, 2}, {3, 2}},
+         {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}, {3, 2}},
+         6},
+        // A step back inside the frame takes the tile off again.
+        {{"c0 c0 c0 c1", "c1 c1 c1 c1"}, {{2, 0}, {1, 0}}, {{0, 0}, {1, 0}}, 3},
+    };
+    for (const auto& c : cases)
+    {
+        Start(c.Rows);
+        Finger(game).Press({0, 0});
+        auto& queue = game.Scene().GetServices().Get<Platform::Input::FrameInput>().Queue();
+        for (const Cell cell : c.Path)
+        {
+            const Platform::Vector2 at = game.CellScreenPosition(cell);
+            queue.Push(Platform::Input::InputEvent::PointerMove(at.X, at.Y));
+        }
+        game.StepFrames(1);
+
+        std::vector<Platform::GameObject*> expected;
+        for (const Cell cell : c.Chain)
+            expected.push_back(ObjectAt(game, cell));
+        EXPECT_EQ(Input().SelectedTiles(), expected) << c.Rows[0];
+        EXPECT_EQ(Input().LineSegments().size(), expected.size() - 1) << c.Rows[0];
+        EXPECT_EQ(ConnectSounds(), c.Connects) << c.Rows[0];
+        Finger(game).ReleaseOffBoard();
+    }
+}
+
+TEST_F(PlayerInputSystemTest, AChainLongEnoughForABoosterShowsItFaintlyAtItsEnd)
+{
+    Start({"c0 c0 c0 c0 c0 c0 c0 c0 c0 c0", "c0 c0 c0 c0 c0 c0 c0 c0 c0 c0"});
+    const auto& config = *game.Screen().GameConfig;
+    ASSERT_EQ(config.NumTilesNeededForRegularBooster, 7);
+    ASSERT_EQ(config.NumTilesNeededForCrossBooster, 9);
+    const auto shown = [this](Cell cell, const char* part)
+    {
+        const Platform::GameObject* booster =
+            ObjectAt(game, cell)->GetComponent<Tile>()->BoosterObject();
+        if (!booster->ActiveSelf())
+            return false;
+        const Platform::GameObject* arrows = part ? booster->Find(part) : booster;
+        return arrows && arrows->ActiveSelf() &&
+               arrows->GetComponent<Platform::Render::SpriteRenderer>()->Opacity < 1.0f;
+    };
+    Finger finger(game);
+    finger.Press({0, 0});
+    for (int x = 1; x < 6; ++x)
+        finger.MoveTo({x, 0});
+    EXPECT_EQ(Input().BoosterGhostTile(), nullptr);
+    finger.MoveTo({6, 0});
+    EXPECT_EQ(Input().BoosterGhostTile(), ObjectAt(game, {6, 0}));
+    EXPECT_TRUE(shown({6, 0}, "horizontalArrows"));
+    EXPECT_FALSE(shown({6, 0}, "verticalArrows"));
+
+    // A step back below the threshold hides it; nine tiles show a cross.
+    finger.MoveTo({5, 0});
+    EXPECT_FALSE(shown({6, 0}, nullptr));
+    EXPECT_EQ(Input().BoosterGhostTile(), nullptr);
+    for (int x = 6; x < 9; ++x)
+        finger.MoveTo({x, 0});
+    EXPECT_TRUE(shown({8, 0}, "horizontalArrows"));
+    EXPECT_TRUE(shown({8, 0}, "verticalArrows"));
+    EXPECT_FALSE(shown({7, 0}, nullptr));
+
+    // Let go off the board: the ghost goes with the chain.
+    finger.ReleaseOffBoard();
+    EXPECT_EQ(Input().BoosterGhostTile(), nullptr);
+}
+
 TEST_F(PlayerInputSystemTest, LineSegmentSpansTheStepFromItsStart)
 {
     Start(AllOfOneColour());
@@ -173,6 +267,37 @@ TEST_F(PlayerInputSystemTest, LineSegmentSpansTheStepFromItsStart)
     const float length = std::hypot(step.X, step.Y);
     EXPECT_NEAR(-std::sin(radians), step.X / length, 1e-4f);
     EXPECT_NEAR(std::cos(radians), step.Y / length, 1e-4f);
+}
+
+TEST_F(PlayerInputSystemTest, TheLineRunsOnFromTheLastTileToTheFinger)
+{
+    Start(AllOfOneColour());
+    Finger(game).Press({1, 1}).MoveTo({2, 1});
+    auto& queue = game.Scene().GetServices().Get<Platform::Input::FrameInput>().Queue();
+    const Platform::Vector2 from = game.CellScreenPosition({2, 1});
+    const Platform::Vector2 toward = game.CellScreenPosition({3, 0});
+    const Platform::Vector2 finger = from + (toward - from) * 0.4f;
+    queue.Push(Platform::Input::InputEvent::PointerMove(finger.X, finger.Y));
+    game.StepFrames(1);
+
+    ASSERT_EQ(Input().SelectedTiles().size(), 2u);
+    const Platform::GameObject* tail = Input().LineTail();
+    ASSERT_NE(tail, nullptr);
+    EXPECT_TRUE(tail->ActiveSelf());
+    const auto start = ObjectAt(game, {2, 1})->GetTransform().Position();
+    const auto* camera = Platform::Render::Camera::Main(game.Scene().GetServices());
+    auto end = camera->ScreenToWorld(finger);
+    end.Z = start.Z;
+    const SelectionLine::Pose pose = SelectionLine::SegmentPose(start, end);
+    EXPECT_NEAR(tail->GetTransform().Position().X, start.X, 1e-4f);
+    EXPECT_NEAR(tail->GetTransform().Rotation(), pose.Rotation, 1e-3f);
+    EXPECT_NEAR(tail->GetTransform().LocalScale.Y, pose.Scale.Y, 1e-4f);
+
+    // Back on the last tile the line ends there; a release takes the tail away.
+    Finger(game).MoveTo({2, 1});
+    EXPECT_FALSE(Input().LineTail()->ActiveSelf());
+    Finger(game).Release({2, 1});
+    EXPECT_EQ(Input().LineTail(), nullptr);
 }
 
 // Every segment of a chain is tinted with the colour its tiles carry.
@@ -213,6 +338,22 @@ TEST_F(PlayerInputSystemTest, ReleasingTwoTilesCostsNothing)
     EXPECT_TRUE(Input().LineSegments().empty());
     const auto names = game.SoundNames();
     EXPECT_EQ(std::count(names.begin(), names.end(), "TileMatch"), 0);
+}
+
+TEST_F(PlayerInputSystemTest, AReleaseThatClearsNothingShakesItsTilesAndATapDoesNot)
+{
+    Start(AllOfOneColour());
+    const auto state = [this](Cell cell)
+    { return ObjectAt(game, cell)->GetComponent<Platform::Anim::Animator>()->CurrentState(); };
+
+    Finger(game).Drag({{0, 0}, {1, 0}});
+    EXPECT_EQ(state({0, 0}), PlayerInputSystem::Refused);
+    EXPECT_EQ(state({1, 0}), PlayerInputSystem::Refused);
+    Finger(game).Tap({3, 1});
+    EXPECT_EQ(state({3, 1}), PlayerInputSystem::Idle);
+    // The shake is short and ends at rest.
+    game.StepSeconds(0.5f);
+    EXPECT_EQ(state({0, 0}), PlayerInputSystem::Idle);
 }
 
 TEST_F(PlayerInputSystemTest, InputIsIgnoredWhileLocked)

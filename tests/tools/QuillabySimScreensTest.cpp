@@ -66,13 +66,19 @@ TEST_F(QuillabySimScreens, AMissingLevelOpensTheAlertAndItsOkButtonClosesIt)
     EXPECT_EQ(out["steps"][1]["popups"], json::array());
 }
 
-TEST_F(QuillabySimScreens, ALockedLevelIgnoresThePressAndAPlayableOneStartsIt)
+TEST_F(QuillabySimScreens, ALockedLevelIgnoresThePressAndAPlayableOneStartsThroughItsPopup)
 {
-    const json out = RunJson({"--scene", "map", "--levels", OneLevelFolder(), "--store",
-                              "num_lives=5", "--press", "Level2", "--press", "Level1"});
+    const json out =
+        RunJson({"--scene", "map", "--levels", OneLevelFolder(), "--store", "num_lives=5",
+                 "--press", "Level2", "--press", "Level1", "--press", "Play"});
     EXPECT_EQ(out["steps"][0]["scene"], "Map");
     EXPECT_EQ(out["steps"][0]["popups"], json::array());
-    const json& game = out["steps"][1];
+    const json& start = out["steps"][1];
+    EXPECT_EQ(start["popups"], json({"StartGamePopup"}));
+    EXPECT_THAT(start["texts"].get<std::vector<std::string>>(),
+                ElementsAre("Level 1", "Goals", "30", "Play"));
+    EXPECT_FALSE(start["store"].contains("last_selected_level")) << "chosen only by Play";
+    const json& game = out["steps"][2];
     EXPECT_EQ(game["scene"], "Game");
     EXPECT_EQ(game["board"], json({"c0 c1 c2", "c1 c2 c0", "c2 c0 c1"}));
     EXPECT_EQ(out["store"]["last_selected_level"], 1);
@@ -113,16 +119,16 @@ int Configured(const char* field)
 TEST_F(QuillabySimScreens, LeavingALevelCostsALifeThatComesBackAfterAWholeTimerClosed)
 {
     const int timer = Configured("TimeToNextLife");
-    const json out =
-        RunJson({"--scene", "home", "--levels", OneLevelFolder(), "--press", "Play", "--press",
-                 "Level1", "--press", "Exit", "--relaunch", std::to_string(timer)});
+    const json out = RunJson({"--scene", "home", "--levels", OneLevelFolder(), "--press", "Play",
+                              "--press", "Level1", "--press", "Play", "--press", "Exit",
+                              "--relaunch", std::to_string(timer)});
     const int full = Configured("MaxLives");
     EXPECT_EQ(out["initial"]["lives"], full);
     EXPECT_EQ(out["initial"]["next_life_in"], json());
-    EXPECT_EQ(out["steps"][1]["scene"], "Game");
-    EXPECT_EQ(out["steps"][1]["lives"], full) << "starting a level costs nothing";
+    EXPECT_EQ(out["steps"][2]["scene"], "Game");
+    EXPECT_EQ(out["steps"][2]["lives"], full) << "starting a level costs nothing";
 
-    const json& exit = out["steps"][2];
+    const json& exit = out["steps"][3];
     EXPECT_EQ(exit["scene"], "Map");
     EXPECT_EQ(exit["lives"], full - 1);
     // The exit's fade and the settling took a second or two of the countdown.
@@ -130,7 +136,7 @@ TEST_F(QuillabySimScreens, LeavingALevelCostsALifeThatComesBackAfterAWholeTimerC
     EXPECT_LE(exit["next_life_in"].get<int>(), timer);
     EXPECT_TRUE(exit["store"].contains("next_life_time"));
 
-    const json& relaunched = out["steps"][3];
+    const json& relaunched = out["steps"][4];
     EXPECT_EQ(relaunched["scene"], "Home");
     EXPECT_EQ(relaunched["lives"], full);
     EXPECT_EQ(relaunched["next_life_in"], json());
@@ -140,8 +146,8 @@ TEST_F(QuillabySimScreens, ARelaunchBeforeTheTimerEndsKeepsTheCountdownRunning)
 {
     const int timer = Configured("TimeToNextLife");
     const json out = RunJson({"--scene", "map", "--levels", OneLevelFolder(), "--press", "Level1",
-                              "--press", "Exit", "--relaunch", "100"});
-    const json& relaunched = out["steps"][2];
+                              "--press", "Play", "--press", "Exit", "--relaunch", "100"});
+    const json& relaunched = out["steps"][3];
     EXPECT_EQ(relaunched["lives"], Configured("MaxLives") - 1);
     EXPECT_LE(relaunched["next_life_in"].get<int>(), timer - 100);
     EXPECT_GE(relaunched["next_life_in"].get<int>(), timer - 103);

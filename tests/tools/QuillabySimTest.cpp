@@ -80,6 +80,10 @@ TEST_F(QuillabySim, BadArgumentsAndFilesExitWithTwoAndSayWhy)
         {{"--level", level, "--tap", "0,0 1,1"}, "one cell"},
         {{"--level", level, "--tap", "5,0"}, "off the 4 x 3 board"},
         {{"--level", level, "--press", "ColorBomb"}, "does not offer"},
+        {{"--level", level, "--drag-speed", "0"}, "--drag-speed"},
+        {{"--level", level, "--drag-speed", "nan"}, "--drag-speed"},
+        {{"--level", level, "--drag-speed", "inf"}, "--drag-speed"},
+        {{"--level", level, "--drag-speed", "99"}, "--drag-speed"},
     };
     for (const auto& bad : cases)
     {
@@ -124,6 +128,24 @@ TEST_F(QuillabySim, StoredPowerupsArePressedOnTheBarAndPlayedWithATapOrADrag)
     EXPECT_EQ(cell(steps[3], 0, 0), "c5");
     EXPECT_EQ(steps[4]["popups"], json({"BuyPowerupsPopup"})) << "none left to spend";
     EXPECT_EQ(out["store"]["num_boosters_2"], 0);
+}
+
+TEST_F(QuillabySim, AFasterFingerConnectsTheSameChainsAndStopsWhereTheRulesStopIt)
+{
+    const std::string level = WriteLevel(
+        {"c0 c0 c0 c0 c0 c0 c0 c2", "c0 c0 c0 c1 c0 c0 c0 c0", "c3 c4 c5 c3 c4 c5 c3 c4"});
+    const std::string row = "0,0 1,0 2,0 3,0 4,0 5,0 6,0";
+    const std::string broken = "0,1 1,1 2,1 3,1 4,1 5,1 6,1";
+    const json slow = RunJson({"--level", level, "--drag", row, "--drag", broken});
+    for (const char* speed : {"2.5", "7", "32"})
+    {
+        const json fast =
+            RunJson({"--level", level, "--drag-speed", speed, "--drag", row, "--drag", broken});
+        EXPECT_EQ(fast["steps"], slow["steps"]) << speed;
+    }
+    // All seven of the row cleared; the second row's chain ended at its c1.
+    EXPECT_EQ(slow["steps"][0]["events"], json({{"tiles", {{"Color1", 7}}}}));
+    EXPECT_EQ(slow["steps"][1]["events"], json({{"tiles", {{"Color1", 3}}}}));
 }
 
 TEST_F(QuillabySim, TheSeedFixesEveryRandomDraw)
@@ -325,3 +347,46 @@ TEST_F(QuillabySim, AnOutOfMovesPopupOpensOncePerVerdict)
 }
 
 } // namespace
+
+// What the rules decide in a play: the boards, and after each step the
+// clear, events, goals, moves, score and state. (The output also carries
+// what the screens show, which may grow.)
+json RuleOutcome(const json& out)
+{
+    const json& initial = out["initial"];
+    json outcome{{"initial", initial.is_object() ? initial["board"] : initial},
+                 {"steps", json::array()}};
+    for (const json& step : out["steps"])
+    {
+        json kept;
+        for (const char* key :
+             {"board", "cleared", "events", "goals", "moves_left", "score", "state", "drag"})
+            kept[key] = step[key];
+        outcome["steps"].push_back(kept);
+    }
+    return outcome;
+}
+
+// Plays recorded by scripts/record-sim-scenarios before the board's look and
+// feel changed, on copies of the levels as they were then: presentation work
+// must leave every board, event, score, goal and move of them as it was.
+TEST_F(QuillabySim, RecordedPlaysStayTheSame)
+{
+    const fs::path source = QUILLABY_SOURCE_DIR;
+    std::size_t plays = 0;
+    for (const auto& entry : fs::directory_iterator(source / "tests/tools/scenarios"))
+    {
+        if (!entry.is_regular_file())
+            continue;
+        const json recorded = json::parse(ReadAll(entry.path()));
+        auto args = recorded["args"].get<std::vector<std::string>>();
+        for (std::string& arg : args)
+            if (arg.starts_with("tests/"))
+                arg = (source / arg).string();
+        const json outcome = RuleOutcome(recorded["output"]);
+        EXPECT_EQ(RuleOutcome(RunJson(args)), outcome) << entry.path().filename();
+        EXPECT_EQ(outcome["steps"].size(), 7u) << entry.path().filename();
+        ++plays;
+    }
+    EXPECT_GE(plays, 6u);
+}

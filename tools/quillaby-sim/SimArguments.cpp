@@ -15,6 +15,9 @@ namespace Quillaby::Sim
 namespace
 {
 
+// More than any board's diagonal: the whole drag in one frame.
+constexpr float MaxDragSpeed = 32.0f;
+
 template <class T> std::optional<T> ParseNumber(std::string_view text)
 {
     T value{};
@@ -230,6 +233,16 @@ bool ParseValue(const std::string& name, const std::string& value, SimArguments&
         parsed.Seed = seed.value_or(0);
         return bool(seed);
     }
+    else if (name == "--drag-speed")
+    {
+        const auto speed = ParseNumber<float>(value);
+        const bool valid = speed && *speed > 0 && *speed <= MaxDragSpeed;
+        if (!valid)
+            error = "--drag-speed: \"" + value + "\" is not a number of cells above 0 and up to " +
+                    std::to_string(int(MaxDragSpeed));
+        parsed.DragSpeed = valid ? *speed : 1.0f;
+        return valid;
+    }
     else if (name == "--colors")
     {
         const auto colors = ParseColors(value, error);
@@ -251,16 +264,21 @@ bool ParseOption(const std::vector<std::string>& args, std::size_t& i, SimArgume
                  std::string& error)
 {
     const std::string& name = args[i];
-    if (name == "--restart" || name == "--continue")
-    {
-        parsed.Steps.push_back(
-            {name == "--restart" ? SimStep::Kind::Restart : SimStep::Kind::Continue, {}, {}});
-        return true;
-    }
-    static const std::string_view valued[] = {"--scene", "--level",  "--levels",    "--config",
-                                              "--seed",  "--colors", "--store",     "--clock",
-                                              "--drag",  "--press",  "--wait",      "--relaunch",
-                                              "--tap",   "--window", "--screenshot"};
+    static const std::pair<std::string_view, SimStep::Kind> plain[] = {
+        {"--restart", SimStep::Kind::Restart},
+        {"--continue", SimStep::Kind::Continue},
+        {"--kill-after-payment", SimStep::Kind::KillAfterPayment},
+    };
+    for (const auto& [option, kind] : plain)
+        if (name == option)
+        {
+            parsed.Steps.push_back({kind, {}, {}});
+            return true;
+        }
+    static const std::string_view valued[] = {
+        "--scene",    "--level", "--levels",     "--config",    "--seed",  "--colors",
+        "--store",    "--clock", "--drag-speed", "--drag",      "--press", "--wait",
+        "--relaunch", "--tap",   "--window",     "--screenshot"};
     if (std::find(std::begin(valued), std::end(valued), name) == std::end(valued))
     {
         error = "unknown argument \"" + name + "\"";

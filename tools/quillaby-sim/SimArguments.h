@@ -18,13 +18,15 @@ namespace Quillaby::Sim
 inline constexpr std::string_view Usage =
     "usage: quillaby-sim [--scene home|map|game] [--level FILE] [--levels DIR] [--config FILE]\n"
     "                    [--seed N] [--colors 2,0,1] [--store KEY=VALUE]... [--clock DATETIME]\n"
+    "                    [--drag-speed K]\n"
     "                    [--window WxH] [--drag \"x,y x,y x,y\" | --tap x,y | --restart |\n"
     "                     --continue | --press NAME | --wait S | --relaunch S |\n"
-    "                     --screenshot FILE]...\n"
+    "                     --screenshot FILE | --kill-after-payment]...\n"
     "Steps run in the order given; cells are column,row from the top left; the seed is 1\n"
     "unless given. The game scene (the default) needs --level; DATETIME is the local\n"
-    "YYYY-MM-DDTHH:MM:SS at the start. --press Crusher, Bomb, Swap or ColorBomb presses the\n"
-    "powerup bar's button.";
+    "YYYY-MM-DDTHH:MM:SS at the start. --drag-speed K moves the pointer K cells (a diagonal\n"
+    "step counts one) per frame along each drag, reporting every cell it passes (default 1).\n"
+    "--press Crusher, Bomb, Swap or ColorBomb presses the powerup bar's button.";
 
 inline constexpr double MaxWaitSeconds = 86400;
 inline constexpr int MinScreenSide = 64;
@@ -51,6 +53,8 @@ struct SimArguments
     std::vector<std::pair<std::string, std::variant<int, std::string>>> Store;
     // The local date and time at the start; no value: FixedClock.
     std::optional<Platform::DateTime> Clock;
+    // Cell steps the pointer makes per frame along every drag.
+    float DragSpeed = 1.0f;
     std::vector<SimStep> Steps;
     // The screen in pixels, portrait 720 x 1280 unless given.
     int ScreenWidth = 720;

@@ -22,6 +22,9 @@ struct SimStep
         Wait,
         // The game closed, Seconds pass, and it starts again on Home.
         Relaunch,
+        // The next store payment ends the run at once, before the game stores
+        // anything, as a kill would; only a Relaunch may follow.
+        KillAfterPayment,
         // A press and release at the centre of Cells' one cell.
         Tap,
         // A PNG of the screen written to the file Text.

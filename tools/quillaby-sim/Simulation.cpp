@@ -16,6 +16,9 @@
 #include "platform/prefs/IPrefs.h"
 #include "platform/resources/AssetRoot.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Services.h"
+#include "platform/services/TestAdService.h"
+#include "platform/services/TestStoreService.h"
 #include "platform/time/Scheduler.h"
 #include "platform/time/Time.h"
 #include "platform/tween/Tweener.h"
@@ -58,6 +61,8 @@ std::string StepName(const SimStep& step)
         return "--wait " + step.Text;
     case SimStep::Kind::Relaunch:
         return "--relaunch " + step.Text;
+    case SimStep::Kind::KillAfterPayment:
+        return "--kill-after-payment";
     case SimStep::Kind::Tap:
         return "--tap " + step.Text;
     case SimStep::Kind::Screenshot:
@@ -98,6 +103,12 @@ void Simulation::Boot()
         arguments.Levels.empty() ? Platform::DefaultAssetRoot() / "levels" : arguments.Levels;
     options.Prefs = &store;
     options.Clock = &clock;
+    options.StoreLedger = &ledger;
+    options.AfterPayment = [this]
+    {
+        killed = killArmed;
+        killArmed = false;
+    };
     options.ScreenWidth = arguments.ScreenWidth;
     options.ScreenHeight = arguments.ScreenHeight;
     options.Drawing =
@@ -110,6 +121,7 @@ void Simulation::Boot()
     // Start reports a game that did not boot.
     if (!game->Booted())
         return;
+    killed = false;
     clock.Follow(game->App().GetEngine().GetTime());
     counter = std::make_unique<EventCounter>(game->World());
 }
@@ -174,6 +186,13 @@ std::string Simulation::Busy()
                " timed steps (a popup opening, closing or due, or a button's action)";
     if (engine.GetTweener().RunningCount() > 0)
         return std::to_string(engine.GetTweener().RunningCount()) + " tweens";
+    const auto* store = dynamic_cast<const Platform::Commerce::TestStoreService*>(
+        game->App().GetServices().Find<Platform::Commerce::IStoreService>());
+    const auto* ads = dynamic_cast<const Platform::Commerce::TestAdService*>(
+        game->App().GetServices().Find<Platform::Commerce::IAdvertisingService>());
+    // A video playing is not waited for: --wait lets it run, "AdSkip" ends it.
+    if ((store && store->IsBusy()) || (ads && ads->IsBusy()))
+        return "a store or advertising callback";
     if (game->Scene().FindObjectOfType<GameScreen>())
     {
         const auto* resolution = game->World().FindSystem<BoosterResolutionSystem>();
@@ -188,6 +207,9 @@ bool Simulation::Settle(const std::string& after)
     const int maxFrames = int(std::ceil(MaxSettleSeconds / Platform::Time::FixedStep));
     for (int frame = 0, quiet = 0; frame < maxFrames; ++frame)
     {
+        // A killed run takes no more frames.
+        if (killed)
+            return true;
         game->StepFrames(1);
         quiet = Busy().empty() ? quiet + 1 : 0;
         if (quiet >= 2)
@@ -227,6 +249,13 @@ bool Simulation::Play(const SimStep& step, nlohmann::json& out)
     const bool needsBoard =
         step.Action == SimStep::Kind::Drag || step.Action == SimStep::Kind::Tap ||
         step.Action == SimStep::Kind::Restart || step.Action == SimStep::Kind::Continue;
+    if (killed && step.Action != SimStep::Kind::Relaunch)
+    {
+        failure = Failure{BadStep, StepName(step) +
+                                       ": the run was killed after a payment; only --relaunch "
+                                       "may follow"};
+        return false;
+    }
     if (needsBoard && !screen)
     {
         failure = Failure{BadStep, StepName(step) + ": no level is being played"};
@@ -235,7 +264,7 @@ bool Simulation::Play(const SimStep& step, nlohmann::json& out)
     switch (step.Action)
     {
     case SimStep::Kind::Drag:
-        game->DragAcross(step.Cells);
+        game->DragAcross(step.Cells, arguments.DragSpeed);
         cleared = counter->TakeMatches() > 0;
         break;
     case SimStep::Kind::Restart:
@@ -266,11 +295,16 @@ bool Simulation::Play(const SimStep& step, nlohmann::json& out)
     case SimStep::Kind::Relaunch:
         Relaunch(step.Seconds);
         break;
+    case SimStep::Kind::KillAfterPayment:
+        killArmed = true;
+        break;
     }
     if (!Settle("step \"" + StepName(step) + "\""))
         return false;
     counter->TakeMatches();
     out["cleared"] = cleared;
+    if (killed)
+        out["killed"] = true;
     out.update(Describe());
     return true;
 }

@@ -5,6 +5,7 @@
 #include "app/HeadlessGame.h"
 #include "core/LevelData.h"
 #include "platform/prefs/InMemoryPrefs.h"
+#include "platform/services/PendingPurchaseLedger.h"
 
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
@@ -17,7 +18,7 @@ namespace Quillaby::Sim
 class EventCounter;
 
 // Plays the steps of the arguments on the real game without a screen (an
-// in-memory store that outlives relaunches, a clock that moves with game
+// in-memory store and the test store's ledger that outlive relaunches, a clock that moves with game
 // time, the null backends) and writes down what each did.
 class Simulation
 {
@@ -68,6 +69,11 @@ private:
 
     SimArguments arguments;
     Platform::InMemoryPrefs store;
+    // The test store's unacknowledged purchases, which outlive a relaunch as the store does.
+    Platform::Commerce::PendingPurchaseLedger ledger;
+    bool killArmed = false;
+    // The run ended after a payment; its game takes no more frames.
+    bool killed = false;
     SimClock clock;
     std::unique_ptr<HeadlessGame> game;
     std::unique_ptr<EventCounter> counter;

@@ -80,8 +80,15 @@ void Animator::Update(float deltaTime)
 void Animator::CaptureRest()
 {
     restScale = GetTransform().LocalScale;
-    fadeables.clear();
-    GetGameObject().GetComponents(fadeables);
+    // Components are only ever added, so the fadeables change only with
+    // their count; gathering them casts every component, every play.
+    const GameObject& object = GetGameObject();
+    if (fadeablesOf != object.ComponentCount())
+    {
+        fadeables.clear();
+        object.GetComponents(fadeables);
+        fadeablesOf = object.ComponentCount();
+    }
     restOpacity.clear();
     for (const Render::IFadeable* fadeable : fadeables)
         restOpacity.push_back(fadeable->GetOpacity());

@@ -57,6 +57,8 @@ private:
     std::unordered_map<std::string, AnimationClip> clips;
     std::unordered_map<std::string, std::string> triggers;
     std::vector<Render::IFadeable*> fadeables;
+    // The object's component count when `fadeables` was gathered.
+    int fadeablesOf = -1;
     std::vector<float> restOpacity;
     Vector2 restScale{1.0f, 1.0f};
     std::string state = "Idle";

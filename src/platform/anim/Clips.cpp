@@ -61,6 +61,18 @@ AnimationClip Squash(float amount, float duration)
             "Idle"};
 }
 
+AnimationClip Shake(float amount, float duration, int shakes)
+{
+    return {duration,
+            [amount, shakes](const AnimationPose&, float t)
+            {
+                const float swing = amount * (1.0f - t) *
+                                    std::sin(2.0f * std::numbers::pi_v<float> * float(shakes) * t);
+                return AnimationPose{{1.0f + swing, 1.0f - 0.5f * swing}, 1.0f};
+            },
+            "Idle"};
+}
+
 AnimationClip FadeAndShrink(float scale, float duration)
 {
     return {duration,

@@ -1,5 +1,7 @@
 #include "platform/engine/Engine.h"
 
+#include <algorithm>
+
 namespace Quillaby::Platform
 {
 
@@ -24,6 +26,7 @@ void Engine::RunHooks(const std::vector<Hook>& hooks)
 void Engine::Step(float deltaTime)
 {
     time.BeginFrame(deltaTime);
+    wakeRequest.reset();
     scenes.BeginFrame();
     RunHooks(frameStartHooks);
     world.Update();
@@ -56,10 +59,16 @@ bool Engine::StepUntilIdle(int maxFrames, float deltaTime)
     return !IsBusy();
 }
 
+void Engine::WakeWithin(float seconds)
+{
+    wakeRequest = wakeRequest ? std::min(*wakeRequest, seconds) : seconds;
+}
+
 bool Engine::IsBusy() const
 {
     return scheduler.RunningCount() > 0 || tweener.RunningCount() > 0 || scenes.IsLoadPending() ||
-           scenes.IsStarting();
+           scenes.IsStarting() ||
+           std::any_of(busyTests.begin(), busyTests.end(), [](const auto& test) { return test(); });
 }
 
 } // namespace Quillaby::Platform

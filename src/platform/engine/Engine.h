@@ -8,6 +8,7 @@
 #include "platform/tween/Tweener.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace Quillaby::Platform
@@ -41,6 +42,9 @@ public:
     // registration order.
     void AddFrameStartHook(Hook hook) { frameStartHooks.push_back(std::move(hook)); }
     void AddFrameEndHook(Hook hook) { frameEndHooks.push_back(std::move(hook)); }
+    // Work of a module's own that needs frames to go on without input (a
+    // service's callbacks waiting, a video playing); IsBusy asks every test.
+    void AddBusyTest(std::function<bool()> test) { busyTests.push_back(std::move(test)); }
 
     void Step(float deltaTime);
     void StepFrames(int count, float deltaTime = Time::FixedStep);
@@ -53,9 +57,18 @@ public:
     int TargetFrameRate() const { return targetFrameRate; }
     void SetTargetFrameRate(int framesPerSecond) { targetFrameRate = framesPerSecond; }
 
-    // A tween or timed step runs, or a scene load waits or its scene is
-    // starting: the window loop must keep stepping rather than block on input.
+    // A tween or timed step runs, a scene load waits or its scene is starting,
+    // or a busy test's work waits: the window loop must keep stepping rather
+    // than block on input.
     bool IsBusy() const;
+
+    // Asked during a frame by something that moves slowly on its own and
+    // changes nothing until then (a bob stepping a few times a second): an
+    // idle window loop waits for input at most `seconds`, and that wait
+    // counts as game time. The shortest ask of the frame counts; none is left
+    // at the start of the next frame.
+    void WakeWithin(float seconds);
+    std::optional<float> WakeRequest() const { return wakeRequest; }
 
 private:
     static void RunHooks(const std::vector<Hook>& hooks);
@@ -68,7 +81,9 @@ private:
     SceneManager scenes{services};
     std::vector<Hook> frameStartHooks;
     std::vector<Hook> frameEndHooks;
+    std::vector<std::function<bool()>> busyTests;
     int targetFrameRate = 60;
+    std::optional<float> wakeRequest;
 };
 
 } // namespace Quillaby::Platform

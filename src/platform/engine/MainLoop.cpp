@@ -73,8 +73,13 @@ void MainLoop::Run()
         if (!changed && !engine.IsBusy() && input.Queue().Empty())
         {
             ++idleWaits;
-            WaitForEvent();
-            // The wait is not game time: the frame after it is one ordinary step long.
+            const auto wake = engine.WakeRequest();
+            const int timeout = wake ? std::clamp(int(*wake * 1000.0f), 1, IdleWakeMs) : IdleWakeMs;
+            // A wake asked for is game time that passes (slow motion of its
+            // own); any other wait is not, and the frame after it is one
+            // ordinary step long.
+            if (!WaitForEvent(timeout) && wake)
+                continue;
             previous = SDL_GetPerformanceCounter() -
                        std::uint64_t(SDL_GetPerformanceFrequency() / std::uint64_t(fps));
             continue;
@@ -146,10 +151,10 @@ void MainLoop::SyncWindowSize()
     translator.SetWindowSize(points.Width, points.Height, pixels.Width, pixels.Height);
 }
 
-bool MainLoop::WaitForEvent()
+bool MainLoop::WaitForEvent(int timeoutMs)
 {
     SDL_Event event;
-    if (!SDL_WaitEventTimeout(&event, IdleWakeMs))
+    if (!SDL_WaitEventTimeout(&event, timeoutMs))
         return false;
     Handle(event);
     return true;

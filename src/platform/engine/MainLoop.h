@@ -25,7 +25,8 @@ class Renderer;
 // Runs the engine in the window. Each frame: SDL events into the input queue,
 // Engine::Step (whose first hook, added here, latches the input and whose last
 // draws), then either the frame cap or, when the frame drew nothing new and
-// the engine is not busy, a wait for the next event, so an idle game sleeps.
+// the engine is not busy, a wait for the next event, so an idle game sleeps;
+// a wake asked for (Engine::WakeWithin) shortens the wait to that.
 // Hooks that must run right after the input latch (the UI) are added after
 // the loop is made.
 class MainLoop
@@ -53,8 +54,8 @@ private:
     void PollEvents();
     void Handle(const SDL_Event& event);
     void SyncWindowSize();
-    // Sleeps until an event arrives (or a safety timeout); false on timeout.
-    bool WaitForEvent();
+    // Sleeps until an event arrives or the timeout ends; false on timeout.
+    bool WaitForEvent(int timeoutMs);
     void WaitForFrameEnd(std::uint64_t frameStart) const;
     // Steps the engine, timed when stats are kept.
     void Step(float deltaTime);

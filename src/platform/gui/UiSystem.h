@@ -56,11 +56,12 @@ public:
     void KeepAwake() { keepAwake = true; }
 
     PointerRouter& Router() { return router; }
+    // The layout of the last Update or Submit: objects destroyed since may
+    // still be named in it, so a reader between frames calls Layout first.
     const UiLayoutPass& LayoutPass() const { return layout; }
-
-private:
     void Layout();
 
+private:
     Render::Renderer& renderer;
     ITextRasterizer& text;
     std::vector<Canvas*> canvases;

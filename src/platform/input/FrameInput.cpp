@@ -9,6 +9,8 @@ void FrameInput::BeginFrame()
     released = false;
     wheel = 0.0f;
     hadEvents = !queue.Empty();
+    path.clear();
+    path.push_back(position);
     for (const InputEvent& event : queue.Events())
         Apply(event);
     queue.Clear();
@@ -20,14 +22,17 @@ void FrameInput::Apply(const InputEvent& event)
     {
     case InputEventType::PointerDown:
         position = {event.X, event.Y};
+        path.push_back(position);
         pressed = pressed || !held;
         held = true;
         break;
     case InputEventType::PointerMove:
         position = {event.X, event.Y};
+        path.push_back(position);
         break;
     case InputEventType::PointerUp:
         position = {event.X, event.Y};
+        path.push_back(position);
         released = released || held;
         held = false;
         break;

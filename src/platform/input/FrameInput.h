@@ -3,6 +3,9 @@
 #include "platform/input/InputQueue.h"
 #include "platform/input/ScreenPoint.h"
 
+#include <span>
+#include <vector>
+
 namespace Quillaby::Platform::Input
 {
 
@@ -22,6 +25,9 @@ public:
     bool PrimaryHeld() const { return held; }
     bool PrimaryReleasedThisFrame() const { return released; }
     ScreenPoint PrimaryPosition() const { return position; }
+    // Every position the pointer was reported at this frame, in order, after
+    // where it stood when the frame began: a fast swipe's whole way.
+    std::span<const ScreenPoint> PrimaryPath() const { return path; }
     float WheelThisFrame() const { return wheel; }
     bool QuitRequested() const { return quit; }
     // 0 × 0 until the first WindowResize event.
@@ -35,6 +41,7 @@ private:
 
     InputQueue queue;
     ScreenPoint position;
+    std::vector<ScreenPoint> path;
     float wheel = 0.0f;
     int screenWidth = 0;
     int screenHeight = 0;

@@ -47,4 +47,13 @@ void InMemoryPrefs::DeleteKey(std::string_view key)
     }
 }
 
+bool InMemoryPrefs::Apply(const PrefsBatch& batch)
+{
+    for (const auto& [key, value] : batch.Writes())
+    {
+        values.insert_or_assign(key, value);
+    }
+    return true;
+}
+
 } // namespace Quillaby::Platform

@@ -23,6 +23,7 @@ public:
     std::string GetString(std::string_view key, std::string_view defaultValue = "") const override;
     void SetString(std::string_view key, std::string_view value) override;
     void DeleteKey(std::string_view key) override;
+    bool Apply(const PrefsBatch& batch) override;
 
     std::size_t Count() const { return values.size(); }
     // Every key with its value, in key order.

@@ -230,6 +230,31 @@ bool PrefsDatabase::Commit()
     return false;
 }
 
+bool PrefsDatabase::Write(const PrefsBatch::Write& write)
+{
+    const auto& [key, value] = write;
+    if (const auto* number = std::get_if<int>(&value))
+    {
+        return WriteInt(key, *number);
+    }
+    return WriteString(key, std::get<std::string>(value));
+}
+
+bool PrefsDatabase::WriteAll(const PrefsBatch& batch)
+{
+    if (!Begin())
+        return false;
+    for (const auto& write : batch.Writes())
+    {
+        if (!Write(write))
+        {
+            connection.Execute("ROLLBACK");
+            return false;
+        }
+    }
+    return Commit();
+}
+
 bool PrefsDatabase::Run(SqliteStatement& statement, std::string_view what)
 {
     const int result = statement.Step();

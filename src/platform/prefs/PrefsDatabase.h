@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/prefs/InMemoryPrefs.h"
+#include "platform/prefs/PrefsBatch.h"
 #include "platform/prefs/SqliteConnection.h"
 #include "platform/prefs/SqliteStatement.h"
 
@@ -44,6 +45,8 @@ public:
     // when it could not be opened or did not reach the file.
     bool Begin();
     bool Commit();
+    // In one transaction: all of the batch reaches the file, or none of it.
+    bool WriteAll(const PrefsBatch& batch);
 
 private:
     OpenStatus Fail(OpenStatus status, const std::string& reason);
@@ -53,6 +56,7 @@ private:
     std::string Columns();
     OpenStatus Configure();
     bool Run(SqliteStatement& statement, std::string_view what);
+    bool Write(const PrefsBatch::Write& write);
 
     static constexpr std::string_view ExpectedColumns =
         "key TEXT PRIMARY KEY NOT NULL, value, type INTEGER NOT NULL";

@@ -166,4 +166,15 @@ void SqlitePrefs::Batch(const std::function<void(IPrefs& prefs)>& writes)
         ReportWriteFailure("a batch of keys");
 }
 
+bool SqlitePrefs::Apply(const PrefsBatch& batch)
+{
+    const bool written = !database.IsOpen() || database.WriteAll(batch);
+    if (!written)
+    {
+        ReportWriteFailure(batch.Writes().empty() ? "" : batch.Writes().front().first);
+    }
+    values.Apply(batch);
+    return written;
+}
+
 } // namespace Quillaby::Platform

@@ -42,6 +42,9 @@ public:
     void SetString(std::string_view key, std::string_view value) override;
     void DeleteKey(std::string_view key) override;
     void Batch(const std::function<void(IPrefs& prefs)>& writes) override;
+    // A store that lives in memory only (see RecoveryNotice) answers true:
+    // nothing better can be had this run.
+    bool Apply(const PrefsBatch& batch) override;
 
     // False when the store lives in memory only.
     bool IsPersistent() const { return database.IsOpen(); }

@@ -18,4 +18,13 @@ void DrawList::Sort()
               });
 }
 
+void DrawList::ClipOrders(int layer, int fromOrder, int toOrder, const PixelRect& clip)
+{
+    for (DrawItem& item : items)
+    {
+        if (item.Layer == layer && item.Order >= fromOrder && item.Order < toOrder && !item.Clip)
+            item.Clip = clip;
+    }
+}
+
 } // namespace Quillaby::Platform::Render

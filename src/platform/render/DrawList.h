@@ -27,6 +27,9 @@ public:
         items.push_back({layer, order, nextSequence++, command, clip});
     }
     void Sort();
+    // Items of `layer` with an order in [fromOrder, toOrder) and no clip of
+    // their own get `clip`.
+    void ClipOrders(int layer, int fromOrder, int toOrder, const PixelRect& clip);
 
     std::span<const DrawItem> Items() const { return items; }
     std::size_t Size() const { return items.size(); }

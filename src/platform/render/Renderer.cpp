@@ -2,6 +2,7 @@
 
 #include "platform/render/Camera.h"
 #include "platform/render/IDrawSource.h"
+#include "platform/render/SortingLayers.h"
 
 #include <algorithm>
 #include <cassert>
@@ -61,6 +62,12 @@ float Renderer::WantedRasterScale(const CameraView& view) const
     return std::ceil(wanted * 4.0f - 0.01f) / 4.0f;
 }
 
+void Renderer::SetOrderClip(const std::optional<OrderClip>& clip)
+{
+    orderClip = clip;
+    dirty = true;
+}
+
 void Renderer::SetClearColor(Color color)
 {
     dirty = dirty || color != clearColor;
@@ -80,6 +87,9 @@ void Renderer::Collect()
     current.Clear();
     for (IDrawSource* source : sources)
         source->Submit(current, view);
+    if (orderClip)
+        current.ClipOrders(SortingLayers::Default, orderClip->FromOrder, orderClip->ToOrder,
+                           orderClip->Rect);
     current.Sort();
 }
 

@@ -6,6 +6,7 @@
 #include "platform/render/IRenderBackend.h"
 #include "platform/render/SpriteAtlas.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,17 @@ public:
     CameraView View() const;
     PixelSize ScreenSize() const { return backend.OutputSize(); }
 
+    // Limits the sprites of the default layer with an order in [fromOrder,
+    // toOrder) to a screen rectangle (a board's pieces that must not stray
+    // over the HUD); nothing: no such limit.
+    struct OrderClip
+    {
+        int FromOrder = 0;
+        int ToOrder = 0;
+        PixelRect Rect;
+    };
+    void SetOrderClip(const std::optional<OrderClip>& clip);
+
     void SetClearColor(Color color);
     void MarkDirty() { dirty = true; }
 
@@ -76,6 +88,7 @@ private:
     std::vector<IDrawSource*> sources;
     Camera* mainCamera = nullptr;
     Color clearColor = Color::Black();
+    std::optional<OrderClip> orderClip;
     DrawList current;
     DrawList presented;
     int presentedFrames = 0;

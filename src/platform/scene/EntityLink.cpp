@@ -12,12 +12,17 @@ void EntityLink::OnEnable()
 {
     Ecs::World& world = GetServices().Get<Ecs::World>();
     entity = world.CreateEntity(LinkedObject{&GetGameObject()});
+    // Components are only ever added, so the proxies change only with their
+    // count; a pooled object is enabled again and again.
     const GameObject& object = GetGameObject();
-    for (int i = 0; i < object.ComponentCount(); ++i)
+    if (proxiesOf != object.ComponentCount())
     {
-        if (const auto* proxy = dynamic_cast<const IComponentProxy*>(&object.Component(i)))
-            proxy->AddTo(world, entity);
+        proxies.clear();
+        object.GetComponents(proxies);
+        proxiesOf = object.ComponentCount();
     }
+    for (const IComponentProxy* proxy : proxies)
+        proxy->AddTo(world, entity);
 }
 
 void EntityLink::OnDisable()

@@ -3,8 +3,12 @@
 #include "platform/ecs/Entity.h"
 #include "platform/scene/Behaviour.h"
 
+#include <vector>
+
 namespace Quillaby::Platform
 {
+
+class IComponentProxy;
 
 // Binds a scene object to an entity of the World found in Services: enabling
 // the object creates its entity with a LinkedObject and every component proxy's
@@ -22,6 +26,9 @@ protected:
 
 private:
     Ecs::Entity entity;
+    // The object's proxies, gathered when its component count was `proxiesOf`.
+    std::vector<const IComponentProxy*> proxies;
+    int proxiesOf = -1;
 };
 
 } // namespace Quillaby::Platform

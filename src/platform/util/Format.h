@@ -34,7 +34,13 @@ template <class... Args> std::string FormatText(std::string_view pattern, const 
 std::string TwoDigits(int value);
 
 // Groups of three digits separated by commas: 1250 is "1,250", -1000000 is "-1,000,000".
-std::string WithThousands(std::int64_t value);
+std::string WithThousands(std::int64_t value, std::string_view separator = ",");
+
+// The digit group separator of the player's number settings (LC_ALL,
+// LC_NUMERIC, LANG); "," where they name none or an unknown locale.
+std::string LocaleThousandsSeparator();
+// WithThousands with the player's separator: 1250 is "1.250" in German.
+std::string WithLocaleThousands(std::int64_t value);
 
 // The minutes and seconds parts of a countdown, "mm:ss"; whole hours are not
 // shown, so exactly one hour is "00:00".

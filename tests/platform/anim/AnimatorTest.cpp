@@ -88,6 +88,28 @@ TEST_F(AnimatorTest, APressHoldsUntilIdleAndReturnsToTheRestPoseOfThatTime)
         << "a scale set between clips stays";
 }
 
+TEST_F(AnimatorTest, AFadeableAddedBetweenClipsFadesWithTheNextOne)
+{
+    animator.AddClip("Close", Clips::FadeAndShrink(0.5f, 0.2f));
+    animator.SetTrigger("Close");
+    fixture.StepSeconds(0.5f);
+    animator.Play("Idle");
+    fixture.StepSeconds(0.5f);
+    ASSERT_NEAR(sprite.Opacity, 0.8f, 1e-5) << "the rest pose restores the opacity";
+
+    Render::SpriteRenderer& added = object.AddComponent<Render::SpriteRenderer>();
+    added.Opacity = 0.5f;
+    sprite.Opacity = 0.6f;
+    animator.SetTrigger("Close");
+    fixture.StepSeconds(0.5f);
+    EXPECT_NEAR(added.Opacity, 0.0f, 1e-5);
+    EXPECT_NEAR(sprite.Opacity, 0.0f, 1e-5);
+    animator.Play("Idle");
+    fixture.StepSeconds(0.5f);
+    EXPECT_NEAR(added.Opacity, 0.5f, 1e-5);
+    EXPECT_NEAR(sprite.Opacity, 0.6f, 1e-5) << "an opacity set between clips is the new rest";
+}
+
 TEST_F(AnimatorTest, AnUnknownStateChangesNothing)
 {
     animator.SetTrigger("Missing");

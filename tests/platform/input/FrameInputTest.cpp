@@ -1,6 +1,7 @@
 #include "platform/input/FrameInput.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace Quillaby::Platform::Input
 {
@@ -39,6 +40,19 @@ TEST(FrameInputTest, PressHoldReleaseAcrossFrames)
     ExpectLatch(Step(input, {InputEvent::PointerUp(9, 10)}), {false, false, true}, 3);
     EXPECT_EQ(input.PrimaryPosition(), (ScreenPoint{9, 10}));
     ExpectLatch(Step(input, {}), {false, false, false}, 4);
+}
+
+TEST(FrameInputTest, ThePathHoldsEveryReportedPositionAfterWhereTheFrameBegan)
+{
+    FrameInput input;
+    Step(input, {InputEvent::PointerDown(5, 6)});
+    Step(input, {InputEvent::PointerMove(7, 8), InputEvent::Wheel(1), InputEvent::PointerMove(9, 8),
+                 InputEvent::PointerUp(11, 8)});
+    const std::vector<ScreenPoint> path(input.PrimaryPath().begin(), input.PrimaryPath().end());
+    EXPECT_EQ(path, (std::vector<ScreenPoint>{{5, 6}, {7, 8}, {9, 8}, {11, 8}}));
+    Step(input, {});
+    EXPECT_EQ(input.PrimaryPath().size(), 1u);
+    EXPECT_EQ(input.PrimaryPath().front(), (ScreenPoint{11, 8}));
 }
 
 TEST(FrameInputTest, DownAndUpInOneFrameAreBothKept)

@@ -106,5 +106,22 @@ TYPED_TEST(PrefsTest, KeysAndValuesAreStoredVerbatim)
     EXPECT_FALSE(prefs.HasKey("it"));
 }
 
+TYPED_TEST(PrefsTest, ABatchWritesEveryKeyAndItsLastWriteOfAKeyWins)
+{
+    auto& prefs = *this->prefs;
+    prefs.SetString("num_coins", "text before");
+    prefs.SetInt("untouched", 7);
+    prefs.Apply(PrefsBatch()
+                    .SetInt("num_coins", 500)
+                    .SetString("paid_purchase_t1", "coins_1")
+                    .SetInt("num_coins", 600));
+
+    EXPECT_EQ(prefs.GetInt("num_coins"), 600);
+    EXPECT_EQ(prefs.GetString("paid_purchase_t1"), "coins_1");
+    EXPECT_EQ(prefs.GetInt("untouched"), 7);
+    prefs.Apply(PrefsBatch());
+    EXPECT_EQ(prefs.GetInt("num_coins"), 600);
+}
+
 } // namespace
 } // namespace Quillaby::Platform

@@ -326,6 +326,48 @@ TEST_F(DamagedStoreTest, AnEarlierBackupIsNeverOverwritten)
     EXPECT_EQ(contents[1], "this is not a database, just some text\n");
 }
 
+TEST_F(SqlitePrefsTest, ABatchIsOnDiskWholeWhenTheCallReturns)
+{
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0)
+    {
+        SqlitePrefs prefs(File());
+        prefs.Apply(PrefsBatch().SetInt("num_coins", 1100).SetString("paid_purchase_t1", "p"));
+        kill(getpid(), SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    SqlitePrefs reopened(File());
+    EXPECT_EQ(reopened.GetInt("num_coins"), 1100);
+    EXPECT_EQ(reopened.GetString("paid_purchase_t1"), "p");
+}
+
+TEST_F(SqlitePrefsTest, ABatchThatFailsHalfwayLeavesTheFileAsItWas)
+{
+    {
+        SqlitePrefs prefs(File());
+        prefs.SetInt("num_coins", 100);
+    }
+    {
+        SqlitePrefs prefs(File());
+        // A second write refused while the store is open (a store holding a
+        // trigger is not opened at all).
+        RunSql("CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'refused' "
+               "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        EXPECT_FALSE(prefs.Apply(PrefsBatch().SetInt("num_coins", 600).SetInt("refused", 1)));
+        EXPECT_TRUE(prefs.Apply(PrefsBatch().SetInt("num_lives", 3)));
+        // This run still sees what it wrote, as with any write that missed the file.
+        EXPECT_EQ(prefs.GetInt("num_coins"), 600);
+        RunSql("DROP TRIGGER refuse");
+    }
+    SqlitePrefs reopened(File());
+    EXPECT_EQ(reopened.GetInt("num_coins"), 100);
+    EXPECT_FALSE(reopened.HasKey("refused"));
+}
+
 TEST_F(SqlitePrefsTest, BackupNamesCarryTheLocalTimeAndNeverCollide)
 {
     const DateTime now(2026, 12, 23, 9, 30, 0, DateTime::Kind::Local);

@@ -103,5 +103,16 @@ TEST_F(EntityLinkTest, ProxyAddedToALiveLinkReachesItsEntity)
     EXPECT_TRUE(world.HasComponent<TileData>(link.GetEntity()));
 }
 
+TEST_F(EntityLinkTest, AProxyAddedAfterAnEnablingIsInTheNextEnablingsEntity)
+{
+    GameObject& object = scene.CreateObject("Late");
+    const EntityLink& link = object.AddComponent<EntityLink>();
+    object.SetActive(false);
+    object.AddComponent<TileDataProxy>().Value.Type = 7;
+    object.SetActive(true);
+    ASSERT_TRUE(world.HasComponent<TileData>(link.GetEntity()));
+    EXPECT_EQ(world.GetComponent<TileData>(link.GetEntity()).Type, 7);
+}
+
 } // namespace
 } // namespace Quillaby::Platform::Testing

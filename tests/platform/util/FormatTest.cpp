@@ -1,5 +1,7 @@
 #include "platform/util/Format.h"
 
+#include <clocale>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace Quillaby::Platform
@@ -50,6 +52,32 @@ TEST(FormatTest, ThousandsSeparators)
     {
         EXPECT_EQ(WithThousands(value), text);
     }
+}
+
+TEST(FormatTest, GroupsTakeTheGivenSeparator)
+{
+    const std::pair<const char*, const char*> cases[] = {{".", "-1.234.567"},
+                                                         {"\xe2\x80\xaf", "-1\xe2\x80\xaf"
+                                                                          "234\xe2\x80\xaf"
+                                                                          "567"},
+                                                         {"'", "-1'234'567"}};
+    for (const auto& [separator, text] : cases)
+    {
+        EXPECT_EQ(WithThousands(-1234567, separator), text) << separator;
+    }
+}
+
+TEST(FormatTest, NumberSettingsWithoutAGroupSeparatorUseACommaAndLeaveTheProcessLocale)
+{
+    const char* before = std::getenv("LC_ALL");
+    const std::string saved = before ? before : "";
+    for (const char* locale : {"C", "POSIX", "xx_NOWHERE.UTF-8"})
+    {
+        setenv("LC_ALL", locale, 1);
+        EXPECT_EQ(LocaleThousandsSeparator(), ",") << locale;
+    }
+    before ? setenv("LC_ALL", saved.c_str(), 1) : unsetenv("LC_ALL");
+    EXPECT_STREQ(setlocale(LC_NUMERIC, nullptr), "C");
 }
 
 TEST(FormatTest, CountdownShowsMinutesAndSecondsOnly)

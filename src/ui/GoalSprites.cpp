@@ -1,4 +1,4 @@
-#include "game/GoalSprites.h"
+#include "ui/GoalSprites.h"
 
 #include <cstddef>
 

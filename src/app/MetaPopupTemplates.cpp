@@ -1,0 +1,138 @@
+#include "app/MetaPopupTemplates.h"
+
+#include "app/ArtPalette.h"
+#include "app/GameHud.h"
+#include "app/GamePopupTemplates.h"
+#include "app/PopupTemplates.h"
+#include "app/ScreenScenes.h"
+#include "app/TemplateArt.h"
+#include "app/UiKit.h"
+#include "meta/SettingsPopup.h"
+#include "meta/StartGamePopup.h"
+#include "platform/gui/Image.h"
+#include "platform/gui/Label.h"
+#include "platform/gui/RectTransform.h"
+#include "platform/gui/Slider.h"
+#include "platform/gui/UiFactory.h"
+#include "platform/scene/GameObject.h"
+#include "ui/AnimatedButton.h"
+#include "ui/ScreenTransition.h"
+
+#include <string>
+
+namespace Quillaby::MetaPopupTemplates
+{
+
+using namespace Platform;
+using Gui::RectLayout;
+using Render::SpriteAtlas;
+namespace UiFactory = Gui::UiFactory;
+
+namespace
+{
+
+constexpr float StarSide = 150;
+constexpr Vector2 SwitchSize{220, 96};
+constexpr Render::Color SwitchTrack = Render::Color::FromBytes(0x2B, 0x1E, 0x4A, 90);
+constexpr Render::Color SwitchOn = Render::Color::FromBytes(0x4F, 0xCC, 0x45);
+
+Gui::Label& CardText(GameObject& parent, const std::string& name, const RectLayout& layout,
+                     const std::string& text, float size)
+{
+    Gui::Label& label = UiKit::Text(parent, name, layout, text, size, UiKit::Ink);
+    label.Effect = Gui::TextEffect::None;
+    return label;
+}
+
+void StartGame(SpriteAtlas& atlas, GameObject& root)
+{
+    UiKit::PopupCard(atlas, root, {880, 1000});
+    auto& popup = root.AddComponent<StartGamePopup>();
+    popup.levelText = &UiKit::PopupTitle(root, "");
+    popup.enabledStarSprite = TemplateArt::Find(atlas, "star_lit");
+    Gui::Image** stars[] = {&popup.star1Image, &popup.star2Image, &popup.star3Image};
+    for (int i = 0; i < 3; ++i)
+    {
+        const float lift = i == 1 ? 30.0f : 0.0f;
+        Gui::Image& star = UiFactory::CreateImage(
+            root.GetScene(), "Star" + std::to_string(i + 1), &root,
+            RectLayout::Pinned({0.5f, 1}, {StarSide, StarSide},
+                               {float(i - 1) * (StarSide + 20), -270 + lift}),
+            TemplateArt::Find(atlas, "star_unlit"));
+        star.RaycastTarget = false;
+        *stars[i] = &star;
+    }
+    CardText(root, "GoalsTitle", RectLayout::Pinned({0.5f, 1}, {700, 70}, {0, -400}), "Goals", 54);
+    popup.sprites = GameHud::GoalIcons(atlas);
+    popup.goalGroup =
+        &GamePopupTemplates::Row(root, "GoalGroup", 570, GamePopupTemplates::GoalItemHeight);
+    popup.goalPrefab = GamePopupTemplates::GoalItemPrefab();
+    popup.playButton =
+        &UiKit::WideButton(atlas, root, "Play", {0.5f, 0}, {0, 150}, "button_green", "Play");
+    popup.playButton->OnClick.AddListener([&popup] { popup.OnPlayButtonPressed(); });
+    UiKit::PopupCloseButton(atlas, root).OnClick.AddListener([&popup] { popup.Close(); });
+    auto& transition = root.AddComponent<ScreenTransition>();
+    transition.Scene = ScreenScenes::GameSceneName;
+    transition.Duration = ScreenScenes::FadeSeconds;
+    transition.Color = ArtPalette::Ink;
+}
+
+// A pill that flips between off (left) and on (right) when pressed: the
+// button takes the tap, the slider under it only shows the position.
+Gui::Slider& Switch(SpriteAtlas& atlas, GameObject& card, const std::string& name, float y)
+{
+    AnimatedButton& button = UiKit::PlainButton(
+        card, name, RectLayout::Pinned({1, 1}, SwitchSize, {-220, y}), Render::Color{0, 0, 0, 0});
+    Gui::Slider& slider =
+        UiFactory::CreateSlider(card.GetScene(), "Slider", &button.GetGameObject(),
+                                RectLayout::Pinned({0.5f, 0.5f}, {SwitchSize.X - 60, 36}),
+                                SwitchTrack, SwitchOn, Render::Color::White());
+    slider.WholeNumbers = true;
+    slider.Interactable = false;
+    for (Gui::Image* part :
+         {slider.GetComponent<Gui::Image>(), slider.Fill->GetComponent<Gui::Image>(),
+          slider.Handle->GetComponent<Gui::Image>()})
+        part->RaycastTarget = false;
+    slider.Handle->GetComponent<Gui::Image>()->Sprite = TemplateArt::Find(atlas, "switch_knob");
+    button.OnClick.AddListener([&slider] { slider.SetValue(1 - slider.Value()); });
+    return slider;
+}
+
+void SwitchRow(SpriteAtlas& atlas, GameObject& card, const std::string& name,
+               const std::string& caption, float y, Gui::Slider*& slider)
+{
+    CardText(card, name + "Label", RectLayout::Pinned({0, 1}, {400, 96}, {280, y}), caption, 60);
+    slider = &Switch(atlas, card, name + "Switch", y);
+}
+
+void Settings(SpriteAtlas& atlas, GameObject& root)
+{
+    UiKit::PopupCard(atlas, root, {860, 900});
+    auto& popup = root.AddComponent<SettingsPopup>();
+    UiKit::PopupTitle(root, "Settings");
+    SwitchRow(atlas, root, "Sound", "Sound", -260, popup.soundSlider);
+    popup.soundSlider->OnValueChanged.AddListener([&popup](float)
+                                                  { popup.OnSoundSliderValueChanged(); });
+    SwitchRow(atlas, root, "Music", "Music", -400, popup.musicSlider);
+    popup.musicSlider->OnValueChanged.AddListener([&popup](float)
+                                                  { popup.OnMusicSliderValueChanged(); });
+    AnimatedButton& reset =
+        UiKit::WideButton(atlas, root, "ResetProgress", {0.5f, 0}, {0, 150}, "button_red", "Reset");
+    popup.resetProgressButton = &reset;
+    popup.resetProgressImage = reset.GetComponent<Gui::Image>();
+    popup.resetProgressDisabledSprite = TemplateArt::Find(atlas, "button_grey");
+    reset.OnClick.AddListener([&popup] { popup.OnResetProgressButtonPressed(); });
+    UiKit::PopupCloseButton(atlas, root).OnClick.AddListener([&popup] { popup.Close(); });
+}
+
+} // namespace
+
+void RegisterAll(Resources& resources, SpriteAtlas& atlas)
+{
+    PopupTemplates::Register(resources, StartGamePopup::Name,
+                             [&atlas](GameObject& root) { StartGame(atlas, root); });
+    PopupTemplates::Register(resources, SettingsPopup::Name,
+                             [&atlas](GameObject& root) { Settings(atlas, root); });
+}
+
+} // namespace Quillaby::MetaPopupTemplates

@@ -1,0 +1,129 @@
+#include "meta/PurchaseManager.h"
+
+#include "core/GameConfiguration.h"
+#include "core/ProgressKeys.h"
+#include "meta/BuyCoinsPopup.h"
+#include "meta/CoinsSystem.h"
+#include "platform/prefs/IPrefs.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Services.h"
+#include "platform/services/IStoreService.h"
+#include "platform/util/Format.h"
+#include "ui/AlertPopup.h"
+#include "ui/BaseScreen.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace Quillaby
+{
+
+using namespace Platform::Commerce;
+using Platform::GameObject;
+
+PurchaseManager& PurchaseManager::EnsureExists(Platform::Scene& scene,
+                                               const GameConfiguration& config,
+                                               Quillaby::CoinsSystem& coins)
+{
+    if (auto* existing = scene.FindObjectOfType<PurchaseManager>())
+        return *existing;
+    GameObject& object = scene.CreateObject(ObjectName);
+    // At once: a scene load before its first frame must not take it.
+    scene.DontDestroyOnLoad(object);
+    auto& manager = object.AddComponent<PurchaseManager>();
+    manager.GameConfig = &config;
+    manager.CoinsSystem = &coins;
+    return manager;
+}
+
+void PurchaseManager::Start()
+{
+    auto* store = GetServices().Find<IStoreService>();
+    if (!store)
+        return;
+    std::vector<std::string> productIds;
+    for (const IapItem& item : GameConfig->IapItems)
+        productIds.push_back(item.StoreId);
+    store->Initialize(productIds, *this);
+}
+
+void PurchaseManager::OnInitialized(IStoreController& controller)
+{
+    Controller = &controller;
+}
+
+void PurchaseManager::OnInitializeFailed(const std::string& /*reason*/) {}
+
+PurchaseProcessingResult PurchaseManager::ProcessPurchase(const StorePurchase& purchase)
+{
+    auto& prefs = GetServices().Get<Platform::IPrefs>();
+    const std::string paidKey = ProgressKeys::PaidPurchase(purchase.TransactionId);
+    if (prefs.HasKey(paidKey))
+        return PurchaseProcessingResult::Complete;
+    const auto& items = GameConfig->IapItems;
+    const auto item =
+        std::find_if(items.begin(), items.end(),
+                     [&](const IapItem& entry) { return entry.StoreId == purchase.ProductId; });
+    if (item == items.end())
+    {
+        // Acknowledging it would consume a payment that gave nothing.
+        if (reportedUnknown.insert(purchase.TransactionId).second)
+            std::fprintf(stderr,
+                         "Store: purchase %s of \"%s\", which no coin pack sells, is left "
+                         "pending\n",
+                         purchase.TransactionId.c_str(), purchase.ProductId.c_str());
+        return PurchaseProcessingResult::Pending;
+    }
+    const bool kept = CoinsSystem->BuyCoins(
+        item->NumCoins, Platform::PrefsBatch().SetString(paidKey, purchase.ProductId));
+    TellTheShop(Platform::FormatText("You purchased {0} coins!", item->NumCoins));
+    // Coins kept for this run only are paid again by the next start's
+    // redelivery, unless the file then holds them; this run knows it paid.
+    return kept ? PurchaseProcessingResult::Complete : PurchaseProcessingResult::Pending;
+}
+
+void PurchaseManager::OnPurchaseFailed(const StoreProduct& product, PurchaseFailureReason reason)
+{
+    TellTheShop("There was an error when purchasing " + product.LocalizedTitle + ": " +
+                GetPurchaseFailureReasonString(reason));
+}
+
+void PurchaseManager::TellTheShop(const std::string& message)
+{
+    auto* shop = GetScene().FindObjectOfType<BuyCoinsPopup>();
+    if (!shop)
+        return;
+    shop->CloseLoadingPopup();
+    if (!shop->ParentScreen)
+        return;
+    shop->ParentScreen->OpenPopup<AlertPopup>(std::string(Popup::ResourceFolder) + AlertPopup::Name,
+                                              [message](AlertPopup& alert)
+                                              { alert.SetText(message); });
+}
+
+std::string PurchaseManager::GetPurchaseFailureReasonString(PurchaseFailureReason reason)
+{
+    switch (reason)
+    {
+    case PurchaseFailureReason::PurchasingUnavailable:
+        return "Purchasing is not available.";
+    case PurchaseFailureReason::ExistingPurchasePending:
+        return "Existing purchase pending.";
+    case PurchaseFailureReason::ProductUnavailable:
+        return "Product is not available.";
+    case PurchaseFailureReason::SignatureInvalid:
+        return "Invalid signature.";
+    case PurchaseFailureReason::UserCancelled:
+        return "User cancelled.";
+    case PurchaseFailureReason::PaymentDeclined:
+        return "Payment was declined.";
+    case PurchaseFailureReason::DuplicateTransaction:
+        return "Duplicate transaction.";
+    case PurchaseFailureReason::Unknown:
+        break;
+    }
+    return "Unknown error.";
+}
+
+} // namespace Quillaby

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/PlatformParts.h"
+#include "ui/Popup.h"
+
+namespace Quillaby::Platform::Gui
+{
+class Slider;
+}
+
+namespace Quillaby
+{
+
+class AnimatedButton;
+
+// The home screen's settings: the sound and music switches (sliders with the
+// two positions 0 and 1) and the progress reset, which asks first and, on
+// accept, forgets the frontier and the stars of the map's levels, then stays
+// greyed out. Coins, lives, powerups and best scores stay.
+class SettingsPopup : public Popup
+{
+public:
+    static constexpr const char* Name = "SettingsPopup";
+    // The levels whose stars a reset forgets; stars stored for later levels stay.
+    static constexpr int ResetLevels = 30;
+    static constexpr const char* ResetTitle = "Reset progress";
+    static constexpr const char* ResetQuestion =
+        "Do you really want to reset your progress? Your stars and levels will be lost.";
+
+    // Set by the popup's template.
+    Platform::Gui::Slider* soundSlider = nullptr;
+    Platform::Gui::Slider* musicSlider = nullptr;
+    AnimatedButton* resetProgressButton = nullptr;
+    Platform::Gui::Image* resetProgressImage = nullptr;
+    const Platform::Render::Sprite* resetProgressDisabledSprite = nullptr;
+
+    void OnSoundSliderValueChanged();
+    void OnMusicSliderValueChanged();
+    // Opens the confirmation; the progress goes only when it is accepted.
+    void OnResetProgressButtonPressed();
+
+    const char* ClassName() const override { return Name; }
+
+protected:
+    void Start() override;
+
+private:
+    void ResetProgress();
+    void UpdateParentButtons();
+
+    int currentSound = 0;
+    int currentMusic = 0;
+};
+
+} // namespace Quillaby

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace Quillaby::Platform
+{
+
+// Writes that must land together or not at all (coins and the purchase that
+// paid them), handed to IPrefs::Apply.
+class PrefsBatch
+{
+public:
+    using Value = std::variant<int, std::string>;
+    using Write = std::pair<std::string, Value>;
+
+    PrefsBatch& SetInt(std::string_view key, int value)
+    {
+        writes.emplace_back(std::string(key), value);
+        return *this;
+    }
+    PrefsBatch& SetString(std::string_view key, std::string_view value)
+    {
+        writes.emplace_back(std::string(key), std::string(value));
+        return *this;
+    }
+
+    // In the order they were added; a later write of a key wins.
+    const std::vector<Write>& Writes() const { return writes; }
+
+private:
+    std::vector<Write> writes;
+};
+
+} // namespace Quillaby::Platform

@@ -1,0 +1,112 @@
+#include "meta/BuyCoinsWidget.h"
+#include "meta/CoinShopFixture.h"
+#include "meta/CoinsSystem.h"
+#include "meta/PurchasableItem.h"
+#include "platform/gui/Image.h"
+#include "platform/scene/Services.h"
+#include "ui/UiParticles.h"
+
+#include <algorithm>
+
+namespace Quillaby
+{
+namespace
+{
+
+class BuyCoinsPopupTest : public CoinShopFixture
+{
+protected:
+    PurchasableItem& Entry(const std::string& name)
+    {
+        auto* entry = game->Scene().Find(name);
+        EXPECT_NE(entry, nullptr) << name;
+        return *entry->GetComponent<PurchasableItem>();
+    }
+
+    int SoundsNamed(const std::string& name)
+    {
+        const auto sounds = game->SoundNames();
+        return int(std::count(sounds.begin(), sounds.end(), name));
+    }
+
+    CoinsSystem& Coins() { return game->App().GetServices().Get<CoinsSystem>(); }
+};
+
+TEST_F(BuyCoinsPopupTest, BadgesFollowTheDiscountAndTheTwoFlags)
+{
+    struct Case
+    {
+        int discount;
+        bool mostPopular, bestValue;
+        bool discountShown, mostPopularShown, bestValueShown;
+    };
+    const Case cases[] = {
+        {0, false, false, false, false, false}, {-5, false, false, false, false, false},
+        {25, false, false, true, false, false}, {1, false, true, true, false, true},
+        {0, true, false, false, true, false},   {10, true, true, true, true, false},
+    };
+    OpenShop();
+    PurchasableItem& entry = Entry("Pack1");
+    for (const Case& c : cases)
+    {
+        IapItem item{"pack", 1200, c.discount, c.mostPopular, c.bestValue, CoinIcon::Large};
+        entry.Fill(item);
+        EXPECT_EQ(entry.discount->ActiveSelf(), c.discountShown) << c.discount;
+        EXPECT_EQ(entry.mostPopular->ActiveSelf(), c.mostPopularShown) << c.discount;
+        EXPECT_EQ(entry.bestValue->ActiveSelf(), c.bestValueShown) << c.discount;
+        if (c.discountShown)
+        {
+            EXPECT_EQ(entry.discountText->Text(), std::to_string(c.discount) + "%");
+        }
+        EXPECT_EQ(entry.numCoinsText->Text(), "1,200");
+        EXPECT_EQ(entry.coinsImage->Sprite, entry.coinIcons[std::size_t(CoinIcon::Large)]);
+    }
+}
+
+TEST_F(BuyCoinsPopupTest, EveryPackOfTheCatalogueIsShownInOrderWithItsOwnPicture)
+{
+    OpenShop();
+    const auto& items = Config().IapItems;
+    ASSERT_EQ(items.size(), 6u);
+    for (std::size_t i = 0; i < items.size(); ++i)
+    {
+        PurchasableItem& entry = Entry("Pack" + std::to_string(i + 1));
+        EXPECT_EQ(entry.CachedItem(), items[i]);
+        EXPECT_EQ(entry.coinsImage->Sprite, entry.coinIcons[std::size_t(items[i].CoinIcon)]);
+        EXPECT_NE(entry.coinsImage->Sprite, nullptr);
+    }
+}
+
+TEST_F(BuyCoinsPopupTest, TheShopButtonWhileAShopIsOpenDoesNothing)
+{
+    OpenShop();
+    game->Scene().FindObjectOfType<BuyCoinsWidget>()->OnBuyButtonPressed();
+    game->StepSeconds(0.5f);
+    std::vector<BuyCoinsPopup*> shops;
+    game->Scene().FindObjectsOfType(shops);
+    EXPECT_EQ(shops.size(), 1u);
+}
+
+TEST_F(BuyCoinsPopupTest, EveryCoinChangeWhileOpenBurstsCoinsAndPlaysItsSound)
+{
+    OpenShop();
+    game->ClearSounds();
+    Coins().SpendCoins(10);
+    EXPECT_EQ(SoundsNamed("BuyCoinsButton"), 1) << "whatever the cause";
+
+    Buy("Pack2");
+    EXPECT_EQ(SoundsNamed("BuyCoinsButton"), 2);
+    EXPECT_EQ(Shop()->CurrentPurchasableItem(), &Entry("Pack2"));
+    Coins().BuyCoins(0);
+    EXPECT_GT(Entry("Pack2").coinsParticles->Flying(), 0);
+    EXPECT_EQ(Entry("Pack1").coinsParticles->Flying(), 0);
+
+    Shop()->Close();
+    game->StepSeconds(1);
+    game->ClearSounds();
+    Coins().BuyCoins(5);
+    EXPECT_EQ(SoundsNamed("BuyCoinsButton"), 0);
+}
+
+} // namespace
+} // namespace Quillaby
