@@ -3,16 +3,21 @@
 #include "app/ArtPalette.h"
 #include "app/SortingOrders.h"
 #include "app/TemplateArt.h"
+#include "core/EnumNames.h"
+#include "core/PowerupType.h"
+#include "game/BuyPowerupsWidget.h"
 #include "game/GameScreen.h"
 #include "game/GameScreenFit.h"
 #include "game/GoalWidget.h"
 #include "game/GoalsWidget.h"
 #include "game/MoveScorePopup.h"
+#include "game/PowerupButton.h"
 #include "game/ScoreWidget.h"
 #include "game/StarWidget.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/Clips.h"
 #include "platform/anim/ParticleSystem.h"
+#include "platform/gui/Button.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/Label.h"
@@ -251,6 +256,66 @@ GoalsWidget& BuildGoals(Scene& scene, SpriteAtlas& atlas)
     return widget;
 }
 
+namespace
+{
+
+// The bar is 170 units high; the fit gives it its place under the board.
+constexpr float PowerupCell = 160.0f;
+constexpr float PowerupIcon = 128.0f;
+constexpr float BadgeSize = 64.0f;
+constexpr const char* PowerupArt[] = {"icon_crusher", "icon_bomb", "icon_swap", "icon_color_bomb"};
+
+// The picture, and over it the pressable part with the count badge in its
+// lower right corner.
+PowerupButton& PowerupCellOf(Scene& scene, SpriteAtlas& atlas, GameObject& bar, PowerupType type)
+{
+    GameObject& root = UiFactory::CreateObject(
+        scene, std::string(EnumNames<PowerupType>::Members[std::size_t(type)]), &bar,
+        RectLayout::Pinned({0.5f, 0.5f}, {PowerupCell, PowerupCell}));
+    auto& button = root.AddComponent<PowerupButton>();
+    button.Type = type;
+    button.LockedSprite = TemplateArt::Find(atlas, "icon_lock");
+    button.MoreSprite = TemplateArt::Find(atlas, "badge_more");
+    button.AmountSprite = TemplateArt::Find(atlas, "badge_amount");
+    button.PowerupImage = &UiFactory::CreateImage(
+        scene, "Picture", &root, RectLayout::Pinned({0.5f, 0.5f}, {PowerupIcon, PowerupIcon}));
+    button.PowerupImage->RaycastTarget = false;
+    Gui::Button& pressable = UiFactory::CreateButton(scene, "Button", &root, RectLayout::Stretch(),
+                                                     nullptr, Color::FromBytes(0, 0, 0, 0));
+    pressable.OnClick.AddListener([&button] { button.OnButtonPressed(); });
+    button.Button = &pressable.GetGameObject();
+    RectLayout badge = RectLayout::Pinned({1, 0}, {BadgeSize, BadgeSize}, {-6, 6});
+    badge.Pivot = {1, 0};
+    button.ButtonImage = &UiFactory::CreateImage(scene, "Badge", button.Button, badge);
+    button.ButtonImage->RaycastTarget = false;
+    button.AmountText =
+        &Text(scene, "Amount", &button.ButtonImage->GetGameObject(), RectLayout::Stretch(), 38);
+    return button;
+}
+
+} // namespace
+
+BuyPowerupsWidget& BuildPowerups(Scene& scene, SpriteAtlas& atlas, GameScreen& screen)
+{
+    GameObject& canvas =
+        UiFactory::CreateCanvas(scene, "PowerupsCanvas", HudSortingOrder).GetGameObject();
+    GameObject& root = UiFactory::CreateImage(scene, "BuyPowerupsWidget", &canvas,
+                                              RectLayout::Stretch(), nullptr, PanelTint)
+                           .GetGameObject();
+    auto& row = root.AddComponent<Gui::LayoutGroup>();
+    row.Axis = Gui::LayoutAxis::Horizontal;
+    row.Spacing = 40;
+    row.ChildAlignment = {0.5f, 0.5f};
+    auto& widget = root.AddComponent<BuyPowerupsWidget>();
+    widget.Screen = &screen;
+    for (std::size_t type = 0; type < widget.Buttons.size(); ++type)
+    {
+        widget.BoosterSprites[type] = TemplateArt::Find(atlas, PowerupArt[type]);
+        widget.Buttons[type] = &PowerupCellOf(scene, atlas, root, PowerupType(type));
+    }
+    return widget;
+}
+
 Gui::Label& BuildLevelLabel(Scene& scene)
 {
     GameObject& canvas =
@@ -300,6 +365,9 @@ void Build(Scene& scene, SpriteAtlas& atlas, GameScreen& screen)
     Gui::Label& level = BuildLevelLabel(scene);
     screen.SetLevelLabel(&level);
     fill(level.GetGameObject(), &GameScreenLayout::LevelLabel);
+    BuyPowerupsWidget& powerups = BuildPowerups(scene, atlas, screen);
+    screen.SetBuyPowerupsWidget(&powerups);
+    fill(powerups.GetGameObject(), &GameScreenLayout::PowerupBar);
     BuildMoveScore(scene);
     BuildShuffleNotice(scene);
 }

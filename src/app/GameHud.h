@@ -20,19 +20,21 @@ struct Sprite;
 namespace Quillaby
 {
 
+class BuyPowerupsWidget;
 class GameScreen;
 class GoalsWidget;
 class ScoreWidget;
 
 // The game screen's heads-up display, built in code: the score widget (mascot,
-// score, bar and stars), the moves banner, the goals row and the level's
-// number, each a panel that GameScreenFit places in its rectangle of the
+// score, bar and stars), the moves banner, the goals row, the level's number
+// and the powerup bar, each a panel that GameScreenFit places in its rectangle of the
 // GameScreenLayout on every resize.
 namespace GameHud
 {
 
 // Makes "ScoreCanvas/ScoreWidget", "MovesCanvas/MovesLeftBanner/AmountLabel",
-// "GoalsCanvas/GoalsWidget" and "LevelCanvas/LevelLabel", hands the widgets
+// "GoalsCanvas/GoalsWidget", "LevelCanvas/LevelLabel" and
+// "PowerupsCanvas/BuyPowerupsWidget", hands the widgets
 // to the screen and the panels to a "ScreenFit" object.
 void Build(Platform::Scene& scene, Platform::Render::SpriteAtlas& atlas, GameScreen& screen);
 
@@ -40,12 +42,16 @@ void Build(Platform::Scene& scene, Platform::Render::SpriteAtlas& atlas, GameScr
 // "ControlsCanvas" (GameControls) to the "ScreenFit" object.
 void FitControls(Platform::Scene& scene);
 
-// The three parts of Build, each a canvas of its own.
+// The parts of Build, each a canvas of its own.
 ScoreWidget& BuildScore(Platform::Scene& scene, Platform::Render::SpriteAtlas& atlas);
 Platform::GameObject& BuildMoves(Platform::Scene& scene, Platform::Render::SpriteAtlas& atlas);
 GoalsWidget& BuildGoals(Platform::Scene& scene, Platform::Render::SpriteAtlas& atlas);
 // The board's "No more moves" notice, hidden until a shuffle shows it.
 void BuildShuffleNotice(Platform::Scene& scene);
+// "PowerupsCanvas/BuyPowerupsWidget": the four powerup buttons filling the
+// bar's root, each named after its PowerupType, its pressable part "Button".
+BuyPowerupsWidget& BuildPowerups(Platform::Scene& scene, Platform::Render::SpriteAtlas& atlas,
+                                 GameScreen& screen);
 
 // The goal icons of the HUD, also shown by the goal popups.
 GoalSprites GoalIcons(Platform::Render::SpriteAtlas& atlas);

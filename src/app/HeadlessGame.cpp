@@ -2,12 +2,14 @@
 
 #include "app/LevelText.h"
 #include "app/UiProbe.h"
+#include "core/EnumNames.h"
 #include "core/components/GravityTag.h"
 #include "core/events/ApplyGravityData.h"
 #include "core/events/FillEmptySlotsData.h"
 #include "core/events/ResolveBoostersData.h"
 #include "game/GameScreen.h"
 #include "platform/engine/Engine.h"
+#include "platform/gui/Button.h"
 #include "platform/gui/UiSystem.h"
 #include "platform/input/FrameInput.h"
 #include "platform/prefs/IPrefs.h"
@@ -21,6 +23,7 @@
 #include "systems/GameProgressionSystem.h"
 #include "systems/LevelCreationSystem.h"
 #include "systems/PlayerInputSystem.h"
+#include "systems/PowerupResolutionSystem.h"
 #include "ui/BaseScreen.h"
 #include "ui/Popup.h"
 
@@ -310,6 +313,17 @@ void HeadlessGame::DragAcross(std::span<const BoardCell> cells, float cellsPerFr
         Step();
 }
 
+void HeadlessGame::DragAlong(std::span<const Platform::Vector2> screen)
+{
+    std::vector<ScreenPoint> points;
+    for (const Platform::Vector2 point : screen)
+        points.push_back({point.X, point.Y});
+    script = Platform::Input::ScriptedInput();
+    script.Drag(points);
+    while (!script.Finished())
+        Step();
+}
+
 void HeadlessGame::TapAt(Platform::Vector2 screen)
 {
     script = Platform::Input::ScriptedInput();
@@ -357,16 +371,34 @@ void HeadlessGame::DragAcross(std::initializer_list<BoardCell> cells)
     DragAcross(std::span<const BoardCell>(cells.begin(), cells.size()));
 }
 
+bool HeadlessGame::PressPowerup(PowerupType type)
+{
+    const std::string path = fmt::format("PowerupsCanvas/BuyPowerupsWidget/{}/Button",
+                                         EnumNames<PowerupType>::Members[std::size_t(type)]);
+    const Platform::GameObject* object = Scene().Find(path);
+    const auto& ui = app->GetServices().Get<Platform::Gui::UiSystem>();
+    for (const UiProbe::VisibleButton& button : UiProbe::ReachableButtons(ui, Scene()))
+    {
+        if (object && &button.Target->GetGameObject() == object)
+        {
+            TapAt(button.Centre);
+            return true;
+        }
+    }
+    return false;
+}
+
 bool HeadlessGame::IsAtRest()
 {
     auto& world = World();
     const auto* input = world.FindSystem<PlayerInputSystem>();
     const auto* screen = Scene().FindObjectOfType<GameScreen>();
-    // The verdict keeps the board locked until the game goes on, a popup (the
-    // pause) until it goes.
+    // The verdict keeps the board locked until the game goes on, a powerup
+    // until its target is picked, a popup (the pause) until it goes.
     const bool held =
         screen && (screen->PlayerWon() || screen->PlayerLost() || screen->HasOpenPopups());
-    return script.Finished() && (!input || !input->IsInputLocked() || held) &&
+    const bool powerupWaits = PowerupResolutionSystem::ActivePowerup(world).has_value();
+    return script.Finished() && (!input || !input->IsInputLocked() || held || powerupWaits) &&
            !app->GetEngine().IsBusy() && world.Query<ApplyGravityData>().IsEmpty() &&
            world.Query<FillEmptySlotsData>().IsEmpty() &&
            world.Query<ResolveBoostersData>().IsEmpty() && world.Query<GravityTag>().IsEmpty();

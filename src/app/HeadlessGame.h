@@ -3,6 +3,7 @@
 #include "app/GameApp.h"
 #include "core/BoardCell.h"
 #include "core/LevelData.h"
+#include "core/PowerupType.h"
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/scene/ObjectRef.h"
@@ -136,6 +137,12 @@ public:
     // passes on the way and where it stands when the frame ends.
     void DragAcross(std::span<const BoardCell> cells, float cellsPerFrame = 1.0f);
     void DragAcross(std::initializer_list<BoardCell> cells);
+    // The same through screen points (pixels, y down).
+    void DragAlong(std::span<const Platform::Vector2> points);
+    // Taps the centre of the powerup bar's button of that type; false, with
+    // nothing done, when it is not reachable (a powerup the level does not
+    // offer, a popup over it).
+    bool PressPowerup(PowerupType type);
     // A press and, a frame later, a release at a screen point (pixels, y down).
     void TapAt(Platform::Vector2 screen);
     // Taps the centre of the reachable button of that name (the top popup's
@@ -146,8 +153,8 @@ public:
     // Steps until the board is at rest two frames in a row; false when it is
     // not within `maxSeconds` of game time (a stuck board).
     bool Settle(float maxSeconds = 20.0f);
-    // Input unlocked (or locked by a verdict or an open popup), no gravity, refill or booster
-    // request waiting, no tile still to animate, no tween or timed step running.
+    // Input unlocked (or locked by a verdict, a waiting powerup or an open popup), no gravity,
+    // refill or booster request waiting, no tile still to animate, no tween or timed step running.
     bool IsAtRest();
 
     Platform::Vector2 CellScreenPosition(BoardCell cell);

@@ -5,6 +5,7 @@
 #include "app/MetaPopupTemplates.h"
 #include "app/TemplateArt.h"
 #include "app/UiKit.h"
+#include "game/BuyPowerupsPopup.h"
 #include "meta/BuyCoinsPopup.h"
 #include "meta/BuyLivesPopup.h"
 #include "meta/BuyLivesWidget.h"
@@ -103,6 +104,22 @@ void LivesDisplay(SpriteAtlas& atlas, GameObject& card, const GameConfiguration&
     widget.timeToNextLifeText->Effect = Gui::TextEffect::None;
 }
 
+// A coin and the price beside it, `bottom` above the card's foot.
+Gui::Label& CoinPrice(SpriteAtlas& atlas, GameObject& root, float bottom)
+{
+    Scene& scene = root.GetScene();
+    GameObject& price = Gui::UiFactory::CreateObject(
+        scene, "Price", &root, RectLayout::Pinned({0.5f, 0}, {300, 90}, {0, bottom}));
+    Gui::UiFactory::CreateImage(scene, "Coin", &price,
+                                RectLayout::Pinned({0, 0.5f}, {90, 90}, {45, 0}),
+                                TemplateArt::Find(atlas, "icon_coin"))
+        .RaycastTarget = false;
+    Gui::Label& cost =
+        UiKit::Text(price, "Cost", RectLayout::Stretch(100, 0, 0, 0), "", 64, UiKit::Ink);
+    cost.Effect = Gui::TextEffect::None;
+    return cost;
+}
+
 void Lives(SpriteAtlas& atlas, GameObject& root, const GameConfiguration& config)
 {
     UiKit::PopupCard(atlas, root, {860, 900});
@@ -111,15 +128,7 @@ void Lives(SpriteAtlas& atlas, GameObject& root, const GameConfiguration& config
     UiKit::PopupTitle(root, "Lives");
     LivesDisplay(atlas, root, config);
     Scene& scene = root.GetScene();
-    GameObject& price = Gui::UiFactory::CreateObject(
-        scene, "Price", &root, RectLayout::Pinned({0.5f, 0}, {300, 90}, {0, 300}));
-    Gui::UiFactory::CreateImage(scene, "Coin", &price,
-                                RectLayout::Pinned({0, 0.5f}, {90, 90}, {45, 0}),
-                                TemplateArt::Find(atlas, "icon_coin"))
-        .RaycastTarget = false;
-    popup.refillCostText =
-        &UiKit::Text(price, "Cost", RectLayout::Stretch(100, 0, 0, 0), "", 64, UiKit::Ink);
-    popup.refillCostText->Effect = Gui::TextEffect::None;
+    popup.refillCostText = &CoinPrice(atlas, root, 300);
     popup.refillButton =
         &UiKit::WideButton(atlas, root, "Refill", {0.5f, 0}, {0, 150}, "button_green", "Refill");
     popup.refillButtonImage = popup.refillButton->GetComponent<Gui::Image>();
@@ -130,6 +139,30 @@ void Lives(SpriteAtlas& atlas, GameObject& root, const GameConfiguration& config
                       .AddComponent<UiParticles>();
     burst.Sprite = TemplateArt::Find(atlas, "icon_heart");
     popup.livesParticles = &burst;
+    UiKit::PopupCloseButton(atlas, root).OnClick.AddListener([&popup] { popup.Close(); });
+}
+
+// The powerup's picture, name and description, the pack size, the price in
+// coins and a buy button.
+void BuyPowerups(SpriteAtlas& atlas, GameObject& root, const GameConfiguration& config)
+{
+    UiKit::PopupCard(atlas, root, {860, 980});
+    auto& popup = root.AddComponent<BuyPowerupsPopup>();
+    popup.gameConfig = &config;
+    const char* art[] = {"icon_crusher", "icon_bomb", "icon_swap", "icon_color_bomb"};
+    for (std::size_t type = 0; type < popup.powerupSprites.size(); ++type)
+        popup.powerupSprites[type] = TemplateArt::Find(atlas, art[type]);
+    popup.powerupNameText = &UiKit::PopupTitle(root, "");
+    Scene& scene = root.GetScene();
+    popup.powerupImage = &Gui::UiFactory::CreateImage(
+        scene, "Picture", &root, RectLayout::Pinned({0.5f, 1}, {220, 220}, {0, -300}));
+    popup.powerupImage->RaycastTarget = false;
+    popup.powerupAmountText =
+        &UiKit::Text(root, "Amount", RectLayout::Pinned({0.5f, 1}, {300, 80}, {150, -400}), "", 64);
+    popup.powerupDescriptionText = &Message(root, 440, 160);
+    popup.powerupPriceText = &CoinPrice(atlas, root, 320);
+    UiKit::WideButton(atlas, root, "Buy", {0.5f, 0}, {0, 160}, "button_green", "Buy")
+        .OnClick.AddListener([&popup] { popup.OnBuyButtonPressed(); });
     UiKit::PopupCloseButton(atlas, root).OnClick.AddListener([&popup] { popup.Close(); });
 }
 
@@ -156,6 +189,8 @@ void RegisterAll(Resources& resources, SpriteAtlas& atlas, const GameConfigurati
     Register(resources, BuyCoinsPopup::Name,
              [&atlas, &config, &coins, entry](GameObject& root)
              { CoinShopTemplate::Build(atlas, root, config, coins, *entry); });
+    Register(resources, BuyPowerupsPopup::Name,
+             [&atlas, &config](GameObject& root) { BuyPowerups(atlas, root, config); });
     GamePopupTemplates::RegisterAll(resources, atlas, config);
     MetaPopupTemplates::RegisterAll(resources, atlas);
 }

@@ -4,9 +4,12 @@
 #include "core/GameState.h"
 #include "core/GameplayConstants.h"
 #include "core/events/CreateLevelEvent.h"
+#include "game/BuyPowerupsPopup.h"
+#include "game/BuyPowerupsWidget.h"
 #include "game/GoalsWidget.h"
 #include "game/LevelGoalsPopup.h"
 #include "game/PausePopup.h"
+#include "game/PowerupButton.h"
 #include "game/ScoreWidget.h"
 #include "meta/CheckForFreeLives.h"
 #include "platform/ecs/World.h"
@@ -105,8 +108,16 @@ void GameScreen::InitializeWidgets(TilePools& tilePools)
         goalsWidget->Initialize(levelData.Goals, tilePools);
     if (scoreWidget)
         scoreWidget->Initialize(levelData);
+    if (buyPowerupsWidget)
+        buyPowerupsWidget->Initialize(levelData);
     if (levelLabel)
         levelLabel->SetText("Level " + std::to_string(levelData.Number));
+}
+
+void GameScreen::OpenBuyPowerupsPopup(PowerupButton& button)
+{
+    OpenPopup<BuyPowerupsPopup>(BuyPowerupsPopup::Path(), [&button](BuyPowerupsPopup& popup)
+                                { popup.Initialize(button.Type, &button); });
 }
 
 void GameScreen::EnableGameSystems()

@@ -25,6 +25,8 @@ class Label;
 namespace Quillaby
 {
 
+class BuyPowerupsWidget;
+class PowerupButton;
 class GameState;
 class GoalsWidget;
 class ScoreWidget;
@@ -81,7 +83,7 @@ public:
     // The overlay while a powerup waits for its target.
     void EnablePowerupOverlay();
     void SetPowerupText(std::string text);
-    void DisablePowerupOverlay();
+    void DisablePowerupOverlay() override;
 
     // The pause button, the exit and the powerup bar act only while the level
     // is played: no popup open or loading, no award, no verdict waiting for its popup.
@@ -104,6 +106,8 @@ public:
     GameState* GetGameState() const override { return gameState.get(); }
     bool HasOpenPopups() const override { return BaseScreen::HasOpenPopups(); }
     bool IsPlayingEndGameSequence() const override { return isPlayingEndGameSequence; }
+    // A bar button with none owned: the purchase popup for its powerup.
+    void OpenBuyPowerupsPopup(PowerupButton& button);
     bool PlayerWon() const { return playerWon; }
     bool PlayerLost() const { return playerLost; }
     GoalsWidget* GetGoalsWidget() const { return goalsWidget; }
@@ -112,6 +116,8 @@ public:
     // The scene's widgets, wired by the HUD builder.
     void SetGoalsWidget(GoalsWidget* widget) { goalsWidget = widget; }
     void SetScoreWidget(ScoreWidget* widget) { scoreWidget = widget; }
+    void SetBuyPowerupsWidget(BuyPowerupsWidget* widget) { buyPowerupsWidget = widget; }
+    BuyPowerupsWidget* GetBuyPowerupsWidget() const { return buyPowerupsWidget; }
     // Shows "Level N" once the level is read.
     void SetLevelLabel(Platform::Gui::Label* label) { levelLabel = label; }
     // The scene's overlays, wired by the controls builder.
@@ -145,6 +151,7 @@ private:
 
     GoalsWidget* goalsWidget = nullptr;
     ScoreWidget* scoreWidget = nullptr;
+    BuyPowerupsWidget* buyPowerupsWidget = nullptr;
     Platform::Gui::Label* levelLabel = nullptr;
     Platform::GameObject* topCanvas = nullptr;
     Platform::GameObject* powerupCanvas = nullptr;

@@ -7,7 +7,11 @@
 #include "core/events/FillEmptySlotsData.h"
 #include "core/events/GravityFinishedEvent.h"
 #include "core/events/MatchHappenedEvent.h"
+#include "core/events/ResolveBombPowerupEvent.h"
 #include "core/events/ResolveBoostersData.h"
+#include "core/events/ResolveColorBombPowerupEvent.h"
+#include "core/events/ResolveCrusherPowerupEvent.h"
+#include "core/events/ResolveSwapPowerupEvent.h"
 #include "core/events/SlotDestroyedEvent.h"
 #include "core/events/TileDestroyedEvent.h"
 #include "game/GameScreen.h"
@@ -20,11 +24,13 @@
 #include "platform/time/Scheduler.h"
 #include "systems/AnimateGravitySystem.h"
 #include "systems/BoosterResolutionSystem.h"
+#include "systems/GameSystems.h"
 #include "systems/PlayerInputSystem.h"
 #include "systems/UpdateRemainingMovesUiSystem.h"
 #include "systems/UpdateScoreSystem.h"
 
 #include <cassert>
+#include <type_traits>
 
 namespace Quillaby
 {
@@ -40,9 +46,11 @@ template <class... Events> struct EventList
 };
 
 // The events a play hands between its systems; a restart drops those still waiting.
-using PlayEvents = EventList<ApplyGravityData, FillEmptySlotsData, ResolveBoostersData,
-                             GravityFinishedEvent, MatchHappenedEvent, TileDestroyedEvent,
-                             SlotDestroyedEvent, BlockerDestroyedEvent, CollectibleCollectedEvent>;
+using PlayEvents =
+    EventList<ApplyGravityData, FillEmptySlotsData, ResolveBoostersData, GravityFinishedEvent,
+              MatchHappenedEvent, TileDestroyedEvent, SlotDestroyedEvent, BlockerDestroyedEvent,
+              CollectibleCollectedEvent, ResolveCrusherPowerupEvent, ResolveBombPowerupEvent,
+              ResolveSwapPowerupEvent, ResolveColorBombPowerupEvent>;
 
 template <class... Events> void DestroyAll(World& world, EventList<Events...>)
 {
@@ -153,6 +161,13 @@ void GameScreen::StopOldPlay()
     world.GetSystem<AnimateGravitySystem>().OnGameRestarted();
     world.GetSystem<BoosterResolutionSystem>().OnGameRestarted();
     world.GetSystem<PlayerInputSystem>().OnGameRestarted();
+    GameSystems::ForEach(
+        [&world]<class Row>(Row)
+        {
+            if constexpr (std::is_base_of_v<PowerupResolutionSystem, typename Row::Type>)
+                world.GetSystem<typename Row::Type>().OnGameRestarted();
+        });
+    DisablePowerupOverlay();
     DestroyAll(world, PlayEvents{});
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/ecs/SystemGroup.h"
 #include "systems/AnimateGravitySystem.h"
+#include "systems/BombPowerupResolutionSystem.h"
 #include "systems/BoosterCreationSystem.h"
 #include "systems/BoosterResolutionSystem.h"
 #include "systems/CheckWinConditionSystem.h"
@@ -9,12 +10,15 @@
 #include "systems/CollectCollectiblesGoalTrackingSystem.h"
 #include "systems/CollectSlotsGoalTrackingSystem.h"
 #include "systems/CollectTilesGoalTrackingSystem.h"
+#include "systems/ColorBombPowerupResolutionSystem.h"
+#include "systems/CrusherPowerupResolutionSystem.h"
 #include "systems/FillEmptySlotsSystem.h"
 #include "systems/GravitySystem.h"
 #include "systems/HintSystem.h"
 #include "systems/LevelCreationSystem.h"
 #include "systems/PlayerInputSystem.h"
 #include "systems/ShuffleBoardSystem.h"
+#include "systems/SwapPowerupResolutionSystem.h"
 #include "systems/UpdateRemainingMovesUiSystem.h"
 #include "systems/UpdateScoreSystem.h"
 
@@ -57,6 +61,10 @@ using GameSystems =
                     SimulationRow<FillEmptySlotsSystem, CallsInitialize::Yes>,
                     SimulationRow<BoosterCreationSystem, CallsInitialize::Yes>,
                     SimulationRow<BoosterResolutionSystem, CallsInitialize::Yes>,
+                    SimulationRow<CrusherPowerupResolutionSystem, CallsInitialize::Yes>,
+                    SimulationRow<BombPowerupResolutionSystem, CallsInitialize::Yes>,
+                    SimulationRow<SwapPowerupResolutionSystem, CallsInitialize::Yes>,
+                    SimulationRow<ColorBombPowerupResolutionSystem, CallsInitialize::Yes>,
                     SimulationRow<ShuffleBoardSystem, CallsInitialize::Yes>,
                     // Its count comes through Initialize(moves) from level creation.
                     SimulationRow<UpdateRemainingMovesUiSystem, CallsInitialize::No>,

@@ -25,6 +25,8 @@ public:
     virtual GameState* GetGameState() const = 0;
     virtual bool HasOpenPopups() const = 0;
     virtual bool IsPlayingEndGameSequence() const = 0;
+    // Hides the hint shown while a powerup waits for its target.
+    virtual void DisablePowerupOverlay() = 0;
     // Each runs once per play.
     virtual void OnPlayerWon() = 0;
     virtual void OnPlayerLost() = 0;

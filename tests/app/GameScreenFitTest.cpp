@@ -3,6 +3,7 @@
 #include "app/GameApp.h"
 #include "platform/engine/Engine.h"
 #include "platform/gui/Canvas.h"
+#include "platform/gui/RectTransform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/NullRenderBackend.h"
 #include "platform/render/Renderer.h"
@@ -12,6 +13,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace Quillaby
 {
@@ -27,7 +29,8 @@ PixelRect Pixels(const ScreenRect& rect)
             int(std::lround(rect.H))};
 }
 
-TEST(GameScreenFit, AResizeLaysTheScreenOutAtOnceAndTheBoardDrawsOnlyInsideItsPlace)
+// A headless game of that level in a portrait window, seeded.
+std::unique_ptr<GameApp> BootGame(int level, std::string& error)
 {
     GameAppOptions options;
     options.Output = GameAppOptions::Display::None;
@@ -36,9 +39,14 @@ TEST(GameScreenFit, AResizeLaysTheScreenOutAtOnceAndTheBoardDrawsOnlyInsideItsPl
     options.Seed = 5;
     options.Window.Width = 720;
     options.Window.Height = 1280;
-    options.LevelNumber = 5;
+    options.LevelNumber = level;
+    return GameApp::Boot(options, error);
+}
+
+TEST(GameScreenFit, AResizeLaysTheScreenOutAtOnceAndTheBoardDrawsOnlyInsideItsPlace)
+{
     std::string error;
-    auto app = GameApp::Boot(options, error);
+    auto app = BootGame(5, error);
     ASSERT_NE(app, nullptr) << error;
     app->LoadGameScene();
     app->RunFrames(3);
@@ -77,6 +85,56 @@ TEST(GameScreenFit, AResizeLaysTheScreenOutAtOnceAndTheBoardDrawsOnlyInsideItsPl
     }
     EXPECT_GE(clipped, 8 * 9);
     EXPECT_LT(clipped, int(backend->LastFrame().size()));
+}
+
+// The bar's pixels, from its canvas units (y up, origin at the window's lower left).
+ScreenRect DrawnInWindow(Platform::Scene& scene, const char* path, float windowHeight)
+{
+    const Platform::GameObject* object = scene.Find(path);
+    EXPECT_NE(object, nullptr) << path;
+    if (!object)
+        return {};
+    const float scale =
+        scene.Find("PowerupsCanvas")->GetComponent<Platform::Gui::Canvas>()->ScaleFactor();
+    const Platform::Gui::UiRect rect = object->GetComponent<Platform::Gui::RectTransform>()->Rect();
+    return {rect.Min.X * scale, windowHeight - rect.Max().Y * scale, rect.Size.X * scale,
+            rect.Size.Y * scale};
+}
+
+TEST(GameScreenFit, ThePowerupBarFollowsItsRectangleUnderTheBoardInEitherWindow)
+{
+    std::string error;
+    auto app = BootGame(10, error);
+    ASSERT_NE(app, nullptr) << error;
+    app->LoadGameScene();
+    app->RunFrames(3);
+    auto* backend = dynamic_cast<NullRenderBackend*>(
+        &app->GetServices().Get<Platform::Render::Renderer>().Backend());
+    ASSERT_NE(backend, nullptr);
+    Platform::Scene& scene = app->GetEngine().ActiveScene();
+    const auto* fit = scene.FindObjectOfType<GameScreenFit>();
+    ASSERT_NE(fit, nullptr);
+    for (const Platform::Render::PixelSize window :
+         {Platform::Render::PixelSize{720, 1280}, Platform::Render::PixelSize{1280, 720}})
+    {
+        backend->SetOutput(window, 1.0f);
+        app->RunFrames(2);
+        const GameScreenLayout& layout = fit->Layout();
+        const ScreenRect bar =
+            DrawnInWindow(scene, "PowerupsCanvas/BuyPowerupsWidget", float(window.Height));
+        EXPECT_NEAR(bar.X, layout.PowerupBar.X, 1.0f) << window.Width;
+        EXPECT_NEAR(bar.Y, layout.PowerupBar.Y, 1.0f) << window.Width;
+        EXPECT_NEAR(bar.W, layout.PowerupBar.W, 1.0f) << window.Width;
+        EXPECT_NEAR(bar.H, layout.PowerupBar.H, 1.0f) << window.Width;
+        EXPECT_GE(bar.Y, layout.Board.Bottom()) << window.Width;
+        const ScreenRect inside = {bar.X - 1, bar.Y - 1, bar.W + 2, bar.H + 2};
+        for (const char* name : {"Crusher", "Bomb", "Swap", "ColorBomb"})
+        {
+            const std::string path = std::string("PowerupsCanvas/BuyPowerupsWidget/") + name;
+            EXPECT_TRUE(inside.Contains(DrawnInWindow(scene, path.c_str(), float(window.Height))))
+                << name << " in " << window.Width;
+        }
+    }
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 
 #include "core/LevelData.h"
 #include "core/LevelReader.h"
+#include "core/PowerupType.h"
 
+#include <algorithm>
 #include <cassert>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -30,7 +32,14 @@ struct LevelSketch
     int Star3 = 90;
     // ColorTileType numbers.
     std::vector<int> Colors = {0, 1, 2, 3, 4, 5};
+    // The powerups the level offers.
+    std::vector<PowerupType> Powerups{};
 };
+
+inline bool Offers(const LevelSketch& sketch, PowerupType type)
+{
+    return std::find(sketch.Powerups.begin(), sketch.Powerups.end(), type) != sketch.Powerups.end();
+}
 
 // The level file's text of the sketch.
 inline std::string LevelText(const LevelSketch& sketch)
@@ -45,10 +54,13 @@ inline std::string LevelText(const LevelSketch& sketch)
     return fmt::format(
         R"({{"Number": {}, "Width": {}, "Height": {}, "Moves": {}, "Star1Score": {}, )"
         R"("Star2Score": {}, "Star3Score": {}, "EndGameAward": {}, "Grid": [{}], )"
-        R"("Goals": [{}], "AvailableColors": [{}]}})",
+        R"("Goals": [{}], "AvailableColors": [{}], "IsCrusherAvailable": {}, )"
+        R"("IsBombAvailable": {}, "IsSwapAvailable": {}, "IsColorBombAvailable": {}}})",
         sketch.Number, width, sketch.Rows.size(), sketch.Moves, sketch.Star1, sketch.Star2,
         sketch.Star3, sketch.EndGameAward, fmt::join(quoted, ", "), sketch.Goals,
-        fmt::join(sketch.Colors, ", "));
+        fmt::join(sketch.Colors, ", "), Offers(sketch, PowerupType::Crusher),
+        Offers(sketch, PowerupType::Bomb), Offers(sketch, PowerupType::Swap),
+        Offers(sketch, PowerupType::ColorBomb));
 }
 
 // The level record of the sketch, read the way the game reads its files.

@@ -3,7 +3,10 @@
 
 #include "board/Tile.h"
 #include "core/CellToken.h"
+#include "core/EnumNames.h"
 #include "core/FileUtils.h"
+#include "core/PowerupType.h"
+#include "core/ProgressKeys.h"
 #include "core/components/BlockerData.h"
 #include "core/components/BoosterData.h"
 #include "core/components/HoleSlotData.h"
@@ -11,6 +14,7 @@
 #include "core/components/TileData.h"
 #include "core/components/TilePosition.h"
 #include "game/GameScreen.h"
+#include "platform/prefs/IPrefs.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/EntityLink.h"
 #include "platform/scene/GameObject.h"
@@ -24,17 +28,19 @@
 #include "systems/GravitySystem.h"
 #include "systems/LevelCreationSystem.h"
 #include "systems/PlayerInputSystem.h"
+#include "systems/PowerupResolutionSystem.h"
 #include "systems/UpdateRemainingMovesUiSystem.h"
 #include "systems/UpdateScoreSystem.h"
 
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <optional>
-#include <cmath>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <set>
@@ -123,6 +129,8 @@ LevelData LevelOf(const Layout& layout, std::mt19937& random)
     }
     for (int c = 0; c < layout.Colors; ++c)
         sketch.Colors.push_back(c);
+    sketch.Powerups = {PowerupType::Crusher, PowerupType::Bomb, PowerupType::Swap,
+                       PowerupType::ColorBomb};
     return PlayLevel(sketch);
 }
 
@@ -134,6 +142,8 @@ public:
 
     // Boosters that went off so far.
     int Blasts = 0;
+    // Powerups played so far.
+    int Powerups = 0;
 
     void Start(const LevelData& level)
     {
@@ -181,6 +191,49 @@ public:
         return true;
     }
 
+    // Buys nothing: stocks one of a random powerup, presses its button on the
+    // bar and plays it on random tiles. False when the board has too few tiles.
+    bool PlayOnePowerup()
+    {
+        const std::vector<BoardCell> tiles = TileCells();
+        if (tiles.size() < 2)
+            return false;
+        const auto type = PowerupType(random() % 4);
+        const int moves = game.System<UpdateRemainingMovesUiSystem>().NumRemainingMoves();
+        chainBoosters.clear();
+        game.Prefs().SetInt(ProgressKeys::NumBoosters(int(type)), 1);
+        EXPECT_TRUE(game.PressPowerup(type));
+        EXPECT_EQ(game.Prefs().GetInt(ProgressKeys::NumBoosters(int(type))), 0)
+            << "a press on a board at rest spends the powerup";
+        const BoardCell a = tiles[random() % tiles.size()];
+        BoardCell b = tiles[random() % tiles.size()];
+        if (b == a)
+            b = tiles[(std::size_t(std::find(tiles.begin(), tiles.end(), a) - tiles.begin()) + 1) %
+                      tiles.size()];
+        lastChain = fmt::format("{} on {},{} {},{}", EnumNames<PowerupType>::Members[int(type)],
+                                a.X, a.Y, b.X, b.Y);
+        if (type == PowerupType::Swap)
+            game.DragAcross({a, b, b});
+        else
+            game.TapAt(game.CellScreenPosition(a));
+        EXPECT_TRUE(game.Settle(60.0f)) << "the board does not come to rest after " << lastChain;
+        EXPECT_EQ(game.System<UpdateRemainingMovesUiSystem>().NumRemainingMoves(), moves)
+            << lastChain << " spent a move";
+        ++Powerups;
+        return true;
+    }
+
+    // The cells holding colour tiles, in board order.
+    std::vector<BoardCell> TileCells()
+    {
+        std::vector<BoardCell> cells;
+        for (int y = 0; y < game.Board().Height; ++y)
+            for (int x = 0; x < game.Board().Width; ++x)
+                if (TileAt({x, y}))
+                    cells.push_back({x, y});
+        return cells;
+    }
+
     // Drags `chain` and returns with the release, its cascade still to run.
     void Release(const std::vector<BoardCell>& chain)
     {
@@ -198,6 +251,8 @@ public:
         CheckPools();
         CheckArmedBoosters();
         EXPECT_FALSE(game.System<PlayerInputSystem>().IsInputLocked());
+        EXPECT_TRUE(PowerupResolutionSystem::MayStartPowerup(game.World(), game.Scene()))
+            << "the powerup bar stays closed on a board at rest";
     }
 
 private:
@@ -411,13 +466,15 @@ TEST_P(BoardInvariants, HoldAfterEverySettledMoveOfALongRandomPlay)
     {
         const bool restartDue =
             layout.RestartEvery > 0 && move > 0 && move % layout.RestartEvery == 0;
-        if (restartDue || !play.PlayOneMove(layout.MaxChain))
+        const bool powerupDue = move % 4 == 3;
+        if (restartDue || !(powerupDue ? play.PlayOnePowerup() : play.PlayOneMove(layout.MaxChain)))
             play.Restart();
         play.CheckAtRest("after move " + std::to_string(move));
         game.World().Query<BoosterData>().ForEach([&](Entity) { ++boostersSeen; });
     }
     RecordProperty("boosters_at_rest", boostersSeen);
     RecordProperty("blasts", play.Blasts);
+    EXPECT_GT(play.Powerups, 0) << "no powerup was played";
     if (layout.MaxChain >= 6)
     {
         EXPECT_GT(boostersSeen, 0) << "no long chain left a booster";
@@ -458,8 +515,8 @@ TEST_P(ShippedLevelPlay, BoardInvariantsHoldOverARandomPlay)
     RandomPlay play(game, std::uint32_t(GetParam()));
     play.Start(*level.Value);
     const auto soak = SoakSeconds();
-    const auto until = std::chrono::steady_clock::now() +
-                       std::chrono::duration<double>(soak.value_or(0.0) / 12.0);
+    const auto until =
+        std::chrono::steady_clock::now() + std::chrono::duration<double>(soak.value_or(0.0) / 12.0);
     int move = 0;
     for (; !HasFailure() && (soak ? std::chrono::steady_clock::now() < until : move < 40); ++move)
     {

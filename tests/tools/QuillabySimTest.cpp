@@ -1,4 +1,7 @@
 #include "SimFixture.h"
+#include "core/PowerupType.h"
+
+#include <sstream>
 
 namespace
 {
@@ -72,6 +75,11 @@ TEST_F(QuillabySim, BadArgumentsAndFilesExitWithTwoAndSayWhy)
         {{"--level", level, "--drag", "0,0 4,0"}, "off the 4 x 3 board"},
         {{"--level", level, "--drag"}, "needs a value"},
         {{"--level", level, "--turbo"}, "unknown argument"},
+        {{"--level", level, "--press", "Hammer"}, "no such button"},
+        {{"--level", level, "--store", "num_coins"}, "is not KEY=VALUE"},
+        {{"--level", level, "--tap", "0,0 1,1"}, "one cell"},
+        {{"--level", level, "--tap", "5,0"}, "off the 4 x 3 board"},
+        {{"--level", level, "--press", "ColorBomb"}, "does not offer"},
         {{"--level", level, "--drag-speed", "0"}, "--drag-speed"},
         {{"--level", level, "--drag-speed", "nan"}, "--drag-speed"},
         {{"--level", level, "--drag-speed", "inf"}, "--drag-speed"},
@@ -84,6 +92,42 @@ TEST_F(QuillabySim, BadArgumentsAndFilesExitWithTwoAndSayWhy)
         EXPECT_NE(run.Err.find(bad.Message), std::string::npos) << run.Err;
         EXPECT_TRUE(run.Out.empty()) << bad.Message;
     }
+}
+
+TEST_F(QuillabySim, StoredPowerupsArePressedOnTheBarAndPlayedWithATapOrADrag)
+{
+    using Quillaby::PowerupType;
+    const std::string level =
+        WriteLevel(SmallBoard, {PowerupType::Crusher, PowerupType::Bomb, PowerupType::Swap});
+    const json out = RunJson({"--level", level, "--store", "num_boosters_1=2", "--store",
+                              "num_boosters_2=1", "--press", "Bomb", "--tap", "1,1", "--press",
+                              "Swap", "--drag", "0,0 3,2 3,2", "--press", "Swap"});
+
+    const json& steps = out["steps"];
+    ASSERT_EQ(steps.size(), 5u);
+    const json afterBomb = {{"Crusher", 0}, {"Bomb", 1}, {"Swap", 1}, {"ColorBomb", 0}};
+    EXPECT_EQ(steps[0]["powerups"], afterBomb);
+    EXPECT_EQ(steps[0]["powerup_active"], "Bomb");
+    EXPECT_EQ(steps[1]["powerup_active"], nullptr);
+    int cleared = 0;
+    for (const auto& [color, count] : steps[1]["events"]["tiles"].items())
+        cleared += count.get<int>();
+    EXPECT_EQ(cleared, 9);
+    EXPECT_EQ(steps[1]["moves_left"], 10) << "a powerup spends no move";
+    EXPECT_EQ(steps[2]["powerup_active"], "Swap");
+    EXPECT_EQ(steps[3]["powerup_active"], nullptr);
+    const auto cell = [&](const json& step, int x, int y)
+    {
+        std::istringstream row(step["board"][y].get<std::string>());
+        std::string token;
+        for (int i = 0; i <= x; ++i)
+            row >> token;
+        return token;
+    };
+    EXPECT_EQ(cell(steps[3], 3, 2), cell(steps[2], 0, 0));
+    EXPECT_EQ(cell(steps[3], 0, 0), "c5");
+    EXPECT_EQ(steps[4]["popups"], json({"BuyPowerupsPopup"})) << "none left to spend";
+    EXPECT_EQ(out["store"]["num_boosters_2"], 0);
 }
 
 TEST_F(QuillabySim, AFasterFingerConnectsTheSameChainsAndStopsWhereTheRulesStopIt)

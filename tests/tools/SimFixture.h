@@ -52,10 +52,12 @@ protected:
 
     // A level file of the given Grid rows, every colour available, with a goal
     // too far to reach.
-    std::string WriteLevel(const std::vector<std::string>& rows)
+    std::string WriteLevel(const std::vector<std::string>& rows,
+                           std::vector<Quillaby::PowerupType> powerups = {})
     {
         Quillaby::LevelSketch level;
         level.Rows = rows;
+        level.Powerups = std::move(powerups);
         level.Moves = 10;
         level.Goals = R"({"Type": "CollectTiles", "ColorTileType": "Color6", "Amount": 999})";
         level.Star1 = 100;

@@ -61,6 +61,22 @@ std::optional<std::vector<int>> ParseColors(std::string_view text, std::string& 
     return colors;
 }
 
+std::optional<std::pair<std::string, std::variant<int, std::string>>>
+ParseStoreEntry(const std::string& text, std::string& error)
+{
+    const std::size_t equals = text.find('=');
+    if (equals == 0 || equals == std::string::npos)
+    {
+        error = "--store: \"" + text + "\" is not KEY=VALUE";
+        return std::nullopt;
+    }
+    const std::string value = text.substr(equals + 1);
+    std::variant<int, std::string> held = value;
+    if (const auto number = ParseNumber<int>(value))
+        held = *number;
+    return std::pair{text.substr(0, equals), held};
+}
+
 // A drag's cells ("x,y x,y ..."), or a tap's one cell.
 std::optional<SimStep> ParseCells(const std::string& name, const std::string& text,
                                   SimStep::Kind kind, std::string& error)
@@ -79,14 +95,9 @@ std::optional<SimStep> ParseCells(const std::string& name, const std::string& te
         }
         step.Cells.push_back({*x, *y});
     }
-    if (step.Cells.empty())
+    if (step.Cells.empty() || (kind == SimStep::Kind::Tap && step.Cells.size() != 1))
     {
-        error = name + ": no cells given";
-        return std::nullopt;
-    }
-    if (kind == SimStep::Kind::Tap && step.Cells.size() != 1)
-    {
-        error = name + " \"" + text + "\": a tap takes one cell x,y";
+        error = name + (step.Cells.empty() ? ": no cells given" : ": one cell x,y");
         return std::nullopt;
     }
     return step;
@@ -102,22 +113,6 @@ std::optional<std::string> ParseScene(std::string_view text)
             return scene;
     }
     return std::nullopt;
-}
-
-std::optional<std::pair<std::string, std::variant<int, std::string>>>
-ParseStoreEntry(const std::string& text, std::string& error)
-{
-    const std::size_t equals = text.find('=');
-    if (equals == 0 || equals == std::string::npos)
-    {
-        error = "--store: \"" + text + "\" is not KEY=VALUE";
-        return std::nullopt;
-    }
-    const std::string value = text.substr(equals + 1);
-    std::variant<int, std::string> held = value;
-    if (const auto number = ParseNumber<int>(value))
-        held = *number;
-    return std::pair{text.substr(0, equals), held};
 }
 
 bool IsLeapYear(int year)

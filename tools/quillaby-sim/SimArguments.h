@@ -25,7 +25,8 @@ inline constexpr std::string_view Usage =
     "Steps run in the order given; cells are column,row from the top left; the seed is 1\n"
     "unless given. The game scene (the default) needs --level; DATETIME is the local\n"
     "YYYY-MM-DDTHH:MM:SS at the start. --drag-speed K moves the pointer K cells (a diagonal\n"
-    "step counts one) per frame along each drag, reporting every cell it passes (default 1).";
+    "step counts one) per frame along each drag, reporting every cell it passes (default 1).\n"
+    "--press Crusher, Bomb, Swap or ColorBomb presses the powerup bar's button.";
 
 inline constexpr double MaxWaitSeconds = 86400;
 inline constexpr int MinScreenSide = 64;

@@ -6,11 +6,14 @@
 #include "app/ScreenScenes.h"
 #include "core/EnumNames.h"
 #include "core/GameState.h"
+#include "core/PowerupType.h"
+#include "core/ProgressKeys.h"
 #include "game/GameScreen.h"
 #include "game/GoalWidget.h"
 #include "game/GoalsWidget.h"
 #include "platform/ecs/World.h"
 #include "platform/engine/Engine.h"
+#include "platform/prefs/IPrefs.h"
 #include "platform/resources/AssetRoot.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Services.h"
@@ -21,6 +24,7 @@
 #include "platform/tween/Tweener.h"
 #include "systems/BoosterResolutionSystem.h"
 #include "systems/LevelCreationSystem.h"
+#include "systems/PowerupResolutionSystem.h"
 #include "systems/UpdateRemainingMovesUiSystem.h"
 #include "ui/BaseScreen.h"
 #include "ui/Transition.h"
@@ -307,6 +311,13 @@ bool Simulation::Play(const SimStep& step, nlohmann::json& out)
 
 bool Simulation::Press(const std::string& name)
 {
+    if (const auto powerup = EnumFromName<PowerupType>(name))
+    {
+        if (game->PressPowerup(*powerup))
+            return true;
+        failure = Failure{BadStep, "--press " + name + ": the level does not offer it"};
+        return false;
+    }
     if (game->Press(name))
         return true;
     std::string list;
@@ -353,6 +364,12 @@ nlohmann::json Simulation::DescribeBoard()
     out["moves_left"] = moves ? moves->NumRemainingMoves() : 0;
     out["goals"] = Goals();
     out["state"] = State();
+    out["powerups"] = nlohmann::json::object();
+    for (const std::string_view name : EnumNames<PowerupType>::Members)
+        out["powerups"][std::string(name)] =
+            game->Prefs().GetInt(ProgressKeys::NumBoosters(int(*EnumFromName<PowerupType>(name))));
+    const auto active = PowerupResolutionSystem::ActivePowerup(game->World());
+    out["powerup_active"] = active ? nlohmann::json(EnumName(*active)) : nlohmann::json();
     return out;
 }
 

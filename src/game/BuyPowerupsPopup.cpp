@@ -1,0 +1,125 @@
+#include "game/BuyPowerupsPopup.h"
+
+#include "core/GameConfiguration.h"
+#include "core/ProgressKeys.h"
+#include "game/GameScreen.h"
+#include "game/PowerupButton.h"
+#include "game/PowerupTexts.h"
+#include "meta/BuyCoinsPopup.h"
+#include "meta/CoinsSystem.h"
+#include "platform/ecs/World.h"
+#include "platform/gui/Image.h"
+#include "platform/gui/Label.h"
+#include "platform/prefs/IPrefs.h"
+#include "platform/scene/Services.h"
+#include "sound/SoundPlayer.h"
+#include "systems/PlayerInputSystem.h"
+
+#include <fmt/format.h>
+#include <string>
+
+namespace Quillaby
+{
+
+void BuyPowerupsPopup::Start()
+{
+    Popup::Start();
+    auto* input = GetServices().Get<Platform::Ecs::World>().FindSystem<PlayerInputSystem>();
+    if (!dynamic_cast<GameScreen*>(ParentScreen) || !input)
+        return;
+    inputWasLocked = input->IsInputLocked();
+    input->LockInput();
+    OnClose.AddListener(
+        [this, input]
+        {
+            if (!inputWasLocked)
+                input->UnlockInput();
+        });
+}
+
+void BuyPowerupsPopup::Initialize(PowerupType type, PowerupButton* button)
+{
+    powerupType = type;
+    powerupButton = button;
+    const auto index = std::size_t(type);
+    if (powerupImage && index < powerupSprites.size())
+        powerupImage->Sprite = powerupSprites[index];
+    if (index >= powerupSprites.size())
+        return;
+    const PowerupTexts& texts = PowerupTexts::Of(type);
+    if (powerupNameText)
+        powerupNameText->SetText(std::string(texts.Name));
+    if (powerupDescriptionText)
+        powerupDescriptionText->SetText(std::string(texts.Description));
+    if (powerupAmountText)
+        powerupAmountText->SetText(fmt::format("x{0}", GetPowerupAmount(type)));
+    if (powerupPriceText)
+        powerupPriceText->SetText(std::to_string(GetPowerupCost(type)));
+}
+
+void BuyPowerupsPopup::OnBuyButtonPressed()
+{
+    auto& prefs = GetServices().Get<Platform::IPrefs>();
+    const std::string key = ProgressKeys::NumBoosters(int(powerupType));
+    const int owned = prefs.GetInt(key);
+    auto* screen = dynamic_cast<GameScreen*>(ParentScreen);
+    Close();
+    if (!screen)
+        return;
+    const int price = GetPowerupCost(powerupType);
+    auto& coins = GetServices().Get<CoinsSystem>();
+    if (!coins.HasCoins(price))
+    {
+        screen->OpenPopup<BuyCoinsPopup>(
+            std::string(ResourceFolder) + BuyCoinsPopup::Name,
+            [screen, type = powerupType, button = powerupButton](BuyCoinsPopup& shop)
+            {
+                shop.OnClose.AddListener(
+                    [screen, type, button]
+                    {
+                        screen->OpenPopup<BuyPowerupsPopup>(Path(),
+                                                            [type, button](BuyPowerupsPopup& popup)
+                                                            { popup.Initialize(type, button); });
+                    });
+            });
+        return;
+    }
+    coins.SpendCoins(price);
+    SoundPlayer::PlaySoundFx("BuyCoinsButton");
+    const int bought = owned + GetPowerupAmount(powerupType);
+    prefs.SetInt(key, bought);
+    if (powerupButton)
+        powerupButton->UpdateAmount(bought);
+}
+
+int BuyPowerupsPopup::GetPowerupCost(PowerupType type) const
+{
+    switch (type)
+    {
+    case PowerupType::Crusher:
+        return gameConfig->CrusherPowerupPrice;
+    case PowerupType::Bomb:
+        return gameConfig->BombPowerupPrice;
+    case PowerupType::Swap:
+        return gameConfig->SwapPowerupPrice;
+    default:
+        return gameConfig->ColorBombPowerupPrice;
+    }
+}
+
+int BuyPowerupsPopup::GetPowerupAmount(PowerupType type) const
+{
+    switch (type)
+    {
+    case PowerupType::Crusher:
+        return gameConfig->CrusherPowerupAmount;
+    case PowerupType::Bomb:
+        return gameConfig->BombPowerupAmount;
+    case PowerupType::Swap:
+        return gameConfig->SwapPowerupAmount;
+    default:
+        return gameConfig->ColorBombPowerupAmount;
+    }
+}
+
+} // namespace Quillaby

@@ -1,0 +1,80 @@
+#include "systems/CrusherPowerupResolutionSystem.h"
+
+#include "board/BlastEffect.h"
+#include "board/Blocker.h"
+#include "board/Collectible.h"
+#include "board/Slot.h"
+#include "board/Tile.h"
+#include "board/TileUtils.h"
+#include "core/components/TilePosition.h"
+#include "core/events/ResolveCrusherPowerupEvent.h"
+#include "platform/ecs/World.h"
+#include "platform/scene/GameObject.h"
+
+namespace Quillaby
+{
+
+using Platform::GameObject;
+
+void CrusherPowerupResolutionSystem::OnCreate()
+{
+    Listen<ResolveCrusherPowerupEvent>();
+}
+
+// The layers are tried top down and the first one hit decides, even when its
+// object is not what the layer promises.
+void CrusherPowerupResolutionSystem::ResolvePowerup()
+{
+    if (!PointerWentDown())
+        return;
+    if (GameObject* tile = Pick(tileLayer))
+    {
+        if (tile->GetComponent<Tile>())
+            CrushTile(*tile);
+        return;
+    }
+    if (GameObject* collectible = Pick(collectibleLayer))
+    {
+        if (collectible->GetComponent<Collectible>())
+            CrushTile(*collectible);
+        return;
+    }
+    if (GameObject* slot = Pick(slotLayer))
+    {
+        if (!slot->GetComponent<Slot>())
+            return;
+        Strike(slot->GetTransform().Position());
+        TileUtils::DestroySlot(*slot, GetBoard(), Particles());
+        OnResolvedPowerup();
+        return;
+    }
+    GameObject* blocker = Pick(blockerLayer);
+    if (!blocker || !blocker->GetComponent<Blocker>())
+        return;
+    const TilePosition cell = World().GetComponent<TilePosition>(EntityOf(*blocker));
+    Strike(CentreOf(GetBoard().Index(cell.X, cell.Y)));
+    TileUtils::DestroyBlocker(GetBoard().Index(cell.X, cell.Y), GetBoard(), Particles());
+    OnResolvedPowerup();
+}
+
+void CrusherPowerupResolutionSystem::CrushTile(GameObject& object)
+{
+    const TilePosition cell = World().GetComponent<TilePosition>(EntityOf(object));
+    Strike(CentreOf(GetBoard().Index(cell.X, cell.Y)));
+    TileUtils::DestroyTile(GetBoard().Index(cell.X, cell.Y), GetBoard(), Particles(), true);
+    OnResolvedPowerup();
+}
+
+// A flash on the struck cell and a short cross of sweeps through it.
+void CrusherPowerupResolutionSystem::Strike(Platform::Vector3 at)
+{
+    BlastEffect* effect = Effect();
+    if (!effect)
+        return;
+    effect->PlayFlash(at);
+    const float reach = CellSize() * 0.25f;
+    effect->PlayLine({at.X - reach, at.Y, at.Z}, {at.X + reach, at.Y, at.Z}, CellSize() * 0.5f);
+    effect->PlayLine({at.X, at.Y - reach, at.Z}, {at.X, at.Y + reach, at.Z}, CellSize() * 0.5f);
+}
+
+} // namespace Quillaby

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/scene/Vector3.h"
+#include "systems/PowerupResolutionSystem.h"
+
+namespace Quillaby
+{
+
+// Destroys the one thing the player taps: a tile (its booster does not
+// detonate) or a collectible, which counts as collected; else the slot; else a
+// blocker of any kind. The slot under a destroyed tile goes with it.
+class CrusherPowerupResolutionSystem : public PowerupResolutionSystem
+{
+public:
+    using PowerupResolutionSystem::PowerupResolutionSystem;
+
+    static constexpr PowerupType Kind = PowerupType::Crusher;
+
+protected:
+    void OnCreate() override;
+    void ResolvePowerup() override;
+
+private:
+    void CrushTile(Platform::GameObject& object);
+    void Strike(Platform::Vector3 at);
+};
+
+} // namespace Quillaby

@@ -1,0 +1,180 @@
+#include "systems/PowerupResolutionSystem.h"
+
+#include "board/BlastEffect.h"
+#include "core/components/GravityTag.h"
+#include "core/events/FillEmptySlotsData.h"
+#include "core/events/ResolveBombPowerupEvent.h"
+#include "core/events/ResolveBoostersData.h"
+#include "core/events/ResolveColorBombPowerupEvent.h"
+#include "core/events/ResolveCrusherPowerupEvent.h"
+#include "core/events/ResolveSwapPowerupEvent.h"
+#include "core/events/ShuffleBoardData.h"
+#include "platform/ecs/World.h"
+#include "platform/input/FrameInput.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/EntityLink.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Services.h"
+#include "platform/tween/Tweener.h"
+#include "pools/ParticlePools.h"
+#include "systems/BoosterResolutionSystem.h"
+#include "systems/GameSystems.h"
+#include "systems/IGameScreen.h"
+#include "systems/LevelCreationSystem.h"
+#include "systems/PlayerInputSystem.h"
+
+#include <cassert>
+#include <span>
+#include <type_traits>
+
+namespace Quillaby
+{
+
+using Platform::GameObject;
+using Platform::Ecs::Entity;
+
+void PowerupResolutionSystem::Initialize()
+{
+    levelCreationSystem = &World().GetSystem<LevelCreationSystem>();
+    inputSystem = &World().GetSystem<PlayerInputSystem>();
+    gameScreen = scene.FindObjectOfType<IGameScreen>();
+    mainCamera = Platform::Render::Camera::Main(scene.GetServices());
+    particlePools = scene.FindObjectOfType<ParticlePools>();
+    assert(particlePools && "the game scene has a ParticlePools object");
+    blastEffect = scene.FindObjectOfType<BlastEffect>();
+    isResolvingPowerup = false;
+}
+
+void PowerupResolutionSystem::OnGameRestarted()
+{
+    isResolvingPowerup = false;
+}
+
+void PowerupResolutionSystem::OnUpdate()
+{
+    assert(levelCreationSystem && "a powerup system used before Initialize");
+    query.ForEach<>(
+        [this](Entity event)
+        {
+            PostUpdateCommands().DestroyEntity(event);
+            inputSystem->LockInput();
+            isResolvingPowerup = true;
+        });
+    if (isResolvingPowerup)
+        ResolvePowerup();
+}
+
+void PowerupResolutionSystem::OnResolvedPowerup()
+{
+    const Entity gravity = World().CreateEntity(applyGravityArchetype);
+    World().SetComponent(gravity, ApplyGravityData{.MatchSize = 0,
+                                                   .MatchIndex = 0,
+                                                   .MatchDirection = MoveDirection::Vertical});
+    inputSystem->UnlockInput();
+    isResolvingPowerup = false;
+    if (gameScreen)
+        gameScreen->DisablePowerupOverlay();
+}
+
+namespace
+{
+
+bool IsInputBusy(const PlayerInputSystem& input)
+{
+    return input.IsInputLocked() || input.IsDraggingInput() || input.IsBoosterExploding() ||
+           input.IsBoosterChainResolving() || !input.PendingBoosterTiles.empty();
+}
+
+// Requests and tags that mean the board still has work to do.
+template <class... Events> bool AnyOf(Platform::Ecs::World& world)
+{
+    return (!world.Query<Events>().IsEmpty() || ...);
+}
+
+bool IsAnyPowerupPending(Platform::Ecs::World& world)
+{
+    return AnyOf<ResolveCrusherPowerupEvent, ResolveBombPowerupEvent, ResolveSwapPowerupEvent,
+                 ResolveColorBombPowerupEvent>(world) ||
+           PowerupResolutionSystem::ActivePowerup(world);
+}
+
+} // namespace
+
+bool PowerupResolutionSystem::MayStartPowerup(Platform::Ecs::World& world, Platform::Scene& scene)
+{
+    const auto* input = world.FindSystem<PlayerInputSystem>();
+    const auto* boosters = world.FindSystem<BoosterResolutionSystem>();
+    const auto* screen = scene.FindObjectOfType<IGameScreen>();
+    GameObject* screenObject = scene.Find(IGameScreen::ObjectName);
+    if (!input || !boosters || !screen || !screenObject)
+        return false;
+    // The end of a fall is timed on the game screen's object.
+    const bool falling = scene.GetServices().Get<Platform::Tweener>().IsTweening(*screenObject);
+    return !IsInputBusy(*input) && !boosters->IsApplyingGravity() && !falling &&
+           !screen->HasOpenPopups() && !screen->IsPlayingEndGameSequence() &&
+           !AnyOf<ApplyGravityData, FillEmptySlotsData, ResolveBoostersData, GravityTag,
+                  ShuffleBoardData>(world) &&
+           !IsAnyPowerupPending(world);
+}
+
+std::optional<PowerupType> PowerupResolutionSystem::ActivePowerup(Platform::Ecs::World& world)
+{
+    std::optional<PowerupType> active;
+    GameSystems::ForEach(
+        [&]<class Row>(Row)
+        {
+            using System = typename Row::Type;
+            if constexpr (std::is_base_of_v<PowerupResolutionSystem, System>)
+                if (const auto* system = world.FindSystem<System>();
+                    system && system->IsResolvingPowerup())
+                    active = System::Kind;
+        });
+    return active;
+}
+
+bool PowerupResolutionSystem::PointerWentDown() const
+{
+    return scene.GetServices().Get<Platform::Input::FrameInput>().PrimaryPressedThisFrame();
+}
+
+bool PowerupResolutionSystem::PointerWentUp() const
+{
+    return scene.GetServices().Get<Platform::Input::FrameInput>().PrimaryReleasedThisFrame();
+}
+
+GameObject* PowerupResolutionSystem::Pick(Platform::Physics::LayerMask layer)
+{
+    if (!mainCamera)
+        return nullptr;
+    const auto screen = scene.GetServices().Get<Platform::Input::FrameInput>().PrimaryPosition();
+    const Platform::Vector3 world =
+        mainCamera->ScreenToWorld(Platform::Vector2{screen.X, screen.Y});
+    const auto& physics = scene.GetServices().Get<Platform::Physics::PhysicsWorld>();
+    if (physics.RaycastAll(world.XY(), layer, std::span(raycastResults)) == 0)
+        return nullptr;
+    return raycastResults[0].Object;
+}
+
+Entity PowerupResolutionSystem::EntityOf(const GameObject& object) const
+{
+    const auto* link = object.GetComponent<Platform::EntityLink>();
+    return link ? link->GetEntity() : Entity::Null();
+}
+
+Board& PowerupResolutionSystem::GetBoard() const
+{
+    return levelCreationSystem->GetBoard();
+}
+
+Platform::Vector3 PowerupResolutionSystem::CentreOf(int index) const
+{
+    return GetBoard().TilePositions[std::size_t(index)];
+}
+
+float PowerupResolutionSystem::CellSize() const
+{
+    return levelCreationSystem->GetSpriteWidth();
+}
+
+} // namespace Quillaby

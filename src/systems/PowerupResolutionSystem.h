@@ -1,0 +1,118 @@
+#pragma once
+
+#include "board/Board.h"
+#include "core/IRestartable.h"
+#include "core/PowerupType.h"
+#include "core/events/ApplyGravityData.h"
+#include "platform/ecs/Entity.h"
+#include "platform/ecs/EntityArchetype.h"
+#include "platform/ecs/EntityQuery.h"
+#include "platform/ecs/SystemBase.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/PhysicsWorld.h"
+
+#include <optional>
+
+namespace Quillaby::Platform
+{
+class GameObject;
+namespace Ecs
+{
+class World;
+}
+class Scene;
+namespace Render
+{
+class Camera;
+}
+} // namespace Quillaby::Platform
+
+namespace Quillaby
+{
+
+class BlastEffect;
+class IGameScreen;
+class LevelCreationSystem;
+class ParticlePools;
+class PlayerInputSystem;
+
+// What the four powerups share: the system takes its own event (raised by the
+// powerup bar), locks the chain input and then watches the pointer in every
+// frame until the player picks a target the powerup accepts. There is no
+// cancel: taps on nothing keep it waiting. Simulation group; it updates in
+// every frame because it polls the pointer.
+class PowerupResolutionSystem : public Platform::Ecs::SystemBase, public IRestartable
+{
+public:
+    explicit PowerupResolutionSystem(Platform::Scene& scene) : scene(scene) {}
+
+    void Initialize();
+    // A powerup still waiting when the level is replayed is dropped.
+    void OnGameRestarted() override;
+
+    bool IsResolvingPowerup() const { return isResolvingPowerup; }
+
+    // A powerup may start only on a board at rest: no chain held, nothing
+    // falling, no booster resolving, no gravity, refill or shuffle waiting, no popup,
+    // no award sequence, input unlocked and no other powerup waiting or asked
+    // for. Otherwise a press on the bar must do nothing and spend nothing.
+    static bool MayStartPowerup(Platform::Ecs::World& world, Platform::Scene& scene);
+    // The powerup waiting for its target, if any.
+    static std::optional<PowerupType> ActivePowerup(Platform::Ecs::World& world);
+
+protected:
+    // Each powerup calls it from its OnCreate with its own event.
+    template <class Event> void Listen()
+    {
+        AlwaysUpdate = true;
+        query = GetEntityQuery<Event>();
+    }
+    void OnUpdate() override;
+
+    // Called in every frame while the powerup waits, the frame that took the
+    // event included.
+    virtual void ResolvePowerup() {}
+    // Ends the powerup once its effect is applied: gravity next frame, the
+    // chain input back at once (the board may still be falling), the overlay
+    // hidden.
+    virtual void OnResolvedPowerup();
+
+    bool PointerWentDown() const;
+    bool PointerWentUp() const;
+    // The first object of `layer` under the pointer, or null.
+    Platform::GameObject* Pick(Platform::Physics::LayerMask layer);
+    Platform::Ecs::Entity EntityOf(const Platform::GameObject& object) const;
+    Board& GetBoard() const;
+    ParticlePools& Particles() const { return *particlePools; }
+    // The powerups' look; null in scenes built without it.
+    BlastEffect* Effect() const { return blastEffect; }
+    // The centre of a board cell in world units.
+    Platform::Vector3 CentreOf(int index) const;
+    float CellSize() const;
+    Platform::Scene& GetScene() const { return scene; }
+
+    Platform::Physics::LayerMask tileLayer =
+        Platform::Physics::LayerMask::Of(Platform::Physics::PhysicsLayers::Tile);
+    Platform::Physics::LayerMask slotLayer =
+        Platform::Physics::LayerMask::Of(Platform::Physics::PhysicsLayers::Slot);
+    Platform::Physics::LayerMask blockerLayer =
+        Platform::Physics::LayerMask::Of(Platform::Physics::PhysicsLayers::Blocker);
+    Platform::Physics::LayerMask collectibleLayer =
+        Platform::Physics::LayerMask::Of(Platform::Physics::PhysicsLayers::Collectible);
+
+private:
+    Platform::Scene& scene;
+    Platform::Ecs::EntityQuery query;
+    Platform::Ecs::EntityArchetype applyGravityArchetype =
+        Platform::Ecs::EntityArchetype::Of<ApplyGravityData>();
+    LevelCreationSystem* levelCreationSystem = nullptr;
+    PlayerInputSystem* inputSystem = nullptr;
+    IGameScreen* gameScreen = nullptr;
+    Platform::Render::Camera* mainCamera = nullptr;
+    ParticlePools* particlePools = nullptr;
+    BlastEffect* blastEffect = nullptr;
+    bool isResolvingPowerup = false;
+    Platform::Physics::PhysicsWorld::HitBuffer raycastResults{};
+};
+
+} // namespace Quillaby

@@ -1,0 +1,144 @@
+#include "systems/SwapPowerupResolutionSystem.h"
+
+#include "core/components/TilePosition.h"
+#include "core/components/WorldPosition.h"
+#include "core/events/ResolveSwapPowerupEvent.h"
+#include "platform/ecs/World.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Services.h"
+#include "platform/time/Time.h"
+#include "platform/tween/Tweener.h"
+
+#include <utility>
+
+namespace Quillaby
+{
+
+using Platform::GameObject;
+using Platform::Ecs::Entity;
+using Platform::Render::SpriteRenderer;
+
+void SwapPowerupResolutionSystem::OnCreate()
+{
+    Listen<ResolveSwapPowerupEvent>();
+}
+
+void SwapPowerupResolutionSystem::OnGameRestarted()
+{
+    PowerupResolutionSystem::OnGameRestarted();
+    Forget();
+    LowerLifted();
+}
+
+void SwapPowerupResolutionSystem::ResolvePowerup()
+{
+    if (PointerWentDown())
+    {
+        isDragging = true;
+        if (GameObject* picked = Pick(tileLayer))
+            tileA = picked->Ref();
+    }
+    if (PointerWentUp())
+    {
+        isDragging = false;
+        return;
+    }
+    GameObject* a = tileA.Get();
+    if (!isDragging || !a)
+        return;
+    GameObject* b = Pick(tileLayer);
+    if (!b || b == a)
+        return;
+    tileB = b->Ref();
+    SwapTiles();
+}
+
+void SwapPowerupResolutionSystem::SwapTiles()
+{
+    GameObject& a = *tileA.Get();
+    GameObject& b = *tileB.Get();
+    const Entity entityA = EntityOf(a);
+    const Entity entityB = EntityOf(b);
+    ExchangeCells(entityA, entityB);
+    Cross(a, b);
+    OnResolvedPowerup();
+    Forget();
+}
+
+void SwapPowerupResolutionSystem::ExchangeCells(Entity a, Entity b)
+{
+    auto& world = World();
+    Board& board = GetBoard();
+    const TilePosition cellA = world.GetComponent<TilePosition>(a);
+    const TilePosition cellB = world.GetComponent<TilePosition>(b);
+    const auto indexA = std::size_t(board.Index(cellA.X, cellA.Y));
+    const auto indexB = std::size_t(board.Index(cellB.X, cellB.Y));
+    std::swap(board.TileEntities[indexA], board.TileEntities[indexB]);
+    std::swap(board.TileGos[indexA], board.TileGos[indexB]);
+    world.SetComponent(a, cellB);
+    world.SetComponent(b, cellA);
+    const WorldPosition placeA = world.GetComponent<WorldPosition>(a);
+    world.SetComponent(a, world.GetComponent<WorldPosition>(b));
+    world.SetComponent(b, placeA);
+}
+
+namespace
+{
+
+// Raises (or lowers) every picture of the tile, its booster marks included.
+void Lift(GameObject& tile, int by)
+{
+    for (SpriteRenderer* sprite : tile.GetComponentsInChildren<SpriteRenderer>(true))
+        sprite->SortingOrder += by;
+}
+
+} // namespace
+
+// Called once the cells are exchanged, so each picture heads for the centre
+// of the cell it now belongs to (never where a picture happens to stand).
+void SwapPowerupResolutionSystem::Cross(GameObject& a, GameObject& b)
+{
+    const Board& board = GetBoard();
+    const auto centreOf = [&](const GameObject& tile)
+    {
+        const TilePosition cell = World().GetComponent<TilePosition>(EntityOf(tile));
+        return board.TilePositions[std::size_t(board.Index(cell.X, cell.Y))];
+    };
+    LowerLifted();
+    Lift(a, CrossingLift);
+    lifted = a.Ref();
+    liftedSeconds = 0.0f;
+    auto& tweener = GetScene().GetServices().Get<Platform::Tweener>();
+    tweener.Move(a, centreOf(a), CrossingSeconds);
+    tweener.Move(b, centreOf(b), CrossingSeconds);
+}
+
+void SwapPowerupResolutionSystem::OnUpdate()
+{
+    PowerupResolutionSystem::OnUpdate();
+    if (!lifted.Get())
+        return;
+    liftedSeconds += GetScene().GetServices().Get<Platform::Time>().DeltaTime();
+    if (liftedSeconds >= CrossingSeconds)
+        LowerLifted();
+}
+
+// Timed here rather than by the tween: a tile cleared while crossing goes
+// back to its pool with its tweens killed, and must not come back raised.
+void SwapPowerupResolutionSystem::LowerLifted()
+{
+    if (GameObject* tile = lifted.Get())
+        Lift(*tile, -CrossingLift);
+    lifted = {};
+}
+
+void SwapPowerupResolutionSystem::Forget()
+{
+    tileA = {};
+    tileB = {};
+    isDragging = false;
+}
+
+} // namespace Quillaby

@@ -1,0 +1,273 @@
+#include "systems/PowerupResolutionSystem.h"
+
+#include "board/BlastEffect.h"
+#include "core/GameConfiguration.h"
+#include "core/GameState.h"
+#include "core/events/ResolveBombPowerupEvent.h"
+#include "core/events/ResolveColorBombPowerupEvent.h"
+#include "core/events/ResolveCrusherPowerupEvent.h"
+#include "game/GameScreen.h"
+#include "game/GoalWidget.h"
+#include "game/GoalsWidget.h"
+#include "game/LevelGoal.h"
+#include "platform/scene/Scene.h"
+#include "support/LevelSketch.h"
+#include "systems/BombPowerupResolutionSystem.h"
+#include "systems/CrusherPowerupResolutionSystem.h"
+#include "systems/PowerupTestSupport.h"
+#include "systems/UpdateRemainingMovesUiSystem.h"
+
+#include <algorithm>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace Quillaby
+{
+namespace
+{
+
+using namespace PowerupTestSupport;
+
+// Five by five, no two neighbours of one colour in a row; `cells` replace
+// single cells: {x, y, token}.
+struct Replace
+{
+    int X;
+    int Y;
+    std::string Token;
+};
+
+std::vector<std::string> MixedBoard(const std::vector<Replace>& cells = {})
+{
+    std::vector<std::vector<std::string>> grid(5, std::vector<std::string>(5));
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 5; ++x)
+            grid[std::size_t(y)][std::size_t(x)] = "c" + std::to_string((x + 2 * y) % 5);
+    for (const Replace& cell : cells)
+        grid[std::size_t(cell.Y)][std::size_t(cell.X)] = cell.Token;
+    std::vector<std::string> rows;
+    for (const auto& row : grid)
+    {
+        std::string text;
+        for (const std::string& token : row)
+            text += (text.empty() ? "" : " ") + token;
+        rows.push_back(text);
+    }
+    return rows;
+}
+
+TEST(BombPowerupCells, TheCentreThenItsRowThenTheRowAboveThenTheRowBelow)
+{
+    EXPECT_EQ(BombPowerupResolutionSystem::Cells(2, 2, 5, 5),
+              (std::vector<int>{12, 11, 13, 6, 7, 8, 16, 17, 18}));
+    EXPECT_EQ(BombPowerupResolutionSystem::Cells(0, 0, 5, 5), (std::vector<int>{0, 1, 5, 6}));
+    EXPECT_EQ(BombPowerupResolutionSystem::Cells(4, 4, 5, 5), (std::vector<int>{24, 23, 18, 19}));
+}
+
+struct BombCase
+{
+    const char* Name;
+    std::vector<Replace> Cells;
+    BoardCell Target;
+    // Destroyed entities, in board order.
+    std::vector<int> Destroyed;
+    // Cells whose slot is destroyed.
+    std::vector<BoardCell> SlotsGone;
+};
+
+class BombPowerupTest : public testing::TestWithParam<BombCase>
+{
+protected:
+    GameFixture game;
+};
+
+TEST_P(BombPowerupTest, ATapClearsTheNineCellsTheBoardHas)
+{
+    const BombCase& c = GetParam();
+    game.StartLevel(MixedBoard(c.Cells));
+    // A board with no chain is shuffled first.
+    ASSERT_TRUE(game.Settle());
+    const auto before = Snapshot(game);
+    StartPowerup<ResolveBombPowerupEvent>(game);
+    ASSERT_TRUE(InputLocked(game));
+    game.ClearSounds();
+
+    TapCell(game, c.Target);
+
+    EXPECT_EQ(DestroyedCells(game, before), c.Destroyed);
+    for (const BoardCell cell : c.SlotsGone)
+        EXPECT_FALSE(HasSlot(game, cell)) << cell.X << "," << cell.Y;
+    EXPECT_FALSE(game.System<BombPowerupResolutionSystem>().IsResolvingPowerup());
+    const auto sounds = game.SoundNames();
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "TileMatch"), 1);
+    EXPECT_TRUE(game.Settle()) << "the board comes to rest with input unlocked";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BombPowerupTest,
+    testing::Values(BombCase{"Corner", {}, {0, 0}, {0, 1, 5, 6}, {}},
+                    BombCase{"Edge", {}, {2, 0}, {1, 2, 3, 6, 7, 8}, {}},
+                    BombCase{"Inside", {}, {2, 2}, {6, 7, 8, 11, 12, 13, 16, 17, 18}, {}},
+                    // The stone is beside the cleared tiles; grass never breaks.
+                    BombCase{"StoneBreaksGrassStays",
+                             {{3, 2, "stone"}, {1, 2, "grass"}},
+                             {2, 2},
+                             {6, 7, 8, 12, 13, 16, 17, 18},
+                             {}},
+                    // The cake stays in place; the ice under it breaks.
+                    BombCase{"CollectibleStaysItsSlotGoes",
+                             {{3, 2, "cake/ice"}, {1, 1, "c0/jelly"}},
+                             {2, 2},
+                             {6, 7, 8, 11, 12, 16, 17, 18},
+                             {{3, 2}, {1, 1}}}),
+    [](const testing::TestParamInfo<BombCase>& info) { return info.param.Name; });
+
+struct CrusherCase
+{
+    const char* Name;
+    std::vector<Replace> Cells;
+    BoardCell Target;
+    std::vector<int> Destroyed;
+    std::vector<BoardCell> SlotsGone;
+};
+
+class CrusherPowerupTest : public testing::TestWithParam<CrusherCase>
+{
+protected:
+    GameFixture game;
+};
+
+TEST_P(CrusherPowerupTest, ATapDestroysTheTopmostThingOfTheCell)
+{
+    const CrusherCase& c = GetParam();
+    game.StartLevel(MixedBoard(c.Cells));
+    ASSERT_TRUE(game.Settle());
+    const auto before = Snapshot(game);
+    StartPowerup<ResolveCrusherPowerupEvent>(game);
+
+    TapCell(game, c.Target);
+
+    EXPECT_EQ(DestroyedCells(game, before), c.Destroyed);
+    for (const BoardCell cell : c.SlotsGone)
+        EXPECT_FALSE(HasSlot(game, cell)) << cell.X << "," << cell.Y;
+    EXPECT_FALSE(game.System<CrusherPowerupResolutionSystem>().IsResolvingPowerup());
+    EXPECT_TRUE(game.Settle());
+    EXPECT_FALSE(game.Board().TileEntities[std::size_t(c.Target.ToIndex(5))].IsNull())
+        << "gravity fills the cell";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CrusherPowerupTest,
+    testing::Values(CrusherCase{"TileOnIce", {{2, 2, "c0/ice"}}, {2, 2}, {12}, {{2, 2}}},
+                    CrusherCase{"GrassBlocker", {{2, 2, "grass"}}, {2, 2}, {12}, {}},
+                    // The boosted tile goes without its blast.
+                    CrusherCase{"BoostedTile", {{2, 2, "c0+cross"}}, {2, 2}, {12}, {}},
+                    CrusherCase{"CollectibleIsCollected", {{2, 2, "cake"}}, {2, 2}, {12}, {}}),
+    [](const testing::TestParamInfo<CrusherCase>& info) { return info.param.Name; });
+
+class PowerupTest : public testing::Test
+{
+protected:
+    GameFixture game;
+};
+
+// A cell under grass in the top row is never filled from above.
+TEST_F(PowerupTest, TheCrusherBreaksTheJellyOfAnEmptyCell)
+{
+    game.StartLevel(MixedBoard({{2, 0, "grass"}, {2, 1, "./jelly"}}));
+    ASSERT_TRUE(game.Settle());
+    ASSERT_TRUE(game.Board().TileEntities[7].IsNull()) << "the cell stays empty";
+    StartPowerup<ResolveCrusherPowerupEvent>(game);
+
+    TapCell(game, {2, 1});
+
+    EXPECT_FALSE(HasSlot(game, {2, 1}));
+    EXPECT_FALSE(game.System<CrusherPowerupResolutionSystem>().IsResolvingPowerup());
+    EXPECT_FALSE(InputLocked(game));
+}
+
+TEST_F(PowerupTest, ATapOnTheBackgroundKeepsThePowerupWaitingAndTheChainInputLocked)
+{
+    game.StartLevel(MixedBoard());
+    const auto before = Snapshot(game);
+    StartPowerup<ResolveBombPowerupEvent>(game);
+
+    game.TapAt(Background());
+    game.StepFrames(30);
+
+    EXPECT_TRUE(game.System<BombPowerupResolutionSystem>().IsResolvingPowerup());
+    EXPECT_TRUE(InputLocked(game));
+    EXPECT_TRUE(DestroyedCells(game, before).empty());
+
+    TapCell(game, {2, 2});
+    EXPECT_EQ(DestroyedCells(game, before).size(), 9u);
+}
+
+TEST_F(PowerupTest, AChainCanBeDrawnRightAfterTheEffectWhileTheBoardStillFalls)
+{
+    game.StartLevel(TopRowBoard());
+    StartPowerup<ResolveCrusherPowerupEvent>(game);
+    TapCell(game, {4, 3});
+    ASSERT_FALSE(game.IsAtRest()) << "the column above the crushed tile falls";
+    const int moves = game.System<UpdateRemainingMovesUiSystem>().NumRemainingMoves();
+    const auto before = Snapshot(game);
+
+    game.DragAcross({{0, 0}, {1, 0}, {2, 0}});
+
+    EXPECT_EQ(DestroyedCells(game, before), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(game.System<UpdateRemainingMovesUiSystem>().NumRemainingMoves(), moves - 1);
+    EXPECT_TRUE(game.Settle());
+}
+
+// The crusher strikes its cell (a flash and a small cross), the bomb covers
+// three rows with one wide sweep, the colour bomb sweeps from the tapped tile
+// to each other tile of its colour.
+TEST_F(PowerupTest, EachPowerupShowsItsOwnEffect)
+{
+    const struct
+    {
+        const char* Name;
+        std::function<void(GameFixture&)> Start;
+        int Shown;
+    } cases[] = {
+        {"crusher", StartPowerup<ResolveCrusherPowerupEvent>, 3},
+        {"bomb", StartPowerup<ResolveBombPowerupEvent>, 2},
+        {"colour bomb", StartPowerup<ResolveColorBombPowerupEvent>, 1 + 4},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.Name);
+        game.StartLevel(TopRowBoard());
+        ASSERT_TRUE(game.Settle());
+        const BlastEffect* effect = game.Scene().FindObjectOfType<BlastEffect>();
+        ASSERT_NE(effect, nullptr);
+        ASSERT_EQ(effect->ActiveCount(), 0);
+        c.Start(game);
+
+        TapCell(game, {2, 0});
+
+        EXPECT_EQ(effect->ActiveCount(), c.Shown);
+    }
+}
+
+TEST_F(PowerupTest, APowerupsDestructionCountsForGoalsAndScoreAndSpendsNoMove)
+{
+    LevelSketch sketch{{"c0 c0 c0 c1 c2", "c0 c0 c0 c2 c1", "c0 c0 c0 c1 c2", "c1 c2 c1 c2 c1"},
+                       10,
+                       R"({"Type": "CollectTiles", "ColorTileType": 0, "Amount": 12})"};
+    game.StartLevel(PlayLevel(sketch));
+    StartPowerup<ResolveBombPowerupEvent>(game);
+
+    TapCell(game, {1, 1});
+    ASSERT_TRUE(game.Settle());
+
+    EXPECT_EQ(game.Screen().GetGoalsWidget()->Widgets().front()->Goal()->Amount(), 3);
+    EXPECT_EQ(game.Screen().GetGameState()->Score,
+              9 * game.Screen().GetGameConfig()->DefaultTileScore);
+    EXPECT_EQ(game.System<UpdateRemainingMovesUiSystem>().NumRemainingMoves(), 10);
+}
+
+} // namespace
+} // namespace Quillaby
