@@ -90,6 +90,30 @@ TEST_F(QuillabySimPlay, OutOfMovesBuysExtraMovesAndThenWins)
     EXPECT_EQ(out["store"]["level_score_2"], steps[2]["score"]);
 }
 
+TEST_F(QuillabySimPlay, TooFewCoinsForExtraMovesDetourThroughTheShopAndThenBuy)
+{
+    const json goals = {Color1Goal[0],
+                        {{"Type", "CollectTiles"}, {"ColorTileType", "Color4"}, {"Amount", 3}}};
+    const json out = RunJson({"--level", Level(1, goals), "--store", "num_coins=50", "--drag",
+                              TopChain,  "--press",       "Buy",     "--press",      "Pack1",
+                              "--press", "StoreBuy",      "--press", "OK",           "--press",
+                              "Close",   "--press",       "Buy",     "--drag",       Color4Chain});
+
+    const json& steps = out["steps"];
+    ASSERT_EQ(steps.size(), 8u);
+    EXPECT_EQ(steps[0]["state"], "out_of_moves");
+    EXPECT_EQ(steps[1]["popups"], json({"OutOfMovesPopup", "BuyCoinsPopup"}))
+        << "too few coins: the shop opens over the question";
+    EXPECT_EQ(steps[1]["coins"], 50);
+    EXPECT_EQ(steps[3]["texts"][0], "You purchased 500 coins!");
+    EXPECT_EQ(steps[3]["coins"], 550);
+    EXPECT_EQ(steps[5]["popups"], json({"OutOfMovesPopup"})) << "the question again";
+    EXPECT_EQ(steps[6]["popups"], json::array());
+    EXPECT_EQ(steps[6]["coins"], 450);
+    EXPECT_EQ(steps[6]["moves_left"], 5);
+    EXPECT_EQ(steps[7]["state"], "won");
+}
+
 TEST_F(QuillabySimPlay, QuittingOutOfMovesLosesWithoutALife)
 {
     const json goals = {Color1Goal[0],
