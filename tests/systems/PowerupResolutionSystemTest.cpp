@@ -66,7 +66,8 @@ TEST(BombPowerupCells, TheCentreThenItsRowThenTheRowAboveThenTheRowBelow)
     EXPECT_EQ(BombPowerupResolutionSystem::Cells(4, 4, 5, 5), (std::vector<int>{24, 23, 18, 19}));
 }
 
-struct BombCase
+// A tap of a powerup on one cell and what it destroys.
+struct TapCase
 {
     const char* Name;
     std::vector<Replace> Cells;
@@ -76,6 +77,8 @@ struct BombCase
     // Cells whose slot is destroyed.
     std::vector<BoardCell> SlotsGone;
 };
+using BombCase = TapCase;
+using CrusherCase = TapCase;
 
 class BombPowerupTest : public testing::TestWithParam<BombCase>
 {
@@ -123,15 +126,6 @@ INSTANTIATE_TEST_SUITE_P(
                              {6, 7, 8, 11, 12, 16, 17, 18},
                              {{3, 2}, {1, 1}}}),
     [](const testing::TestParamInfo<BombCase>& info) { return info.param.Name; });
-
-struct CrusherCase
-{
-    const char* Name;
-    std::vector<Replace> Cells;
-    BoardCell Target;
-    std::vector<int> Destroyed;
-    std::vector<BoardCell> SlotsGone;
-};
 
 class CrusherPowerupTest : public testing::TestWithParam<CrusherCase>
 {
