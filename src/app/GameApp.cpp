@@ -172,6 +172,7 @@ bool GameApp::Parts::OpenDisplay(std::string& error)
         nullBackend = std::make_unique<Render::NullRenderBackend>(
             Render::PixelSize{options.Window.Width, options.Window.Height});
         renderer = std::make_unique<Render::Renderer>(*nullBackend);
+        renderer->SetDisplayed(false);
         input.Queue().Push(
             Input::InputEvent::WindowResize(options.Window.Width, options.Window.Height));
         return true;

@@ -37,6 +37,15 @@ float ParticleSystem::Between(float min, float max)
 
 void ParticleSystem::Emit(Particle& particle, Vector2 origin)
 {
+    // Unseen, only the lifetime matters (it times OnFinished); the skipped
+    // draws keep the generator where a seen burst would leave it.
+    if (!moving)
+    {
+        random.discard(4);
+        particle = {origin, {},   0.0f,
+                    0.0f,   0.0f, Between(Settings.MinLifetime, Settings.MaxLifetime)};
+        return;
+    }
     const float degrees = Settings.Direction + Between(-0.5f, 0.5f) * Settings.Spread;
     const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
     const float speed = Between(Settings.MinSpeed, Settings.MaxSpeed);
@@ -50,6 +59,7 @@ void ParticleSystem::Emit(Particle& particle, Vector2 origin)
 
 void ParticleSystem::Play()
 {
+    moving = GetServices().Get<Render::Renderer>().IsDisplayed();
     particles.resize(std::size_t(Settings.Count));
     const Vector2 origin =
         Settings.Space == ParticleSpace::World ? GetTransform().Position().XY() : Vector2{};
@@ -75,10 +85,12 @@ void ParticleSystem::Update(float deltaTime)
         if (particle.Age >= particle.Lifetime)
             continue;
         particle.Age += deltaTime;
+        alive += particle.Age < particle.Lifetime ? 1 : 0;
+        if (!moving)
+            continue;
         particle.Velocity.Y += Settings.Gravity * deltaTime;
         particle.Position = particle.Position + particle.Velocity * deltaTime;
         particle.Rotation += particle.Spin * deltaTime;
-        alive += particle.Age < particle.Lifetime ? 1 : 0;
     }
     if (alive == 0 && OnFinished)
         OnFinished();

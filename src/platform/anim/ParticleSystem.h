@@ -62,6 +62,8 @@ private:
     std::vector<Particle> particles;
     std::minstd_rand random{1u};
     int alive = 0;
+    // The burst's particles move; off while nothing displays them.
+    bool moving = true;
 };
 
 } // namespace Quillaby::Platform::Anim

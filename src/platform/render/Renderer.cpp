@@ -36,16 +36,29 @@ void Renderer::UpdateTexture(TextureId texture, const Image& image)
 
 void Renderer::AddSource(IDrawSource& source)
 {
-    assert(std::find(sources.begin(), sources.end(), &source) == sources.end() &&
-           "draw source added twice");
+    [[maybe_unused]] const bool added = sourceIndex.emplace(&source, sources.size()).second;
+    assert(added && "draw source added twice");
     sources.push_back(&source);
 }
 
 void Renderer::RemoveSource(IDrawSource& source)
 {
-    auto found = std::find(sources.begin(), sources.end(), &source);
-    if (found != sources.end())
-        sources.erase(found);
+    auto found = sourceIndex.find(&source);
+    if (found == sourceIndex.end())
+        return;
+    sources[found->second] = nullptr;
+    sourceIndex.erase(found);
+    // Compacting only once most entries are gone keeps each removal O(1) on average.
+    if (++removedSources > sources.size() / 2)
+        CompactSources();
+}
+
+void Renderer::CompactSources()
+{
+    std::erase(sources, nullptr);
+    for (std::size_t i = 0; i < sources.size(); ++i)
+        sourceIndex[sources[i]] = i;
+    removedSources = 0;
 }
 
 CameraView Renderer::View() const
@@ -86,7 +99,10 @@ void Renderer::Collect()
     dirty = atlas.Prepare() || dirty;
     current.Clear();
     for (IDrawSource* source : sources)
-        source->Submit(current, view);
+    {
+        if (source)
+            source->Submit(current, view);
+    }
     if (orderClip)
         current.ClipOrders(SortingLayers::Default, orderClip->FromOrder, orderClip->ToOrder,
                            orderClip->Rect);

@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace Quillaby::Platform::Render
@@ -72,6 +73,10 @@ public:
     // The sorted list last presented.
     const DrawList& Frame() const { return presented; }
     int PresentedFrames() const { return presentedFrames; }
+    // False when no frame is ever shown (a tool, a bot): pictures that only
+    // move (particles) may skip their motion. True by default.
+    bool IsDisplayed() const { return displayed; }
+    void SetDisplayed(bool value) { displayed = value; }
     // Off by default: timing costs a clock read per step of Draw.
     void SetTimed(bool timed) { this->timed = timed; }
     const DrawTiming& LastDraw() const { return lastDraw; }
@@ -85,7 +90,13 @@ private:
 
     IRenderBackend& backend;
     SpriteAtlas atlas;
+    void CompactSources();
+
+    // In the order added; a removed source leaves a null until the next
+    // compaction, so pooled sprites come and go without shifting the list.
     std::vector<IDrawSource*> sources;
+    std::unordered_map<const IDrawSource*, std::size_t> sourceIndex;
+    std::size_t removedSources = 0;
     Camera* mainCamera = nullptr;
     Color clearColor = Color::Black();
     std::optional<OrderClip> orderClip;
@@ -93,6 +104,7 @@ private:
     DrawList presented;
     int presentedFrames = 0;
     bool dirty = true;
+    bool displayed = true;
     bool timed = false;
     DrawTiming lastDraw;
 };

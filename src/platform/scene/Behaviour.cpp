@@ -35,11 +35,21 @@ void Behaviour::Refresh()
     live = shouldRun;
     if (live)
     {
-        gameObject->GetScene().Enlist(*this);
+        if (updates)
+            gameObject->GetScene().Enlist(*this);
         OnEnable();
     }
     else
+    {
+        gameObject->GetScene().NoteStopped();
         OnDisable();
+    }
+}
+
+void Behaviour::Update(float)
+{
+    updates = false;
+    gameObject->GetScene().NoteStopped();
 }
 
 void Behaviour::RunAwake()

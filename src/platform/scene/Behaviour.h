@@ -42,7 +42,9 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update(float deltaTime) { static_cast<void>(deltaTime); }
+    // Not overridden, it tells the scene the behaviour has no per-frame work,
+    // so once started it leaves the frame's list for good.
+    virtual void Update(float deltaTime);
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -66,6 +68,8 @@ private:
     bool awake = false;
     bool live = false;
     bool started = false;
+    // False once the base Update ran.
+    bool updates = true;
 };
 
 } // namespace Quillaby::Platform

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <iterator>
 
 namespace Quillaby::Platform
 {
@@ -109,8 +110,10 @@ GameObject* Scene::Find(std::string_view path) const
 
 void Scene::UpdateBehaviours(float deltaTime)
 {
+    MergeEnlisted();
     // Behaviours added by a callback wait for the next frame.
     const std::uint64_t limit = nextOrder;
+    updating = true;
     std::size_t i = 0;
     while (i < running.size() && running[i]->order < limit)
     {
@@ -120,6 +123,7 @@ void Scene::UpdateBehaviours(float deltaTime)
         running[i]->RunFrame(deltaTime);
         i = revision == runningRevision ? i + 1 : RunningAfter(order);
     }
+    updating = false;
     PruneRunning();
 }
 
@@ -136,17 +140,44 @@ void Scene::Enlist(Behaviour& behaviour)
     if (behaviour.listed)
         return;
     behaviour.listed = true;
+    if (!updating)
+    {
+        enlisted.push_back(&behaviour);
+        return;
+    }
     running.insert(running.begin() + std::ptrdiff_t(RunningAfter(behaviour.order)), &behaviour);
+    ++runningRevision;
+}
+
+void Scene::MergeEnlisted()
+{
+    if (enlisted.empty())
+        return;
+    const auto byOrder = [](const Behaviour* a, const Behaviour* b) { return a->order < b->order; };
+    std::sort(enlisted.begin(), enlisted.end(), byOrder);
+    if (running.empty() || running.back()->order < enlisted.front()->order)
+        running.insert(running.end(), enlisted.begin(), enlisted.end());
+    else
+    {
+        merged.clear();
+        std::merge(running.begin(), running.end(), enlisted.begin(), enlisted.end(),
+                   std::back_inserter(merged), byOrder);
+        running.swap(merged);
+    }
+    enlisted.clear();
     ++runningRevision;
 }
 
 void Scene::PruneRunning()
 {
+    if (!stopped)
+        return;
+    stopped = false;
     std::erase_if(running,
                   [](Behaviour* behaviour)
                   {
-                      behaviour->listed = behaviour->live;
-                      return !behaviour->live;
+                      behaviour->listed = behaviour->live && behaviour->updates;
+                      return !behaviour->listed;
                   });
 }
 
@@ -162,6 +193,7 @@ void Scene::DestroyPending()
         std::sort(freed.begin(), freed.end(),
                   [](const Behaviour* a, const Behaviour* b) { return a->order < b->order; });
         RemoveFreed(behaviours);
+        MergeEnlisted();
         RemoveFreed(running);
         ++runningRevision;
         // Children come before their parents here (Destroy skips an object

@@ -98,6 +98,11 @@ private:
     void Register(Behaviour& behaviour);
     // Adds a behaviour that became active and enabled to the ones run each frame.
     void Enlist(Behaviour& behaviour);
+    // Moves the behaviours enlisted outside the frame loop into `running`.
+    void MergeEnlisted();
+    // A behaviour stopped being active and enabled, or has no per-frame work:
+    // the next frame prunes `running`.
+    void NoteStopped() { stopped = true; }
     // The index in `running` of the first behaviour registered after `order`.
     std::size_t RunningAfter(std::uint64_t order) const;
     // Drops the behaviours that stopped being active and enabled.
@@ -113,11 +118,18 @@ private:
     std::string name;
     std::vector<std::unique_ptr<GameObject>> roots;
     std::vector<Behaviour*> behaviours;
-    // Every live behaviour (and ones that stopped being live since the last
-    // frame), in registration order, so a frame skips inactive pooled objects.
+    // Every live behaviour with per-frame work (and ones that stopped being
+    // live since the last frame), in registration order, so a frame skips
+    // inactive pooled objects.
     std::vector<Behaviour*> running;
     // Counts changes to `running`, so the frame loop notices a callback's.
     std::uint64_t runningRevision = 0;
+    // Enlisted outside the frame loop, not yet in `running`: pools enable
+    // hundreds of objects a frame, and one merge costs less than an insert each.
+    std::vector<Behaviour*> enlisted;
+    std::vector<Behaviour*> merged;
+    bool updating = false;
+    bool stopped = false;
     std::uint64_t nextOrder = 0;
     std::vector<Behaviour*> awaiting;
     std::vector<GameObject*> marked;
