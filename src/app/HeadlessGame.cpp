@@ -117,6 +117,16 @@ std::string GridLevel(const std::vector<std::string>& rows)
 
 } // namespace
 
+template <class T> T* HeadlessGame::FindKept(KeptFind& kept)
+{
+    const Platform::GameObject* object = kept.Object.Get();
+    if (object && !object->IsDestroyed())
+        return static_cast<T*>(kept.Found);
+    T* found = Scene().FindObjectOfType<T>();
+    kept = {found ? found->GetGameObject().Ref() : Platform::ObjectRef{}, found};
+    return found;
+}
+
 HeadlessGame::HeadlessGame() : HeadlessGame(Options{}) {}
 
 HeadlessGame::HeadlessGame(const Options& options)
@@ -191,7 +201,7 @@ void HeadlessGame::LoadGameScene()
     StepFrames(FramesToBuildBoard);
     if (options.KeepLevelGoalsPopup)
         return;
-    const auto* screen = Scene().FindObjectOfType<GameScreen>();
+    const auto* screen = FindKept<GameScreen>(keptGameScreen);
     if (!screen || (!screen->HasOpenPopups() && screen->LoadingPopups() == 0))
         return;
     for (int frame = 0;
@@ -214,7 +224,7 @@ void HeadlessGame::Step()
 void HeadlessGame::WatchPopups()
 {
     std::erase_if(seenPopups, [](const Platform::ObjectRef& ref) { return !ref.IsAlive(); });
-    const auto* screen = Scene().FindObjectOfType<BaseScreen>();
+    const auto* screen = FindKept<BaseScreen>(keptScreen);
     if (!screen)
         return;
     for (const Platform::ObjectRef& ref : screen->CurrentPopups)
@@ -242,7 +252,7 @@ void HeadlessGame::WatchPopups()
 
 void HeadlessGame::CloseAllPopups()
 {
-    if (auto* screen = Scene().FindObjectOfType<BaseScreen>())
+    if (auto* screen = FindKept<BaseScreen>(keptScreen))
         for (Popup* top = screen->TopPopup(); top; top = screen->TopPopup())
             top->Close();
 }
@@ -392,7 +402,7 @@ bool HeadlessGame::IsAtRest()
 {
     auto& world = World();
     const auto* input = world.FindSystem<PlayerInputSystem>();
-    const auto* screen = Scene().FindObjectOfType<GameScreen>();
+    const auto* screen = FindKept<GameScreen>(keptGameScreen);
     // The verdict keeps the board locked until the game goes on, a powerup
     // until its target is picked, a popup (the pause) until it goes.
     const bool held =
@@ -441,7 +451,7 @@ Platform::IPrefs& HeadlessGame::Prefs()
 
 GameScreen& HeadlessGame::Screen()
 {
-    auto* screen = Scene().FindObjectOfType<GameScreen>();
+    auto* screen = FindKept<GameScreen>(keptGameScreen);
     assert(screen && "the game scene is loaded");
     return *screen;
 }

@@ -21,6 +21,7 @@
 
 namespace Quillaby::Platform
 {
+class Behaviour;
 class IClock;
 class IPrefs;
 class Scene;
@@ -177,6 +178,15 @@ public:
     Platform::Gui::UiSystem& FreshUi();
 
 private:
+    // A behaviour found once and kept until its object is destroyed: the
+    // lookups of every frame would otherwise walk the scene's behaviours.
+    struct KeptFind
+    {
+        Platform::ObjectRef Object;
+        Platform::Behaviour* Found = nullptr;
+    };
+    template <class T> T* FindKept(KeptFind& kept);
+
     void Step();
     // Records newly pushed popups and the texts of those still open.
     void WatchPopups();
@@ -191,6 +201,8 @@ private:
     std::vector<Platform::ObjectRef> openedObjects;
     // Popups already recorded and still alive, cleared or not.
     std::vector<Platform::ObjectRef> seenPopups;
+    KeptFind keptScreen;
+    KeptFind keptGameScreen;
 };
 
 } // namespace Quillaby

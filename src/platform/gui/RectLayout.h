@@ -19,6 +19,7 @@ struct RectLayout
     Vector2 AnchoredPosition;
 
     UiRect Resolve(const UiRect& parent) const;
+    friend constexpr bool operator==(const RectLayout&, const RectLayout&) = default;
 
     // Fills the parent, inset by the given margins.
     static RectLayout Stretch(float left = 0, float bottom = 0, float right = 0, float top = 0);

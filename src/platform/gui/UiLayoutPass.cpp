@@ -6,7 +6,9 @@
 #include "platform/gui/LayoutGroup.h"
 #include "platform/gui/RectMask.h"
 #include "platform/gui/RectTransform.h"
+#include "platform/scene/Scene.h"
 
+#include <algorithm>
 #include <cassert>
 
 namespace Quillaby::Platform::Gui
@@ -22,9 +24,60 @@ template <class T> T* Live(const GameObject& object)
 
 } // namespace
 
+UiLayoutPass::Reading UiLayoutPass::Reading::Of(GameObject& object, RectTransform* rect,
+                                                CanvasGroup* fade, LayoutGroup* group)
+{
+    const Transform& transform = object.GetTransform();
+    Reading reading{.Object = &object,
+                    .LocalPosition = transform.LocalPosition,
+                    .LocalRotation = transform.LocalRotation,
+                    .LocalScale = transform.LocalScale,
+                    .Rect = rect,
+                    .Layout = rect ? rect->Layout : RectLayout{},
+                    .Fade = fade,
+                    .Group = group};
+    if (fade)
+    {
+        reading.Alpha = fade->Alpha;
+        reading.BlocksPointer = fade->BlocksPointer;
+    }
+    if (group)
+        reading.GroupSettings = {
+            float(group->Axis),      group->Spacing,          group->PaddingLeft,
+            group->PaddingRight,     group->PaddingTop,       group->PaddingBottom,
+            group->ChildAlignment.X, group->ChildAlignment.Y, float(group->StretchCrossAxis),
+            float(group->FitContent)};
+    return reading;
+}
+
+UiLayoutPass::CanvasReading UiLayoutPass::CanvasReading::Of(Canvas& canvas)
+{
+    return {&canvas, canvas.GetGameObject().GetScene().Revision(), canvas.SortingOrder,
+            canvas.Scaling.ReferenceResolution, canvas.Scaling.Match};
+}
+
+bool UiLayoutPass::Unchanged(std::span<Canvas* const> canvases, Vector2 screenPixels) const
+{
+    if (lastScreen != screenPixels || canvases.size() != canvasReadings.size())
+        return false;
+    for (std::size_t i = 0; i < canvases.size(); ++i)
+    {
+        if (CanvasReading::Of(*canvases[i]) != canvasReadings[i])
+            return false;
+    }
+    // Only now are the objects read known to be alive: freeing one needs a
+    // Destroy, which advances the revision.
+    return std::all_of(readings.begin(), readings.end(),
+                       [](const Reading& reading) { return reading.IsCurrent(); });
+}
+
 void UiLayoutPass::Run(std::span<Canvas* const> canvases, Vector2 screenPixels)
 {
+    if (Unchanged(canvases, screenPixels))
+        return;
     nodes.clear();
+    readings.clear();
+    canvasReadings.clear();
     screenHeight = screenPixels.Y;
     for (Canvas* each : canvases)
     {
@@ -38,11 +91,18 @@ void UiLayoutPass::Run(std::span<Canvas* const> canvases, Vector2 screenPixels)
         Inherited root{{{0, 0}, canvas->Size()}, {0, 0}, std::nullopt, 1, true};
         Visit(object, root);
     }
+    // Taken after every canvas is laid out, as the scene's revision moves
+    // with nothing the pass does.
+    for (Canvas* each : canvases)
+        canvasReadings.push_back(CanvasReading::Of(*each));
+    lastScreen = screenPixels;
     canvas = nullptr;
 }
 
 void UiLayoutPass::Visit(GameObject& object, const Inherited& parent)
 {
+    // Inactive too: activating it is a change to notice.
+    object.Observe();
     if (!object.ActiveSelf() || object.IsDestroyed())
         return;
     // Another canvas below this one draws as a root of its own.
@@ -61,11 +121,13 @@ void UiLayoutPass::Visit(GameObject& object, const Inherited& parent)
     }
     if (group)
         group->ArrangeChildren();
-    if (auto* fade = Live<CanvasGroup>(object))
+    auto* fade = Live<CanvasGroup>(object);
+    if (fade)
     {
         state.Alpha *= fade->Alpha;
         state.BlocksPointer = state.BlocksPointer && fade->BlocksPointer;
     }
+    readings.push_back(Reading::Of(object, rect, fade, group));
     UiRect drawn = rect ? rect->DrawnRect() : state.Rect;
     UiRect screen = ToScreen(drawn);
     if (auto* graphic = Live<Graphic>(object))

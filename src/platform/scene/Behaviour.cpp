@@ -33,6 +33,7 @@ void Behaviour::Refresh()
     if (shouldRun == live)
         return;
     live = shouldRun;
+    gameObject->NoteChange();
     if (live)
     {
         if (updates)

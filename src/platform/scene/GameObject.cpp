@@ -30,6 +30,7 @@ void GameObject::SetActive(bool value)
     if (activeSelf == value)
         return;
     activeSelf = value;
+    NoteChange();
     RefreshTree();
 }
 
@@ -40,6 +41,12 @@ void GameObject::RefreshTree()
         components[i]->Refresh();
     for (std::size_t i = 0; i < children.size(); ++i)
         children[i]->RefreshTree();
+}
+
+void GameObject::NoteChange()
+{
+    if (observed || (parent && parent->observed))
+        ++scene->revision;
 }
 
 void GameObject::MarkDestroyed()
@@ -59,12 +66,14 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorldPosition)
     for (const GameObject* above = newParent; above; above = above->parent)
         assert(above != this && "an object cannot be its own ancestor");
     const Vector3 world = transform.Position();
+    NoteChange();
     auto& oldSiblings = Siblings();
     auto found = oldSiblings.begin() + SiblingIndex();
     std::unique_ptr<GameObject> self = std::move(*found);
     oldSiblings.erase(found);
     parent = newParent;
     Siblings().push_back(std::move(self));
+    NoteChange();
     if (keepWorldPosition)
         transform.SetPosition(world);
     RefreshTree();
@@ -84,6 +93,7 @@ void GameObject::SetSiblingIndex(int index)
     const int from = SiblingIndex();
     const int to = std::clamp(index, 0, int(siblings.size()) - 1);
     auto first = siblings.begin();
+    NoteChange();
     if (from < to)
         std::rotate(first + from, first + from + 1, first + to + 1);
     else
@@ -118,6 +128,7 @@ void GameObject::Attach(std::unique_ptr<Behaviour> component)
     Behaviour& attached = *component;
     components.push_back(std::move(component));
     lookups.clear();
+    NoteChange();
     scene->Register(attached);
 }
 

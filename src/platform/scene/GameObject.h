@@ -37,6 +37,8 @@ public:
     bool ActiveInHierarchy() const;
     // Fires OnEnable/OnDisable on every behaviour whose state changes, children included.
     void SetActive(bool value);
+    // Structural changes to this object and its children advance the scene's Revision.
+    void Observe() { observed = true; }
     // True from Scene::Destroy on (for the object and its children) until it is freed.
     bool IsDestroyed() const { return destroyed; }
 
@@ -133,6 +135,7 @@ private:
 
     void Attach(std::unique_ptr<Behaviour> component);
     void RefreshTree();
+    void NoteChange();
     void MarkDestroyed();
     std::vector<std::unique_ptr<GameObject>>& Siblings();
     GameObject* FindChild(std::string_view childName) const;
@@ -147,6 +150,7 @@ private:
     std::shared_ptr<const void> lifeToken;
     bool activeSelf = true;
     bool destroyed = false;
+    bool observed = false;
     bool keepAlive = false;
     bool freeing = false;
 };

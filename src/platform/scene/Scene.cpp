@@ -58,6 +58,7 @@ GameObject& Scene::CreateObject(std::string objectName, GameObject* parent)
     GameObject& created = *object;
     object->parent = parent;
     (parent ? parent->children : roots).push_back(std::move(object));
+    created.NoteChange();
     return created;
 }
 
@@ -76,6 +77,7 @@ void Scene::Destroy(GameObject& object)
     if (object.IsDestroyed())
         return;
     object.MarkDestroyed();
+    object.NoteChange();
     marked.push_back(&object);
 }
 

@@ -71,6 +71,11 @@ public:
     // behaviour; then the end of frame, which frees what Destroy marked.
     void UpdateBehaviours(float deltaTime);
     void DestroyPending();
+    // Advances whenever an observed object (GameObject::Observe), or a child
+    // of one, changes its children, active flag, components or their
+    // enabled state, or is destroyed: a reader of the tree (the UI layout)
+    // can tell it is unchanged without walking it.
+    std::uint64_t Revision() const { return revision; }
     // True while an Instantiate or a scene build delays Awake and OnEnable.
     bool IsBuilding() const { return buildDepth > 0; }
 
@@ -124,6 +129,7 @@ private:
     std::vector<Behaviour*> running;
     // Counts changes to `running`, so the frame loop notices a callback's.
     std::uint64_t runningRevision = 0;
+    std::uint64_t revision = 0;
     // Enlisted outside the frame loop, not yet in `running`: pools enable
     // hundreds of objects a frame, and one merge costs less than an insert each.
     std::vector<Behaviour*> enlisted;
