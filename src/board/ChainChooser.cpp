@@ -205,6 +205,9 @@ void ChainChooser::ChooseGreedy()
             gains[std::size_t(i)][g] = gain;
         }
     }
+    if (breaksBlockers)
+        FindBlockerSides();
+    SumGroupGains();
     int total = 0;
     for (const int size : groupSize)
         total += size >= 3 ? size : 0;
@@ -214,12 +217,59 @@ void ChainChooser::ChooseGreedy()
     for (int start = 0; start < int(cells); ++start)
     {
         const int id = group[std::size_t(start)];
-        if (id < 0 || groupSize[std::size_t(id)] < 3)
+        // A start whose group cannot beat the best so far would not change it.
+        if (id < 0 || groupSize[std::size_t(id)] < 3 || MostWorth(id) <= bestWorth)
             continue;
         // Every start of a chain gets the same share of the budget.
         SearchFrom(start, std::max(8, SearchBudget / total));
     }
     chosen = best;
+}
+
+void ChainChooser::FindBlockerSides()
+{
+    const BoardView& on = *board;
+    blockerSides.assign(on.Cells.size(), {});
+    for (int cell = 0; cell < int(on.Cells.size()); ++cell)
+    {
+        auto& sides = blockerSides[std::size_t(cell)];
+        sides.fill(-1);
+        std::size_t count = 0;
+        for (const auto& [dx, dy] : Sides)
+        {
+            const int x = cell % on.Width + dx;
+            const int y = cell / on.Width + dy;
+            if (x >= 0 && y >= 0 && x < on.Width && y < on.Height &&
+                blockerGoal[std::size_t(x + y * on.Width)] >= 0)
+                sides[count++] = x + y * on.Width;
+        }
+    }
+}
+
+void ChainChooser::SumGroupGains()
+{
+    groupGains.assign(groupSize.size(), Sums{});
+    for (std::size_t cell = 0; cell < gains.size(); ++cell)
+    {
+        if (group[cell] < 0)
+            continue;
+        Sums& sum = groupGains[std::size_t(group[cell])];
+        for (std::size_t g = 0; g < goalCount; ++g)
+            sum[g] += gains[cell][g];
+        if (!breaksBlockers)
+            continue;
+        for (const int side : blockerSides[cell])
+        {
+            if (side < 0)
+                break;
+            ++sum[std::size_t(blockerGoal[std::size_t(side)])];
+        }
+    }
+}
+
+long long ChainChooser::MostWorth(int id) const
+{
+    return WorthOf(groupGains[std::size_t(id)], groupSize[std::size_t(id)]);
 }
 
 bool ChainChooser::ChooseRandom(std::mt19937& random)
@@ -317,17 +367,12 @@ void ChainChooser::Enter(int cell, int sign)
         sums[g] += sign * gain[g];
     if (!breaksBlockers)
         return;
-    const BoardView& on = *board;
-    for (const auto& [dx, dy] : Sides)
+    for (const int side : blockerSides[std::size_t(cell)])
     {
-        const int x = cell % on.Width + dx;
-        const int y = cell / on.Width + dy;
-        if (x < 0 || y < 0 || x >= on.Width || y >= on.Height)
-            continue;
-        const auto n = std::size_t(x + y * on.Width);
+        if (side < 0)
+            break;
+        const auto n = std::size_t(side);
         const int goal = blockerGoal[n];
-        if (goal < 0)
-            continue;
         // A blocker counts once, when the first neighbour clears.
         const int before = blockerHits[n];
         blockerHits[n] += sign;
@@ -338,10 +383,16 @@ void ChainChooser::Enter(int cell, int sign)
 
 long long ChainChooser::Worth() const
 {
+    return WorthOf(sums, int(path.size()));
+}
+
+// Goals lowered first, the chain's length breaking ties.
+long long ChainChooser::WorthOf(const Sums& counts, int length) const
+{
     long long lowered = 0;
     for (std::size_t g = 0; g < goalCount; ++g)
-        lowered += std::min(sums[g], caps[g]);
-    return lowered * 1000 + (long long)path.size();
+        lowered += std::min(counts[g], caps[g]);
+    return lowered * 1000 + length;
 }
 
 } // namespace Quillaby

@@ -53,6 +53,13 @@ private:
     void Prepare(const BoardView& board);
     void FindGroups();
     void ChooseGreedy();
+    void FindBlockerSides();
+    // Per group, what its cells could add to each goal at most: every gain
+    // (none is negative) and every blocker beside them.
+    void SumGroupGains();
+    // No chain of the group is worth more.
+    long long MostWorth(int id) const;
+    long long WorthOf(const Sums& counts, int length) const;
     bool ChooseRandom(std::mt19937& random);
     void SearchFrom(int start, int budget);
     void Extend(int cell);
@@ -64,6 +71,7 @@ private:
     std::vector<std::array<int, 8>> neighbours;
     std::vector<int> group;
     std::vector<int> groupSize;
+    std::vector<Sums> groupGains;
     // Goal counts a cell's clearing adds, per goal: its own tile and slot,
     // its booster's blast, the collectibles it lets fall.
     std::vector<Sums> gains;
@@ -71,6 +79,8 @@ private:
     // neighbours clear.
     std::vector<int> blockerHits;
     std::vector<int> blockerGoal;
+    // The side neighbours of each cell that hold such a blocker, -1 ends a list.
+    std::vector<std::array<int, 4>> blockerSides;
     std::size_t goalCount = 0;
     bool breaksBlockers = false;
     Sums sums{};

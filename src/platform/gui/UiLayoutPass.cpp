@@ -8,7 +8,6 @@
 #include "platform/gui/RectTransform.h"
 #include "platform/scene/Scene.h"
 
-#include <algorithm>
 #include <cassert>
 
 namespace Quillaby::Platform::Gui
@@ -56,7 +55,7 @@ UiLayoutPass::CanvasReading UiLayoutPass::CanvasReading::Of(Canvas& canvas)
             canvas.Scaling.ReferenceResolution, canvas.Scaling.Match};
 }
 
-bool UiLayoutPass::Unchanged(std::span<Canvas* const> canvases, Vector2 screenPixels) const
+bool UiLayoutPass::SameTree(std::span<Canvas* const> canvases, Vector2 screenPixels) const
 {
     if (lastScreen != screenPixels || canvases.size() != canvasReadings.size())
         return false;
@@ -65,20 +64,27 @@ bool UiLayoutPass::Unchanged(std::span<Canvas* const> canvases, Vector2 screenPi
         if (CanvasReading::Of(*canvases[i]) != canvasReadings[i])
             return false;
     }
-    // Only now are the objects read known to be alive: freeing one needs a
-    // Destroy, which advances the revision.
-    return std::all_of(readings.begin(), readings.end(),
-                       [](const Reading& reading) { return reading.IsCurrent(); });
+    return true;
 }
 
 void UiLayoutPass::Run(std::span<Canvas* const> canvases, Vector2 screenPixels)
 {
-    if (Unchanged(canvases, screenPixels))
-        return;
+    screenHeight = screenPixels.Y;
+    // Only with the same tree are the objects read known to be alive:
+    // freeing one needs a Destroy, which advances the revision.
+    if (!SameTree(canvases, screenPixels) || !LayOutChanged())
+        LayOutAll(canvases, screenPixels);
+    canvas = nullptr;
+}
+
+void UiLayoutPass::LayOutAll(std::span<Canvas* const> canvases, Vector2 screenPixels)
+{
     nodes.clear();
     readings.clear();
+    placements.clear();
     canvasReadings.clear();
-    screenHeight = screenPixels.Y;
+    nextReading = 0;
+    nextNode = 0;
     for (Canvas* each : canvases)
     {
         canvas = each;
@@ -89,17 +95,59 @@ void UiLayoutPass::Run(std::span<Canvas* const> canvases, Vector2 screenPixels)
         assert(!object.Parent() && "a canvas object must be a scene root");
         rect->Layout = RectLayout::Stretch();
         Inherited root{{{0, 0}, canvas->Size()}, {0, 0}, std::nullopt, 1, true};
-        Visit(object, root);
+        Visit(object, root, NoReading);
     }
     // Taken after every canvas is laid out, as the scene's revision moves
     // with nothing the pass does.
     for (Canvas* each : canvases)
         canvasReadings.push_back(CanvasReading::Of(*each));
     lastScreen = screenPixels;
-    canvas = nullptr;
 }
 
-void UiLayoutPass::Visit(GameObject& object, const Inherited& parent)
+bool UiLayoutPass::LayOutChanged()
+{
+    for (std::size_t i = 0; i < readings.size();)
+    {
+        if (readings[i].IsCurrent())
+        {
+            ++i;
+            continue;
+        }
+        // A layout group sizes and places its children: a child's change
+        // is its parent's to lay out.
+        std::size_t from = i;
+        for (std::size_t up = placements[from].ParentReading; up != NoReading && readings[up].Group;
+             up = placements[up].ParentReading)
+            from = up;
+        if (!LayOutSubtree(from))
+            return false;
+        i = from + placements[from].Readings;
+    }
+    return true;
+}
+
+bool UiLayoutPass::LayOutSubtree(std::size_t reading)
+{
+    const Placement placed = placements[reading];
+    // A canvas object is stretched over its canvas by the whole pass.
+    if (placed.ParentReading == NoReading)
+        return false;
+    canvas = placed.Owner;
+    nextReading = reading;
+    nextNode = placed.FirstNode;
+    Visit(*readings[reading].Object, placed.Parent, placed.ParentReading);
+    return nextReading == reading + placed.Readings && nextNode == placed.FirstNode + placed.Nodes;
+}
+
+template <class T> void UiLayoutPass::Put(std::vector<T>& list, std::size_t at, const T& value)
+{
+    if (at < list.size())
+        list[at] = value;
+    else
+        list.push_back(value);
+}
+
+void UiLayoutPass::Visit(GameObject& object, const Inherited& parent, std::size_t parentReading)
 {
     // Inactive too: activating it is a change to notice.
     object.Observe();
@@ -127,16 +175,22 @@ void UiLayoutPass::Visit(GameObject& object, const Inherited& parent)
         state.Alpha *= fade->Alpha;
         state.BlocksPointer = state.BlocksPointer && fade->BlocksPointer;
     }
-    readings.push_back(Reading::Of(object, rect, fade, group));
+    const std::size_t index = nextReading++;
+    const std::size_t firstNode = nextNode;
+    Put(readings, index, Reading::Of(object, rect, fade, group));
+    Put(placements, index, {parent, canvas, parentReading, firstNode, 0, 0});
     UiRect drawn = rect ? rect->DrawnRect() : state.Rect;
     UiRect screen = ToScreen(drawn);
     if (auto* graphic = Live<Graphic>(object))
-        nodes.push_back({graphic, canvas, screen, state.Clip, state.Alpha,
-                         object.GetTransform().Scale(), state.BlocksPointer});
+        Put(nodes, nextNode++,
+            {graphic, canvas, screen, state.Clip, state.Alpha, object.GetTransform().Scale(),
+             state.BlocksPointer});
     if (Live<RectMask>(object))
         state.Clip = state.Clip ? state.Clip->Intersect(screen) : screen;
     for (int i = 0; i < object.ChildCount(); ++i)
-        Visit(object.Child(i), state);
+        Visit(object.Child(i), state, index);
+    placements[index].Readings = nextReading - index;
+    placements[index].Nodes = nextNode - firstNode;
 }
 
 UiRect UiLayoutPass::ToScreen(const UiRect& canvasRect) const

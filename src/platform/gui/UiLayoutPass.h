@@ -5,6 +5,7 @@
 #include "platform/scene/Vector3.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -25,9 +26,10 @@ class RectTransform;
 
 // Lays out canvases for a screen and lists their graphics in drawing order:
 // canvases by SortingOrder, then each tree depth first, parents before children.
-// A run over an unchanged tree costs next to nothing: the pass keeps what it
-// read (the scene's Revision for the tree, the public fields of each object's
-// transform and layout components) and lays out again only when one differs.
+// The pass keeps what it read (the scene's Revision for the tree, the public
+// fields of each object's transform and layout components): a run over an
+// unchanged tree costs next to nothing, and a changed field lays out again
+// only the subtree it can move (from the highest layout group above it).
 class UiLayoutPass
 {
 public:
@@ -79,11 +81,35 @@ private:
         bool operator==(const CanvasReading&) const = default;
     };
 
-    bool Unchanged(std::span<Canvas* const> canvases, Vector2 screenPixels) const;
-    void Visit(GameObject& object, const Inherited& parent);
+    // Where a reading's object was laid out, index for index with `readings`.
+    struct Placement
+    {
+        Inherited Parent;
+        Canvas* Owner = nullptr;
+        std::size_t ParentReading = NoReading;
+        std::size_t FirstNode = 0;
+        // Of the object's subtree, the object included.
+        std::size_t Readings = 0;
+        std::size_t Nodes = 0;
+    };
+    static constexpr std::size_t NoReading = SIZE_MAX;
+
+    bool SameTree(std::span<Canvas* const> canvases, Vector2 screenPixels) const;
+    void LayOutAll(std::span<Canvas* const> canvases, Vector2 screenPixels);
+    // Lays out again the subtrees whose readings changed; false when one of
+    // them cannot be laid out alone.
+    bool LayOutChanged();
+    bool LayOutSubtree(std::size_t reading);
+    void Visit(GameObject& object, const Inherited& parent, std::size_t parentReading);
+    template <class T> static void Put(std::vector<T>& list, std::size_t at, const T& value);
     UiRect ToScreen(const UiRect& canvasRect) const;
 
     std::vector<Reading> readings;
+    std::vector<Placement> placements;
+    // Where Visit writes its next reading and node: the ends of the lists in
+    // a whole pass, inside them when a subtree is laid out again.
+    std::size_t nextReading = 0;
+    std::size_t nextNode = 0;
     std::vector<CanvasReading> canvasReadings;
     std::optional<Vector2> lastScreen;
     std::vector<UiNode> nodes;
