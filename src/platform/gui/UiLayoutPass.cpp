@@ -41,12 +41,27 @@ UiLayoutPass::Reading UiLayoutPass::Reading::Of(GameObject& object, RectTransfor
         reading.BlocksPointer = fade->BlocksPointer;
     }
     if (group)
-        reading.GroupSettings = {
-            float(group->Axis),      group->Spacing,          group->PaddingLeft,
-            group->PaddingRight,     group->PaddingTop,       group->PaddingBottom,
-            group->ChildAlignment.X, group->ChildAlignment.Y, float(group->StretchCrossAxis),
-            float(group->FitContent)};
+        reading.GroupSettings = SettingsOf(*group);
     return reading;
+}
+
+std::array<float, 10> UiLayoutPass::Reading::SettingsOf(const LayoutGroup& group)
+{
+    return {float(group.Axis),      group.Spacing,          group.PaddingLeft,
+            group.PaddingRight,     group.PaddingTop,       group.PaddingBottom,
+            group.ChildAlignment.X, group.ChildAlignment.Y, float(group.StretchCrossAxis),
+            float(group.FitContent)};
+}
+
+bool UiLayoutPass::Reading::IsCurrent() const
+{
+    const Transform& transform = Object->GetTransform();
+    if (transform.LocalPosition != LocalPosition || transform.LocalRotation != LocalRotation ||
+        transform.LocalScale != LocalScale || (Rect && !(Rect->Layout == Layout)))
+        return false;
+    if (Fade && (Fade->Alpha != Alpha || Fade->BlocksPointer != BlocksPointer))
+        return false;
+    return !Group || SettingsOf(*Group) == GroupSettings;
 }
 
 UiLayoutPass::CanvasReading UiLayoutPass::CanvasReading::Of(Canvas& canvas)

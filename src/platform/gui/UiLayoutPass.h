@@ -66,8 +66,9 @@ private:
         // The current fields of the object and of the components given.
         static Reading Of(GameObject& object, RectTransform* rect, CanvasGroup* fade,
                           LayoutGroup* group);
-        bool IsCurrent() const { return Of(*Object, Rect, Fade, Group) == *this; }
-        bool operator==(const Reading&) const = default;
+        // Read field by field: the check runs over the whole tree every frame.
+        bool IsCurrent() const;
+        static std::array<float, 10> SettingsOf(const LayoutGroup& group);
     };
     struct CanvasReading
     {

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <cstddef>
+
 namespace Quillaby::Platform::Render
 {
+
+class Renderer;
 
 class DrawList;
 struct CameraView;
@@ -16,6 +20,13 @@ public:
 
 protected:
     ~IDrawSource() = default;
+
+private:
+    friend class Renderer;
+    // The source's place in the renderer's list while registered, so that
+    // pooled sprites leave it in constant time.
+    static constexpr std::size_t Unlisted = static_cast<std::size_t>(-1);
+    std::size_t listIndex = Unlisted;
 };
 
 } // namespace Quillaby::Platform::Render

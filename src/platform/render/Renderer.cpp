@@ -36,18 +36,17 @@ void Renderer::UpdateTexture(TextureId texture, const Image& image)
 
 void Renderer::AddSource(IDrawSource& source)
 {
-    [[maybe_unused]] const bool added = sourceIndex.emplace(&source, sources.size()).second;
-    assert(added && "draw source added twice");
+    assert(source.listIndex == IDrawSource::Unlisted && "draw source added twice");
+    source.listIndex = sources.size();
     sources.push_back(&source);
 }
 
 void Renderer::RemoveSource(IDrawSource& source)
 {
-    auto found = sourceIndex.find(&source);
-    if (found == sourceIndex.end())
+    if (source.listIndex == IDrawSource::Unlisted)
         return;
-    sources[found->second] = nullptr;
-    sourceIndex.erase(found);
+    sources[source.listIndex] = nullptr;
+    source.listIndex = IDrawSource::Unlisted;
     // Compacting only once most entries are gone keeps each removal O(1) on average.
     if (++removedSources > sources.size() / 2)
         CompactSources();
@@ -57,7 +56,7 @@ void Renderer::CompactSources()
 {
     std::erase(sources, nullptr);
     for (std::size_t i = 0; i < sources.size(); ++i)
-        sourceIndex[sources[i]] = i;
+        sources[i]->listIndex = i;
     removedSources = 0;
 }
 

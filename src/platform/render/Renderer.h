@@ -8,7 +8,6 @@
 
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace Quillaby::Platform::Render
@@ -95,7 +94,6 @@ private:
     // In the order added; a removed source leaves a null until the next
     // compaction, so pooled sprites come and go without shifting the list.
     std::vector<IDrawSource*> sources;
-    std::unordered_map<const IDrawSource*, std::size_t> sourceIndex;
     std::size_t removedSources = 0;
     Camera* mainCamera = nullptr;
     Color clearColor = Color::Black();
