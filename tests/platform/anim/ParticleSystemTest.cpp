@@ -11,6 +11,7 @@
 #include "support/AllocationCounterOperators.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace Quillaby::Platform::Anim
 {
@@ -64,6 +65,30 @@ TEST_F(ParticleSystemTest, ABurstDrawsEveryParticleAndReportsDoneOnceWhenTheLast
     EXPECT_TRUE(particles.IsDone());
     EXPECT_EQ(finishedCount, 1);
     EXPECT_TRUE(fixture.backend.LastFrame().empty());
+}
+
+// Nothing displayed (a bot, a tool): the particles need not move, but each
+// burst of a seed still lasts exactly as long as a displayed one.
+TEST_F(ParticleSystemTest, UnseenBurstsLastAsLongAsSeenOnes)
+{
+    const auto burstLengths = [this](bool displayed)
+    {
+        fixture.renderer.SetDisplayed(displayed);
+        particles.SetSeed(7);
+        std::vector<int> frames;
+        for (int burst = 0; burst < 5; ++burst)
+        {
+            particles.Settings.MaxLifetime = 0.3f + 0.2f * float(burst);
+            particles.Play();
+            frames.push_back(RunToEnd());
+        }
+        return frames;
+    };
+    const std::vector<int> seen = burstLengths(true);
+    const std::vector<int> unseen = burstLengths(false);
+    EXPECT_EQ(unseen, seen);
+    EXPECT_NE(seen.front(), seen.back());
+    EXPECT_EQ(finishedCount, 10);
 }
 
 TEST_F(ParticleSystemTest, ParticlesFallShrinkFadeAndSpin)

@@ -1,7 +1,11 @@
+#include "platform/render/DrawList.h"
+#include "platform/render/IDrawSource.h"
 #include "platform/render/NullRenderBackend.h"
 #include "platform/render/RenderFixture.h"
 
 #include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 
 namespace Quillaby::Platform::Render
 {
@@ -38,6 +42,42 @@ TEST_F(RendererTest, PlacesASpriteWithItsWorldPositionRotationAndNonUniformScale
     EXPECT_EQ(drawn.Tint, (Color{1, 0.5f, 0, 0.5f}));
     EXPECT_EQ(drawn.Texture, square->Texture);
     EXPECT_EQ(drawn.Source, square->Source);
+}
+
+// Records which sources the renderer asks, in its order.
+class LoggingSource final : public IDrawSource
+{
+public:
+    LoggingSource(std::vector<int>& log, int id) : log(log), id(id) {}
+    void Submit(DrawList&, const CameraView&) override { log.push_back(id); }
+
+private:
+    std::vector<int>& log;
+    int id;
+};
+
+// Pooled sprites come and go by the hundred: the sources left are still
+// asked in the order they came, each once, through every compaction.
+TEST_F(RendererTest, SourcesThatLeaveAndComeBackKeepTheOrderOfAdding)
+{
+    std::vector<int> log;
+    std::vector<std::unique_ptr<LoggingSource>> sources;
+    for (int id = 0; id < 10; ++id)
+    {
+        sources.push_back(std::make_unique<LoggingSource>(log, id));
+        fixture.renderer.AddSource(*sources.back());
+    }
+    for (int id : {1, 3, 4, 5, 6, 8})
+        fixture.renderer.RemoveSource(*sources[std::size_t(id)]);
+    fixture.renderer.RemoveSource(*sources[3]);
+    fixture.renderer.AddSource(*sources[4]);
+    fixture.renderer.Draw();
+    EXPECT_EQ(log, (std::vector<int>{0, 2, 7, 9, 4}));
+    for (auto& source : sources)
+        fixture.renderer.RemoveSource(*source);
+    log.clear();
+    fixture.renderer.Draw();
+    EXPECT_TRUE(log.empty());
 }
 
 TEST_F(RendererTest, PresentsOnlyFramesThatChanged)

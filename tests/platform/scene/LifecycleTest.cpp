@@ -121,6 +121,71 @@ TEST_F(Lifecycle, ObjectCreatedDuringAFrameStartsInTheNextFrame)
 
 // A behaviour switched on by an Update runs in that frame only when it comes
 // later in creation order, and runs once however often it was toggled.
+// Records its callbacks but has no per-frame work of its own.
+class StartOnly : public Behaviour
+{
+public:
+    StartOnly(std::vector<std::string>& log, std::string tag) : log(log), tag(std::move(tag)) {}
+
+protected:
+    void OnEnable() override { log.push_back(tag + ":OnEnable"); }
+    void Start() override { log.push_back(tag + ":Start"); }
+    void OnDisable() override { log.push_back(tag + ":OnDisable"); }
+
+private:
+    std::vector<std::string>& log;
+    std::string tag;
+};
+
+// Pools switch objects on between frames in any order; each frame still
+// runs them in the order they were made.
+TEST_F(Lifecycle, BehavioursSwitchedOnBetweenFramesRunInTheirOrder)
+{
+    std::vector<GameObject*> objects;
+    for (const char* tag : {"a", "b", "c", "d"})
+    {
+        objects.push_back(&scene.CreateObject(tag));
+        objects.back()->AddComponent<RecordingBehaviour>(log, tag);
+    }
+    Frame();
+    objects[3]->SetActive(false);
+    objects[0]->SetActive(false);
+    objects[2]->SetActive(false);
+    Frame();
+    Take();
+    objects[2]->SetActive(true);
+    objects[3]->SetActive(true);
+    objects[0]->SetActive(true);
+    Frame();
+    EXPECT_THAT(Take(), ElementsAre("c:OnEnable", "d:OnEnable", "a:OnEnable", "a:Update",
+                                    "b:Update", "c:Update", "d:Update"));
+}
+
+// Without an Update, a behaviour still starts once in its first active frame
+// and sees every switch, however often it is switched.
+TEST_F(Lifecycle, ABehaviourWithoutUpdateStartsOnceAndStillSeesSwitches)
+{
+    GameObject& object = scene.CreateObject("Quiet");
+    object.SetActive(false);
+    auto& quiet = object.AddComponent<StartOnly>(log, "q");
+    Frame();
+    EXPECT_THAT(Take(), IsEmpty());
+    object.SetActive(true);
+    Frame();
+    Frame();
+    EXPECT_THAT(Take(), ElementsAre("q:OnEnable", "q:Start"));
+    object.SetActive(false);
+    Frame();
+    quiet.SetEnabled(false);
+    object.SetActive(true);
+    quiet.SetEnabled(true);
+    Frame();
+    object.AddComponent<RecordingBehaviour>(log, "r");
+    Frame();
+    EXPECT_THAT(Take(), ElementsAre("q:OnDisable", "q:OnEnable", "r:Awake", "r:OnEnable", "r:Start",
+                                    "r:Update"));
+}
+
 TEST_F(Lifecycle, BehavioursSwitchedOnDuringAFrameKeepTheirTurn)
 {
     GameObject& early = scene.CreateObject("Early");
