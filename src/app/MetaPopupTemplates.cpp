@@ -18,6 +18,7 @@
 #include "ui/AnimatedButton.h"
 #include "ui/ScreenTransition.h"
 
+#include <functional>
 #include <string>
 
 namespace Quillaby::MetaPopupTemplates
@@ -98,24 +99,26 @@ Gui::Slider& Switch(SpriteAtlas& atlas, GameObject& card, const std::string& nam
     return slider;
 }
 
-void SwitchRow(SpriteAtlas& atlas, GameObject& card, const std::string& name,
-               const std::string& caption, float y, Gui::Slider*& slider)
+// A caption and its switch; `changed` runs when a press flips it.
+void SwitchRow(SpriteAtlas& atlas, GameObject& card, const std::string& name, float y,
+               Gui::Slider*& slider, std::function<void()> changed)
 {
-    CardText(card, name + "Label", RectLayout::Pinned({0, 1}, {400, 96}, {280, y}), caption, 60);
+    CardText(card, name + "Label", RectLayout::Pinned({0, 1}, {400, 96}, {280, y}), name, 60);
     slider = &Switch(atlas, card, name + "Switch", y);
+    slider->OnValueChanged.AddListener([changed = std::move(changed)](float) { changed(); });
 }
 
 void Settings(SpriteAtlas& atlas, GameObject& root)
 {
-    UiKit::PopupCard(atlas, root, {860, 900});
+    UiKit::PopupCard(atlas, root, {860, 940});
     auto& popup = root.AddComponent<SettingsPopup>();
     UiKit::PopupTitle(root, "Settings");
-    SwitchRow(atlas, root, "Sound", "Sound", -260, popup.soundSlider);
-    popup.soundSlider->OnValueChanged.AddListener([&popup](float)
-                                                  { popup.OnSoundSliderValueChanged(); });
-    SwitchRow(atlas, root, "Music", "Music", -400, popup.musicSlider);
-    popup.musicSlider->OnValueChanged.AddListener([&popup](float)
-                                                  { popup.OnMusicSliderValueChanged(); });
+    SwitchRow(atlas, root, "Sound", -260, popup.soundSlider,
+              [&popup] { popup.OnSoundSliderValueChanged(); });
+    SwitchRow(atlas, root, "Music", -400, popup.musicSlider,
+              [&popup] { popup.OnMusicSliderValueChanged(); });
+    SwitchRow(atlas, root, "Hints", -540, popup.hintSlider,
+              [&popup] { popup.OnHintSliderValueChanged(); });
     AnimatedButton& reset =
         UiKit::WideButton(atlas, root, "ResetProgress", {0.5f, 0}, {0, 150}, "button_red", "Reset");
     popup.resetProgressButton = &reset;

@@ -7,6 +7,7 @@
 #include "platform/prefs/IPrefs.h"
 #include "platform/scene/Services.h"
 #include "sound/SoundPlayer.h"
+#include "systems/HintSystem.h"
 #include "ui/AnimatedButton.h"
 #include "ui/BaseScreen.h"
 #include "ui/ConfirmationPopup.h"
@@ -41,6 +42,7 @@ void SettingsPopup::Start()
     currentMusic = prefs.GetInt(ProgressKeys::MusicEnabled);
     Show(soundSlider, currentSound);
     Show(musicSlider, currentMusic);
+    Show(hintSlider, HintSystem::IsEnabled(prefs) ? 1 : 0);
 }
 
 void SettingsPopup::OnSoundSliderValueChanged()
@@ -57,6 +59,11 @@ void SettingsPopup::OnMusicSliderValueChanged()
     SoundPlayer::SetMusicEnabled(currentMusic == 1);
     GetServices().Get<Platform::IPrefs>().SetInt(ProgressKeys::MusicEnabled, currentMusic);
     UpdateParentButtons();
+}
+
+void SettingsPopup::OnHintSliderValueChanged()
+{
+    GetServices().Get<Platform::IPrefs>().SetInt(ProgressKeys::HintEnabled, Position(hintSlider));
 }
 
 void SettingsPopup::OnResetProgressButtonPressed()

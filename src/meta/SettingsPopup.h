@@ -13,8 +13,8 @@ namespace Quillaby
 
 class AnimatedButton;
 
-// The home screen's settings: the sound and music switches (sliders with the
-// two positions 0 and 1) and the progress reset, which asks first and, on
+// The home screen's settings: the sound, music and hint switches (sliders
+// with the two positions 0 and 1) and the progress reset, which asks first and, on
 // accept, forgets the frontier and the stars of the map's levels, then stays
 // greyed out. Coins, lives, powerups and best scores stay.
 class SettingsPopup : public Popup
@@ -30,12 +30,14 @@ public:
     // Set by the popup's template.
     Platform::Gui::Slider* soundSlider = nullptr;
     Platform::Gui::Slider* musicSlider = nullptr;
+    Platform::Gui::Slider* hintSlider = nullptr;
     AnimatedButton* resetProgressButton = nullptr;
     Platform::Gui::Image* resetProgressImage = nullptr;
     const Platform::Render::Sprite* resetProgressDisabledSprite = nullptr;
 
     void OnSoundSliderValueChanged();
     void OnMusicSliderValueChanged();
+    void OnHintSliderValueChanged();
     // Opens the confirmation; the progress goes only when it is accepted.
     void OnResetProgressButtonPressed();
 

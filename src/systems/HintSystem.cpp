@@ -31,7 +31,8 @@ void HintSystem::Initialize()
 
 void HintSystem::OnUpdate()
 {
-    if (!IsEnabled() || IsTouched() || !IsBoardAtRest() || !IsHintOnBoard())
+    if (!IsEnabled(scene.GetServices().Get<Platform::IPrefs>()) || IsTouched() ||
+        !IsBoardAtRest() || !IsHintOnBoard())
     {
         HideHint();
         restingSeconds = 0.0f;
@@ -49,9 +50,8 @@ void HintSystem::OnUpdate()
         Pulse();
 }
 
-bool HintSystem::IsEnabled() const
+bool HintSystem::IsEnabled(const Platform::IPrefs& prefs)
 {
-    const auto& prefs = scene.GetServices().Get<Platform::IPrefs>();
     return !prefs.HasKey(ProgressKeys::HintEnabled) || prefs.GetInt(ProgressKeys::HintEnabled) != 0;
 }
 

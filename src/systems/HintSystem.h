@@ -11,8 +11,9 @@
 
 namespace Quillaby::Platform
 {
+class IPrefs;
 class Scene;
-}
+} // namespace Quillaby::Platform
 
 namespace Quillaby
 {
@@ -35,6 +36,8 @@ public:
     explicit HintSystem(Platform::Scene& scene) : scene(scene) {}
 
     void Initialize();
+    // The player's switch in the store; on while never set.
+    static bool IsEnabled(const Platform::IPrefs& prefs);
     // The board cells of the chain shown, in drag order; empty while none is.
     const std::vector<int>& HintedCells() const { return hintedCells; }
 
@@ -42,7 +45,6 @@ protected:
     void OnUpdate() override;
 
 private:
-    bool IsEnabled() const;
     bool IsTouched() const;
     bool IsBoardAtRest() const;
     bool IsHintOnBoard() const;

@@ -6,6 +6,7 @@ namespace
 {
 
 using namespace Quillaby::SimTest;
+using testing::Contains;
 using testing::ElementsAre;
 
 // Level 1: the top row's chain of three meets its goal and wins at once.
@@ -142,6 +143,17 @@ TEST_F(QuillabySimMap, TheSettingsSwitchesFlipTheStoreAndTheHomeButtons)
     EXPECT_EQ(steps[3]["store"]["music_enabled"], 1);
     EXPECT_EQ(steps[5]["store"]["sound_enabled"], 1)
         << "the home button flips from what the switch left";
+}
+
+TEST_F(QuillabySimMap, TheHintsSwitchShowsInTheSettingsAndInTheStore)
+{
+    const json out = RunJson({"--scene", "home", "--press", "Settings", "--press", "HintsSwitch",
+                              "--press", "HintsSwitch"});
+    const json& steps = out["steps"];
+    EXPECT_FALSE(out["initial"]["store"].contains("hint_enabled"));
+    EXPECT_THAT(steps[0]["texts"].get<std::vector<std::string>>(), Contains("Hints"));
+    EXPECT_EQ(steps[1]["store"]["hint_enabled"], 0);
+    EXPECT_EQ(steps[2]["store"]["hint_enabled"], 1);
 }
 
 } // namespace
