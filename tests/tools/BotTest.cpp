@@ -1,6 +1,8 @@
 #include "BotPlayer.h"
 #include "BotSummary.h"
+#include "core/GameState.h"
 #include "core/LevelReader.h"
+#include "game/GameScreen.h"
 #include "platform/time/Time.h"
 #include "systems/BoardViewReader.h"
 
@@ -154,6 +156,57 @@ TEST(BotPlayerTest, APlayEndsWithTheVerdictAndItsFigures)
         won += play.Won;
     }
     EXPECT_GT(won, 0);
+}
+
+// Won on the first move with nine to spare; with the award, those nine
+// become boosters that detonate and score before the play ends.
+LevelData QuickWin(bool award)
+{
+    const std::string text = R"({"Number": 5, "Width": 5, "Height": 5, "Moves": 10,
+        "Star1Score": 60, "Star2Score": 100, "Star3Score": 1000000,
+        "AvailableColors": [0, 1, 2, 3], "EndGameAward": )" +
+                             std::string(award ? "true" : "false") + R"(,
+        "Goals": [{"Type": "CollectTiles", "ColorTileType": "Color1", "Amount": 3}],
+        "Grid": ["c0 c0 c0 c1 c2", "c1 c2 c3 c1 c2", "c2 c3 c1 c2 c3", "c3 c1 c2 c3 c1",
+                 "c1 c2 c3 c1 c2"]})";
+    auto level = LevelReader::Parse(text, "quick");
+    EXPECT_TRUE(level.Ok()) << level.Error;
+    return *level.Value;
+}
+
+TEST(BotPlayerTest, AWinWithMovesLeftPlaysTheAwardAndItsScoreCounts)
+{
+    BotPlayer plain;
+    BotPlayer awarded;
+    plain.UseLevel(QuickWin(false));
+    awarded.UseLevel(QuickWin(true));
+    std::vector<BotPlay> plays;
+    for (const std::uint32_t seed : {1u, 2u, 3u})
+    {
+        const BotPlay without = plain.Play({}, seed);
+        const BotPlay with = awarded.Play({}, seed);
+        ASSERT_TRUE(without.Won && with.Won) << seed;
+        EXPECT_FALSE(with.Stuck) << seed;
+        EXPECT_EQ(with.Moves, 1) << seed;
+        EXPECT_EQ(with.MovesLeft, 9) << "moves left count at the win, before the award";
+        EXPECT_EQ(with.BoostersMade, without.BoostersMade) << "awarded boosters are not made";
+        EXPECT_GT(with.Score, without.Score + 9 * 20) << seed;
+        EXPECT_EQ(with.Score, awarded.Game().Screen().GetGameState()->Score);
+        EXPECT_EQ(FinalBoard(awarded).BoosterCount(), 0) << "every awarded booster went off";
+        EXPECT_EQ(with.Stars, 2) << "from the score with the award";
+        plays.push_back(with);
+    }
+    // The award's waits shortened by long frames change nothing either.
+    BotPlayer normal({}, Platform::Time::FixedStep);
+    normal.UseLevel(QuickWin(true));
+    ExpectSamePlay(awarded.Play({}, 3), normal.Play({}, 3), "award at 60 Hz");
+    EXPECT_TRUE(SameCells(FinalBoard(awarded), FinalBoard(normal)));
+    const BotSummary summary = BotSummary::Of(5, ChainPolicy::Kind::Greedy, plays, 1.0);
+    std::vector<int> scores;
+    for (const BotPlay& play : plays)
+        scores.push_back(play.Score);
+    std::sort(scores.begin(), scores.end());
+    EXPECT_EQ(summary.ScoreP50, scores[1]);
 }
 
 } // namespace

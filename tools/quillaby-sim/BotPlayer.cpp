@@ -82,6 +82,9 @@ BotPlay BotPlayer::Play(const ChainPolicy& policy, std::uint32_t seed)
                           [](const auto& sound) { return sound.Clip == "Booster"; }));
     play.BoostersMade = board.BoosterCount() - boostersAtStart + play.BoostersDetonated;
     play.DeadBoards = shuffles.ShuffleCount() - shufflesBefore;
+    play.MovesLeft = game.World().GetSystem<UpdateRemainingMovesUiSystem>().NumRemainingMoves();
+    if (game.Screen().PlayerWon() && !PlayAward(play.MovesLeft))
+        play.Stuck = true;
     Finish(play);
     // A stuck play may have left a cascade half done; a scene load starts afresh.
     sceneLoaded = !play.Stuck;
@@ -131,11 +134,26 @@ bool BotPlayer::Settle()
     return false;
 }
 
+bool BotPlayer::PlayAward(int movesLeft)
+{
+    if (!level.EndGameAward || movesLeft < 1)
+        return true;
+    const GameScreen& screen = game.Screen();
+    bool begun = false;
+    for (int frame = 0; frame < MaxFramesPerMove * (movesLeft + 1); ++frame)
+    {
+        game.StepFrames(1);
+        begun = begun || screen.IsPlayingEndGameSequence();
+        if (begun && !screen.IsPlayingEndGameSequence())
+            return true;
+    }
+    return false;
+}
+
 void BotPlayer::Finish(BotPlay& play)
 {
     const GameScreen& screen = game.Screen();
     play.Won = screen.PlayerWon();
-    play.MovesLeft = game.World().GetSystem<UpdateRemainingMovesUiSystem>().NumRemainingMoves();
     play.Score = screen.GetGameState() ? screen.GetGameState()->Score : 0;
     const int thresholds[] = {level.Star1Score, level.Star2Score, level.Star3Score};
     play.Stars =

@@ -18,7 +18,9 @@ struct BotPlay
     bool Won = false;
     // The play stopped with no chain on the board and the game not over.
     bool Stuck = false;
+    // At the win, before the award turns them into boosters.
     int MovesLeft = 0;
+    // With the award's.
     int Score = 0;
     // Stars reached, 0 to 3; 0 for a lost play.
     int Stars = 0;
@@ -61,6 +63,9 @@ private:
     bool IsAtRest();
     // Steps until the board rests with no verdict pending, or the play is over.
     bool Settle();
+    // A win with moves left on a level with the award: steps until the
+    // awarded boosters have all gone off and scored; false when it never ends.
+    bool PlayAward(int movesLeft);
     void Finish(BotPlay& play);
 
     LevelData level;
