@@ -226,6 +226,39 @@ void ChainChooser::ChooseGreedy()
     chosen = best;
 }
 
+int ChainChooser::Lowered(std::span<const int> cells)
+{
+    Sums counts{};
+    hitBlockers.clear();
+    const auto breaks = [&](int cell)
+    {
+        const int goal = blockerGoal[std::size_t(cell)];
+        if (goal < 0 ||
+            std::find(hitBlockers.begin(), hitBlockers.end(), cell) != hitBlockers.end())
+            return;
+        hitBlockers.push_back(cell);
+        ++counts[std::size_t(goal)];
+    };
+    for (const int cell : cells)
+    {
+        const auto at = std::size_t(cell);
+        for (std::size_t g = 0; g < goalCount; ++g)
+            counts[g] += gains[at][g];
+        if (!breaksBlockers)
+            continue;
+        breaks(cell);
+        if (board->Cells[at].What != Kind::Color)
+            continue;
+        for (const int side : blockerSides[at])
+        {
+            if (side < 0)
+                break;
+            breaks(side);
+        }
+    }
+    return int(WorthOf(counts, 0) / WorthPerGoal);
+}
+
 void ChainChooser::FindBlockerSides()
 {
     const BoardView& on = *board;
@@ -392,7 +425,7 @@ long long ChainChooser::WorthOf(const Sums& counts, int length) const
     long long lowered = 0;
     for (std::size_t g = 0; g < goalCount; ++g)
         lowered += std::min(counts[g], caps[g]);
-    return lowered * 1000 + length;
+    return lowered * WorthPerGoal + length;
 }
 
 } // namespace Quillaby

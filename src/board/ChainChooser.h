@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <random>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -46,8 +47,17 @@ public:
     const std::vector<int>& Choose(const BoardView& board, const ChainPolicy& policy,
                                    std::mt19937& random);
 
+    // After a greedy choice: by how much the chosen chain lowers the goals
+    // left, and by how much clearing `cells` at once would (their tiles,
+    // slots, boosters' blasts and the collectibles above them, and each
+    // breakable blocker of a goal among or beside them once), as the choice
+    // counts them. Lets a bot weigh a powerup against the chain.
+    int ChosenLowered() const { return bestWorth < 0 ? 0 : int(bestWorth / WorthPerGoal); }
+    int Lowered(std::span<const int> cells);
+
 private:
     static constexpr std::size_t MaxGoals = 8;
+    static constexpr long long WorthPerGoal = 1000;
     using Sums = std::array<int, MaxGoals>;
 
     void Prepare(const BoardView& board);
@@ -79,6 +89,7 @@ private:
     // neighbours clear.
     std::vector<int> blockerHits;
     std::vector<int> blockerGoal;
+    std::vector<int> hitBlockers;
     // The side neighbours of each cell that hold such a blocker, -1 ends a list.
     std::vector<std::array<int, 4>> blockerSides;
     std::size_t goalCount = 0;

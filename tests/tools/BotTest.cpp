@@ -2,7 +2,9 @@
 #include "BotSummary.h"
 #include "core/GameState.h"
 #include "core/LevelReader.h"
+#include "core/ProgressKeys.h"
 #include "game/GameScreen.h"
+#include "platform/prefs/IPrefs.h"
 #include "platform/time/Time.h"
 #include "systems/BoardViewReader.h"
 
@@ -207,6 +209,54 @@ TEST(BotPlayerTest, AWinWithMovesLeftPlaysTheAwardAndItsScoreCounts)
         scores.push_back(play.Score);
     std::sort(scores.begin(), scores.end());
     EXPECT_EQ(summary.ScoreP50, scores[1]);
+}
+
+// The busy level with every powerup on offer: the ice and the stones are
+// where a crusher, a bomb or a colour bomb beats a short chain.
+LevelData PowerupLevel()
+{
+    LevelData level = BusyLevel();
+    level.IsCrusherAvailable = true;
+    level.IsBombAvailable = true;
+    level.IsSwapAvailable = true;
+    level.IsColorBombAvailable = true;
+    return level;
+}
+
+TEST(BotPlayerTest, GivenPowerupsTheGreedyBotPlaysThemAndASeedReplaysThem)
+{
+    BotPlayer first;
+    BotPlayer second;
+    first.UseLevel(PowerupLevel());
+    second.UseLevel(PowerupLevel());
+    first.GivePowerups(2);
+    second.GivePowerups(2);
+    second.Play({}, 40);
+    int used = 0;
+    for (const std::uint32_t seed : {7u, 8u, 9u})
+    {
+        const std::string what = "seed " + std::to_string(seed);
+        const BotPlay play = first.Play({}, seed);
+        const BotPlay replayed = second.Play({}, seed);
+        ExpectSamePlay(play, replayed, what);
+        EXPECT_EQ(play.PowerupsUsed, replayed.PowerupsUsed) << what;
+        EXPECT_TRUE(SameCells(FinalBoard(first), FinalBoard(second))) << what;
+        EXPECT_FALSE(play.Stuck) << what;
+        EXPECT_LE(play.PowerupsUsed, 6) << "two each of the three it plays";
+        int left = 0;
+        for (const PowerupType type :
+             {PowerupType::Crusher, PowerupType::Bomb, PowerupType::ColorBomb})
+            left += first.Game().Prefs().GetInt(ProgressKeys::NumBoosters(int(type)));
+        EXPECT_EQ(left, 6 - play.PowerupsUsed) << "each use took one from the store";
+        EXPECT_EQ(first.Game().Prefs().GetInt(ProgressKeys::NumBoosters(int(PowerupType::Swap))), 2)
+            << "the swap is never played";
+        used += play.PowerupsUsed;
+    }
+    EXPECT_GT(used, 0);
+    // Without powerups the same seed plays chains only.
+    BotPlayer plain;
+    plain.UseLevel(PowerupLevel());
+    EXPECT_EQ(plain.Play({}, 7).PowerupsUsed, 0);
 }
 
 } // namespace

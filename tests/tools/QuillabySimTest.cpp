@@ -290,6 +290,7 @@ TEST_F(QuillabySim, BotRefusesBadArgumentsWithTheReason)
         {{"bot", "--level", level, "--jobs", "x"}, "--jobs"},
         {{"bot", "--level", level, "--policy", "clever"}, "--policy"},
         {{"bot", "--level", level, "--greedy-chance", "2"}, "--greedy-chance"},
+        {{"bot", "--level", level, "--powerups", "1001"}, "--powerups"},
         {{"bot", "--level", level, "--fast"}, "--fast"},
         {{"bot", "--level", (folder.Path() / "missing.json").string()}, "no such file"},
     };

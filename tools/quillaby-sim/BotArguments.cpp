@@ -11,6 +11,7 @@ namespace
 
 constexpr int MostPlays = 10'000'000;
 constexpr int MostJobs = 256;
+constexpr int MostPowerups = 1000;
 
 template <class T> std::optional<T> ParseNumber(const std::string& text)
 {
@@ -81,13 +82,18 @@ bool ReadOption(const std::string& option, Reader& reader, BotArguments& out, st
         out.LevelsFolder = *value;
     else if (option == "--config")
         out.Config = *value;
-    else if (option == "--plays" || option == "--jobs")
+    else if (option == "--plays" || option == "--jobs" || option == "--powerups")
     {
-        const bool plays = option == "--plays";
-        const auto count = ParseCount(option, *value, plays ? MostPlays : MostJobs, error);
+        int& target = option == "--plays"  ? out.Plays
+                      : option == "--jobs" ? out.Jobs
+                                           : out.Powerups;
+        const int most = option == "--plays"  ? MostPlays
+                         : option == "--jobs" ? MostJobs
+                                              : MostPowerups;
+        const auto count = ParseCount(option, *value, most, error);
         if (!count)
             return false;
-        (plays ? out.Plays : out.Jobs) = *count;
+        target = *count;
     }
     else if (option == "--seed")
     {

@@ -15,9 +15,12 @@ namespace Quillaby::Sim
 inline constexpr std::string_view BotUsage =
     "usage: quillaby-sim bot --level FILE... | --levels DIR [--plays N]\n"
     "                        [--policy greedy|random|mixed] [--greedy-chance P] [--seed S]\n"
-    "                        [--jobs J] [--config FILE] [--json]\n"
+    "                        [--jobs J] [--powerups K] [--config FILE] [--json]\n"
     "Plays N games (default 1000) of each level through the real game and prints its\n"
-    "figures; mixed plays greedy with chance P (default 0.5), else random.";
+    "figures; mixed plays greedy with chance P (default 0.5), else random. With\n"
+    "--powerups, each play starts with K of every powerup the level offers and greedy\n"
+    "plays the crusher, bomb or colour bomb (never the swap) on the target that most\n"
+    "lowers the goals left, whenever that is more than its chain would.";
 
 struct BotArguments
 {
@@ -30,6 +33,8 @@ struct BotArguments
     ChainPolicy Policy;
     std::uint32_t Seed = 1;
     int Jobs = 1;
+    // Of each powerup the level offers, at the start of every play; 0: none given.
+    int Powerups = 0;
     bool Json = false;
 };
 

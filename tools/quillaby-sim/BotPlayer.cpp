@@ -2,15 +2,18 @@
 
 #include "app/LevelText.h"
 #include "core/GameState.h"
+#include "core/ProgressKeys.h"
 #include "core/events/GravityFinishedEvent.h"
 #include "game/GameScreen.h"
 #include "platform/ecs/World.h"
+#include "platform/prefs/IPrefs.h"
 #include "platform/scene/Scene.h"
 #include "pools/TilePools.h"
 #include "sound/SoundPlayer.h"
 #include "systems/BoardViewReader.h"
 #include "systems/BoosterResolutionSystem.h"
 #include "systems/PlayerInputSystem.h"
+#include "systems/PowerupResolutionSystem.h"
 #include "systems/ShuffleBoardSystem.h"
 #include "systems/UpdateRemainingMovesUiSystem.h"
 
@@ -46,6 +49,7 @@ void BotPlayer::UseLevel(const LevelData& played)
     level = played;
     // The number names the level's file in the game; a record may leave it out.
     level.Number = std::max(level.Number, 1);
+    powerups = OfferedPowerups(level);
     game.WriteLevel(level.Number, LevelText::Format(level));
     sceneLoaded = false;
 }
@@ -66,6 +70,15 @@ BotPlay BotPlayer::Play(const ChainPolicy& policy, std::uint32_t seed)
     {
         ReadBoardView(game.Scene(), game.World(), board);
         const std::vector<int>& chain = chooser.Choose(board, policy, random);
+        if (policy.Strategy == ChainPolicy::Kind::Greedy)
+        {
+            if (const auto move = PowerupInstead())
+            {
+                ++play.PowerupsUsed;
+                play.Stuck = !PlayPowerup(*move) || !Settle();
+                continue;
+            }
+        }
         // Even a shuffle found no chain to make.
         if (chain.empty())
         {
@@ -96,6 +109,9 @@ BotPlay BotPlayer::Play(const ChainPolicy& policy, std::uint32_t seed)
 // order drawn anew as from the map, from the same draws as a first start.
 void BotPlayer::Begin()
 {
+    if (powerupsEach > 0)
+        for (const PowerupType type : powerups)
+            game.Prefs().SetInt(ProgressKeys::NumBoosters(int(type)), powerupsEach);
     if (!sceneLoaded)
     {
         game.StartWrittenLevel(level.Number);
@@ -107,6 +123,32 @@ void BotPlayer::Begin()
     if (auto* pools = game.Scene().FindObjectOfType<TilePools>())
         pools->ShuffleColorOrder(level);
     game.Screen().RestartGame();
+}
+
+std::optional<PowerupMove> BotPlayer::PowerupInstead()
+{
+    std::vector<PowerupType> stocked;
+    for (const PowerupType type : powerups)
+        if (powerupsEach > 0 && game.Prefs().GetInt(ProgressKeys::NumBoosters(int(type))) > 0)
+            stocked.push_back(type);
+    return stocked.empty() ? std::nullopt : BestPowerupMove(board, chooser, stocked);
+}
+
+bool BotPlayer::PlayPowerup(const PowerupMove& move)
+{
+    if (!game.PressPowerup(move.Type))
+        return false;
+    auto& world = game.World();
+    for (int frame = 0; frame < MaxFramesPerMove; ++frame)
+    {
+        game.StepFrames(1);
+        if (PowerupResolutionSystem::ActivePowerup(world) == move.Type)
+        {
+            game.TapAt(game.CellScreenPosition({move.Cell % board.Width, move.Cell / board.Width}));
+            return true;
+        }
+    }
+    return false;
 }
 
 bool BotPlayer::IsOver()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BotPowerups.h"
 #include "app/HeadlessGame.h"
 #include "board/BoardView.h"
 #include "board/ChainChooser.h"
@@ -7,6 +8,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <random>
 
 namespace Quillaby::Sim
@@ -28,6 +30,7 @@ struct BotPlay
     int BoostersDetonated = 0;
     int DeadBoards = 0;
     int Moves = 0;
+    int PowerupsUsed = 0;
 };
 
 // Plays one level again and again through the real game, as a player would
@@ -47,6 +50,10 @@ public:
 
     // The level the next plays play.
     void UseLevel(const LevelData& level);
+    // Each play starts with `each` of every powerup the level offers, and the
+    // greedy policy plays one (not the swap) whenever it lowers the goals
+    // left more than the chosen chain. 0: the store is left as it is.
+    void GivePowerups(int each) { powerupsEach = each; }
 
     bool Booted() const { return game.Booted(); }
     const std::string& BootError() const { return game.BootError(); }
@@ -59,6 +66,11 @@ public:
 
 private:
     void Begin();
+    // A powerup worth more than `chain` to play instead, with some left.
+    std::optional<PowerupMove> PowerupInstead();
+    // Presses the powerup's button and taps its target; false when the game
+    // took neither.
+    bool PlayPowerup(const PowerupMove& move);
     bool IsOver();
     bool IsAtRest();
     // Steps until the board rests with no verdict pending, or the play is over.
@@ -74,6 +86,8 @@ private:
     ChainChooser chooser;
     std::mt19937 random;
     bool sceneLoaded = false;
+    int powerupsEach = 0;
+    std::vector<PowerupType> powerups;
 };
 
 } // namespace Quillaby::Sim

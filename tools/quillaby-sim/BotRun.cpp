@@ -99,6 +99,7 @@ int RunBot(const std::vector<std::string>& args)
     for (int job = 0; job < arguments->Jobs; ++job)
     {
         players.push_back(std::make_unique<BotPlayer>(arguments->Config));
+        players.back()->GivePowerups(arguments->Powerups);
         if (!players.back()->Booted())
             return Fail(players.back()->BootError(), false);
     }
@@ -117,8 +118,8 @@ int RunBot(const std::vector<std::string>& args)
         const double spent = std::chrono::duration<double>(Clock::now() - start).count();
         over = true;
         progress.join();
-        const BotSummary summary =
-            BotSummary::Of(level.Number, arguments->Policy.Strategy, results, spent);
+        const BotSummary summary = BotSummary::Of(level.Number, arguments->Policy.Strategy, results,
+                                                  spent, arguments->Powerups > 0);
         if (arguments->Json)
             out["levels"].push_back(summary.Json());
         else

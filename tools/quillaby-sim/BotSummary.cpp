@@ -40,7 +40,7 @@ int Percentile(const std::vector<int>& sorted, double share)
 }
 
 BotSummary BotSummary::Of(int level, ChainPolicy::Kind policy, const std::vector<BotPlay>& plays,
-                          double seconds)
+                          double seconds, bool givenPowerups)
 {
     BotSummary out;
     out.Level = level;
@@ -68,6 +68,8 @@ BotSummary BotSummary::Of(int level, ChainPolicy::Kind policy, const std::vector
     out.BoostersDetonated =
         PerPlay(plays, [](const BotPlay& play) { return play.BoostersDetonated; });
     out.DeadBoards = PerPlay(plays, [](const BotPlay& play) { return play.DeadBoards; });
+    if (givenPowerups)
+        out.PowerupsUsed = PerPlay(plays, [](const BotPlay& play) { return play.PowerupsUsed; });
     out.Stuck = int(
         std::count_if(plays.begin(), plays.end(), [](const BotPlay& play) { return play.Stuck; }));
     out.PlaysPerSecond = seconds > 0.0 ? double(plays.size()) / seconds : 0.0;
@@ -81,16 +83,19 @@ nlohmann::json BotSummary::Json() const
         moves = {{"p10", MovesLeftAtWin->P10},
                  {"p50", MovesLeftAtWin->P50},
                  {"p90", MovesLeftAtWin->P90}};
-    return {{"level", Level},
-            {"policy", ChainPolicy::Name(Policy)},
-            {"plays", Plays},
-            {"win_rate", WinRate},
-            {"moves_left_at_win", moves},
-            {"score_p50", ScoreP50},
-            {"stars", {{"1", Stars[0]}, {"2", Stars[1]}, {"3", Stars[2]}}},
-            {"boosters_made", BoostersMade},
-            {"boosters_detonated", BoostersDetonated},
-            {"dead_boards", DeadBoards}};
+    nlohmann::json out = {{"level", Level},
+                          {"policy", ChainPolicy::Name(Policy)},
+                          {"plays", Plays},
+                          {"win_rate", WinRate},
+                          {"moves_left_at_win", moves},
+                          {"score_p50", ScoreP50},
+                          {"stars", {{"1", Stars[0]}, {"2", Stars[1]}, {"3", Stars[2]}}},
+                          {"boosters_made", BoostersMade},
+                          {"boosters_detonated", BoostersDetonated},
+                          {"dead_boards", DeadBoards}};
+    if (PowerupsUsed)
+        out["powerups_used"] = *PowerupsUsed;
+    return out;
 }
 
 std::string BotSummary::Text() const
@@ -108,6 +113,8 @@ std::string BotSummary::Text() const
         Level, ChainPolicy::Name(Policy), Plays, 100.0 * WinRate, moves, ScoreP50, scores,
         100.0 * Stars[0], 100.0 * Stars[1], 100.0 * Stars[2], BoostersMade, BoostersDetonated,
         DeadBoards, PlaysPerSecond);
+    if (PowerupsUsed)
+        text += fmt::format(", powerups used {:.2f} per play", *PowerupsUsed);
     if (Stuck > 0)
         text += fmt::format(", {} plays stuck", Stuck);
     return text;

@@ -37,12 +37,14 @@ struct BotSummary
     double BoostersMade = 0.0;
     double BoostersDetonated = 0.0;
     double DeadBoards = 0.0;
+    // Per play, when the plays were given powerups; then "powerups_used".
+    std::optional<double> PowerupsUsed;
     // Plays that stopped before a verdict (no chain and no way to make one).
     int Stuck = 0;
     double PlaysPerSecond = 0.0;
 
     static BotSummary Of(int level, ChainPolicy::Kind policy, const std::vector<BotPlay>& plays,
-                         double seconds);
+                         double seconds, bool givenPowerups = false);
 
     nlohmann::json Json() const;
     std::string Text() const;
