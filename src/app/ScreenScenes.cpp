@@ -43,7 +43,8 @@ namespace
 constexpr float NodeSide = 170;
 // The map: three pictures stacked top to bottom (the scenery changes every
 // ten levels) and the centre of each level's button on the road drawn in
-// them, level 1 first, from the content's top-left corner.
+// them, level 1 first, from the content's top-left corner. Level 1 sits a
+// little up the road, so the stars under its button stay on the map.
 constexpr const char* MapSections[] = {"map_snow", "map_forest", "map_meadow"};
 constexpr Vector2 MapSectionSize{1080, 1920};
 // Beside the pictures on a screen wider than they are: each section's ground,
@@ -52,7 +53,7 @@ constexpr Render::Color MapSectionSides[] = {Render::Color::FromBytes(0xA9, 0xC9
                                              Render::Color::FromBytes(0xC7, 0x8A, 0x3F),
                                              Render::Color::FromBytes(0x68, 0xB8, 0x5A)};
 constexpr Vector2 LevelPlaces[MapLevels] = {
-    {540, 5664}, {752, 5472}, {865, 5280}, {826, 5088}, {653, 4896}, {427, 4704},
+    {580, 5618}, {752, 5472}, {865, 5280}, {826, 5088}, {653, 4896}, {427, 4704},
     {254, 4512}, {215, 4320}, {328, 4128}, {540, 3936}, {752, 3744}, {865, 3552},
     {826, 3360}, {653, 3168}, {427, 2976}, {254, 2784}, {215, 2592}, {328, 2400},
     {540, 2208}, {752, 2016}, {865, 1824}, {826, 1632}, {653, 1440}, {427, 1248},

@@ -1,7 +1,9 @@
 #include "app/ScreenScenes.h"
+#include "core/ProgressKeys.h"
 #include "platform/gui/Graphic.h"
 #include "platform/gui/UiNode.h"
 #include "platform/gui/UiSystem.h"
+#include "platform/prefs/IPrefs.h"
 #include "platform/scene/GameObject.h"
 #include "support/GameFixture.h"
 
@@ -79,6 +81,16 @@ protected:
         return found;
     }
 
+    // Every object of that name laid out now.
+    std::vector<UiRect> AllRects(const std::string& name)
+    {
+        std::vector<UiRect> found;
+        for (const auto& node : game.FreshUi().LayoutPass().Nodes())
+            if (node.Target->GetGameObject().Name() == name)
+                found.push_back(node.Screen);
+        return found;
+    }
+
     void ExpectInsideTheWindow(const std::map<std::string, UiRect>& rects)
     {
         const UiRect window{{0, 0}, {float(GetParam().Width), float(GetParam().Height)}};
@@ -118,6 +130,10 @@ TEST_P(ScreenScenesFit, TheHomeScreenShowsEverythingApart)
 
 TEST_P(ScreenScenesFit, TheMapKeepsItsRoadCentredWithEveryLevelOnIt)
 {
+    // Every level but the last played with three stars, which their buttons show.
+    for (int level = 1; level <= ScreenScenes::MapLevels; ++level)
+        game.Prefs().SetInt(ProgressKeys::LevelStars(level), 3);
+    game.Prefs().SetInt(ProgressKeys::NextLevel, ScreenScenes::MapLevels);
     Open(ScreenScenes::MapSceneName);
     const auto header = Rects({"Back", "Lives", "Coins"});
     ASSERT_EQ(header.size(), 3u);
@@ -136,6 +152,13 @@ TEST_P(ScreenScenesFit, TheMapKeepsItsRoadCentredWithEveryLevelOnIt)
         ASSERT_EQ(node.size(), 1u) << name;
         const UiRect rect = node.at(name);
         EXPECT_TRUE(Inside(rect, column)) << name << " " << Describe(rect);
+    }
+    for (const char* star : {"Star1", "Star2", "Star3"})
+    {
+        const std::vector<UiRect> stars = AllRects(star);
+        EXPECT_EQ(stars.size(), std::size_t(ScreenScenes::MapLevels - 1)) << "all but the current";
+        for (const UiRect& rect : stars)
+            EXPECT_TRUE(Inside(rect, column)) << star << " " << Describe(rect);
     }
 }
 
