@@ -18,6 +18,7 @@ struct CanvasScaling
     bool Expand = false;
 
     float ScaleFor(Vector2 screenPixels) const;
+    friend bool operator==(const CanvasScaling&, const CanvasScaling&) = default;
 };
 
 } // namespace Quillaby::Platform::Gui

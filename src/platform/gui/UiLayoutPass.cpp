@@ -67,7 +67,7 @@ bool UiLayoutPass::Reading::IsCurrent() const
 UiLayoutPass::CanvasReading UiLayoutPass::CanvasReading::Of(Canvas& canvas)
 {
     return {&canvas, canvas.GetGameObject().GetScene().Revision(), canvas.SortingOrder,
-            canvas.Scaling.ReferenceResolution, canvas.Scaling.Match};
+            canvas.Scaling};
 }
 
 bool UiLayoutPass::SameTree(std::span<Canvas* const> canvases, Vector2 screenPixels) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/gui/CanvasScaling.h"
 #include "platform/gui/RectLayout.h"
 #include "platform/gui/UiNode.h"
 #include "platform/scene/Vector3.h"
@@ -75,8 +76,7 @@ private:
         Canvas* Target = nullptr;
         std::uint64_t Revision = 0;
         int SortingOrder = 0;
-        Vector2 ReferenceResolution;
-        float Match = 0;
+        CanvasScaling Scaling;
 
         static CanvasReading Of(Canvas& canvas);
         bool operator==(const CanvasReading&) const = default;

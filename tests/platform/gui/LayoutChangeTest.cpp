@@ -21,7 +21,7 @@ namespace
 // children, a faded panel with a masked child, a scaled badge, a hidden box.
 struct Tree
 {
-    Tree(Scene& scene, Canvas& canvas)
+    Tree(Scene& scene, Canvas& canvas) : canvas(&canvas)
     {
         GameObject& root = canvas.GetGameObject();
         column = &Box(scene, root, "Column", RectLayout::Pinned({0.5f, 1}, {400, 0}, {0, -300}));
@@ -48,6 +48,7 @@ struct Tree
         return *UiFactory::CreateImage(scene, name, &parent, layout).GetComponent<RectTransform>();
     }
 
+    Canvas* canvas = nullptr;
     RectTransform* column = nullptr;
     LayoutGroup* group = nullptr;
     std::vector<RectTransform*> rows;
@@ -129,6 +130,10 @@ INSTANTIATE_TEST_SUITE_P(
         Change{"RowInAGroupGrows",
                [](Scene&, Tree& t) {
                    t.rows[1]->Layout.SizeDelta = {300, 150};
+               }},
+        Change{"CanvasScaling",
+               [](Scene&, Tree& t) {
+                   t.canvas->Scaling.ReferenceResolution = {1440, 1920};
                }},
         Change{"GroupSpacing", [](Scene&, Tree& t) { t.group->Spacing = 40; }},
         Change{"FadeDimsTheSubtree", [](Scene&, Tree& t) { t.fade->Alpha = 0.25f; }},
