@@ -60,10 +60,14 @@ void MainLoop::SetFps(int newFps)
 void MainLoop::Run()
 {
     std::uint64_t previous = SDL_GetPerformanceCounter();
+    bool wokeAsAsked = false;
     while (!quit)
     {
         const std::uint64_t frameStart = SDL_GetPerformanceCounter();
-        const float step = std::min(float(Seconds(frameStart - previous)), MaxStep);
+        const float elapsed = float(Seconds(frameStart - previous));
+        // The wait asked for is at most IdleWakeMs and nothing moved during it.
+        const float step = wokeAsAsked ? elapsed : std::min(elapsed, MaxStep);
+        wokeAsAsked = false;
         previous = frameStart;
         PollEvents();
         const int presentedBefore = renderer.PresentedFrames();
@@ -78,7 +82,8 @@ void MainLoop::Run()
             // A wake asked for is game time that passes (slow motion of its
             // own); any other wait is not, and the frame after it is one
             // ordinary step long.
-            if (!WaitForEvent(timeout) && wake)
+            wokeAsAsked = !WaitForEvent(timeout) && wake;
+            if (wokeAsAsked)
                 continue;
             previous = SDL_GetPerformanceCounter() -
                        std::uint64_t(SDL_GetPerformanceFrequency() / std::uint64_t(fps));
