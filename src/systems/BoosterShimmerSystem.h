@@ -20,9 +20,9 @@ namespace Quillaby
 class BoosterShimmerSystem : public Platform::Ecs::SystemBase
 {
 public:
-    static constexpr float PeriodSeconds = 5.0f;
+    static constexpr float PeriodSeconds = 6.0f;
     // The glint's way, from the booster's upper left to its lower right.
-    static constexpr float SweepSeconds = 0.6f;
+    static constexpr float SweepSeconds = 0.5f;
     static constexpr float GlintSteps = 10.0f;
     // The glint's way across the tile, in cells from its centre either side.
     static constexpr float ReachCells = 0.3f;
