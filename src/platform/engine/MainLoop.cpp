@@ -84,7 +84,9 @@ void MainLoop::Run()
                        std::uint64_t(SDL_GetPerformanceFrequency() / std::uint64_t(fps));
             continue;
         }
-        WaitForFrameEnd(frameStart);
+        // A frame that drew nothing (a starting scene) showed nothing to pace.
+        if (drew)
+            WaitForFrameEnd(frameStart);
     }
 }
 
