@@ -33,9 +33,10 @@ constexpr Vector2 CornerButton{140, 140};
 // to spend, just over its card.
 void BuildTopCanvas(Scene& scene, GameScreen& screen, const GameConfiguration& config)
 {
-    GameObject& top =
-        UiFactory::CreateCanvas(scene, "TopCanvas", ScreenScenes::ScreenCanvasOrder + 1)
-            .GetGameObject();
+    Gui::Canvas& canvas =
+        UiFactory::CreateCanvas(scene, "TopCanvas", ScreenScenes::ScreenCanvasOrder + 1);
+    canvas.Scaling.Expand = true;
+    GameObject& top = canvas.GetGameObject();
     LivesAndCoins::BuildCounters(top, config, {0.5f, 1}, {0, -420});
     top.SetActive(false);
     screen.SetTopCanvas(&top);
@@ -45,8 +46,9 @@ void BuildTopCanvas(Scene& scene, GameScreen& screen, const GameConfiguration& c
 // powerup waits for its target. It lets the pointer through to the board.
 void BuildPowerupOverlay(Scene& scene, GameScreen& screen)
 {
-    GameObject& overlay =
-        UiFactory::CreateCanvas(scene, "PowerupCanvas", ControlsSortingOrder + 1).GetGameObject();
+    Gui::Canvas& canvas = UiFactory::CreateCanvas(scene, "PowerupCanvas", ControlsSortingOrder + 1);
+    canvas.Scaling.Expand = true;
+    GameObject& overlay = canvas.GetGameObject();
     Gui::Image& dim = UiFactory::CreateImage(scene, "Dim", &overlay, RectLayout::Stretch(), nullptr,
                                              Render::Color::Black());
     dim.RaycastTarget = false;
@@ -72,7 +74,9 @@ void Build(Scene& scene, GameScreen& screen, const GameConfiguration& config)
     LivesAndCoins::AddLifeRegeneration(scene);
     scene.CreateObject("SetFps").AddComponent<SetFps>();
     auto& atlas = scene.GetServices().Get<Render::Renderer>().Atlas();
+    // The popups' canvas: a popup fits whole on any screen shape.
     screen.Canvas = &UiFactory::CreateCanvas(scene, "Canvas", ScreenScenes::ScreenCanvasOrder);
+    screen.Canvas->Scaling.Expand = true;
     auto& toMap = screen.GetGameObject().AddComponent<ScreenTransition>();
     toMap.Scene = ScreenScenes::MapSceneName;
     toMap.Duration = ScreenScenes::FadeSeconds;

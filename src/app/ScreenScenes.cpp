@@ -43,11 +43,17 @@ namespace
 constexpr float NodeSide = 170;
 // The map: three pictures stacked top to bottom (the scenery changes every
 // ten levels) and the centre of each level's button on the road drawn in
-// them, level 1 first, from the content's top-left corner.
+// them, level 1 first, from the content's top-left corner. Level 1 sits a
+// little up the road, so the stars under its button stay on the map.
 constexpr const char* MapSections[] = {"map_snow", "map_forest", "map_meadow"};
 constexpr Vector2 MapSectionSize{1080, 1920};
+// Beside the pictures on a screen wider than they are: each section's ground,
+// a shade darker, so the road's column stands out.
+constexpr Render::Color MapSectionSides[] = {Render::Color::FromBytes(0xA9, 0xC9, 0xE0),
+                                             Render::Color::FromBytes(0xC7, 0x8A, 0x3F),
+                                             Render::Color::FromBytes(0x68, 0xB8, 0x5A)};
 constexpr Vector2 LevelPlaces[MapLevels] = {
-    {540, 5664}, {752, 5472}, {865, 5280}, {826, 5088}, {653, 4896}, {427, 4704},
+    {580, 5618}, {752, 5472}, {865, 5280}, {826, 5088}, {653, 4896}, {427, 4704},
     {254, 4512}, {215, 4320}, {328, 4128}, {540, 3936}, {752, 3744}, {865, 3552},
     {826, 3360}, {653, 3168}, {427, 2976}, {254, 2784}, {215, 2592}, {328, 2400},
     {540, 2208}, {752, 2016}, {865, 1824}, {826, 1632}, {653, 1440}, {427, 1248},
@@ -78,10 +84,15 @@ Gui::Canvas& ScreenCanvas(Scene& scene, const std::string& background)
     scene.CreateObject("SetFps").AddComponent<SetFps>();
     GameScene::BuildSound(scene);
     Gui::Canvas& canvas = UiFactory::CreateCanvas(scene, "Canvas", ScreenCanvasOrder);
+    canvas.Scaling.Expand = true;
     if (!background.empty())
-        UiFactory::CreateImage(scene, "Background", &canvas.GetGameObject(), RectLayout::Stretch(),
-                               TemplateArt::Find(AtlasOf(scene), background))
-            .RaycastTarget = false;
+    {
+        Gui::Image& picture = UiFactory::CreateImage(scene, "Background", &canvas.GetGameObject(),
+                                                     RectLayout::Stretch(),
+                                                     TemplateArt::Find(AtlasOf(scene), background));
+        picture.RaycastTarget = false;
+        picture.Cover = true;
+    }
     return canvas;
 }
 
@@ -157,8 +168,24 @@ Prefab AvatarPrefab(SpriteAtlas& atlas)
             }};
 }
 
-// The scrolled map: the pictures, the level buttons over them and the
-// avatar's layer over those.
+// Each section's ground colour across the whole width of the content.
+void MapSides(GameObject& content)
+{
+    for (std::size_t i = 0; i < std::size(MapSections); ++i)
+    {
+        RectLayout band = RectLayout::Stretch();
+        band.AnchorMin = {0, 1};
+        band.Pivot = {0.5f, 1};
+        band.SizeDelta = {0, MapSectionSize.Y};
+        band.AnchoredPosition = {0, -MapSectionSize.Y * float(i)};
+        UiFactory::CreateImage(content.GetScene(), std::string("Side") + MapSections[i], &content,
+                               band, nullptr, MapSectionSides[i])
+            .RaycastTarget = false;
+    }
+}
+
+// The scrolled map: the pictures in a centred column, the level buttons over
+// them and the avatar's layer over those.
 Gui::ScrollView& MapView(SpriteAtlas& atlas, GameObject& root, LevelScreen& screen)
 {
     Scene& scene = root.GetScene();
@@ -166,9 +193,13 @@ Gui::ScrollView& MapView(SpriteAtlas& atlas, GameObject& root, LevelScreen& scre
     Gui::ScrollView& scroll = UiFactory::CreateScrollView(
         scene, "MapView", &root, RectLayout::Stretch(0, 0, 0, MapHeaderHeight), height);
     GameObject& content = scroll.Content->GetGameObject();
+    MapSides(content);
+    GameObject& column = UiFactory::CreateObject(
+        scene, "Road", &content, RectLayout::Pinned({0.5f, 1}, {MapSectionSize.X, height}));
+    column.GetComponent<Gui::RectTransform>()->Layout.Pivot = {0.5f, 1};
     RectLayout pictureLayout = RectLayout::Stretch();
     pictureLayout.Pivot = {0.5f, 1};
-    GameObject& pictures = UiFactory::CreateObject(scene, "Pictures", &content, pictureLayout);
+    GameObject& pictures = UiFactory::CreateObject(scene, "Pictures", &column, pictureLayout);
     for (std::size_t i = 0; i < std::size(MapSections); ++i)
         UiFactory::CreateImage(scene, MapSections[i], &pictures,
                                RectLayout::Pinned({0.5f, 1}, MapSectionSize,
@@ -176,10 +207,10 @@ Gui::ScrollView& MapView(SpriteAtlas& atlas, GameObject& root, LevelScreen& scre
                                TemplateArt::Find(atlas, MapSections[i]))
             .RaycastTarget = false;
     for (int number = 1; number <= MapLevels; ++number)
-        LevelNode(atlas, content, number);
+        LevelNode(atlas, column, number);
     screen.scrollRect = &scroll;
     screen.scrollView = scroll.Content;
-    screen.avatarHolder = &UiFactory::CreateObject(scene, "AvatarLayer", &content, pictureLayout);
+    screen.avatarHolder = &UiFactory::CreateObject(scene, "AvatarLayer", &column, pictureLayout);
     screen.avatarPrefab = AvatarPrefab(atlas);
     return scroll;
 }

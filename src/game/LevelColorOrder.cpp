@@ -28,13 +28,11 @@ std::vector<ColorTileType> TakeLevelColorOrder(Platform::IPrefs& prefs)
     // A damaged count is cleared up to a bound, never looped over in full.
     constexpr int mostPositions = 64;
     const int positions = std::clamp(count, colors, mostPositions);
-    prefs.Batch(
-        [positions](Platform::IPrefs& store)
-        {
-            store.DeleteKey(TilePools::NumAvailableColorsKey);
-            for (int i = 0; i < positions; ++i)
-                store.DeleteKey(TilePools::AvailableColorKey(i));
-        });
+    Platform::PrefsBatch deletes;
+    deletes.DeleteKey(TilePools::NumAvailableColorsKey);
+    for (int i = 0; i < positions; ++i)
+        deletes.DeleteKey(TilePools::AvailableColorKey(i));
+    prefs.Apply(deletes);
     return order;
 }
 

@@ -85,16 +85,14 @@ std::vector<int> TilePools::StoreShuffledColors(Platform::IPrefs& prefs, const L
     std::vector<ColorTileType> colors = levelData.AvailableColors;
     ListShuffle::Shuffle(colors);
     std::vector<int> order;
-    prefs.Batch(
-        [&colors, &order](Platform::IPrefs& batch)
-        {
-            batch.SetInt(NumAvailableColorsKey, int(colors.size()));
-            for (std::size_t i = 0; i < colors.size(); ++i)
-            {
-                order.push_back(int(colors[i]));
-                batch.SetInt(AvailableColorKey(int(i)), order.back());
-            }
-        });
+    Platform::PrefsBatch writes;
+    writes.SetInt(NumAvailableColorsKey, int(colors.size()));
+    for (std::size_t i = 0; i < colors.size(); ++i)
+    {
+        order.push_back(int(colors[i]));
+        writes.SetInt(AvailableColorKey(int(i)), order.back());
+    }
+    prefs.Apply(writes);
     return order;
 }
 

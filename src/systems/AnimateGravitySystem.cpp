@@ -135,7 +135,9 @@ void AnimateGravitySystem::EndOfFall()
 {
     auto& world = World();
     auto& input = world.GetSystem<PlayerInputSystem>();
-    const bool armedBoosterFound = RaiseResolveForArmedBooster();
+    // A booster armed while a blast's gravity still counts down goes off after
+    // that fall: detonated now, it would blast from the cell it is leaving.
+    const bool armedBoosterFound = !IsMoreGravityComing() && RaiseResolveForArmedBooster();
     if (!input.IsBoosterExploding() && !armedBoosterFound && !input.IsBoosterChainResolving() &&
         !IsMoreGravityComing())
     {

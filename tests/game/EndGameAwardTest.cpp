@@ -145,7 +145,7 @@ TEST_F(EndGameAward, ThreeMovesLeftBecomeThreeTimedBoostersThatAllDetonateBefore
     EXPECT_EQ(log.MovesAfterPop, (std::vector<int>{2, 1, 0}));
     ASSERT_TRUE(log.FirstBlast);
     EXPECT_NEAR(*log.FirstBlast, 5.5f, Slack);
-    EXPECT_GE(log.Blasts, 3);
+    EXPECT_EQ(log.Blasts, 3);
     ASSERT_TRUE(log.SequenceEnd && log.WinPopup);
     EXPECT_NEAR(*log.WinPopup - *log.SequenceEnd, 0.5f, Slack);
     EXPECT_TRUE(BoosterCells().empty()) << "every booster went off";
@@ -183,7 +183,7 @@ TEST_F(EndGameAward, BoostersGoOnlyOnColourTilesAndThePlacingEndsWhenNoneIsLeft)
         EXPECT_LE(kind, int(BoosterType::DiagonalRight)) << "a line booster";
     EXPECT_EQ(Moves(), 0) << "the moves not awarded are spent";
     EXPECT_EQ(log.FirstArmed, log.BoostersAtFirstArming.front()) << "board order";
-    EXPECT_GE(log.Blasts, 8) << "the earlier booster too";
+    EXPECT_EQ(log.Blasts, 8) << "the earlier booster too, each once";
     EXPECT_TRUE(BoosterCells().empty()) << "every booster went off";
     EXPECT_TRUE(log.WinPopup);
 }

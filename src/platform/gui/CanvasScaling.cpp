@@ -12,10 +12,13 @@ float CanvasScaling::ScaleFor(Vector2 screenPixels) const
     assert(ReferenceResolution.X > 0 && ReferenceResolution.Y > 0 && "reference must be positive");
     if (screenPixels.X <= 0 || screenPixels.Y <= 0)
         return 1;
-    float match = std::clamp(Match, 0.0f, 1.0f);
-    float logWidth = std::log2(screenPixels.X / ReferenceResolution.X);
-    float logHeight = std::log2(screenPixels.Y / ReferenceResolution.Y);
-    return std::exp2(logWidth + (logHeight - logWidth) * match);
+    const float byWidth = screenPixels.X / ReferenceResolution.X;
+    const float byHeight = screenPixels.Y / ReferenceResolution.Y;
+    if (Expand)
+        return std::min(byWidth, byHeight);
+    const float match = std::clamp(Match, 0.0f, 1.0f);
+    const float logWidth = std::log2(byWidth);
+    return std::exp2(logWidth + (std::log2(byHeight) - logWidth) * match);
 }
 
 } // namespace Quillaby::Platform::Gui

@@ -9,10 +9,13 @@ namespace Quillaby::Platform::Gui
 // keeps its proportions on any screen. Match 0 fits the reference width, 1 the
 // height; between them the two scales are blended in log space, so a screen
 // twice as wide and half as tall as the reference at 0.5 keeps scale 1.
+// Expand takes the smaller of the two scales instead: the whole reference
+// stays on screen at any shape, with room to spare on one axis.
 struct CanvasScaling
 {
     Vector2 ReferenceResolution{1080, 1920};
     float Match = 0;
+    bool Expand = false;
 
     float ScaleFor(Vector2 screenPixels) const;
 };

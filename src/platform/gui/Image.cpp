@@ -17,6 +17,32 @@ void Image::SetNativeSize()
         rect->Layout.SizeDelta = Sprite->NativeSize;
 }
 
+namespace
+{
+
+// The centred part of `source` with the proportions of `size`.
+Render::PixelRect CoverSource(Render::PixelRect source, Vector2 size)
+{
+    if (size.X <= 0 || size.Y <= 0 || source.Width <= 0 || source.Height <= 0)
+        return source;
+    const float aspect = size.X / size.Y;
+    if (aspect > float(source.Width) / float(source.Height))
+    {
+        const int height = int(std::lround(float(source.Width) / aspect));
+        source.Y += (source.Height - height) / 2;
+        source.Height = height;
+    }
+    else
+    {
+        const int width = int(std::lround(float(source.Height) * aspect));
+        source.X += (source.Width - width) / 2;
+        source.Width = width;
+    }
+    return source;
+}
+
+} // namespace
+
 void Image::Paint(const UiPaint& paint)
 {
     float fill = std::clamp(FillAmount, 0.0f, 1.0f);
@@ -26,8 +52,8 @@ void Image::Paint(const UiPaint& paint)
     if (Sprite)
     {
         command.Texture = Sprite->Texture;
-        command.Source = Sprite->Source;
-        command.Source.Width = int(std::lround(Sprite->Source.Width * fill));
+        command.Source = Cover ? CoverSource(Sprite->Source, paint.Screen.Size) : Sprite->Source;
+        command.Source.Width = int(std::lround(float(command.Source.Width) * fill));
     }
     else
     {

@@ -2,7 +2,6 @@
 
 #include "platform/prefs/PrefsBatch.h"
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -31,13 +30,11 @@ public:
     // Deleting an absent key does nothing.
     virtual void DeleteKey(std::string_view key) = 0;
 
-    // Runs `writes` against this store as one change: a store on disk makes
-    // them durable together, in one transaction (one wait for the disk, not
-    // one per key), and a crash keeps all of them or none.
-    virtual void Batch(const std::function<void(IPrefs& prefs)>& writes) { writes(*this); }
-    // Every write of the batch, as one: a crash leaves all of them stored or
-    // none. False when they are kept for this run only (a failed write to the
-    // file); a caller that must not lose them then tries again in a later run.
+    // Every write of the batch, as one: a store on disk makes them durable
+    // together, in one transaction (one wait for the disk, not one per key),
+    // and a crash leaves all of them stored or none. False when they are kept
+    // for this run only (a failed write to the file); a caller that must not
+    // lose them then tries again in a later run.
     virtual bool Apply(const PrefsBatch& batch) = 0;
 };
 

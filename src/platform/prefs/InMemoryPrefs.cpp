@@ -51,7 +51,12 @@ bool InMemoryPrefs::Apply(const PrefsBatch& batch)
 {
     for (const auto& [key, value] : batch.Writes())
     {
-        values.insert_or_assign(key, value);
+        if (const auto* number = std::get_if<int>(&value))
+            SetInt(key, *number);
+        else if (const auto* text = std::get_if<std::string>(&value))
+            SetString(key, *text);
+        else
+            DeleteKey(key);
     }
     return true;
 }

@@ -10,11 +10,12 @@ namespace Quillaby::Platform
 {
 
 // Writes that must land together or not at all (coins and the purchase that
-// paid them), handed to IPrefs::Apply.
+// paid them; a level's colour order), handed to IPrefs::Apply.
 class PrefsBatch
 {
 public:
-    using Value = std::variant<int, std::string>;
+    // No value: the key is deleted.
+    using Value = std::variant<std::monostate, int, std::string>;
     using Write = std::pair<std::string, Value>;
 
     PrefsBatch& SetInt(std::string_view key, int value)
@@ -25,6 +26,11 @@ public:
     PrefsBatch& SetString(std::string_view key, std::string_view value)
     {
         writes.emplace_back(std::string(key), std::string(value));
+        return *this;
+    }
+    PrefsBatch& DeleteKey(std::string_view key)
+    {
+        writes.emplace_back(std::string(key), std::monostate{});
         return *this;
     }
 

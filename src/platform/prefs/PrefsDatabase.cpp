@@ -237,7 +237,11 @@ bool PrefsDatabase::Write(const PrefsBatch::Write& write)
     {
         return WriteInt(key, *number);
     }
-    return WriteString(key, std::get<std::string>(value));
+    if (const auto* text = std::get_if<std::string>(&value))
+    {
+        return WriteString(key, *text);
+    }
+    return Delete(key);
 }
 
 bool PrefsDatabase::WriteAll(const PrefsBatch& batch)

@@ -151,21 +151,6 @@ void SqlitePrefs::DeleteKey(std::string_view key)
     values.DeleteKey(key);
 }
 
-void SqlitePrefs::Batch(const std::function<void(IPrefs& prefs)>& writes)
-{
-    // A batch inside a batch is part of it.
-    if (inBatch || !database.IsOpen() || !database.Begin())
-    {
-        writes(*this);
-        return;
-    }
-    inBatch = true;
-    writes(*this);
-    inBatch = false;
-    if (!database.Commit())
-        ReportWriteFailure("a batch of keys");
-}
-
 bool SqlitePrefs::Apply(const PrefsBatch& batch)
 {
     const bool written = !database.IsOpen() || database.WriteAll(batch);

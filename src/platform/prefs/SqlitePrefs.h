@@ -41,7 +41,6 @@ public:
     std::string GetString(std::string_view key, std::string_view defaultValue = "") const override;
     void SetString(std::string_view key, std::string_view value) override;
     void DeleteKey(std::string_view key) override;
-    void Batch(const std::function<void(IPrefs& prefs)>& writes) override;
     // A store that lives in memory only (see RecoveryNotice) answers true:
     // nothing better can be had this run.
     bool Apply(const PrefsBatch& batch) override;
@@ -69,7 +68,6 @@ private:
     PrefsDatabase database;
     InMemoryPrefs values;
     std::string notice;
-    bool inBatch = false;
 };
 
 } // namespace Quillaby::Platform

@@ -4,6 +4,7 @@
 #include "platform/gui/Image.h"
 #include "platform/gui/Label.h"
 #include "platform/gui/RectMask.h"
+#include "platform/gui/RectTransform.h"
 #include "platform/gui/UiFactory.h"
 #include "platform/gui/UiTweens.h"
 #include "platform/render/SortingLayers.h"
@@ -81,6 +82,31 @@ TEST_F(DrawingTest, FillAmountCutsTheSpriteFromTheLeft)
     image.SetNativeSize();
     Frame();
     EXPECT_FLOAT_EQ(OnlyDraw().Size.X, 400);
+}
+
+TEST_F(DrawingTest, ACoveringImageKeepsItsProportionsAndIsCutEvenly)
+{
+    Render::Sprite backdrop{"Backdrop", {4, 1}, {400, 100}, {7}, {10, 20, 400, 100}};
+    Image& image =
+        UiFactory::CreateImage(scene, "Backdrop", &canvas.GetGameObject(),
+                               RectLayout::Pinned({0, 0}, {400, 100}, {200, 50}), &backdrop);
+    image.Cover = true;
+    struct CoverCase
+    {
+        Vector2 Size;
+        Render::PixelRect Source;
+    };
+    for (CoverCase c :
+         {CoverCase{{400, 100}, {10, 20, 400, 100}}, CoverCase{{800, 100}, {10, 45, 400, 50}},
+          CoverCase{{200, 100}, {110, 20, 200, 100}}, CoverCase{{1080, 1920}, {182, 20, 56, 100}}})
+    {
+        image.GetComponent<RectTransform>()->Layout.SizeDelta = c.Size;
+        Frame();
+        const Render::DrawCommand& draw = OnlyDraw();
+        EXPECT_EQ(draw.Source, c.Source) << c.Size.X << " x " << c.Size.Y;
+        EXPECT_FLOAT_EQ(draw.Size.X, c.Size.X) << "the whole rectangle is covered";
+        EXPECT_FLOAT_EQ(draw.Size.Y, c.Size.Y);
+    }
 }
 
 TEST_F(DrawingTest, OpacityMultipliesDownTheTree)

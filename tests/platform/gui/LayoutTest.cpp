@@ -13,6 +13,7 @@ struct ScaleCase
     Vector2 Screen;
     float Match;
     float Expected;
+    bool Expand = false;
 };
 
 class CanvasScalingTest : public testing::TestWithParam<ScaleCase>
@@ -21,7 +22,7 @@ class CanvasScalingTest : public testing::TestWithParam<ScaleCase>
 
 TEST_P(CanvasScalingTest, MapsReferenceToScreen)
 {
-    CanvasScaling scaling{{1080, 1920}, GetParam().Match};
+    CanvasScaling scaling{{1080, 1920}, GetParam().Match, GetParam().Expand};
     EXPECT_NEAR(scaling.ScaleFor(GetParam().Screen), GetParam().Expected, 1e-4f);
 }
 
@@ -32,7 +33,12 @@ INSTANTIATE_TEST_SUITE_P(
                     ScaleCase{{1080, 1920}, 1, 1}, ScaleCase{{1920, 1080}, 0, 1920.0f / 1080},
                     ScaleCase{{1920, 1080}, 1, 1080.0f / 1920},
                     // log-space blend: sqrt(16/9 * 9/16) = 1
-                    ScaleCase{{1920, 1080}, 0.5f, 1}, ScaleCase{{2160, 1920}, 0.5f, 1.41421f}));
+                    ScaleCase{{1920, 1080}, 0.5f, 1}, ScaleCase{{2160, 1920}, 0.5f, 1.41421f},
+                    // Expand: the reference fits whole, whatever Match says
+                    ScaleCase{{1280, 720}, 0, 720.0f / 1920, true},
+                    ScaleCase{{600, 800}, 0, 800.0f / 1920, true},
+                    ScaleCase{{720, 1600}, 1, 720.0f / 1080, true},
+                    ScaleCase{{1080, 1920}, 0.5f, 1, true}));
 
 TEST(CanvasScalingTest, DegenerateScreenKeepsUnitScale)
 {

@@ -111,14 +111,20 @@ TYPED_TEST(PrefsTest, ABatchWritesEveryKeyAndItsLastWriteOfAKeyWins)
     auto& prefs = *this->prefs;
     prefs.SetString("num_coins", "text before");
     prefs.SetInt("untouched", 7);
+    prefs.SetInt("deleted", 1);
     prefs.Apply(PrefsBatch()
                     .SetInt("num_coins", 500)
                     .SetString("paid_purchase_t1", "coins_1")
-                    .SetInt("num_coins", 600));
+                    .DeleteKey("deleted")
+                    .SetInt("num_coins", 600)
+                    .SetInt("written_then_deleted", 2)
+                    .DeleteKey("written_then_deleted"));
 
     EXPECT_EQ(prefs.GetInt("num_coins"), 600);
     EXPECT_EQ(prefs.GetString("paid_purchase_t1"), "coins_1");
     EXPECT_EQ(prefs.GetInt("untouched"), 7);
+    EXPECT_FALSE(prefs.HasKey("deleted"));
+    EXPECT_FALSE(prefs.HasKey("written_then_deleted"));
     prefs.Apply(PrefsBatch());
     EXPECT_EQ(prefs.GetInt("num_coins"), 600);
 }

@@ -112,26 +112,23 @@ TEST_F(SqlitePrefsTest, AWriteIsOnDiskWhenTheCallReturns)
     EXPECT_EQ(reopened.GetString("next_life_time"), "-8584035886854775808");
 }
 
-TEST_F(SqlitePrefsTest, ABatchReachesTheFileWholeWhenItEnds)
+TEST_F(SqlitePrefsTest, ABatchOfWritesAndDeletesReachesTheFileWhole)
 {
     SqlitePrefs prefs(File());
     prefs.SetInt("colors", 9);
-    prefs.Batch(
-        [this](IPrefs& store)
-        {
-            store.SetInt("colors", 3);
-            store.SetInt("color_0", 2);
-            store.Batch([](IPrefs& inner) { inner.SetString("color_1", "4"); });
-            store.DeleteKey("missing");
-            EXPECT_EQ(store.GetInt("colors"), 3) << "the run sees its own writes at once";
-            const SqlitePrefs onDisk(File());
-            EXPECT_EQ(onDisk.GetInt("colors"), 9) << "the file sees none of the batch yet";
-            EXPECT_FALSE(onDisk.HasKey("color_0"));
-        });
+    prefs.SetInt("color_5", 1);
+    EXPECT_TRUE(prefs.Apply(PrefsBatch()
+                                .SetInt("colors", 3)
+                                .SetInt("color_0", 2)
+                                .SetString("color_1", "4")
+                                .DeleteKey("color_5")
+                                .DeleteKey("missing")));
+    EXPECT_FALSE(prefs.HasKey("color_5")) << "the run sees the batch at once";
     const SqlitePrefs reopened(File());
     EXPECT_EQ(reopened.GetInt("colors"), 3);
     EXPECT_EQ(reopened.GetInt("color_0"), 2);
     EXPECT_EQ(reopened.GetString("color_1"), "4");
+    EXPECT_FALSE(reopened.HasKey("color_5"));
 }
 
 class DamagedStoreTest : public SqlitePrefsTest
