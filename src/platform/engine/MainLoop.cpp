@@ -65,7 +65,6 @@ void MainLoop::Run()
     {
         const std::uint64_t frameStart = SDL_GetPerformanceCounter();
         const float elapsed = float(Seconds(frameStart - previous));
-        // The wait asked for is at most IdleWakeMs and nothing moved during it.
         const float step = wokeAsAsked ? elapsed : std::min(elapsed, MaxStep);
         wokeAsAsked = false;
         previous = frameStart;
@@ -74,22 +73,26 @@ void MainLoop::Run()
         Step(step);
         quit = quit || input.QuitRequested();
         const bool changed = renderer.PresentedFrames() != presentedBefore;
-        if (!changed && !engine.IsBusy() && input.Queue().Empty())
+        if (!quit && !changed && !engine.IsBusy() && input.Queue().Empty())
         {
             ++idleWaits;
             const auto wake = engine.WakeRequest();
             const int timeout = wake ? std::clamp(int(*wake * 1000.0f), 1, IdleWakeMs) : IdleWakeMs;
-            // A wake asked for is game time that passes (slow motion of its
-            // own); any other wait is not, and the frame after it is one
-            // ordinary step long.
-            wokeAsAsked = !WaitForEvent(timeout) && wake;
-            if (wokeAsAsked)
+            // A wake asked for is game time that passes, all of it (nothing
+            // animated through it); any other wait is not, and the frame
+            // after it is one ordinary step long.
+            if (!WaitForEvent(timeout) && wake)
+            {
+                wokeAsAsked = true;
                 continue;
+            }
             previous = SDL_GetPerformanceCounter() -
                        std::uint64_t(SDL_GetPerformanceFrequency() / std::uint64_t(fps));
             continue;
         }
-        WaitForFrameEnd(frameStart);
+        // A frame that drew nothing (a starting scene) showed nothing to pace.
+        if (drew)
+            WaitForFrameEnd(frameStart);
     }
 }
 

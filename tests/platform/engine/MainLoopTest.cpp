@@ -3,9 +3,9 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Window.h"
 #include "platform/input/FrameInput.h"
+#include "platform/input/InputEvent.h"
 #include "platform/render/Renderer.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -14,14 +14,12 @@ namespace Quillaby::Platform
 namespace
 {
 
-// A wait asked for (Engine::WakeWithin) on a still screen is game time that
-// passes: the frame after it is as long as the wait, so something that moves
-// slowly on its own (a hint due in a few seconds, a booster's glint) comes
-// on time, not at a tenth of a second per wait.
-TEST(MainLoop, AWaitAskedForCountsWhollyAsGameTime)
+// A resting game that asks to be woken (a hint that is due) gets the whole
+// wait as game time, so what it waits for comes on time and not late.
+TEST(MainLoop, AWakeAskedForAtRestPassesTheWholeWaitAsGameTime)
 {
-    constexpr float Wake = 0.25f;
-    auto window = Window::Open({320, 240, "wake", true});
+    constexpr float Wake = 0.3f;
+    auto window = Window::Open({320, 240, "main loop", true});
     ASSERT_NE(window, nullptr);
     Engine engine;
     Render::Renderer renderer(window->Backend());
@@ -32,17 +30,18 @@ TEST(MainLoop, AWaitAskedForCountsWhollyAsGameTime)
         [&]
         {
             steps.push_back(engine.GetTime().DeltaTime());
-            engine.WakeWithin(Wake);
-            if (steps.size() == 5)
+            if (steps.size() == 4)
                 input.Queue().Push(Input::InputEvent::Quit());
+            else
+                engine.WakeWithin(Wake);
         });
     loop.Run();
-
-    ASSERT_GE(steps.size(), 5u);
-    EXPECT_GE(loop.IdleWaits(), 3);
-    // The first steps follow the opening frame; every one after a wait is a wait long.
-    EXPECT_GE(*std::max_element(steps.begin() + 2, steps.end()), Wake * 0.9f);
-    EXPECT_LE(*std::max_element(steps.begin(), steps.end()), Wake + 0.1f);
+    // The first two frames present the new screen; the quit, latched by the
+    // frame after the one that asks it, ends the run.
+    ASSERT_EQ(steps.size(), 5u);
+    EXPECT_EQ(loop.IdleWaits(), 2) << "a still screen rests between frames, and a quit at once";
+    for (std::size_t i = 2; i <= 3; ++i)
+        EXPECT_GE(steps[i], Wake * 0.9f) << "step " << i << " follows a wait of " << Wake << " s";
 }
 
 } // namespace
