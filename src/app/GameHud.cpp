@@ -8,6 +8,7 @@
 #include "game/BuyPowerupsWidget.h"
 #include "game/GameScreen.h"
 #include "game/GameScreenFit.h"
+#include "game/GoalFlights.h"
 #include "game/GoalWidget.h"
 #include "game/GoalsWidget.h"
 #include "game/MoveScorePopup.h"
@@ -94,6 +95,9 @@ constexpr float StarSize = 92.0f;
 constexpr Vector2 GoalSize{170, 200};
 constexpr float GoalsPanelHeight = 230.0f;
 constexpr Color PanelTint = Color::FromBytes(0x2B, 0x1E, 0x4A, 150);
+constexpr float LandingPulse = 1.3f;
+// Pictures in the air at once; a bigger clear counts the rest without flying.
+constexpr int GoalFlightPictures = 24;
 
 // Pinned by its top-left corner to the parent's top-left corner.
 RectLayout TopLeft(Vector2 size, Vector2 position)
@@ -158,6 +162,9 @@ Prefab GoalPrefab(SpriteAtlas& atlas)
             Gui::Image& icon = UiFactory::CreateImage(
                 scene, "Icon", &root, RectLayout::Pinned({0.5f, 1}, {130, 130}, {0, -70}));
             icon.RaycastTarget = false;
+            auto& landing = icon.GetGameObject().AddComponent<Anim::Animator>();
+            landing.AddClip(std::string(GoalWidget::LandTrigger),
+                            Anim::Clips::ScalePop(LandingPulse, 0.2f));
             GameObject& amountGroup = UiFactory::CreateObject(
                 scene, "AmountGroup", &root, RectLayout::Pinned({0.5f, 0}, {170, 64}, {0, 34}));
             Gui::Label& amount =
@@ -170,7 +177,28 @@ Prefab GoalPrefab(SpriteAtlas& atlas)
             auto& widget = root.AddComponent<GoalWidget>();
             widget.SetSprites(icons);
             widget.SetParts(&icon, &amountGroup, &amount, &tick, &pop);
+            widget.SetIconAnimator(&landing);
         }};
+}
+
+// Drawn over the goals panel, after it.
+GoalFlights& BuildGoalFlights(Scene& scene, GameObject& canvas, GoalsWidget& goals)
+{
+    GameObject& root =
+        UiFactory::CreateObject(scene, "GoalFlights", &canvas, RectLayout::Stretch());
+    std::vector<Gui::Image*> images;
+    for (int i = 0; i < GoalFlightPictures; ++i)
+    {
+        Gui::Image& image = UiFactory::CreateImage(
+            scene, "Flight", &root,
+            RectLayout::Pinned({0, 0}, {GoalFlights::StartSize, GoalFlights::StartSize}));
+        image.RaycastTarget = false;
+        images.push_back(&image);
+    }
+    auto& flights = root.AddComponent<GoalFlights>();
+    flights.SetImages(images);
+    flights.SetGoals(&goals);
+    return flights;
 }
 
 // The panel, a child of its canvas, fills the layout's `rect`.
@@ -253,6 +281,7 @@ GoalsWidget& BuildGoals(Scene& scene, SpriteAtlas& atlas)
     row.ChildAlignment = {0.5f, 0.5f};
     auto& widget = root.AddComponent<GoalsWidget>();
     widget.GoalPrefab = GoalPrefab(atlas);
+    widget.SetFlights(&BuildGoalFlights(scene, canvas, widget));
     return widget;
 }
 

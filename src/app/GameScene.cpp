@@ -211,9 +211,9 @@ void GameScene::BuildSound(Scene& scene)
     players.InitialSize = SoundPlayers;
     auto& sound = object.AddComponent<SoundSystem>();
     SoundCollection effects;
-    for (const SoundEffect& effect : SoundEffects)
+    for (const std::string_view name : SoundEffectClipNames())
     {
-        if (const auto* clip = bank.Find(effect.Name))
+        if (const auto* clip = bank.Find(name))
             effects.Sounds.push_back(clip);
     }
     sound.Collections.push_back(std::move(effects));

@@ -10,6 +10,7 @@ inline constexpr int Slots = 10;
 inline constexpr int Tiles = 20;
 inline constexpr int BoosterDecoration = 21;
 inline constexpr int BoosterArrows = 22;
+inline constexpr int BoosterGlint = 23;
 inline constexpr int SelectionLine = 30;
 inline constexpr int Particles = 40;
 

@@ -95,8 +95,10 @@ void AddBoosterVisuals(GameObject& tile, SpriteAtlas& atlas, float cell)
         AddBadge(booster, "diagonalLeftArrows", Find(atlas, "arrows_diagonal_left"), cell);
     GameObject& diagonalRight =
         AddBadge(booster, "diagonalRightArrows", Find(atlas, "arrows_diagonal_right"), cell);
-    tile.AddComponent<Tile>().SetBoosterObjects(&booster, &horizontal, &vertical, &diagonalLeft,
-                                                &diagonalRight);
+    auto& kind = tile.AddComponent<Tile>();
+    kind.SetBoosterObjects(&booster, &horizontal, &vertical, &diagonalLeft, &diagonalRight);
+    kind.SetGlint(&AddDecoration(booster, "glint", Find(atlas, "booster_glint"),
+                                 SortingOrders::BoosterGlint));
 }
 
 template <class Kind> void AddKind(GameObject& object)

@@ -36,6 +36,8 @@ void Tile::AddBooster(BoosterType type)
 {
     SetBoosterOpacity(1.0f);
     Show(booster, true);
+    // A pooled tile may come back with the glint of a sweep it left in.
+    Show(glint, false);
     ShowAllArrows(false);
     switch (type)
     {

@@ -24,13 +24,18 @@ public:
                            Platform::GameObject* vertical, Platform::GameObject* diagonalLeft,
                            Platform::GameObject* diagonalRight);
 
-    // Shows the decoration with the arrows of `type`.
+    // The glint swept over the booster now and then, a child of the
+    // decoration; set when the template is built.
+    void SetGlint(Platform::GameObject* glintObject) { glint = glintObject; }
+
+    // Shows the decoration with the arrows of `type`, without its glint.
     void AddBooster(BoosterType type);
     // Shows faintly the booster a release would leave on this tile; nothing:
     // hides it again. Never called on a tile that has a booster.
     void ShowGhost(std::optional<BoosterType> type);
 
     Platform::GameObject* BoosterObject() const { return booster; }
+    Platform::GameObject* Glint() const { return glint; }
     Platform::GameObject* HorizontalArrows() const { return horizontalArrows; }
     Platform::GameObject* VerticalArrows() const { return verticalArrows; }
     Platform::GameObject* DiagonalLeftArrows() const { return diagonalLeftArrows; }
@@ -50,6 +55,7 @@ private:
     Platform::GameObject* verticalArrows = nullptr;
     Platform::GameObject* diagonalLeftArrows = nullptr;
     Platform::GameObject* diagonalRightArrows = nullptr;
+    Platform::GameObject* glint = nullptr;
 };
 
 } // namespace Quillaby

@@ -1,5 +1,6 @@
 #include "board/TileUtils.h"
 
+#include "board/IClearedPieceListener.h"
 #include "board/Slot.h"
 #include "core/LevelData.h"
 #include "core/components/BlockerData.h"
@@ -40,6 +41,13 @@ void PlaceEffect(GameObject* effect, Vector3 position)
 {
     if (effect)
         effect->GetTransform().SetPosition(position);
+}
+
+template <class Type>
+void TellCleared(const ParticlePools& particlePools, GoalType goal, Type type, Vector3 position)
+{
+    if (auto* listener = particlePools.GetServices().Find<IClearedPieceListener>())
+        listener->OnPieceCleared(goal, int(type), position);
 }
 
 void ReturnToPool(GameObject& object)
@@ -91,6 +99,7 @@ void BreakSlot(int idx, Board& board, Vector3 effectPosition, ParticlePools& par
     board.Slots[std::size_t(idx)] = nullptr;
     WorldOf(particlePools).CreateEntity(SlotDestroyedEvent{type});
     PlaceEffect(particlePools.GetSlotParticles(type), effectPosition);
+    TellCleared(particlePools, GoalType::CollectSlots, type, effectPosition);
     TileUtils::PlaySlotSoundFx(type);
 }
 
@@ -138,6 +147,7 @@ void TileUtils::DestroyTile(int idx, Board& board, ParticlePools& particlePools,
         const ColorTileType color = world.GetComponent<TileData>(entity).Type;
         world.CreateEntity(TileDestroyedEvent{color});
         PlaceEffect(particlePools.GetColorTileParticles(color), position);
+        TellCleared(particlePools, GoalType::CollectTiles, color, position);
         ClearCell(idx, board);
     }
     else if (destroyCollectibles && world.HasComponent<CollectibleData>(entity))
@@ -145,6 +155,7 @@ void TileUtils::DestroyTile(int idx, Board& board, ParticlePools& particlePools,
         const CollectibleType kind = world.GetComponent<CollectibleData>(entity).Type;
         world.CreateEntity(CollectibleCollectedEvent{kind});
         PlaceEffect(particlePools.GetCollectibleParticles(kind), position);
+        TellCleared(particlePools, GoalType::CollectCollectibles, kind, position);
         ClearCell(idx, board);
     }
     BreakSlot(idx, board, position, particlePools);
@@ -159,7 +170,9 @@ void TileUtils::DestroyBlocker(int idx, Board& board, ParticlePools& particlePoo
     const BlockerType type =
         world.GetComponent<BlockerData>(board.TileEntities[std::size_t(idx)]).Type;
     world.CreateEntity(BlockerDestroyedEvent{type});
-    PlaceEffect(particlePools.GetBlockerParticles(type), go->GetTransform().Position());
+    const Vector3 position = go->GetTransform().Position();
+    PlaceEffect(particlePools.GetBlockerParticles(type), position);
+    TellCleared(particlePools, GoalType::CollectBlockers, type, position);
     ClearCell(idx, board);
     PlayBlockerSoundFx(type);
 }

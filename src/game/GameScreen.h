@@ -142,6 +142,8 @@ private:
     // A timed step of this play: a restart cancels it.
     Platform::StepHandle AfterDelay(float delay, Platform::SmallFunction<void()> action);
     void OnWinPopupOpened(WinPopup& popup);
+    // A verdict's popup opens over the goals: their pictures arrive at once.
+    void LandGoalFlights();
     // One awarded booster, then the wait for the next (or the detonations).
     void PlaceAwardBooster();
     bool PlaceBoosterOnRandomTile();

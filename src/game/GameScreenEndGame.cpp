@@ -88,6 +88,7 @@ bool IsEligible(const World& world, Entity entity, const Platform::GameObject* o
 
 void GameScreen::OpenWinPopup()
 {
+    LandGoalFlights();
     OpenPopup<WinPopup>(PopupPath(WinPopup::Name),
                         [this](WinPopup& popup) { OnWinPopupOpened(popup); });
 }
@@ -127,13 +128,21 @@ void GameScreen::OpenLosePopup()
 
 void GameScreen::OpenOutOfMovesPopup()
 {
+    LandGoalFlights();
     OpenPopup<OutOfMovesPopup>(PopupPath(OutOfMovesPopup::Name),
                                [this](OutOfMovesPopup&) { OpenTopCanvas(); });
 }
 
 void GameScreen::OpenEndGameAwardPopup()
 {
+    LandGoalFlights();
     OpenPopup<EndGameAwardPopup>(PopupPath(EndGameAwardPopup::Name));
+}
+
+void GameScreen::LandGoalFlights()
+{
+    if (goalsWidget)
+        goalsWidget->LandFlights();
 }
 
 void GameScreen::OpenCoinsPopup()

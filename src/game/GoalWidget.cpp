@@ -7,6 +7,7 @@
 #include "pools/TilePools.h"
 #include "sound/SoundPlayer.h"
 
+#include <algorithm>
 #include <cassert>
 #include <string>
 
@@ -41,42 +42,78 @@ void GoalWidget::Initialize(const LevelGoalData& levelGoal, TilePools& tilePools
     }
     if (image)
         image->Sprite = sprites.IconFor(cachedGoalData, colorTileType);
-    SetAmountText(goal->Amount());
+    flying = 0;
+    shown = goal->Amount();
+    SetAmountText(shown);
     if (tickImage)
         tickImage->SetEnabled(false);
 }
 
 void GoalWidget::OnTileDestroyed(ColorTileType type)
 {
-    const GoalType goalType = goal->Type();
-    if ((goalType == GoalType::CollectTiles && type == cachedGoalData.ColorTileType) ||
-        (goalType == GoalType::CollectRandomTiles && type == colorTileType))
+    if (Counts(GoalType::CollectTiles, int(type)))
         UpdateAmount();
 }
 
 void GoalWidget::OnSlotDestroyed(SlotType type)
 {
-    if (goal->Type() == GoalType::CollectSlots && type == cachedGoalData.SlotType)
+    if (Counts(GoalType::CollectSlots, int(type)))
         UpdateAmount();
 }
 
 void GoalWidget::OnBlockerDestroyed(BlockerType type)
 {
-    if (goal->Type() == GoalType::CollectBlockers && type == cachedGoalData.BlockerType)
+    if (Counts(GoalType::CollectBlockers, int(type)))
         UpdateAmount();
 }
 
 void GoalWidget::OnCollectibleCollected(CollectibleType type)
 {
-    if (goal->Type() == GoalType::CollectCollectibles && type == cachedGoalData.CollectibleType)
+    if (Counts(GoalType::CollectCollectibles, int(type)))
         UpdateAmount();
+}
+
+bool GoalWidget::Counts(GoalType piece, int type) const
+{
+    if (!goal)
+        return false;
+    const GoalType goalType = goal->Type();
+    switch (piece)
+    {
+    case GoalType::CollectTiles:
+        return (goalType == GoalType::CollectTiles && type == int(cachedGoalData.ColorTileType)) ||
+               (goalType == GoalType::CollectRandomTiles && type == int(colorTileType));
+    case GoalType::CollectSlots:
+        return goalType == piece && type == int(cachedGoalData.SlotType);
+    case GoalType::CollectBlockers:
+        return goalType == piece && type == int(cachedGoalData.BlockerType);
+    case GoalType::CollectCollectibles:
+        return goalType == piece && type == int(cachedGoalData.CollectibleType);
+    default:
+        return false;
+    }
 }
 
 void GoalWidget::UpdateAmount()
 {
     goal->UpdateAmount(-1);
-    SetAmountText(goal->Amount());
-    if (goal->Amount() != 0 || !tickImage || tickImage->Enabled())
+    if (flying == 0)
+        Show(goal->Amount());
+}
+
+void GoalWidget::OnFlightLanded()
+{
+    flying = std::max(flying - 1, 0);
+    if (iconAnimator)
+        iconAnimator->SetTrigger(LandTrigger);
+    Show(flying == 0 ? goal->Amount() : std::max(shown - 1, goal->Amount()));
+}
+
+void GoalWidget::Show(int amount)
+{
+    shown = amount;
+    SetAmountText(amount);
+    if (amount != 0 || !tickImage || tickImage->Enabled())
         return;
     if (amountGroup)
         amountGroup->SetActive(false);

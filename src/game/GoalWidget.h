@@ -3,6 +3,7 @@
 #include "core/BlockerType.h"
 #include "core/CollectibleType.h"
 #include "core/ColorTileType.h"
+#include "core/GoalType.h"
 #include "core/IRestartable.h"
 #include "core/LevelGoalData.h"
 #include "core/PlatformParts.h"
@@ -22,18 +23,25 @@ class TilePools;
 // One goal of the level on the game screen: holds its LevelGoal, counts the
 // destruction events that match it and shows the amount left, which turns
 // into a tick once the goal is met. The icon image sits on the widget's first
-// child, where the end-of-level popups read it.
+// child, where the end-of-level popups read it. While pictures of counted
+// pieces fly to the icon (GoalFlights) the shown amount waits for them: each
+// landing takes one off it, never below the goal's amount, and the last one
+// in the air shows the goal's amount as it is.
 class GoalWidget : public Platform::Behaviour, public IRestartable
 {
 public:
     static constexpr std::string_view PopTrigger = "Pop";
     static constexpr std::string_view ReachedGoalSound = "ReachedGoal";
+    // The icon's animator state as a picture lands on it.
+    static constexpr std::string_view LandTrigger = "Land";
 
     // Wired by the widget's template before Initialize.
     void SetSprites(GoalSprites sprites) { this->sprites = std::move(sprites); }
     void SetParts(Platform::Gui::Image* image, Platform::GameObject* amountGroup,
                   Platform::Gui::Label* label, Platform::Gui::Image* tickImage,
                   Platform::Anim::Animator* tickAnimator);
+    // The icon's animator, which has a LandTrigger clip.
+    void SetIconAnimator(Platform::Anim::Animator* animator) { iconAnimator = animator; }
 
     // Builds a new goal from the record (kept for restarts) and shows it with
     // its full amount. The tile pools must be set up for the level: a
@@ -44,10 +52,19 @@ public:
     void OnSlotDestroyed(SlotType type);
     void OnBlockerDestroyed(BlockerType type);
     void OnCollectibleCollected(CollectibleType type);
+    // Whether the goal counts a piece of that kind (IClearedPieceListener's terms).
+    bool Counts(GoalType piece, int type) const;
 
-    // One less to collect; the first time it reaches 0 the tick pops with "ReachedGoal".
+    // One less to collect, shown at once unless pictures are on their way; the
+    // first time 0 is shown the tick pops with "ReachedGoal".
     void UpdateAmount();
     void SetAmountText(int amount);
+    void OnFlightLaunched() { ++flying; }
+    void OnFlightLanded();
+    // The amount the label shows.
+    int ShownAmount() const { return shown; }
+    // Pictures on their way to the icon.
+    int Flying() const { return flying; }
     bool IsCompleted() const;
     void OnGameRestarted() override;
 
@@ -58,13 +75,18 @@ public:
     Platform::Gui::Image* IconImage() const { return image; }
 
 private:
+    void Show(int amount);
+
     GoalSprites sprites;
     Platform::Gui::Image* image = nullptr;
     Platform::GameObject* amountGroup = nullptr;
     Platform::Gui::Label* label = nullptr;
     Platform::Gui::Image* tickImage = nullptr;
     Platform::Anim::Animator* tickAnimator = nullptr;
+    Platform::Anim::Animator* iconAnimator = nullptr;
     std::optional<LevelGoal> goal;
+    int shown = 0;
+    int flying = 0;
     ColorTileType colorTileType = ColorTileType::Color1;
     // A copy, so the goal's record lives as long as the widget.
     LevelGoalData cachedGoalData;

@@ -1,5 +1,6 @@
 #include "game/GoalsWidget.h"
 
+#include "game/GoalFlights.h"
 #include "game/GoalWidget.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -84,8 +85,16 @@ void GoalsWidget::ReadOpenGoals(std::vector<BoardView::Goal>& goals) const
     }
 }
 
+void GoalsWidget::LandFlights()
+{
+    if (flights)
+        flights->LandAll();
+}
+
 void GoalsWidget::OnGameRestarted()
 {
+    if (flights)
+        flights->CancelAll();
     for (GoalWidget* widget : widgets)
         widget->OnGameRestarted();
 }

@@ -11,6 +11,7 @@
 namespace Quillaby
 {
 
+class GoalFlights;
 class GoalWidget;
 class TilePools;
 
@@ -27,6 +28,10 @@ public:
     // Once per level start, after the tile pools are set up for the level.
     void Initialize(const std::vector<LevelGoalData>& goals, TilePools& tilePools);
     void AddWidget(GoalWidget& widget);
+    // The pictures flying to the goals' icons, wired in the scene (may stay null).
+    void SetFlights(GoalFlights* goalFlights) { flights = goalFlights; }
+    // Lands every picture in the air, so the shown amounts are the goals' own.
+    void LandFlights();
 
     void OnTileDestroyed(ColorTileType type) override;
     void OnSlotDestroyed(SlotType type) override;
@@ -41,6 +46,7 @@ public:
 
 private:
     std::vector<GoalWidget*> widgets;
+    GoalFlights* flights = nullptr;
 };
 
 } // namespace Quillaby

@@ -89,22 +89,34 @@ void ScoreWidget::LightStar(int score, int threshold, bool& achieved, StarWidget
         girlAnimator->SetTrigger(HappyTrigger);
 }
 
+// Close thresholds would stack the markers: each is moved left of the one
+// after it as far as it must to stand clear of it, the third staying at the
+// bar's end.
 void ScoreWidget::PlaceStars()
 {
-    PlaceStar(star1Widget, float(GetProgressValue(star1)) / 100.0f);
-    PlaceStar(star2Widget, float(GetProgressValue(star2)) / 100.0f);
-    PlaceStar(star3Widget, 1.0f);
+    const float width = BarWidth();
+    const float clear =
+        star3Widget->GetComponent<Platform::Gui::RectTransform>()->Layout.SizeDelta.X;
+    const float third = width;
+    const float second = std::min(width * float(GetProgressValue(star2)) / 100.0f, third - clear);
+    const float first = std::min(width * float(GetProgressValue(star1)) / 100.0f, second - clear);
+    PlaceStar(star1Widget, first);
+    PlaceStar(star2Widget, second);
+    PlaceStar(star3Widget, third);
 }
 
-void ScoreWidget::PlaceStar(StarWidget* star, float fraction)
+float ScoreWidget::BarWidth() const
 {
     const auto* bar = progressBarImage->GetComponent<Platform::Gui::RectTransform>();
     assert(bar && "the progress bar is a UI object");
     // Before the first layout pass the rectangle is empty: its size is the layout's.
-    const float width = bar->Size().X > 0.0f ? bar->Size().X : bar->Layout.SizeDelta.X;
+    return bar->Size().X > 0.0f ? bar->Size().X : bar->Layout.SizeDelta.X;
+}
+
+void ScoreWidget::PlaceStar(StarWidget* star, float along)
+{
     const Platform::Vector3 origin = progressBarImage->GetTransform().LocalPosition;
-    star->GetTransform().LocalPosition =
-        origin + Platform::Vector3{width * fraction - StarOffset, 0.0f, 0.0f};
+    star->GetTransform().LocalPosition = origin + Platform::Vector3{along - StarOffset, 0.0f, 0.0f};
 }
 
 } // namespace Quillaby

@@ -14,7 +14,9 @@ class StarWidget;
 
 // The score on the game screen, at "ScoreCanvas/ScoreWidget": the score in
 // digits, a bar filled in whole percent of the third star's threshold, three
-// stars over their thresholds and the mascot, who cheers at every star.
+// stars over their thresholds (thresholds too close for the stars to stand
+// apart move the earlier stars left, in order) and the mascot, who cheers at
+// every star.
 //
 // The stars must be siblings of the bar image, and the bar's pivot must lie
 // StarOffset units right of its left edge, so that a star placed at
@@ -45,7 +47,9 @@ public:
 private:
     void LightStar(int score, int threshold, bool& achieved, StarWidget* star);
     void PlaceStars();
-    void PlaceStar(StarWidget* star, float fraction);
+    float BarWidth() const;
+    // `along` bar units from the bar's left end.
+    void PlaceStar(StarWidget* star, float along);
 
     StarWidget* star1Widget = nullptr;
     StarWidget* star2Widget = nullptr;

@@ -3,6 +3,7 @@
 #include "platform/audio/SynthBuffer.h"
 #include "sound/SynthNotes.h"
 
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
 
@@ -171,9 +172,15 @@ const std::array<SoundEffect, SoundEffectCount> SoundEffects = {{
 
 Platform::Audio::AudioClip SoundEffect::Make() const
 {
+    return MakeTransposed(Name, 0);
+}
+
+Platform::Audio::AudioClip SoundEffect::MakeTransposed(std::string_view name, int semitones) const
+{
     SynthBuffer buffer(Seconds, false);
+    buffer.Transpose(std::exp2(float(semitones) / 12.0f));
     Compose(buffer);
-    return buffer.ToClip(std::string(Name), Peak);
+    return buffer.ToClip(std::string(name), Peak);
 }
 
 } // namespace Quillaby

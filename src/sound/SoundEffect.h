@@ -24,6 +24,8 @@ struct SoundEffect
     void (*Compose)(Platform::Audio::SynthBuffer& buffer) = nullptr;
 
     Platform::Audio::AudioClip Make() const;
+    // The same recipe `semitones` higher, with the same length, under `name`.
+    Platform::Audio::AudioClip MakeTransposed(std::string_view name, int semitones) const;
 };
 
 inline constexpr std::size_t SoundEffectCount = 15;

@@ -5,6 +5,7 @@
 #include "systems/BombPowerupResolutionSystem.h"
 #include "systems/BoosterCreationSystem.h"
 #include "systems/BoosterResolutionSystem.h"
+#include "systems/BoosterShimmerSystem.h"
 #include "systems/CheckWinConditionSystem.h"
 #include "systems/CollectBlockersGoalTrackingSystem.h"
 #include "systems/CollectCollectiblesGoalTrackingSystem.h"
@@ -75,6 +76,7 @@ using GameSystems =
                     SimulationRow<CollectBlockersGoalTrackingSystem, CallsInitialize::Yes>,
                     SimulationRow<CollectCollectiblesGoalTrackingSystem, CallsInitialize::Yes>,
                     SimulationRow<HintSystem, CallsInitialize::Yes>,
+                    SimulationRow<BoosterShimmerSystem, CallsInitialize::No>,
                     PresentationRow<AnimateGravitySystem, CallsInitialize::No>,
                     PresentationRow<PlayerInputSystem, CallsInitialize::Yes>>;
 

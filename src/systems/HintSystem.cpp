@@ -111,11 +111,16 @@ void HintSystem::HideHint()
 }
 
 // Scaled by hand rather than by tweens: a board showing a hint still counts
-// as idle for the engine, and the changing picture keeps the window drawing.
+// as idle for the engine. It moves in PulseSteps a second, the idle window
+// sleeping up to each next one, since a redraw of the whole window is what
+// a board at rest costs.
 void HintSystem::Pulse()
 {
-    const float phase =
-        std::fmod(restingSeconds - HintDelaySeconds, 2.0f * PulseSeconds) / (2.0f * PulseSeconds);
+    const float shown = restingSeconds - HintDelaySeconds;
+    const float step = std::floor(shown * PulseSteps);
+    if (auto* engine = scene.GetServices().Find<Platform::Engine>())
+        engine->WakeWithin((step + 1.0f) / PulseSteps - shown);
+    const float phase = std::fmod(step / PulseSteps, 2.0f * PulseSeconds) / (2.0f * PulseSeconds);
     const float swell = 0.5f - 0.5f * std::cos(2.0f * std::numbers::pi_v<float> * phase);
     for (std::size_t k = 0; k < hintedTiles.size(); ++k)
     {

@@ -32,6 +32,7 @@ public:
     // One swell or one shrink of the pulse.
     static constexpr float PulseSeconds = 0.6f;
     static constexpr float PulseScale = 1.12f;
+    static constexpr float PulseSteps = 10.0f;
 
     explicit HintSystem(Platform::Scene& scene) : scene(scene) {}
 

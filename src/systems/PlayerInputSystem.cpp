@@ -18,6 +18,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Services.h"
 #include "pools/ParticlePools.h"
+#include "sound/ConnectPitch.h"
 #include "sound/SoundPlayer.h"
 #include "systems/BoosterCreationSystem.h"
 #include "systems/IGameScreen.h"
@@ -38,7 +39,6 @@ using Platform::Ecs::Entity;
 namespace
 {
 
-constexpr std::string_view ConnectSound = "Connect";
 constexpr std::size_t ListRoom = 8;
 // A fast swipe is sampled every tenth of a cell along the pointer's way.
 constexpr float SampleShare = 0.1f;
@@ -172,7 +172,7 @@ void PlayerInputSystem::PressOn(GameObject* tile)
     isDraggingInput = true;
     lastSegmentPos = tile->GetTransform().Position();
     SetTrigger(*tile, Pressed);
-    SoundPlayer::PlaySoundFx(ConnectSound);
+    PlayConnect();
 }
 
 void PlayerInputSystem::OnMouseDrag()
@@ -236,7 +236,13 @@ void PlayerInputSystem::StepBack()
     selectedTiles.pop_back();
     line.RemoveLastSegment();
     lastSegmentPos = selectedTiles.back()->GetTransform().Position();
+    PlayConnect();
     ShowBoosterGhost();
+}
+
+void PlayerInputSystem::PlayConnect() const
+{
+    SoundPlayer::PlaySoundFx(ConnectPitch::SoundFor(int(selectedTiles.size())));
 }
 
 void PlayerInputSystem::ShowBoosterGhost()
@@ -282,7 +288,7 @@ void PlayerInputSystem::AddToChain(GameObject& tile)
         lastMoveDirection = MoveDirection::DiagonalLeft;
     else
         lastMoveDirection = MoveDirection::DiagonalRight;
-    SoundPlayer::PlaySoundFx(ConnectSound);
+    PlayConnect();
     ShowBoosterGhost();
 }
 

@@ -123,6 +123,8 @@ private:
     void DragOnto(Platform::GameObject* tile);
     void PlayQueuedChain();
     void StepBack();
+    // "Connect" at the pitch of the chain's length.
+    void PlayConnect() const;
     void AddToChain(Platform::GameObject& tile);
     // The booster a release would leave, shown faintly on the tile it would
     // stand on: the chain's last tile without a booster.

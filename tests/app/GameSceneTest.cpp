@@ -197,7 +197,8 @@ TEST_F(GameSceneTest, ADragAcrossThreeTilesClearsThemWithTheirSounds)
     game.DragAcross({{0, 0}, {1, 0}, {2, 0}});
     ASSERT_TRUE(game.Settle());
     const auto sounds = game.SoundNames();
-    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "Connect"), 3);
+    EXPECT_EQ(std::vector<std::string>(sounds.begin(), sounds.begin() + 3),
+              (std::vector<std::string>{"Connect", "Connect+1", "Connect+2"}));
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "TileMatch"), 1);
     for (int x = 0; x < 3; ++x)
         EXPECT_NE(game.Board().TileGos[std::size_t(x)], nullptr) << "refilled";

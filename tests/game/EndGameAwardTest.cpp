@@ -228,7 +228,9 @@ TEST_F(EndGameAward, NoSwipeIsTakenWhileItPlays)
             soundsOfTheDrag = game.SoundNames();
         });
     ASSERT_TRUE(dragged);
-    EXPECT_EQ(std::count(soundsOfTheDrag.begin(), soundsOfTheDrag.end(), "Connect"), 0);
+    EXPECT_EQ(std::count_if(soundsOfTheDrag.begin(), soundsOfTheDrag.end(),
+                            [](const std::string& name) { return name.starts_with("Connect"); }),
+              0);
     EXPECT_EQ(std::count(soundsOfTheDrag.begin(), soundsOfTheDrag.end(), "AwardBoosterPop"), 3)
         << "the press skipped the placing waits";
     EXPECT_EQ(Moves(), 0);

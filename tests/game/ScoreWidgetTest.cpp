@@ -135,6 +135,48 @@ TEST_F(ScoreWidgetTest, EachStarStandsOverItsThresholdOnTheBar)
     }
 }
 
+// Thresholds closer than a star's width apart (levels 1 and 5) would stack
+// the stars: they stand side by side in order, the third at the bar's end,
+// each as near its threshold as that leaves room for.
+TEST_F(ScoreWidgetTest, StarsOfCloseThresholdsStandApartInOrder)
+{
+    const struct
+    {
+        int Star1, Star2, Star3;
+    } cases[] = {{480, 550, 710}, {100, 105, 110}, {300, 300, 300}, {10, 95, 100}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.Star1) + " " + std::to_string(c.Star2) + " " +
+                     std::to_string(c.Star3));
+        widget.Initialize(Thresholds(c.Star1, c.Star2, c.Star3));
+        hud.Frame();
+        const Platform::Gui::UiRect bar =
+            widget.ProgressBar()->GetComponent<Platform::Gui::RectTransform>()->Rect();
+        Platform::Gui::UiRect stars[3];
+        for (int i = 0; i < 3; ++i)
+            stars[i] = widget.Star(i)->GetComponent<Platform::Gui::RectTransform>()->Rect();
+        EXPECT_NEAR(stars[2].PointAt({0.5f, 0.5f}).X, bar.Max().X, 0.5f);
+        for (int i = 0; i < 2; ++i)
+        {
+            EXPECT_LE(stars[i].Max().X, stars[i + 1].Min.X + 0.5f) << "star " << i + 1;
+            const float threshold =
+                bar.Min.X + bar.Size.X * float(i == 0 ? c.Star1 : c.Star2) / float(c.Star3);
+            EXPECT_LE(stars[i].PointAt({0.5f, 0.5f}).X, threshold + 0.5f) << "star " << i + 1;
+        }
+    }
+    widget.Initialize(Thresholds(10, 95, 100));
+    hud.Frame();
+    const Platform::Gui::UiRect bar =
+        widget.ProgressBar()->GetComponent<Platform::Gui::RectTransform>()->Rect();
+    EXPECT_NEAR(widget.Star(0)
+                    ->GetComponent<Platform::Gui::RectTransform>()
+                    ->Rect()
+                    .PointAt({0.5f, 0.5f})
+                    .X,
+                bar.Min.X + bar.Size.X * 0.1f, 0.5f)
+        << "a star with room stays over its threshold";
+}
+
 // The burst of a lit star is drawn on the score canvas, over the HUD, where
 // the star stands on the screen.
 TEST_F(ScoreWidgetTest, LightingAStarBurstsItsParticlesAtTheStarsPlaceOnTheCanvas)

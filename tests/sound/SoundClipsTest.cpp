@@ -1,5 +1,7 @@
 #include "sound/SoundClips.h"
 
+#include "sound/ConnectPitch.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -26,6 +28,14 @@ int LargestJump(const AudioClip& clip, bool acrossLoop)
     if (acrossLoop)
         largest = std::max(largest, std::abs(samples.front() - samples.back()));
     return largest;
+}
+
+int ZeroCrossings(const AudioClip& clip)
+{
+    int crossings = 0;
+    for (std::size_t index = 1; index < clip.Samples.size(); ++index)
+        crossings += (clip.Samples[index - 1] < 0) != (clip.Samples[index] < 0);
+    return crossings;
 }
 
 double Rms(const AudioClip& clip)
@@ -68,6 +78,31 @@ TEST_F(SoundClipsTest, EveryEffectIsShortAudibleAndFreeOfClicks)
     }
 }
 
+// Each step of "Connect" is the same tap a semitone higher: as long, as clean,
+// its waves closer together, the last an octave (twice the crossings) up.
+TEST_F(SoundClipsTest, EachConnectStepIsASemitoneHigher)
+{
+    const AudioClip* base = bank.Find("Connect");
+    ASSERT_NE(base, nullptr);
+    const double baseCrossings = ZeroCrossings(*base);
+    int previous = 0;
+    for (int step = 0; step <= ConnectPitch::TopStep; ++step)
+    {
+        const std::string_view name = ConnectPitch::Names[std::size_t(step)];
+        SCOPED_TRACE(std::string(name));
+        const AudioClip* clip = bank.Find(name);
+        ASSERT_NE(clip, nullptr);
+        EXPECT_EQ(clip->Name, name);
+        EXPECT_EQ(clip->Samples.size(), base->Samples.size());
+        EXPECT_LT(LargestJump(*clip, false), ClickJump);
+        EXPECT_GT(Rms(*clip), 0.02);
+        const int crossings = ZeroCrossings(*clip);
+        EXPECT_GT(crossings, previous);
+        EXPECT_NEAR(crossings / baseCrossings, std::exp2(step / 12.0), 0.05);
+        previous = crossings;
+    }
+}
+
 TEST_F(SoundClipsTest, MusicLoopsSeamlesslyForHalfAMinute)
 {
     const AudioClip* music = bank.Find(MusicClipName);
@@ -99,7 +134,7 @@ TEST_F(SoundClipsTest, RegisteringTwiceKeepsTheFirstClips)
     RegisterSoundClips(bank);
     EXPECT_EQ(bank.Size(), size);
     EXPECT_EQ(bank.Find("Connect"), connect);
-    EXPECT_EQ(size, SoundEffects.size() + 1);
+    EXPECT_EQ(size, SoundEffects.size() + std::size_t(ConnectPitch::TopStep) + 1);
 }
 
 // A silent run never makes the samples, yet sound players return to their

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -71,7 +72,8 @@ TEST(HintSystemTest, AfterFiveSecondsAtRestTheGreedyChainPulsesUntilATouch)
 }
 
 // The window sleeps while nothing moves; the wait for the hint asks it to
-// wake in time, and the pulse keeps it awake by moving.
+// wake in time, and the pulse moves in a few steps a second, asking to wake
+// for each (every frame that moves redraws the whole window).
 TEST(HintSystemTest, TheWaitAtRestAsksTheIdleWindowToWakeWhenTheHintIsDue)
 {
     GameFixture game;
@@ -82,6 +84,22 @@ TEST(HintSystemTest, TheWaitAtRestAsksTheIdleWindowToWakeWhenTheHintIsDue)
     const auto wake = game.App().GetEngine().WakeRequest();
     ASSERT_TRUE(wake.has_value());
     EXPECT_NEAR(*wake, HintSystem::HintDelaySeconds - 2.0f, 0.1f);
+
+    game.StepSeconds(HintSystem::HintDelaySeconds - 2.0f + 0.1f);
+    const auto& hint = game.System<HintSystem>();
+    ASSERT_FALSE(hint.HintedCells().empty());
+    const int cell = hint.HintedCells().front();
+    std::set<float> scales;
+    for (int frame = 0; frame < int(1.0f / Platform::Time::FixedStep); ++frame)
+    {
+        game.StepFrames(1);
+        scales.insert(ScaleOf(game, cell));
+        const auto pulseWake = game.App().GetEngine().WakeRequest();
+        ASSERT_TRUE(pulseWake.has_value());
+        EXPECT_LE(*pulseWake, 1.0f / HintSystem::PulseSteps + 0.001f);
+    }
+    EXPECT_LE(double(scales.size()), HintSystem::PulseSteps + 1.0);
+    EXPECT_GE(scales.size(), 5u) << "it still pulses";
 }
 
 TEST(HintSystemTest, NoHintWhileTheBoardIsBusyOrThePlayIsOverOrItIsSwitchedOff)

@@ -47,7 +47,9 @@ protected:
     int ConnectSounds()
     {
         const auto names = game.SoundNames();
-        return int(std::count(names.begin(), names.end(), "Connect"));
+        return int(std::count_if(names.begin(), names.end(),
+                                 [](const std::string& name)
+                                 { return name.starts_with("Connect"); }));
     }
 
     void MakeBooster(Cell cell)
@@ -127,7 +129,7 @@ TEST_F(PlayerInputSystemTest, SteppingBackTakesTheLastTileOffAndItCanBeAddedAgai
     EXPECT_EQ(Input().SelectedTiles().size(), 2u);
     EXPECT_EQ(Input().LineSegments().size(), 1u);
     EXPECT_EQ(Input().LastMoveDirection(), MoveDirection::Horizontal);
-    EXPECT_EQ(ConnectSounds(), 3);
+    EXPECT_EQ(ConnectSounds(), 4) << "three tiles added and one step back";
 
     finger.MoveTo(c);
     ASSERT_EQ(Input().SelectedTiles().size(), 3u);
@@ -138,6 +140,45 @@ TEST_F(PlayerInputSystemTest, SteppingBackTakesTheLastTileOffAndItCanBeAddedAgai
     ASSERT_EQ(Input().SelectedTiles().size(), 1u);
     EXPECT_EQ(Input().SelectedTiles().front(), ObjectAt(game, a));
     EXPECT_TRUE(Input().LineSegments().empty());
+}
+
+// "Connect" climbs a semitone a tile and stays at the octave; a step back
+// sounds the pitch of the shorter chain.
+TEST_F(PlayerInputSystemTest, ConnectRisesWithTheChainUpToAnOctave)
+{
+    Start({"c0 c0 c0 c0 c0", "c0 c0 c0 c0 c0", "c0 c0 c0 c0 c0", "c0 c0 c0 c0 c0"});
+    std::vector<Cell> snake;
+    for (int y = 0; y < 4; ++y)
+        for (int i = 0; i < 5; ++i)
+            snake.push_back({y % 2 == 0 ? i : 4 - i, y});
+    Finger finger(game);
+    finger.Press(snake.front());
+    for (std::size_t i = 1; i < snake.size(); ++i)
+        finger.MoveTo(snake[i]);
+    ASSERT_EQ(Input().SelectedTiles().size(), 20u);
+    finger.MoveTo(snake[18]).MoveTo(snake[17]);
+    ASSERT_EQ(Input().SelectedTiles().size(), 18u);
+
+    const std::vector<std::string> sounds = game.SoundNames();
+    ASSERT_EQ(sounds.size(), 22u);
+    const struct
+    {
+        int Tiles;
+        const char* Sound;
+    } steps[] = {{1, "Connect"},     {2, "Connect+1"},   {3, "Connect+2"},   {4, "Connect+3"},
+                 {5, "Connect+4"},   {6, "Connect+5"},   {7, "Connect+6"},   {8, "Connect+7"},
+                 {9, "Connect+8"},   {10, "Connect+9"},  {11, "Connect+10"}, {12, "Connect+11"},
+                 {13, "Connect+12"}, {14, "Connect+12"}, {20, "Connect+12"}};
+    for (const auto& step : steps)
+        EXPECT_EQ(sounds[std::size_t(step.Tiles - 1)], step.Sound) << step.Tiles << " tiles";
+    EXPECT_EQ(sounds[20], "Connect+12") << "back to 19 tiles";
+    EXPECT_EQ(sounds[21], "Connect+12") << "back to 18 tiles";
+    finger.ReleaseOffBoard();
+
+    Start(AllOfOneColour());
+    finger.Press({0, 0}).MoveTo({1, 0}).MoveTo({2, 0}).MoveTo({1, 0});
+    EXPECT_EQ(game.SoundNames(),
+              (std::vector<std::string>{"Connect", "Connect+1", "Connect+2", "Connect+1"}));
 }
 
 TEST_F(PlayerInputSystemTest, TilesThatCannotExtendTheChainAreIgnored)
@@ -164,7 +205,7 @@ TEST_F(PlayerInputSystemTest, ASwipeAcrossManyTilesInOneFrameConsidersEachInOrde
         // The positions reported in the one frame after the press on (0, 0).
         std::vector<Cell> Path;
         std::vector<Cell> Chain;
-        // Every tile added plays "Connect", one added and taken off again too.
+        // Every tile added plays a "Connect", and so does a step back.
         int Connects;
     } cases[] = {
         {{"c0 c0 c0 c0 c0 c0 c0 c1", "c1 c1 c1 c1 c1 c1 c1 c1"},
@@ -182,7 +223,7 @@ TEST_F(PlayerInputSystemTest, ASwipeAcrossManyTilesInOneFrameConsidersEachInOrde
          {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}, {3, 2}},
          6},
         // A step back inside the frame takes the tile off again.
-        {{"c0 c0 c0 c1", "c1 c1 c1 c1"}, {{2, 0}, {1, 0}}, {{0, 0}, {1, 0}}, 3},
+        {{"c0 c0 c0 c1", "c1 c1 c1 c1"}, {{2, 0}, {1, 0}}, {{0, 0}, {1, 0}}, 4},
     };
     for (const auto& c : cases)
     {

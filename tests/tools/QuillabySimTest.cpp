@@ -20,7 +20,8 @@ TEST_F(QuillabySim, ThreeInARowClearsAndReportsItsEventsSoundsAndBoard)
     EXPECT_EQ(step["drag"], "0,1 1,1 2,1");
     EXPECT_TRUE(step["cleared"]);
     EXPECT_EQ(step["events"], json({{"tiles", {{"Color1", 3}}}}));
-    EXPECT_EQ(step["sounds"], json({"Connect", "Connect", "Connect", "TileMatch", "TileFalling"}));
+    EXPECT_EQ(step["sounds"],
+              json({"Connect", "Connect+1", "Connect+2", "TileMatch", "TileFalling"}));
     // The top row fell one cell onto the cleared row; new tiles filled row 0.
     const auto board = step["board"].get<std::vector<std::string>>();
     ASSERT_EQ(board.size(), 3u);
@@ -40,7 +41,7 @@ TEST_F(QuillabySim, TwoTileDragClearsNothing)
     EXPECT_FALSE(step["cleared"]);
     EXPECT_EQ(step["board"], json(SmallBoard));
     EXPECT_EQ(step["events"], json::object());
-    EXPECT_EQ(step["sounds"], json({"Connect", "Connect"}));
+    EXPECT_EQ(step["sounds"], json({"Connect", "Connect+1"}));
 }
 
 TEST_F(QuillabySim, BadArgumentsAndFilesExitWithTwoAndSayWhy)

@@ -83,8 +83,11 @@ float SynthBuffer::LengthFor(float seconds)
     return float(SampleCount(seconds)) / SampleRate;
 }
 
-void SynthBuffer::Add(const SynthTone& tone)
+void SynthBuffer::Add(const SynthTone& added)
 {
+    SynthTone tone = added;
+    tone.StartHz *= pitch;
+    tone.EndHz *= pitch;
     const std::size_t first = std::size_t(std::max(tone.Start, 0.0f) * SampleRate);
     const std::size_t count = std::size_t(tone.Duration * SampleRate);
     ToneOscillator oscillator(tone, count);

@@ -19,6 +19,8 @@ public:
     SynthBuffer(float seconds, bool looping);
 
     void Add(const SynthTone& tone);
+    // Tones added afterwards sound `ratio` times higher (noise is unchanged).
+    void Transpose(float ratio) { pitch = ratio; }
     // A one-pole low-pass over the whole mix (continuous across a loop point).
     void LowPass(float cutoffHz);
     // Scales the mix so its loudest sample reaches peak (0..1) and converts it;
@@ -36,6 +38,7 @@ private:
 
     std::vector<float> samples;
     bool looping;
+    float pitch = 1.0f;
     std::uint32_t noiseState = 0x9E3779B9u;
 };
 

@@ -60,31 +60,39 @@ void MainLoop::SetFps(int newFps)
 void MainLoop::Run()
 {
     std::uint64_t previous = SDL_GetPerformanceCounter();
+    bool wokeAsAsked = false;
     while (!quit)
     {
         const std::uint64_t frameStart = SDL_GetPerformanceCounter();
-        const float step = std::min(float(Seconds(frameStart - previous)), MaxStep);
+        const float elapsed = float(Seconds(frameStart - previous));
+        const float step = wokeAsAsked ? elapsed : std::min(elapsed, MaxStep);
+        wokeAsAsked = false;
         previous = frameStart;
         PollEvents();
         const int presentedBefore = renderer.PresentedFrames();
         Step(step);
         quit = quit || input.QuitRequested();
         const bool changed = renderer.PresentedFrames() != presentedBefore;
-        if (!changed && !engine.IsBusy() && input.Queue().Empty())
+        if (!quit && !changed && !engine.IsBusy() && input.Queue().Empty())
         {
             ++idleWaits;
             const auto wake = engine.WakeRequest();
             const int timeout = wake ? std::clamp(int(*wake * 1000.0f), 1, IdleWakeMs) : IdleWakeMs;
-            // A wake asked for is game time that passes (slow motion of its
-            // own); any other wait is not, and the frame after it is one
-            // ordinary step long.
+            // A wake asked for is game time that passes, all of it (nothing
+            // animated through it); any other wait is not, and the frame
+            // after it is one ordinary step long.
             if (!WaitForEvent(timeout) && wake)
+            {
+                wokeAsAsked = true;
                 continue;
+            }
             previous = SDL_GetPerformanceCounter() -
                        std::uint64_t(SDL_GetPerformanceFrequency() / std::uint64_t(fps));
             continue;
         }
-        WaitForFrameEnd(frameStart);
+        // A frame that drew nothing (a starting scene) showed nothing to pace.
+        if (drew)
+            WaitForFrameEnd(frameStart);
     }
 }
 

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cassert>
 #include <chrono>
-#include <cmath>
 
 namespace Quillaby::Platform::Render
 {
@@ -71,7 +70,7 @@ float Renderer::WantedRasterScale(const CameraView& view) const
 {
     const float wanted =
         std::max(backend.PixelDensity(), view.PixelsPerUnit() / Sprite::PixelsPerUnit);
-    return std::ceil(wanted * 4.0f - 0.01f) / 4.0f;
+    return SpriteAtlas::QuarterUp(wanted);
 }
 
 void Renderer::SetOrderClip(const std::optional<OrderClip>& clip)

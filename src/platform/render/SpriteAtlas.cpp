@@ -142,17 +142,46 @@ void SpriteAtlas::SetRasterScale(float scale)
     if (scale == rasterScale)
         return;
     rasterScale = scale;
+    Unplace();
+    Prepare();
+}
+
+void SpriteAtlas::Unplace()
+{
     ReleasePages();
     for (Entry& entry : entries)
     {
         entry.Placed = false;
         entry.Picture.Texture = {};
     }
-    Prepare();
+}
+
+float SpriteAtlas::ScaleOf(const Entry& entry, PixelSize size) const
+{
+    const Vector2 native = entry.Picture.NativeSize;
+    if (size.Width <= 0 || size.Height <= 0 || native.X <= 0 || native.Y <= 0)
+        return rasterScale;
+    const float cover = std::max(float(size.Width) / native.X, float(size.Height) / native.Y);
+    return std::min(rasterScale, QuarterUp(cover));
+}
+
+bool SpriteAtlas::ScreenChangesScales() const
+{
+    const PixelSize output = backend.OutputSize();
+    return output != screen &&
+           std::any_of(entries.begin(), entries.end(),
+                       [&](const Entry& entry)
+                       {
+                           return entry.Placed && !entry.Path.empty() &&
+                                  ScaleOf(entry, output) != ScaleOf(entry, screen);
+                       });
 }
 
 bool SpriteAtlas::Prepare()
 {
+    if (ScreenChangesScales())
+        Unplace();
+    screen = backend.OutputSize();
     std::vector<Entry*> waiting;
     std::vector<SvgJob> jobs;
     bool placed = false;
@@ -167,7 +196,8 @@ bool SpriteAtlas::Prepare()
         }
         const Vector2 native = entry.Picture.NativeSize;
         waiting.push_back(&entry);
-        jobs.push_back({entry.Path, rasterScale, MaxSide(), {int(native.X), int(native.Y)}});
+        jobs.push_back(
+            {entry.Path, ScaleOf(entry, screen), MaxSide(), {int(native.X), int(native.Y)}});
     }
     if (jobs.empty())
         return placed;

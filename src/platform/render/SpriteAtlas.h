@@ -5,6 +5,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/SvgRaster.h"
 
+#include <cmath>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -24,7 +25,10 @@ class SvgRasterCache;
 // objects, when it changes. A declared SVG (LoadFolder) costs only its size
 // until it is found: Prepare then rasterises every found one at the scale in
 // force, so a scene pays for the art it uses, drawn at the scale it draws,
-// and a game that never draws holds no pixels.
+// and a game that never draws holds no pixels. An SVG that would be larger
+// than the screen both ways is a background, shown at most over the whole
+// screen: it is rasterised only as large as covering the screen needs (to
+// the next quarter of a scale), and again when the screen's size changes that.
 class SpriteAtlas
 {
 public:
@@ -58,11 +62,15 @@ public:
     // Rasters are read from and kept in `folder` between runs (SvgRasterCache).
     void CacheRastersIn(const std::filesystem::path& folder);
 
+    // A scale rounded up to the next quarter, so small changes of the screen
+    // leave the rasters as they are.
+    static float QuarterUp(float scale) { return std::ceil(scale * 4.0f - 0.01f) / 4.0f; }
     float RasterScale() const { return rasterScale; }
     // Re-rasterises every found SVG sprite when the scale differs from the current one.
     void SetRasterScale(float scale);
     // Rasterises and places every found sprite that has no pixels at the
-    // current scale; whether anything was placed.
+    // current scale (and all again when the screen's size changes a
+    // background's); whether anything was placed.
     bool Prepare();
     int PageCount() const { return int(pages.size()); }
     TextureId PageTexture(int page) const { return pages[std::size_t(page)].Texture; }
@@ -91,6 +99,11 @@ private:
     Entry* Declare(const std::string& name, const std::string& path,
                    std::optional<PixelSize> natural = std::nullopt);
     Entry* FindEntry(std::string_view name);
+    // The raster scale of an SVG entry on a screen of `size` pixels.
+    float ScaleOf(const Entry& entry, PixelSize size) const;
+    // Whether a screen of the backend's size changes the scale of a placed SVG.
+    bool ScreenChangesScales() const;
+    void Unplace();
     int MaxSide() const;
     bool Fits(const std::string& name, PixelSize size) const;
     bool PlaceImage(Entry& entry);
@@ -101,6 +114,8 @@ private:
     IRenderBackend& backend;
     int pageSize;
     float rasterScale = 1.0f;
+    // The screen the placed SVGs were rasterised for.
+    PixelSize screen;
     std::unique_ptr<SvgRasterCache> cache;
     std::deque<Entry> entries;
     std::vector<Page> pages;

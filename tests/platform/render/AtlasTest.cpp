@@ -88,7 +88,8 @@ TEST(SpriteAtlas, CopiesEachImageIntoItsCellAndExtrudesItsEdgesIntoThePadding)
 
 TEST(SpriteAtlas, RasterisesSvgAtTheRasterScaleAndAgainWhenItChanges)
 {
-    NullRenderBackend backend;
+    // A screen larger than any raster here, so only the texture limit bounds them.
+    NullRenderBackend backend({16384, 16384});
     SpriteAtlas atlas(backend);
     const Sprite* tall = atlas.LoadSvg("tall", std::string(QUILLABY_SOURCE_DIR) +
                                                    "/tests/platform/render/data/tall.svg");
@@ -135,6 +136,44 @@ TEST(SpriteAtlas, ADeclaredFolderCostsNoPixelsUntilASpriteIsFoundAndPrepared)
     EXPECT_FALSE(tall->Texture.IsNull());
     EXPECT_FALSE(atlas.Prepare()) << "prepared sprites stay";
     EXPECT_EQ(atlas.LoadFolder(folder), 0) << "a declared name is declared once";
+}
+
+TEST(SpriteAtlas, AnSvgLargerThanTheScreenBothWaysIsRasterisedOnlyToCoverIt)
+{
+    struct Case
+    {
+        PixelSize Screen;
+        PixelSize Raster;
+        bool Rasterised;
+        const char* Why;
+    };
+    // The 50 x 100 px file at a raster scale of 2 (100 x 200 px).
+    const Case cases[] = {
+        {{720, 1280}, {100, 200}, false, "loaded smaller than the screen: the atlas's scale"},
+        {{40, 60}, {50, 100}, true, "covering 40 x 60 needs a scale of 0.8, up to 1"},
+        {{30, 40}, {38, 75}, true, "covering 30 x 40 needs 0.6, up to 0.75"},
+        {{31, 41}, {38, 75}, false, "a screen that needs the same quarter keeps the raster"},
+        {{120, 60}, {100, 200}, true, "a screen wider than the picture: not a background"},
+    };
+    NullRenderBackend backend;
+    SpriteAtlas atlas(backend);
+    atlas.SetRasterScale(2.0f);
+    const Sprite* tall = atlas.LoadSvg("tall", std::string(QUILLABY_SOURCE_DIR) +
+                                                   "/tests/platform/render/data/tall.svg");
+    ASSERT_NE(tall, nullptr);
+    for (const Case& c : cases)
+    {
+        backend.SetOutput(c.Screen, 1.0f);
+        EXPECT_EQ(atlas.Prepare(), c.Rasterised) << c.Why;
+        EXPECT_EQ(tall->Source.Width, c.Raster.Width) << c.Why;
+        EXPECT_EQ(tall->Source.Height, c.Raster.Height) << c.Why;
+        EXPECT_EQ(tall->Size, (Vector2{0.5f, 1.0f})) << "drawn at the same size: " << c.Why;
+        const std::uint8_t* centre =
+            backend.TexturePixels(tall->Texture)
+                .PixelAt(tall->Source.X + c.Raster.Width / 2, tall->Source.Y + c.Raster.Height / 2);
+        EXPECT_EQ(centre[0], 255) << c.Why;
+        EXPECT_EQ(backend.LiveTextureCount(), 1) << "the old page is released: " << c.Why;
+    }
 }
 
 TEST(SpriteAtlas, AnUnreadableSvgGivesNoSprite)
