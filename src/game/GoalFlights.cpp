@@ -6,6 +6,7 @@
 #include "platform/gui/Image.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Services.h"
 #include "platform/tween/Tweener.h"
@@ -77,7 +78,10 @@ void GoalFlights::Update(float)
 void GoalFlights::OnPieceCleared(GoalType goal, int type, Platform::Vector3 position)
 {
     auto* tweener = GetServices().Find<Platform::Tweener>();
-    if (!goals || !tweener)
+    // Where nothing is shown (the bots, the scenario tool) the panel counts
+    // with the rules at once, as the flights only ever delay its number.
+    const auto* renderer = GetServices().Find<Platform::Render::Renderer>();
+    if (!goals || !tweener || !renderer || !renderer->IsDisplayed())
         return;
     for (GoalWidget* widget : goals->Widgets())
     {

@@ -4,6 +4,7 @@
 #include "core/components/BoosterData.h"
 #include "platform/ecs/World.h"
 #include "platform/engine/Engine.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -26,6 +27,10 @@ void BoosterShimmerSystem::OnCreate()
 
 void BoosterShimmerSystem::OnUpdate()
 {
+    // A glint only ever shows; where nothing is shown it neither runs nor wakes the game.
+    const auto* renderer = scene.GetServices().Find<Platform::Render::Renderer>();
+    if (!renderer || !renderer->IsDisplayed())
+        return;
     clock = std::fmod(clock + scene.GetServices().Get<Platform::Time>().DeltaTime(), PeriodSeconds);
     const float step = std::floor(clock * GlintSteps);
     const float steps = std::ceil(SweepSeconds * GlintSteps);

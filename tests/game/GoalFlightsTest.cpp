@@ -6,6 +6,7 @@
 #include "platform/gui/Image.h"
 #include "platform/gui/Label.h"
 #include "platform/gui/RectTransform.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "support/GameFixture.h"
@@ -41,6 +42,8 @@ class GoalFlightsTest : public testing::Test
 protected:
     void Start(int amount)
     {
+        // Pictures fly only where the game is drawn.
+        game.App().GetRenderer().SetDisplayed(true);
         game.StartLevel(PlayLevel({TopRowBoard(), 10,
                                    R"({"Type": "CollectTiles", "ColorTileType": 0, "Amount": )" +
                                        std::to_string(amount) + "}"}));
@@ -127,6 +130,22 @@ TEST_F(GoalFlightsTest, TheShownAmountWaitsForEachPictureToLand)
     ASSERT_NE(last, frames.rend());
     EXPECT_LT(last->NearestToIcon, 60.0f);
     EXPECT_GT(counted->NearestToIcon, 300.0f) << "they leave from the board";
+}
+
+// The bots and the scenario tool draw nothing: there the panel follows the
+// rules at once and nothing flies.
+TEST_F(GoalFlightsTest, WhereNothingIsDrawnThePanelCountsWithTheRules)
+{
+    Start(10);
+    game.App().GetRenderer().SetDisplayed(false);
+    const std::vector<PanelFrame> frames = DragAndWatch({{0, 0}, {1, 0}, {2, 0}, {3, 0}});
+
+    ASSERT_EQ(frames.back().Rule, 6);
+    for (const PanelFrame& frame : frames)
+    {
+        EXPECT_EQ(frame.Shown, frame.Rule);
+        EXPECT_EQ(frame.InFlight, 0);
+    }
 }
 
 TEST_F(GoalFlightsTest, OnlyThePicturesTheGoalStillNeedsFlyAndTheTickWaitsForTheLast)

@@ -4,6 +4,7 @@
 #include "core/ProgressKeys.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/IPrefs.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "support/GameFixture.h"
@@ -27,6 +28,8 @@ class BoosterShimmerSystemTest : public testing::Test
 protected:
     void SetUp() override
     {
+        // A glint shows only where the game is drawn.
+        game.App().GetRenderer().SetDisplayed(true);
         game.Prefs().SetInt(ProgressKeys::HintEnabled, 0);
         game.StartLevel({"c0 c1+h c2 c3", "c1 c2 c3 c0", "c2 c3 c0+v c1"});
         ASSERT_TRUE(game.Settle());
