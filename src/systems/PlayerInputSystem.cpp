@@ -236,7 +236,6 @@ void PlayerInputSystem::StepBack()
     selectedTiles.pop_back();
     line.RemoveLastSegment();
     lastSegmentPos = selectedTiles.back()->GetTransform().Position();
-    PlayConnect();
     ShowBoosterGhost();
 }
 

@@ -129,7 +129,7 @@ TEST_F(PlayerInputSystemTest, SteppingBackTakesTheLastTileOffAndItCanBeAddedAgai
     EXPECT_EQ(Input().SelectedTiles().size(), 2u);
     EXPECT_EQ(Input().LineSegments().size(), 1u);
     EXPECT_EQ(Input().LastMoveDirection(), MoveDirection::Horizontal);
-    EXPECT_EQ(ConnectSounds(), 4) << "three tiles added and one step back";
+    EXPECT_EQ(ConnectSounds(), 3) << "one a tile added, none for the step back";
 
     finger.MoveTo(c);
     ASSERT_EQ(Input().SelectedTiles().size(), 3u);
@@ -142,8 +142,8 @@ TEST_F(PlayerInputSystemTest, SteppingBackTakesTheLastTileOffAndItCanBeAddedAgai
     EXPECT_TRUE(Input().LineSegments().empty());
 }
 
-// "Connect" climbs a semitone a tile and stays at the octave; a step back
-// sounds the pitch of the shorter chain.
+// "Connect" climbs a semitone a tile and stays at the octave; a step back is
+// silent, and the next tile added sounds the pitch of its place in the chain.
 TEST_F(PlayerInputSystemTest, ConnectRisesWithTheChainUpToAnOctave)
 {
     Start({"c0 c0 c0 c0 c0", "c0 c0 c0 c0 c0", "c0 c0 c0 c0 c0", "c0 c0 c0 c0 c0"});
@@ -160,7 +160,7 @@ TEST_F(PlayerInputSystemTest, ConnectRisesWithTheChainUpToAnOctave)
     ASSERT_EQ(Input().SelectedTiles().size(), 18u);
 
     const std::vector<std::string> sounds = game.SoundNames();
-    ASSERT_EQ(sounds.size(), 22u);
+    ASSERT_EQ(sounds.size(), 20u) << "none for the two steps back";
     const struct
     {
         int Tiles;
@@ -171,14 +171,12 @@ TEST_F(PlayerInputSystemTest, ConnectRisesWithTheChainUpToAnOctave)
                  {13, "Connect+12"}, {14, "Connect+12"}, {20, "Connect+12"}};
     for (const auto& step : steps)
         EXPECT_EQ(sounds[std::size_t(step.Tiles - 1)], step.Sound) << step.Tiles << " tiles";
-    EXPECT_EQ(sounds[20], "Connect+12") << "back to 19 tiles";
-    EXPECT_EQ(sounds[21], "Connect+12") << "back to 18 tiles";
     finger.ReleaseOffBoard();
 
     Start(AllOfOneColour());
-    finger.Press({0, 0}).MoveTo({1, 0}).MoveTo({2, 0}).MoveTo({1, 0});
+    finger.Press({0, 0}).MoveTo({1, 0}).MoveTo({2, 0}).MoveTo({1, 0}).MoveTo({1, 1});
     EXPECT_EQ(game.SoundNames(),
-              (std::vector<std::string>{"Connect", "Connect+1", "Connect+2", "Connect+1"}));
+              (std::vector<std::string>{"Connect", "Connect+1", "Connect+2", "Connect+2"}));
 }
 
 TEST_F(PlayerInputSystemTest, TilesThatCannotExtendTheChainAreIgnored)
@@ -205,7 +203,7 @@ TEST_F(PlayerInputSystemTest, ASwipeAcrossManyTilesInOneFrameConsidersEachInOrde
         // The positions reported in the one frame after the press on (0, 0).
         std::vector<Cell> Path;
         std::vector<Cell> Chain;
-        // Every tile added plays a "Connect", and so does a step back.
+        // Every tile added plays a "Connect"; a step back plays none.
         int Connects;
     } cases[] = {
         {{"c0 c0 c0 c0 c0 c0 c0 c1", "c1 c1 c1 c1 c1 c1 c1 c1"},
@@ -223,7 +221,7 @@ TEST_F(PlayerInputSystemTest, ASwipeAcrossManyTilesInOneFrameConsidersEachInOrde
          {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}, {3, 2}},
          6},
         // A step back inside the frame takes the tile off again.
-        {{"c0 c0 c0 c1", "c1 c1 c1 c1"}, {{2, 0}, {1, 0}}, {{0, 0}, {1, 0}}, 4},
+        {{"c0 c0 c0 c1", "c1 c1 c1 c1"}, {{2, 0}, {1, 0}}, {{0, 0}, {1, 0}}, 3},
     };
     for (const auto& c : cases)
     {
