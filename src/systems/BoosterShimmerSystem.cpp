@@ -34,7 +34,11 @@ void BoosterShimmerSystem::OnUpdate()
     clock = std::fmod(clock + scene.GetServices().Get<Platform::Time>().DeltaTime(), PeriodSeconds);
     const float step = std::floor(clock * GlintSteps);
     const float steps = std::ceil(SweepSeconds * GlintSteps);
-    Sweep(step < steps ? step / steps : -1.0f);
+    // The glint stands still between steps and stays hidden between sweeps.
+    const float progress = step < steps ? step / steps : -1.0f;
+    if (progress != swept)
+        Sweep(progress);
+    swept = progress;
     const float next = step + 1.0f < steps ? (step + 1.0f) / GlintSteps : PeriodSeconds;
     if (auto* engine = scene.GetServices().Find<Platform::Engine>())
         engine->WakeWithin(next - clock);

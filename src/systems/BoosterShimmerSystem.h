@@ -41,6 +41,8 @@ private:
     Platform::Scene& scene;
     Platform::Ecs::EntityQuery boosters;
     float clock = 0.0f;
+    // The progress the glints were last placed at.
+    float swept = -2.0f;
 };
 
 } // namespace Quillaby
