@@ -168,20 +168,25 @@ Prefab AvatarPrefab(SpriteAtlas& atlas)
             }};
 }
 
+// The parent's whole width, `height` tall, `fromTop` below its top edge.
+RectLayout TopBand(float height, float fromTop = 0)
+{
+    RectLayout band = RectLayout::Stretch();
+    band.AnchorMin = {0, 1};
+    band.Pivot = {0.5f, 1};
+    band.SizeDelta = {0, height};
+    band.AnchoredPosition = {0, -fromTop};
+    return band;
+}
+
 // Each section's ground colour across the whole width of the content.
 void MapSides(GameObject& content)
 {
     for (std::size_t i = 0; i < std::size(MapSections); ++i)
-    {
-        RectLayout band = RectLayout::Stretch();
-        band.AnchorMin = {0, 1};
-        band.Pivot = {0.5f, 1};
-        band.SizeDelta = {0, MapSectionSize.Y};
-        band.AnchoredPosition = {0, -MapSectionSize.Y * float(i)};
         UiFactory::CreateImage(content.GetScene(), std::string("Side") + MapSections[i], &content,
-                               band, nullptr, MapSectionSides[i])
+                               TopBand(MapSectionSize.Y, MapSectionSize.Y * float(i)), nullptr,
+                               MapSectionSides[i])
             .RaycastTarget = false;
-    }
 }
 
 // The scrolled map: the pictures in a centred column, the level buttons over
@@ -257,12 +262,8 @@ void BuildMap(Scene& scene, const GameConfiguration& config)
     auto& screen = object.AddComponent<LevelScreen>();
     screen.Canvas = &canvas;
     ScreenTransition& toHome = TransitionTo(scene.CreateObject("BackTransition"), HomeSceneName);
-    RectLayout header = RectLayout::Stretch();
-    header.AnchorMin = {0, 1};
-    header.Pivot = {0.5f, 1};
-    header.SizeDelta = {0, MapHeaderHeight};
-    UiFactory::CreateImage(scene, "Header", &root, header, nullptr, HeaderTint).RaycastTarget =
-        false;
+    UiFactory::CreateImage(scene, "Header", &root, TopBand(MapHeaderHeight), nullptr, HeaderTint)
+        .RaycastTarget = false;
 
     UiKit::RoundButton(atlas, root, "Back", RectLayout::Pinned({0, 1}, {150, 150}, {110, -110}),
                        "icon_back")
