@@ -33,10 +33,9 @@ constexpr Vector2 CornerButton{140, 140};
 // to spend, just over its card.
 void BuildTopCanvas(Scene& scene, GameScreen& screen, const GameConfiguration& config)
 {
-    Gui::Canvas& canvas =
-        UiFactory::CreateCanvas(scene, "TopCanvas", ScreenScenes::ScreenCanvasOrder + 1);
-    canvas.Scaling.Expand = true;
-    GameObject& top = canvas.GetGameObject();
+    GameObject& top =
+        UiKit::WholeDesignCanvas(scene, "TopCanvas", ScreenScenes::ScreenCanvasOrder + 1)
+            .GetGameObject();
     LivesAndCoins::BuildCounters(top, config, {0.5f, 1}, {0, -420});
     top.SetActive(false);
     screen.SetTopCanvas(&top);
@@ -46,9 +45,8 @@ void BuildTopCanvas(Scene& scene, GameScreen& screen, const GameConfiguration& c
 // powerup waits for its target. It lets the pointer through to the board.
 void BuildPowerupOverlay(Scene& scene, GameScreen& screen)
 {
-    Gui::Canvas& canvas = UiFactory::CreateCanvas(scene, "PowerupCanvas", ControlsSortingOrder + 1);
-    canvas.Scaling.Expand = true;
-    GameObject& overlay = canvas.GetGameObject();
+    GameObject& overlay =
+        UiKit::WholeDesignCanvas(scene, "PowerupCanvas", ControlsSortingOrder + 1).GetGameObject();
     Gui::Image& dim = UiFactory::CreateImage(scene, "Dim", &overlay, RectLayout::Stretch(), nullptr,
                                              Render::Color::Black());
     dim.RaycastTarget = false;
@@ -75,8 +73,7 @@ void Build(Scene& scene, GameScreen& screen, const GameConfiguration& config)
     scene.CreateObject("SetFps").AddComponent<SetFps>();
     auto& atlas = scene.GetServices().Get<Render::Renderer>().Atlas();
     // The popups' canvas: a popup fits whole on any screen shape.
-    screen.Canvas = &UiFactory::CreateCanvas(scene, "Canvas", ScreenScenes::ScreenCanvasOrder);
-    screen.Canvas->Scaling.Expand = true;
+    screen.Canvas = &UiKit::WholeDesignCanvas(scene, "Canvas", ScreenScenes::ScreenCanvasOrder);
     auto& toMap = screen.GetGameObject().AddComponent<ScreenTransition>();
     toMap.Scene = ScreenScenes::MapSceneName;
     toMap.Duration = ScreenScenes::FadeSeconds;

@@ -83,8 +83,7 @@ Gui::Canvas& ScreenCanvas(Scene& scene, const std::string& background)
 {
     scene.CreateObject("SetFps").AddComponent<SetFps>();
     GameScene::BuildSound(scene);
-    Gui::Canvas& canvas = UiFactory::CreateCanvas(scene, "Canvas", ScreenCanvasOrder);
-    canvas.Scaling.Expand = true;
+    Gui::Canvas& canvas = UiKit::WholeDesignCanvas(scene, "Canvas", ScreenCanvasOrder);
     if (!background.empty())
     {
         Gui::Image& picture = UiFactory::CreateImage(scene, "Background", &canvas.GetGameObject(),

@@ -4,6 +4,7 @@
 #include "app/TemplateArt.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/Clips.h"
+#include "platform/gui/Canvas.h"
 #include "platform/gui/CanvasGroup.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/Label.h"
@@ -80,6 +81,13 @@ SpriteSwapper& Switch(SpriteAtlas& atlas, GameObject& parent, const std::string&
     swapper.disabledSprite = TemplateArt::Find(atlas, "icon_" + art + "_off");
     button.OnClick.AddListener([&swapper] { swapper.SwapSprite(); });
     return swapper;
+}
+
+Gui::Canvas& WholeDesignCanvas(Platform::Scene& scene, const std::string& name, int sortingOrder)
+{
+    Gui::Canvas& canvas = UiFactory::CreateCanvas(scene, name, sortingOrder);
+    canvas.Scaling.Expand = true;
+    return canvas;
 }
 
 void PopupCard(SpriteAtlas& atlas, GameObject& root, Vector2 size)

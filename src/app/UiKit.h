@@ -11,6 +11,7 @@ class GameObject;
 class Scene;
 namespace Gui
 {
+class Canvas;
 class Image;
 class Label;
 } // namespace Gui
@@ -59,6 +60,11 @@ AnimatedButton& PlainButton(GameObject& parent, const std::string& name, const R
 // a press swaps the picture.
 SpriteSwapper& Switch(SpriteAtlas& atlas, GameObject& parent, const std::string& name,
                       const RectLayout& layout, const std::string& art);
+
+// A canvas that keeps the whole 1080 x 1920 design on screen at any window
+// shape, with room to spare on one axis (screens and popups).
+Platform::Gui::Canvas& WholeDesignCanvas(Platform::Scene& scene, const std::string& name,
+                                         int sortingOrder);
 
 // Makes `root` a popup card of `size` (canvas units) in the middle of the
 // screen: the frame as its first child, a "Close" state that shrinks and fades
