@@ -46,37 +46,31 @@ namespace
 {
 
 constexpr int ColorCount = 6;
-constexpr int BackgroundSquaresPerShade = GameScene::LargestBoardCells / 2;
-constexpr int CollectiblesPerKind = 32;
-// Enough for a star booster's blast over the largest board.
-constexpr int EffectsPerKind = 48;
 constexpr int SoundPlayers = 8;
 
-ObjectPool* AddPool(GameObject& parent, Prefab prefab, int initialSize)
+// Empty: the level's start fills it to what its board can hold (LevelPoolSizes).
+ObjectPool* AddPool(GameObject& parent, Prefab prefab)
 {
     GameObject& object = parent.GetScene().CreateObject(prefab.Name + "Pool", &parent);
     auto& pool = object.AddComponent<ObjectPool>();
     pool.Prefab = std::move(prefab);
-    pool.InitialSize = initialSize;
     return &pool;
 }
 
 // One pool per value of the enumeration, made by `make`.
 template <class Enum, class Make>
-std::vector<ObjectPool*> PoolsPer(GameObject& parent, int count, int initialSize, Make make)
+std::vector<ObjectPool*> PoolsPer(GameObject& parent, int count, Make make)
 {
     std::vector<ObjectPool*> pools;
     for (int i = 0; i < count; ++i)
-        pools.push_back(AddPool(parent, make(Enum(i)), initialSize));
+        pools.push_back(AddPool(parent, make(Enum(i))));
     return pools;
 }
 
 // The Normal slot never has a pool.
-template <class Make>
-std::vector<ObjectPool*> SlotPools(GameObject& parent, int initialSize, Make make)
+template <class Make> std::vector<ObjectPool*> SlotPools(GameObject& parent, Make make)
 {
-    return {nullptr, AddPool(parent, make(SlotType::Ice), initialSize),
-            AddPool(parent, make(SlotType::Jelly), initialSize)};
+    return {nullptr, AddPool(parent, make(SlotType::Ice)), AddPool(parent, make(SlotType::Jelly))};
 }
 
 SpriteAtlas& AtlasOf(Scene& scene)
@@ -163,20 +157,17 @@ void GameScene::BuildTilePools(Scene& scene)
     SpriteAtlas& atlas = AtlasOf(scene);
     GameObject& root = scene.CreateObject("TilePools");
     auto& pools = root.AddComponent<TilePools>();
-    pools.SetColorTilePools(PoolsPer<ColorTileType>(root, ColorCount, LargestBoardCells,
+    pools.SetColorTilePools(PoolsPer<ColorTileType>(root, ColorCount,
                                                     [&atlas](ColorTileType type)
                                                     { return Templates::ColorTile(type, atlas); }));
-    pools.SetSlotPools(SlotPools(root, LargestBoardCells,
-                                 [&atlas](SlotType type) { return Templates::Slot(type, atlas); }));
-    pools.SetBlockerPools(PoolsPer<BlockerType>(root, 3, LargestBoardCells,
-                                                [&atlas](BlockerType type)
-                                                { return Templates::Blocker(type, atlas); }));
+    pools.SetSlotPools(
+        SlotPools(root, [&atlas](SlotType type) { return Templates::Slot(type, atlas); }));
+    pools.SetBlockerPools(PoolsPer<BlockerType>(
+        root, 3, [&atlas](BlockerType type) { return Templates::Blocker(type, atlas); }));
     pools.SetCollectiblePools(PoolsPer<CollectibleType>(
-        root, 3, CollectiblesPerKind,
-        [&atlas](CollectibleType type) { return Templates::Collectible(type, atlas); }));
-    pools.SetBackgroundTilePools(
-        AddPool(root, Templates::BackgroundSquare(false, atlas), BackgroundSquaresPerShade),
-        AddPool(root, Templates::BackgroundSquare(true, atlas), BackgroundSquaresPerShade));
+        root, 3, [&atlas](CollectibleType type) { return Templates::Collectible(type, atlas); }));
+    pools.SetBackgroundTilePools(AddPool(root, Templates::BackgroundSquare(false, atlas)),
+                                 AddPool(root, Templates::BackgroundSquare(true, atlas)));
 }
 
 void GameScene::BuildParticlePools(Scene& scene)
@@ -185,16 +176,14 @@ void GameScene::BuildParticlePools(Scene& scene)
     GameObject& root = scene.CreateObject("ParticlePools");
     auto& pools = root.AddComponent<ParticlePools>();
     pools.SetColorTilePools(PoolsPer<ColorTileType>(
-        root, ColorCount, EffectsPerKind,
+        root, ColorCount,
         [&atlas](ColorTileType type) { return Templates::ColorTileParticles(type, atlas); }));
-    pools.SetSlotPools(SlotPools(root, EffectsPerKind,
-                                 [&atlas](SlotType type)
-                                 { return Templates::SlotParticles(type, atlas); }));
+    pools.SetSlotPools(
+        SlotPools(root, [&atlas](SlotType type) { return Templates::SlotParticles(type, atlas); }));
     pools.SetBlockerPools(PoolsPer<BlockerType>(
-        root, 3, EffectsPerKind,
-        [&atlas](BlockerType type) { return Templates::BlockerParticles(type, atlas); }));
+        root, 3, [&atlas](BlockerType type) { return Templates::BlockerParticles(type, atlas); }));
     pools.SetCollectiblePools(PoolsPer<CollectibleType>(
-        root, 3, EffectsPerKind,
+        root, 3,
         [&atlas](CollectibleType type) { return Templates::CollectibleParticles(type, atlas); }));
     auto& blast = scene.CreateObject("BlastEffect").AddComponent<BlastEffect>();
     blast.SweepSprite = TemplateArt::Find(atlas, "blast_sweep");

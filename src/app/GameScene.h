@@ -25,9 +25,6 @@ public:
         std::filesystem::path ArtFolder;
     };
 
-    // The largest board is 16 x 16; its pools are filled up front for it.
-    static constexpr int LargestBoardCells = 16 * 16;
-
     static void Build(Platform::Scene& scene, const Settings& settings);
     // The sound system and, when none survives from an earlier scene, the music.
     static void BuildSound(Platform::Scene& scene);

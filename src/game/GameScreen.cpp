@@ -19,6 +19,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Services.h"
+#include "pools/LevelPoolSizes.h"
 #include "pools/ParticlePools.h"
 #include "pools/TilePools.h"
 #include "systems/GameProgressionSystem.h"
@@ -94,7 +95,7 @@ void GameScreen::InitializeLevel()
     auto* particlePools = GetScene().FindObjectOfType<ParticlePools>();
     assert(tilePools && particlePools && "the game scene holds both pool collections");
     tilePools->Initialize(levelData);
-    particlePools->Initialize();
+    particlePools->Initialize(LevelPoolSizes::Of(levelData));
 
     GetServices().Get<World>().CreateEntity(CreateLevelEvent{levelData.Number});
     InitializeWidgets(*tilePools);

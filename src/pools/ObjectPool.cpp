@@ -15,7 +15,12 @@ using Platform::GameObject;
 
 void ObjectPool::Initialize()
 {
-    for (int i = 0; i < InitialSize; ++i)
+    Fill(InitialSize);
+}
+
+void ObjectPool::Fill(int count)
+{
+    while (made < count)
     {
         GameObject& copy = CreateInstance();
         copy.SetActive(false);
@@ -27,6 +32,7 @@ GameObject& ObjectPool::CreateInstance()
 {
     GameObject& copy = GetScene().Instantiate(Prefab, &GetGameObject());
     copy.AddComponent<PooledObject>().Pool = this;
+    ++made;
     return copy;
 }
 
@@ -65,12 +71,13 @@ void ObjectPool::Reset()
         ReturnObject(*obj);
 }
 
-void ObjectPool::InitializeEach(const std::vector<ObjectPool*>& pools)
+void ObjectPool::FillEach(const std::vector<ObjectPool*>& pools, const std::vector<int>& counts,
+                          int most)
 {
-    for (ObjectPool* pool : pools)
+    for (std::size_t i = 0; i < pools.size() && i < counts.size(); ++i)
     {
-        if (pool)
-            pool->Initialize();
+        if (pools[i])
+            pools[i]->Fill(std::min(counts[i], most));
     }
 }
 

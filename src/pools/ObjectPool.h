@@ -3,6 +3,7 @@
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Prefab.h"
 
+#include <limits>
 #include <vector>
 
 namespace Quillaby
@@ -19,7 +20,10 @@ public:
     Platform::Prefab Prefab;
     int InitialSize = 0;
 
+    // Fill(InitialSize).
     void Initialize();
+    // Makes idle copies until the pool holds `count` in all, idle or in use.
+    void Fill(int count);
     // An idle copy, or a new one when none is left; active on return. The
     // caller positions it.
     Platform::GameObject& GetObject();
@@ -30,14 +34,17 @@ public:
 
     int IdleCount() const { return int(instances.size()); }
 
-    // For pool lists with empty entries: null pools are skipped.
-    static void InitializeEach(const std::vector<ObjectPool*>& pools);
+    // For pool lists with empty entries: null pools are skipped. Pool i is
+    // filled to min(counts[i], most).
+    static void FillEach(const std::vector<ObjectPool*>& pools, const std::vector<int>& counts,
+                         int most = std::numeric_limits<int>::max());
     static void ResetEach(const std::vector<ObjectPool*>& pools);
 
 private:
     Platform::GameObject& CreateInstance();
 
     std::vector<Platform::GameObject*> instances;
+    int made = 0;
     std::vector<Platform::GameObject*> objectsToReturn;
 };
 

@@ -1,5 +1,6 @@
 #include "pools/ParticlePools.h"
 
+#include "pools/LevelPoolSizes.h"
 #include "pools/ObjectPool.h"
 
 namespace Quillaby
@@ -20,12 +21,13 @@ template <class Enum> GameObject* TakeFrom(const std::vector<ObjectPool*>& pools
 
 } // namespace
 
-void ParticlePools::Initialize()
+void ParticlePools::Initialize(const LevelPoolSizes& sizes)
 {
-    ObjectPool::InitializeEach(colorTilePools);
-    ObjectPool::InitializeEach(slotPools);
-    ObjectPool::InitializeEach(blockerPools);
-    ObjectPool::InitializeEach(collectiblePools);
+    constexpr int most = LevelPoolSizes::MostEffectsPerKind;
+    ObjectPool::FillEach(colorTilePools, sizes.ColorTiles, most);
+    ObjectPool::FillEach(slotPools, sizes.Slots, most);
+    ObjectPool::FillEach(blockerPools, sizes.Blockers, most);
+    ObjectPool::FillEach(collectiblePools, sizes.Collectibles, most);
 }
 
 GameObject* ParticlePools::GetColorTileParticles(ColorTileType type)

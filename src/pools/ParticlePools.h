@@ -13,6 +13,7 @@ namespace Quillaby
 {
 
 class ObjectPool;
+struct LevelPoolSizes;
 
 // The game scene's pools of particle effects, indexed like those of TilePools.
 // Each effect returns itself to its pool (AutoKillPooled on the template).
@@ -28,7 +29,9 @@ public:
         collectiblePools = std::move(pools);
     }
 
-    void Initialize();
+    // Fills each pool with one effect per object of that kind the level's
+    // board can hold, at most LevelPoolSizes::MostEffectsPerKind.
+    void Initialize(const LevelPoolSizes& sizes);
 
     // Null where the list has no pool for that type. The caller places the effect.
     Platform::GameObject* GetColorTileParticles(ColorTileType type);

@@ -6,6 +6,7 @@
 #include "platform/scene/Services.h"
 #include "platform/util/Format.h"
 #include "platform/util/Random.h"
+#include "pools/LevelPoolSizes.h"
 #include "pools/ListShuffle.h"
 #include "pools/ObjectPool.h"
 
@@ -30,7 +31,7 @@ template <class Enum> GameObject& TakeFrom(const std::vector<ObjectPool*>& pools
 
 void TilePools::Initialize(const LevelData& levelData)
 {
-    InitializePools();
+    FillPools(LevelPoolSizes::Of(levelData));
     auto order = StoredColorOrder();
     // A damaged store must never pick a pool out of range.
     if (order.empty() || !ColorOrderProblem(order, levelData).empty())
@@ -59,13 +60,14 @@ std::string TilePools::ColorOrderProblem(std::span<const int> order, const Level
     return {};
 }
 
-void TilePools::InitializePools()
+void TilePools::FillPools(const LevelPoolSizes& sizes)
 {
-    ObjectPool::InitializeEach(colorTilePools);
-    ObjectPool::InitializeEach(slotPools);
-    ObjectPool::InitializeEach(blockerPools);
-    ObjectPool::InitializeEach(collectiblePools);
-    ObjectPool::InitializeEach({lightBackgroundTilePool, darkBackgroundTilePool});
+    ObjectPool::FillEach(colorTilePools, sizes.ColorTiles);
+    ObjectPool::FillEach(slotPools, sizes.Slots);
+    ObjectPool::FillEach(blockerPools, sizes.Blockers);
+    ObjectPool::FillEach(collectiblePools, sizes.Collectibles);
+    ObjectPool::FillEach({lightBackgroundTilePool, darkBackgroundTilePool},
+                         {sizes.LightBackgroundTiles, sizes.DarkBackgroundTiles});
 }
 
 std::vector<int> TilePools::StoredColorOrder() const

@@ -19,6 +19,7 @@ namespace Quillaby
 {
 
 class ObjectPool;
+struct LevelPoolSizes;
 namespace Platform
 {
 class IPrefs;
@@ -55,10 +56,10 @@ public:
         darkBackgroundTilePool = dark;
     }
 
-    // Initialises every pool and fixes the random colour order from the
-    // progress store, shuffling and storing the level's colours when the store
-    // has none or one that does not fit the level (ColorOrderProblem). The
-    // level must have at least one available colour.
+    // Fills every pool to what the level's board can hold and fixes the random colour order from
+    // the progress store, shuffling and storing the level's colours when the store has none or one
+    // that does not fit the level (ColorOrderProblem). The level must have at least one available
+    // colour.
     void Initialize(const LevelData& levelData);
 
     // Why `order` (colour numbers) cannot be the level's random colour order,
@@ -91,7 +92,7 @@ public:
     const std::vector<ColorTileType>& RandomizedColors() const { return randomizedColors; }
 
 private:
-    void InitializePools();
+    void FillPools(const LevelPoolSizes& sizes);
     // Empty when the store has no order or a count outside 1..6.
     std::vector<int> StoredColorOrder() const;
     void UseColorOrder(const std::vector<int>& order);

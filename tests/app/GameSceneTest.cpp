@@ -261,25 +261,43 @@ TEST_F(GameSceneTest, SettleReportsABoardThatNeverComesToRest)
     EXPECT_TRUE(game.Settle(0.5f));
 }
 
-// The pools are filled up front for the largest board, so building one makes
-// no copy during play, even when every cell is one colour on ice.
-TEST(GameScenePools, TheLargestBoardComesFromThePoolsMadeUpFront)
+// The pools are filled up front for the level's board, so building one makes
+// no copy during play, even when every cell is one colour on ice; a small
+// level does not fill them for the largest board.
+TEST(GameScenePools, TheBoardComesFromPoolsFilledForItsLevel)
 {
     GameFixture game;
     std::string row = "c0/ice";
     for (int x = 1; x < 16; ++x)
         row += " c0/ice";
     game.StartLevel(std::vector<std::string>(16, row));
-    for (const char* pool : {"TilePools/ColorTile1Pool", "TilePools/slot_icePool",
-                             "TilePools/bg_darkPool", "TilePools/bg_lightPool"})
+    const auto pool = [&](const char* name)
     {
-        SCOPED_TRACE(pool);
-        const GameObject* object = game.Scene().Find(pool);
-        ASSERT_NE(object, nullptr);
-        EXPECT_EQ(object->ChildCount(), object->GetComponent<ObjectPool>()->InitialSize);
+        const GameObject* object = game.Scene().Find(name);
+        EXPECT_NE(object, nullptr) << name;
+        return object;
+    };
+    for (const auto& [name, made] : {std::pair{"TilePools/ColorTile1Pool", 256},
+                                     {"TilePools/slot_icePool", 256},
+                                     {"TilePools/bg_darkPool", 128},
+                                     {"TilePools/bg_lightPool", 128}})
+    {
+        SCOPED_TRACE(name);
+        ASSERT_NE(pool(name), nullptr);
+        EXPECT_EQ(pool(name)->ChildCount(), made);
+        EXPECT_EQ(pool(name)->GetComponent<ObjectPool>()->IdleCount(), 0);
     }
-    EXPECT_EQ(
-        game.Scene().Find("TilePools/ColorTile1Pool")->GetComponent<ObjectPool>()->IdleCount(), 0);
+
+    GameFixture small;
+    small.StartLevel({"c0 c1 c0", "c1 c0 wood"});
+    const auto children = [&](const char* name) { return small.Scene().Find(name)->ChildCount(); };
+    EXPECT_EQ(children("TilePools/bg_darkPool"), 3);
+    EXPECT_EQ(children("TilePools/blocker_woodPool"), 1);
+    EXPECT_EQ(children("TilePools/slot_icePool"), 0);
+    EXPECT_EQ(children("ParticlePools/particle_splinter_woodParticlesPool"), 1);
+    EXPECT_EQ(children("ParticlePools/IceParticlesPool"), 0);
+    // Every colour of the grid refills, placed or not: one effect per cell.
+    EXPECT_EQ(children("ParticlePools/ColorTileParticles3Pool"), 6);
 }
 
 TEST(GameSceneSound, PointsTheSoundFacadeAtItsSceneAndKeepsOneMusicAcrossLoads)
