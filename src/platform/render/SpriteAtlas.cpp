@@ -102,20 +102,18 @@ bool SpriteAtlas::Fits(const std::string& name, PixelSize size) const
     return false;
 }
 
-bool SpriteAtlas::PlaceImage(Entry& entry)
+bool SpriteAtlas::PlacePainting(Entry& entry, Image painted)
 {
-    if (entry.Paint)
+    if (float(painted.Width) != entry.Picture.NativeSize.X ||
+        float(painted.Height) != entry.Picture.NativeSize.Y)
     {
-        Image painted = entry.Paint();
-        entry.Paint = nullptr;
-        if (float(painted.Width) == entry.Picture.NativeSize.X &&
-            float(painted.Height) == entry.Picture.NativeSize.Y)
-            entry.Pixels = std::move(painted);
-        else
-            std::fprintf(stderr, "render: sprite %s was painted at another size\n",
-                         entry.Picture.Name.c_str());
+        std::fprintf(stderr, "render: sprite %s was painted at another size\n",
+                     entry.Picture.Name.c_str());
+        return false;
     }
-    return !entry.Pixels.Rgba.empty() && Place(entry, entry.Pixels);
+    // Kept: a new scale places it again without painting.
+    entry.Pixels = std::move(painted);
+    return Place(entry, entry.Pixels);
 }
 
 SpriteAtlas::Entry* SpriteAtlas::FindEntry(std::string_view name)
@@ -182,36 +180,62 @@ bool SpriteAtlas::Prepare()
     if (ScreenChangesScales())
         Unplace();
     screen = backend.OutputSize();
-    std::vector<Entry*> waiting;
-    std::vector<SvgJob> jobs;
     bool placed = false;
+    std::vector<Entry*> waiting;
     for (Entry& entry : entries)
     {
         if (entry.Placed || !entry.Found)
             continue;
-        if (entry.Path.empty())
-        {
-            placed = PlaceImage(entry) || placed;
-            continue;
-        }
-        const Vector2 native = entry.Picture.NativeSize;
-        waiting.push_back(&entry);
-        jobs.push_back(
-            {entry.Path, ScaleOf(entry, screen), MaxSide(), {int(native.X), int(native.Y)}});
+        if (entry.Paint || !entry.Path.empty())
+            waiting.push_back(&entry);
+        else
+            placed = (!entry.Pixels.Rgba.empty() && Place(entry, entry.Pixels)) || placed;
     }
-    if (jobs.empty())
+    if (waiting.empty())
         return placed;
+    // Tallest first: the shelves then waste little room and the art takes
+    // fewer pages, each of which costs a texture to make.
+    std::stable_sort(waiting.begin(), waiting.end(),
+                     [&](const Entry* a, const Entry* b)
+                     { return RasterHeight(*a) > RasterHeight(*b); });
+    std::vector<SvgJob> jobs;
+    for (Entry* entry : waiting)
+        jobs.push_back(TakeJob(*entry));
     RasteriseSvgs(
         jobs,
         [&](std::size_t i, std::optional<SvgRaster> raster)
         {
+            Entry& entry = *waiting[i];
             // A file that fails now stays without pixels (and draws nothing) until
             // the scale changes; the rasteriser has said why.
-            if (raster && Place(*waiting[i], raster->Pixels))
+            if (!raster)
+                return;
+            if (entry.Path.empty() ? PlacePainting(entry, std::move(raster->Pixels))
+                                   : Place(entry, raster->Pixels))
                 placed = true;
         },
         cache.get());
     return placed;
+}
+
+float SpriteAtlas::RasterHeight(const Entry& entry) const
+{
+    const float height = entry.Picture.NativeSize.Y;
+    return entry.Paint ? height : height * ScaleOf(entry, screen);
+}
+
+SvgJob SpriteAtlas::TakeJob(Entry& entry) const
+{
+    SvgJob job;
+    if (entry.Paint)
+    {
+        // Painted alongside the rasters, and only once.
+        job.Paint = std::move(entry.Paint);
+        entry.Paint = nullptr;
+        return job;
+    }
+    const Vector2 native = entry.Picture.NativeSize;
+    return {entry.Path, ScaleOf(entry, screen), MaxSide(), {int(native.X), int(native.Y)}, {}};
 }
 
 SpriteAtlas::Entry* SpriteAtlas::Declare(const std::string& name, const std::string& path,

@@ -3,6 +3,7 @@
 #include "platform/render/IRenderBackend.h"
 #include "platform/render/ShelfPacker.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/SvgJob.h"
 #include "platform/render/SvgRaster.h"
 
 #include <cmath>
@@ -53,7 +54,9 @@ public:
                            float pixelsPerUnit = Sprite::PixelsPerUnit);
     // A sprite of `size` px whose pixels `paint` makes when the atlas is next
     // prepared (a picture worked out in code), so a game that never draws
-    // never paints it. A painting of another size leaves the sprite empty.
+    // never paints it. It paints on a worker thread, alongside the rasters,
+    // so it must touch nothing shared. A painting of another size leaves the
+    // sprite empty.
     const Sprite* AddPainted(const std::string& name, PixelSize size, float pixelsPerUnit,
                              std::function<Image()> paint);
     // A found sprite is one that will be drawn: the next Prepare gives it pixels.
@@ -101,12 +104,16 @@ private:
     Entry* FindEntry(std::string_view name);
     // The raster scale of an SVG entry on a screen of `size` pixels.
     float ScaleOf(const Entry& entry, PixelSize size) const;
+    // About how tall the entry's pixels will be.
+    float RasterHeight(const Entry& entry) const;
+    // What makes the entry's pixels; a painting moves into it.
+    SvgJob TakeJob(Entry& entry) const;
     // Whether a screen of the backend's size changes the scale of a placed SVG.
     bool ScreenChangesScales() const;
     void Unplace();
     int MaxSide() const;
     bool Fits(const std::string& name, PixelSize size) const;
-    bool PlaceImage(Entry& entry);
+    bool PlacePainting(Entry& entry, Image painted);
     bool Place(Entry& entry, const Image& pixels);
     Page* AddPage(int contentWidth, int contentHeight);
     void ReleasePages();

@@ -71,6 +71,21 @@ std::optional<SvgRaster> RasteriseSvg(const std::string& path, float scale, int 
     return SvgRaster{std::move(*image), natural.Width, natural.Height};
 }
 
+namespace
+{
+
+std::optional<SvgRaster> RasterOf(const SvgJob& job, const SvgRasterCache* cache)
+{
+    if (job.Paint)
+    {
+        Image painted = job.Paint();
+        return SvgRaster{std::move(painted), 0, 0};
+    }
+    return job.Path.empty() ? std::nullopt : RasteriseSvgCached(job, cache);
+}
+
+} // namespace
+
 void RasteriseSvgs(const std::vector<SvgJob>& jobs,
                    const std::function<void(std::size_t, std::optional<SvgRaster>)>& take,
                    const SvgRasterCache* cache)
@@ -95,7 +110,7 @@ void RasteriseSvgs(const std::vector<SvgJob>& jobs,
                 return;
             const SvgJob& job = jobs[next++];
             lock.unlock();
-            auto raster = job.Path.empty() ? std::nullopt : RasteriseSvgCached(job, cache);
+            auto raster = RasterOf(job, cache);
             lock.lock();
             const std::size_t index = std::size_t(&job - jobs.data());
             done[index] = std::move(raster);

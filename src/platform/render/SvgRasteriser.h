@@ -22,7 +22,7 @@ class SvgRasterCache;
 std::optional<SvgRaster> RasteriseSvg(const std::string& path, float scale, int maxSide = 16384,
                                       PixelSize natural = {});
 
-// RasteriseSvg for each job (an empty Path gives none) on a few worker
+// RasteriseSvg for each job (or its Paint; an empty Path gives none) on a few worker
 // threads. `take` gets each result on the calling thread, in job order, as
 // soon as it is done; workers run only a little ahead of it, so a few rasters
 // are held at a time, never the whole atlas. With a cache, each job is read

@@ -54,7 +54,7 @@ TEST(SvgHeader, AgreesWithTheRasterisedSizeOfEveryArtFile)
     for (const auto& file : std::filesystem::directory_iterator(DefaultAssetRoot() / "art"))
     {
         if (file.path().extension() == ".svg")
-            jobs.push_back({file.path().string(), 0.25f, 16384, {}});
+            jobs.push_back({file.path().string(), 0.25f, 16384, {}, {}});
     }
     ASSERT_GT(jobs.size(), 20u);
     RasteriseSvgs(jobs,

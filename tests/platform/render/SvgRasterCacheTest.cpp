@@ -44,7 +44,7 @@ protected:
     }
     ~SvgRasterCacheTest() override { std::filesystem::remove_all(root); }
 
-    SvgJob Job(float scale = 2.0f) const { return {svg.string(), scale, 4000, {50, 100}}; }
+    SvgJob Job(float scale = 2.0f) const { return {svg.string(), scale, 4000, {50, 100}, {}}; }
     Image Fresh(float scale = 2.0f) const
     {
         return RasteriseSvg(svg.string(), scale, 4000, {50, 100})->Pixels;
@@ -126,7 +126,7 @@ TEST_F(SvgRasterCacheTest, AnEntryForOtherArtOrAnotherScaleIsStale)
 {
     ASSERT_TRUE(RasteriseSvgCached(Job(), &cache));
     EXPECT_FALSE(cache.Load(Job(3.0f))) << "another scale";
-    EXPECT_FALSE(cache.Load({svg.string(), 2.0f, 90, {50, 100}})) << "another size limit";
+    EXPECT_FALSE(cache.Load({svg.string(), 2.0f, 90, {50, 100}, {}})) << "another size limit";
 
     std::string edited = Picture;
     edited.replace(edited.find("#20a0ff"), 7, "#ff8000");
