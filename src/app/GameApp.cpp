@@ -39,6 +39,8 @@
 #include "sound/SoundClips.h"
 #include "ui/StartupNotice.h"
 
+#include <future>
+
 namespace Quillaby
 {
 
@@ -282,12 +284,14 @@ std::unique_ptr<GameApp> GameApp::Boot(const GameAppOptions& options, std::strin
     parts->configuration = std::move(*configuration.Value);
     if (options.Seed)
         ListShuffle::Seed(*options.Seed);
+    // fontconfig reads its configuration while the window opens.
+    auto fonts = std::async(std::launch::async, Gui::TtfTextRasterizer::FindFontFiles);
     if (!parts->OpenDisplay(error))
         return nullptr;
     parts->Phase("window");
     if (store)
         parts->notice.Text = store->RecoveryNotice();
-    parts->text = std::make_unique<Gui::TtfTextRasterizer>();
+    parts->text = std::make_unique<Gui::TtfTextRasterizer>(fonts.get());
     parts->ui = std::make_unique<Gui::UiSystem>(*parts->renderer, *parts->text);
     parts->Phase("fonts");
     parts->audio = MakeAudio(options);

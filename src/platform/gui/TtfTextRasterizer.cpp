@@ -68,15 +68,22 @@ void Composite(Render::Image& image, SDL_Surface* surface, int x, int y, float s
 
 } // namespace
 
-TtfTextRasterizer::TtfTextRasterizer()
+TtfTextRasterizer::FontFiles TtfTextRasterizer::FindFontFiles()
 {
+    FontFiles files;
     // A configuration of our own, freed at once: the shared default one is never released.
     if (FcConfig* config = FcInitLoadConfigAndFonts())
     {
-        regularPath = FindFontFile(config, "DejaVu Sans");
-        boldPath = FindFontFile(config, "DejaVu Sans:bold");
+        files.Regular = FindFontFile(config, "DejaVu Sans");
+        files.Bold = FindFontFile(config, "DejaVu Sans:bold");
         FcConfigDestroy(config);
     }
+    return files;
+}
+
+TtfTextRasterizer::TtfTextRasterizer(FontFiles files)
+    : regularPath(std::move(files.Regular)), boldPath(std::move(files.Bold))
+{
     ready = HasFont() && (TTF_WasInit() > 0 || TTF_Init() == 0);
     if (!ready)
         std::fprintf(stderr, "text: DejaVu Sans not found through fontconfig or SDL_ttf failed "

@@ -16,7 +16,17 @@ namespace Quillaby::Platform::Gui
 class TtfTextRasterizer final : public ITextRasterizer
 {
 public:
-    TtfTextRasterizer();
+    struct FontFiles
+    {
+        std::string Regular;
+        std::string Bold;
+    };
+    // Asks fontconfig, which first reads its whole configuration: slow enough
+    // that a game asks on a thread of its own while its window opens.
+    static FontFiles FindFontFiles();
+
+    TtfTextRasterizer() : TtfTextRasterizer(FindFontFiles()) {}
+    explicit TtfTextRasterizer(FontFiles files);
     ~TtfTextRasterizer() override;
     TtfTextRasterizer(const TtfTextRasterizer&) = delete;
     TtfTextRasterizer& operator=(const TtfTextRasterizer&) = delete;
