@@ -62,11 +62,18 @@ std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open(int channelCount, std::st
         return nullptr;
     }
     Mix_AllocateChannels(channelCount);
-    return std::unique_ptr<SdlMixerBackend>(new SdlMixerBackend(channelCount));
+    int frequency = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    const bool asTheyAre = Mix_QuerySpec(&frequency, &format, &channels) != 0 &&
+                           frequency == AudioClip::SampleRate && format == AUDIO_S16SYS &&
+                           channels == 1;
+    return std::unique_ptr<SdlMixerBackend>(new SdlMixerBackend(channelCount, asTheyAre));
 }
 
-SdlMixerBackend::SdlMixerBackend(int channelCount)
-    : generations(std::size_t(channelCount)), waiting(std::size_t(channelCount))
+SdlMixerBackend::SdlMixerBackend(int channelCount, bool playsClipsAsTheyAre)
+    : playsClipsAsTheyAre(playsClipsAsTheyAre), generations(std::size_t(channelCount)),
+      waiting(std::size_t(channelCount))
 {
 }
 
@@ -143,8 +150,18 @@ Mix_Chunk* SdlMixerBackend::ChunkFor(const AudioClip& clip)
     auto found = chunks.find(&clip);
     if (found != chunks.end())
         return found->second;
-    std::vector<std::uint8_t> image = WaveImage(clip);
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(image.data(), int(image.size())), 1);
+    Mix_Chunk* chunk = nullptr;
+    if (playsClipsAsTheyAre)
+    {
+        // No copy: the mixer only reads the samples (the music alone is 2 MB).
+        auto* samples = reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(clip.Samples.data()));
+        chunk = Mix_QuickLoad_RAW(samples, Uint32(clip.Samples.size() * sizeof(std::int16_t)));
+    }
+    else
+    {
+        std::vector<std::uint8_t> image = WaveImage(clip);
+        chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(image.data(), int(image.size())), 1);
+    }
     if (!chunk)
         SDL_Log("audio clip '%s' could not be converted: %s", clip.Name.c_str(), Mix_GetError());
     chunks.emplace(&clip, chunk);

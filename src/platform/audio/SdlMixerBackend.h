@@ -12,10 +12,13 @@ struct Mix_Chunk;
 namespace Quillaby::Platform::Audio
 {
 
-// Plays through SDL_mixer on a mono device opened at 44.1 kHz; our PCM is
-// converted to the device's format once per clip, on its first play. A clip
-// whose samples are still being made holds its channel and starts in the
-// first Advance after they arrive (the music at start-up).
+// Plays through SDL_mixer on a mono device opened at 44.1 kHz. When the
+// device took the clips' own format, the mixer plays a clip's samples where
+// they are; otherwise they are converted to the device's format once per
+// clip, on its first play. Either way a clip must outlive the backend and
+// keep its samples once played, as the sound bank's do. A clip whose samples
+// are still being made holds its channel and starts in the first Advance
+// after they arrive (the music at start-up).
 class SdlMixerBackend : public IAudioBackend
 {
 public:
@@ -41,12 +44,14 @@ private:
         float Volume = 1.0f;
     };
 
-    explicit SdlMixerBackend(int channelCount);
+    SdlMixerBackend(int channelCount, bool playsClipsAsTheyAre);
 
     Mix_Chunk* ChunkFor(const AudioClip& clip);
     bool Owns(AudioVoice voice) const;
     bool Start(int channel, const AudioClip& clip, bool loop, float volume);
 
+    // The device speaks mono 16-bit PCM at the clips' rate.
+    bool playsClipsAsTheyAre = false;
     std::vector<std::uint32_t> generations;
     std::vector<Waiting> waiting;
     std::unordered_map<const AudioClip*, Mix_Chunk*> chunks;
