@@ -56,6 +56,9 @@ void Composite(Render::Image& image, SDL_Surface* surface, int x, int y, float s
             if (tx < 0 || ty < 0 || tx >= image.Width || ty >= image.Height)
                 continue;
             const Uint8* s = source + column * 4;
+            // Most of a line of text is clear, and over it nothing changes.
+            if (s[3] == 0)
+                continue;
             std::uint8_t* d = image.PixelAt(tx, ty);
             float a = s[3] / 255.0f;
             float keep = 1 - a;
