@@ -70,6 +70,17 @@ std::unique_ptr<Audio::IAudioBackend> MakeAudio(const GameAppOptions& options)
     return Audio::OpenAudioBackend();
 }
 
+// Where something is shown, fontconfig reads its configuration on a thread
+// while the window opens; where nothing is, no text is drawn nor looked for.
+std::unique_ptr<Gui::TtfTextRasterizer> MakeText(const GameAppOptions& options)
+{
+    if (options.Output == GameAppOptions::Display::None)
+        return std::make_unique<Gui::TtfTextRasterizer>();
+    std::shared_future<Gui::TtfTextRasterizer::FontFiles> fonts =
+        std::async(std::launch::async, Gui::TtfTextRasterizer::FindFontFiles);
+    return std::make_unique<Gui::TtfTextRasterizer>([fonts] { return fonts.get(); });
+}
+
 std::unique_ptr<Commerce::PendingPurchaseLedger> MakeLedger(const GameAppOptions& options)
 {
     if (options.StoreLedger)
@@ -284,14 +295,12 @@ std::unique_ptr<GameApp> GameApp::Boot(const GameAppOptions& options, std::strin
     parts->configuration = std::move(*configuration.Value);
     if (options.Seed)
         ListShuffle::Seed(*options.Seed);
-    // fontconfig reads its configuration while the window opens.
-    auto fonts = std::async(std::launch::async, Gui::TtfTextRasterizer::FindFontFiles);
+    parts->text = MakeText(options);
     if (!parts->OpenDisplay(error))
         return nullptr;
     parts->Phase("window");
     if (store)
         parts->notice.Text = store->RecoveryNotice();
-    parts->text = std::make_unique<Gui::TtfTextRasterizer>(fonts.get());
     parts->ui = std::make_unique<Gui::UiSystem>(*parts->renderer, *parts->text);
     parts->Phase("fonts");
     parts->audio = MakeAudio(options);

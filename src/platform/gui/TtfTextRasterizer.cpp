@@ -84,13 +84,27 @@ TtfTextRasterizer::FontFiles TtfTextRasterizer::FindFontFiles()
     return files;
 }
 
-TtfTextRasterizer::TtfTextRasterizer(FontFiles files)
-    : regularPath(std::move(files.Regular)), boldPath(std::move(files.Bold))
+TtfTextRasterizer::TtfTextRasterizer(std::function<FontFiles()> find) : find(std::move(find)) {}
+
+bool TtfTextRasterizer::Ready()
 {
-    ready = HasFont() && (TTF_WasInit() > 0 || TTF_Init() == 0);
+    if (!find)
+        return ready;
+    FontFiles files = find();
+    find = nullptr;
+    regularPath = std::move(files.Regular);
+    boldPath = std::move(files.Bold);
+    ready = !regularPath.empty() && !boldPath.empty() && (TTF_WasInit() > 0 || TTF_Init() == 0);
     if (!ready)
         std::fprintf(stderr, "text: DejaVu Sans not found through fontconfig or SDL_ttf failed "
                              "(install fonts-dejavu-core); labels stay empty\n");
+    return ready;
+}
+
+bool TtfTextRasterizer::HasFont()
+{
+    Ready();
+    return !regularPath.empty() && !boldPath.empty();
 }
 
 TtfTextRasterizer::~TtfTextRasterizer()
@@ -114,7 +128,7 @@ TTF_Font* TtfTextRasterizer::Font(int pixelSize, bool bold, int outline)
 
 Render::Image TtfTextRasterizer::Rasterize(const TextRequest& request)
 {
-    if (!ready || request.Text.empty())
+    if (request.Text.empty() || !Ready())
         return {};
     TTF_Font* font = Font(std::max(1, request.PixelSize), request.Bold, 0);
     if (!font)
