@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/gui/TextRequest.h"
 #include "platform/render/Color.h"
 #include "platform/render/IFadeable.h"
 #include "platform/scene/Behaviour.h"
+
+#include <optional>
 
 namespace Quillaby::Platform::Gui
 {
@@ -23,6 +26,12 @@ public:
     void SetOpacity(float value) override { Opacity = value; }
 
     virtual void Paint(const UiPaint& paint) = 0;
+    // The text Paint would have to rasterise now, if any.
+    virtual std::optional<TextRequest> TextToRasterise(const UiPaint& paint) const
+    {
+        (void)paint;
+        return std::nullopt;
+    }
 
 protected:
     Render::Color DrawnColor(float inheritedAlpha) const;

@@ -3,6 +3,8 @@
 #include "platform/gui/TextRequest.h"
 #include "platform/render/Image.h"
 
+#include <vector>
+
 namespace Quillaby::Platform::Gui
 {
 
@@ -12,6 +14,9 @@ class ITextRasterizer
 public:
     virtual ~ITextRasterizer() = default;
     virtual Render::Image Rasterize(const TextRequest& request) = 0;
+    // May start drawing these on a thread, for the next Rasterize calls to
+    // take; the default draws them when asked.
+    virtual void DrawAhead(std::vector<TextRequest> requests) { (void)requests; }
 };
 
 } // namespace Quillaby::Platform::Gui

@@ -25,6 +25,14 @@ TextRequest Label::Request(const UiPaint& paint) const
     return request;
 }
 
+std::optional<TextRequest> Label::TextToRasterise(const UiPaint& paint) const
+{
+    TextRequest request = Request(paint);
+    if (request.Text.empty() || (request == rendered && textureOwner == paint.Backend))
+        return std::nullopt;
+    return request;
+}
+
 void Label::Refresh(const UiPaint& paint)
 {
     TextRequest request = Request(paint);

@@ -35,6 +35,7 @@ public:
     // How many times the text picture was rasterised.
     int RenderCount() const { return renderCount; }
     void Paint(const UiPaint& paint) override;
+    std::optional<TextRequest> TextToRasterise(const UiPaint& paint) const override;
 
 protected:
     void OnDestroy() override;

@@ -109,6 +109,7 @@ bool TtfTextRasterizer::HasFont()
 
 TtfTextRasterizer::~TtfTextRasterizer()
 {
+    TakeAhead();
     for (auto& [key, font] : fonts)
         TTF_CloseFont(font);
 }
@@ -126,7 +127,41 @@ TTF_Font* TtfTextRasterizer::Font(int pixelSize, bool bold, int outline)
     return font;
 }
 
+void TtfTextRasterizer::TakeAhead()
+{
+    if (ahead.valid())
+        drawn = ahead.get();
+}
+
+void TtfTextRasterizer::DrawAhead(std::vector<TextRequest> requests)
+{
+    TakeAhead();
+    drawn.clear();
+    if (!Ready())
+        return;
+    ahead = std::async(std::launch::async,
+                       [this, requests = std::move(requests)]
+                       {
+                           std::vector<Drawn> made;
+                           for (const TextRequest& request : requests)
+                               made.push_back({request, Draw(request)});
+                           return made;
+                       });
+}
+
 Render::Image TtfTextRasterizer::Rasterize(const TextRequest& request)
+{
+    TakeAhead();
+    const auto found = std::find_if(drawn.begin(), drawn.end(),
+                                    [&](const Drawn& made) { return made.Request == request; });
+    if (found == drawn.end())
+        return Draw(request);
+    Render::Image image = std::move(found->Image);
+    drawn.erase(found);
+    return image;
+}
+
+Render::Image TtfTextRasterizer::Draw(const TextRequest& request)
 {
     if (request.Text.empty() || !Ready())
         return {};

@@ -3,9 +3,11 @@
 #include "platform/gui/ITextRasterizer.h"
 
 #include <functional>
+#include <future>
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -37,13 +39,27 @@ public:
 
     bool HasFont();
     Render::Image Rasterize(const TextRequest& request) override;
+    // Draws them on a thread; until Rasterize or the next DrawAhead takes
+    // them, nothing else here runs, so SDL_ttf is only ever used by one thread.
+    void DrawAhead(std::vector<TextRequest> requests) override;
 
 private:
+    struct Drawn
+    {
+        TextRequest Request;
+        Render::Image Image;
+    };
+
     // Whether the fonts can draw, finding them on the first call.
     bool Ready();
+    Render::Image Draw(const TextRequest& request);
+    // Waits for the text drawn ahead, if any.
+    void TakeAhead();
     TTF_Font* Font(int pixelSize, bool bold, int outline);
 
     std::function<FontFiles()> find;
+    std::future<std::vector<Drawn>> ahead;
+    std::vector<Drawn> drawn;
     std::string regularPath;
     std::string boldPath;
     std::map<std::pair<int, int>, TTF_Font*> fonts;

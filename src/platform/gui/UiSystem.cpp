@@ -2,6 +2,7 @@
 
 #include "platform/gui/Canvas.h"
 #include "platform/gui/Graphic.h"
+#include "platform/gui/ITextRasterizer.h"
 #include "platform/gui/UiPaint.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SortingLayers.h"
@@ -68,28 +69,44 @@ void UiSystem::Update(const Input::FrameInput& input)
     router.Route(input, layout);
 }
 
+UiPaint UiSystem::PaintOf(const UiNode& node, Render::DrawList& list, int order) const
+{
+    std::optional<Render::PixelRect> clip;
+    if (node.Clip)
+        clip = ToPixels(*node.Clip);
+    return {.List = list,
+            .Backend = &renderer.Backend(),
+            .Text = &text,
+            .White = white,
+            .Layer = Render::SortingLayers::Gui + node.Owner->SortingOrder,
+            .Order = order,
+            .Clip = clip,
+            .Screen = node.Screen,
+            .Alpha = node.Alpha,
+            .Scale = node.Owner->ScaleFactor(),
+            .ObjectScale = node.ObjectScale};
+}
+
+void UiSystem::WhileArtIsMade()
+{
+    Layout();
+    Render::DrawList unused;
+    std::vector<TextRequest> requests;
+    for (const UiNode& node : layout.Nodes())
+    {
+        if (auto request = node.Target->TextToRasterise(PaintOf(node, unused, 0)))
+            requests.push_back(std::move(*request));
+    }
+    if (!requests.empty())
+        text.DrawAhead(std::move(requests));
+}
+
 void UiSystem::Submit(Render::DrawList& list, const Render::CameraView&)
 {
     Layout();
     int order = 0;
     for (const UiNode& node : layout.Nodes())
-    {
-        std::optional<Render::PixelRect> clip;
-        if (node.Clip)
-            clip = ToPixels(*node.Clip);
-        UiPaint paint{.List = list,
-                      .Backend = &renderer.Backend(),
-                      .Text = &text,
-                      .White = white,
-                      .Layer = Render::SortingLayers::Gui + node.Owner->SortingOrder,
-                      .Order = order++,
-                      .Clip = clip,
-                      .Screen = node.Screen,
-                      .Alpha = node.Alpha,
-                      .Scale = node.Owner->ScaleFactor(),
-                      .ObjectScale = node.ObjectScale};
-        node.Target->Paint(paint);
-    }
+        node.Target->Paint(PaintOf(node, list, order++));
 }
 
 } // namespace Quillaby::Platform::Gui

@@ -2,6 +2,7 @@
 
 #include "platform/gui/PointerRouter.h"
 #include "platform/gui/UiLayoutPass.h"
+#include "platform/gui/UiPaint.h"
 #include "platform/render/IDrawSource.h"
 #include "platform/render/TextureId.h"
 
@@ -42,6 +43,8 @@ public:
     void Update(const Input::FrameInput& input);
     // Lays out again (to show changes made during the frame) and adds every graphic.
     void Submit(Render::DrawList& list, const Render::CameraView& view) override;
+    // Has the text rasteriser draw, on a thread, the text the graphics need.
+    void WhileArtIsMade() override;
 
     // The pointer is over a graphic that takes it.
     bool IsPointerOverUi() const { return router.IsPointerOverUi(); }
@@ -62,6 +65,9 @@ public:
     void Layout();
 
 private:
+    // What a node's graphic paints with (the draw list is Submit's).
+    UiPaint PaintOf(const UiNode& node, Render::DrawList& list, int order) const;
+
     Render::Renderer& renderer;
     ITextRasterizer& text;
     std::vector<Canvas*> canvases;

@@ -17,6 +17,10 @@ class IDrawSource
 {
 public:
     virtual void Submit(DrawList& list, const CameraView& view) = 0;
+    // Called before Submit in a frame that first makes art (rasters for the
+    // atlas, which takes a while): a source may start slow work of its own
+    // on a thread meanwhile, for its Submit to take.
+    virtual void WhileArtIsMade() {}
 
 protected:
     ~IDrawSource() = default;

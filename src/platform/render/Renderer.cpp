@@ -89,6 +89,14 @@ void Renderer::Collect()
 {
     const CameraView view = View();
     const float rasterScale = WantedRasterScale(view);
+    if (rasterScale != atlas.RasterScale() || atlas.HasWork())
+    {
+        for (IDrawSource* source : sources)
+        {
+            if (source)
+                source->WhileArtIsMade();
+        }
+    }
     if (rasterScale != atlas.RasterScale())
     {
         atlas.SetRasterScale(rasterScale);

@@ -175,6 +175,13 @@ bool SpriteAtlas::ScreenChangesScales() const
                        });
 }
 
+bool SpriteAtlas::HasWork() const
+{
+    return ScreenChangesScales() ||
+           std::any_of(entries.begin(), entries.end(),
+                       [](const Entry& entry) { return entry.Found && !entry.Placed; });
+}
+
 bool SpriteAtlas::Prepare()
 {
     if (ScreenChangesScales())

@@ -75,6 +75,8 @@ public:
     // current scale (and all again when the screen's size changes a
     // background's); whether anything was placed.
     bool Prepare();
+    // Whether Prepare has rasters to make or place.
+    bool HasWork() const;
     int PageCount() const { return int(pages.size()); }
     TextureId PageTexture(int page) const { return pages[std::size_t(page)].Texture; }
     int PageSize() const { return pageSize; }

@@ -191,5 +191,27 @@ TEST_F(DrawingTest, LabelRasterisesOnlyWhenItsPictureChanges)
         << "the old text texture is freed (plus the white one)";
 }
 
+// The text is asked for ahead only while the atlas makes art, so a thread can
+// draw it meanwhile; a frame without art draws its text when painting.
+TEST_F(DrawingTest, LabelsAskForTheirTextAheadWhileTheAtlasMakesArt)
+{
+    Label& label = UiFactory::CreateLabel(scene, "Score", &canvas.GetGameObject(),
+                                          RectLayout::Pinned({0.5f, 0.5f}, {600, 100}), "123", 40);
+    renderer.Atlas().AddImage("dot", Render::Image::Filled(4, 4, Color::White()));
+    Frame();
+    ASSERT_EQ(text.Ahead.size(), 1u);
+    EXPECT_EQ(text.Ahead.front().Text, "123");
+    EXPECT_EQ(text.Ahead.front(), text.Last) << "what is asked for ahead is what it paints";
+
+    label.SetText("1234");
+    Frame();
+    EXPECT_EQ(text.Ahead.size(), 1u) << "no art to make";
+    EXPECT_EQ(text.Last.Text, "1234");
+
+    renderer.Atlas().AddImage("spot", Render::Image::Filled(4, 4, Color::White()));
+    Frame();
+    EXPECT_EQ(text.Ahead.size(), 1u) << "art, but no text to draw";
+}
+
 } // namespace
 } // namespace Quillaby::Platform::Gui

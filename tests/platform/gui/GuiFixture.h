@@ -27,8 +27,15 @@ public:
                           : Render::Image::Filled(width, 20, Render::Color::White());
     }
 
+    void DrawAhead(std::vector<TextRequest> requests) override
+    {
+        Ahead.insert(Ahead.end(), requests.begin(), requests.end());
+    }
+
     int Calls = 0;
     TextRequest Last;
+    // Every request DrawAhead was given.
+    std::vector<TextRequest> Ahead;
 };
 
 // A headless engine slice: null render backend of a chosen size, the UI system

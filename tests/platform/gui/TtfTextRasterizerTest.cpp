@@ -73,5 +73,24 @@ TEST_F(TtfTextRasterizerTest, WrapsToTheGivenWidth)
     EXPECT_GE(wrapped.Height, oneLine.Height * 2);
 }
 
+TEST_F(TtfTextRasterizerTest, TextDrawnAheadIsTheTextDrawnWhenAsked)
+{
+    const TextRequest score = Request("Score", TextEffect::Outline);
+    const TextRequest level = Request("Level 8");
+    TtfTextRasterizer ahead;
+    ahead.DrawAhead({score, level, score});
+
+    const auto same = [](const Render::Image& a, const Render::Image& b)
+    { return a.Width == b.Width && a.Height == b.Height && a.Rgba == b.Rgba && !a.IsEmpty(); };
+    EXPECT_TRUE(same(ahead.Rasterize(level), text.Rasterize(level)));
+    EXPECT_TRUE(same(ahead.Rasterize(score), text.Rasterize(score)));
+    EXPECT_TRUE(same(ahead.Rasterize(score), text.Rasterize(score))) << "asked for twice";
+    EXPECT_TRUE(same(ahead.Rasterize(score), text.Rasterize(score))) << "once more, drawn now";
+    EXPECT_TRUE(same(ahead.Rasterize(Request("Moves")), text.Rasterize(Request("Moves"))));
+
+    ahead.DrawAhead({level});
+    // Never taken: leaving must wait for the thread, not crash.
+}
+
 } // namespace
 } // namespace Quillaby::Platform::Gui
