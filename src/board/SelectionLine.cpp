@@ -35,6 +35,8 @@ void SelectionLine::Initialize(Platform::Scene& lineScene)
 {
     scene = &lineScene;
     tail = nullptr;
+    segments.clear();
+    hidden.clear();
     segments.reserve(SegmentsRoom);
     linePrefab =
         scene->GetServices().Get<Platform::Resources>().Load<Platform::Prefab>(TemplatePath);
@@ -57,9 +59,19 @@ void Place(GameObject& segment, Vector3 start, Vector3 end, Platform::Render::Co
 
 } // namespace
 
+GameObject& SelectionLine::TakeSegment()
+{
+    if (hidden.empty())
+        return scene->Instantiate(*linePrefab);
+    GameObject& segment = *hidden.back();
+    hidden.pop_back();
+    segment.SetActive(true);
+    return segment;
+}
+
 void SelectionLine::AddSegment(Vector3 start, Vector3 end, Platform::Render::Color tint)
 {
-    GameObject& segment = scene->Instantiate(*linePrefab);
+    GameObject& segment = TakeSegment();
     Place(segment, start, end, tint);
     segments.push_back(&segment);
 }
@@ -72,7 +84,7 @@ void SelectionLine::SetTail(Vector3 start, Vector3 end, Platform::Render::Color 
     if (!tail && !shown)
         return;
     if (!tail)
-        tail = &scene->Instantiate(*linePrefab);
+        tail = &TakeSegment();
     tail->SetActive(shown);
     if (shown)
         Place(*tail, start, end, tint);
@@ -82,18 +94,17 @@ void SelectionLine::RemoveLastSegment()
 {
     if (segments.empty())
         return;
-    scene->Destroy(*segments.back());
+    segments.back()->SetActive(false);
+    hidden.push_back(segments.back());
     segments.pop_back();
 }
 
 void SelectionLine::Clear()
 {
-    for (GameObject* segment : segments)
-        scene->Destroy(*segment);
-    segments.clear();
+    while (!segments.empty())
+        RemoveLastSegment();
     if (tail)
-        scene->Destroy(*tail);
-    tail = nullptr;
+        tail->SetActive(false);
 }
 
 } // namespace Quillaby

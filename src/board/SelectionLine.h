@@ -19,8 +19,8 @@ namespace Quillaby
 
 // The line that follows a chain being dragged: one segment from each tile's
 // centre to the next, made from the "SelectionLine/SelectionLine" template,
-// in the chain's colour. The segments are the only board objects made and
-// destroyed during a play.
+// in the chain's colour. A segment the chain gives up is hidden and kept for
+// the next, so after the first drags no drag makes or destroys an object.
 class SelectionLine
 {
 public:
@@ -52,13 +52,17 @@ public:
     void Clear();
 
     const std::vector<Platform::GameObject*>& Segments() const { return segments; }
-    // Null while no drag has shown one.
+    // Null while no drag has shown one; hidden when not shown.
     const Platform::GameObject* Tail() const { return tail; }
 
 private:
     Platform::Scene* scene = nullptr;
     std::optional<Platform::Prefab> linePrefab;
+    // A shown segment, or a hidden one ready for the next.
+    Platform::GameObject& TakeSegment();
+
     std::vector<Platform::GameObject*> segments;
+    std::vector<Platform::GameObject*> hidden;
     Platform::GameObject* tail = nullptr;
 };
 

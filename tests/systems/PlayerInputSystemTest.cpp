@@ -332,11 +332,45 @@ TEST_F(PlayerInputSystemTest, TheLineRunsOnFromTheLastTileToTheFinger)
     EXPECT_NEAR(tail->GetTransform().Rotation(), pose.Rotation, 1e-3f);
     EXPECT_NEAR(tail->GetTransform().LocalScale.Y, pose.Scale.Y, 1e-4f);
 
-    // Back on the last tile the line ends there; a release takes the tail away.
+    // Back on the last tile the line ends there; a release hides the tail.
     Finger(game).MoveTo({2, 1});
     EXPECT_FALSE(Input().LineTail()->ActiveSelf());
+    queue.Push(Platform::Input::InputEvent::PointerMove(finger.X, finger.Y));
+    game.StepFrames(1);
+    EXPECT_TRUE(Input().LineTail()->ActiveSelf());
     Finger(game).Release({2, 1});
-    EXPECT_EQ(Input().LineTail(), nullptr);
+    EXPECT_FALSE(Input().LineTail()->ActiveSelf());
+}
+
+// A segment the chain gives up is hidden and taken again by the next step,
+// so a line makes no object once as many segments have been shown.
+TEST_F(PlayerInputSystemTest, TheLineReusesTheSegmentsItHid)
+{
+    Start(AllOfOneColour());
+    Finger finger(game);
+    finger.Press({0, 0}).MoveTo({1, 0}).MoveTo({2, 0}).MoveTo({3, 0});
+    const std::vector<Platform::GameObject*> shown = Input().LineSegments();
+    ASSERT_EQ(shown.size(), 3u);
+    const int objects = game.Scene().RootCount();
+
+    finger.MoveTo({2, 0}).MoveTo({1, 0});
+    ASSERT_EQ(Input().LineSegments().size(), 1u);
+    EXPECT_FALSE(shown[1]->ActiveSelf());
+    EXPECT_FALSE(shown[2]->ActiveSelf());
+    finger.MoveTo({1, 1}).MoveTo({2, 1});
+    ASSERT_EQ(Input().LineSegments().size(), 3u);
+    EXPECT_EQ(game.Scene().RootCount(), objects) << "no new object for the new steps";
+    for (const Platform::GameObject* segment : Input().LineSegments())
+    {
+        EXPECT_TRUE(segment->ActiveSelf());
+        EXPECT_NE(std::find(shown.begin(), shown.end(), segment), shown.end());
+    }
+
+    finger.Release({2, 1});
+    EXPECT_TRUE(Input().LineSegments().empty());
+    for (const Platform::GameObject* segment : shown)
+        EXPECT_FALSE(segment->ActiveSelf()) << "a release hides the whole line";
+    EXPECT_EQ(game.Scene().RootCount(), objects);
 }
 
 // Every segment of a chain is tinted with the colour its tiles carry.
