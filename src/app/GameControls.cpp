@@ -51,8 +51,8 @@ void BuildPowerupOverlay(Scene& scene, GameScreen& screen)
                                              Render::Color::Black());
     dim.RaycastTarget = false;
     dim.Opacity = 0;
-    Gui::Label& hint =
-        UiKit::Text(overlay, "Hint", RectLayout::Pinned({0.5f, 1}, {1000, 120}, {0, -640}), "", 70);
+    // The screen's fit puts it over the goals (GameHud::FitControls).
+    Gui::Label& hint = UiKit::Text(overlay, "Hint", RectLayout::Stretch(), "", 70);
     hint.RaycastTarget = false;
     hint.Opacity = 0;
     overlay.SetActive(false);

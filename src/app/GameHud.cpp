@@ -411,6 +411,9 @@ void FitControls(Scene& scene)
         {"ControlsCanvas/Exit", &GameScreenLayout::ExitButton},
         {"ControlsCanvas/Lives", &GameScreenLayout::LivesCounter},
         {"ControlsCanvas/Coins", &GameScreenLayout::CoinsCounter},
+        // While a powerup waits for its target the hint stands in for the
+        // goals, dimmed and no target, so it never lies over the board.
+        {"PowerupCanvas/Hint", &GameScreenLayout::GoalPanel},
     };
     for (const auto& [path, rect] : controls)
     {

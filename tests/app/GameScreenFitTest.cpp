@@ -137,5 +137,36 @@ TEST(GameScreenFit, ThePowerupBarFollowsItsRectangleUnderTheBoardInEitherWindow)
     }
 }
 
+// While a powerup waits for its target, its hint lies over the goals (dimmed,
+// no target), never over the board nor across the HUD column's edge.
+TEST(GameScreenFit, ThePowerupHintStandsOverTheGoalsInEitherWindow)
+{
+    std::string error;
+    auto app = BootGame(3, error);
+    ASSERT_NE(app, nullptr) << error;
+    app->LoadGameScene();
+    app->RunFrames(3);
+    auto* backend = dynamic_cast<NullRenderBackend*>(
+        &app->GetServices().Get<Platform::Render::Renderer>().Backend());
+    ASSERT_NE(backend, nullptr);
+    Platform::Scene& scene = app->GetEngine().ActiveScene();
+    const auto* fit = scene.FindObjectOfType<GameScreenFit>();
+    ASSERT_NE(fit, nullptr);
+    scene.Find("PowerupCanvas")->SetActive(true);
+    for (const Platform::Render::PixelSize window :
+         {Platform::Render::PixelSize{720, 1280}, Platform::Render::PixelSize{1280, 720},
+          Platform::Render::PixelSize{600, 800}})
+    {
+        backend->SetOutput(window, 1.0f);
+        app->RunFrames(2);
+        const GameScreenLayout& layout = fit->Layout();
+        const ScreenRect hint = DrawnInWindow(scene, "PowerupCanvas/Hint", float(window.Height));
+        const ScreenRect goals = {layout.GoalPanel.X - 1, layout.GoalPanel.Y - 1,
+                                  layout.GoalPanel.W + 2, layout.GoalPanel.H + 2};
+        EXPECT_TRUE(goals.Contains(hint)) << window.Width;
+        EXPECT_FALSE(hint.Overlaps(layout.Board)) << window.Width;
+    }
+}
+
 } // namespace
 } // namespace Quillaby
