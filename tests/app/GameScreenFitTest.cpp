@@ -101,27 +101,47 @@ ScreenRect DrawnInWindow(Platform::Scene& scene, const char* path, float windowH
             rect.Size.Y * scale};
 }
 
-TEST(GameScreenFit, ThePowerupBarFollowsItsRectangleUnderTheBoardInEitherWindow)
+// A headless game of that level with its scene up, a window to resize and the screen's fit.
+struct FittedGame
 {
-    std::string error;
-    auto app = BootGame(10, error);
-    ASSERT_NE(app, nullptr) << error;
-    app->LoadGameScene();
-    app->RunFrames(3);
-    auto* backend = dynamic_cast<NullRenderBackend*>(
-        &app->GetServices().Get<Platform::Render::Renderer>().Backend());
-    ASSERT_NE(backend, nullptr);
-    Platform::Scene& scene = app->GetEngine().ActiveScene();
-    const auto* fit = scene.FindObjectOfType<GameScreenFit>();
-    ASSERT_NE(fit, nullptr);
-    for (const Platform::Render::PixelSize window :
-         {Platform::Render::PixelSize{720, 1280}, Platform::Render::PixelSize{1280, 720}})
+    explicit FittedGame(int level)
+    {
+        std::string error;
+        app = BootGame(level, error);
+        EXPECT_NE(app, nullptr) << error;
+        if (!app)
+            return;
+        app->LoadGameScene();
+        app->RunFrames(3);
+        backend = dynamic_cast<NullRenderBackend*>(
+            &app->GetServices().Get<Platform::Render::Renderer>().Backend());
+        fit = Scene().FindObjectOfType<GameScreenFit>();
+    }
+
+    bool Ready() const { return app && backend && fit; }
+    Platform::Scene& Scene() { return app->GetEngine().ActiveScene(); }
+    void Resize(Platform::Render::PixelSize window)
     {
         backend->SetOutput(window, 1.0f);
         app->RunFrames(2);
-        const GameScreenLayout& layout = fit->Layout();
+    }
+
+    std::unique_ptr<GameApp> app;
+    NullRenderBackend* backend = nullptr;
+    const GameScreenFit* fit = nullptr;
+};
+
+TEST(GameScreenFit, ThePowerupBarFollowsItsRectangleUnderTheBoardInEitherWindow)
+{
+    FittedGame game(10);
+    ASSERT_TRUE(game.Ready());
+    for (const Platform::Render::PixelSize window :
+         {Platform::Render::PixelSize{720, 1280}, Platform::Render::PixelSize{1280, 720}})
+    {
+        game.Resize(window);
+        const GameScreenLayout& layout = game.fit->Layout();
         const ScreenRect bar =
-            DrawnInWindow(scene, "PowerupsCanvas/BuyPowerupsWidget", float(window.Height));
+            DrawnInWindow(game.Scene(), "PowerupsCanvas/BuyPowerupsWidget", float(window.Height));
         EXPECT_NEAR(bar.X, layout.PowerupBar.X, 1.0f) << window.Width;
         EXPECT_NEAR(bar.Y, layout.PowerupBar.Y, 1.0f) << window.Width;
         EXPECT_NEAR(bar.W, layout.PowerupBar.W, 1.0f) << window.Width;
@@ -131,7 +151,8 @@ TEST(GameScreenFit, ThePowerupBarFollowsItsRectangleUnderTheBoardInEitherWindow)
         for (const char* name : {"Crusher", "Bomb", "Swap", "ColorBomb"})
         {
             const std::string path = std::string("PowerupsCanvas/BuyPowerupsWidget/") + name;
-            EXPECT_TRUE(inside.Contains(DrawnInWindow(scene, path.c_str(), float(window.Height))))
+            EXPECT_TRUE(
+                inside.Contains(DrawnInWindow(game.Scene(), path.c_str(), float(window.Height))))
                 << name << " in " << window.Width;
         }
     }
@@ -141,26 +162,17 @@ TEST(GameScreenFit, ThePowerupBarFollowsItsRectangleUnderTheBoardInEitherWindow)
 // no target), never over the board nor across the HUD column's edge.
 TEST(GameScreenFit, ThePowerupHintStandsOverTheGoalsInEitherWindow)
 {
-    std::string error;
-    auto app = BootGame(3, error);
-    ASSERT_NE(app, nullptr) << error;
-    app->LoadGameScene();
-    app->RunFrames(3);
-    auto* backend = dynamic_cast<NullRenderBackend*>(
-        &app->GetServices().Get<Platform::Render::Renderer>().Backend());
-    ASSERT_NE(backend, nullptr);
-    Platform::Scene& scene = app->GetEngine().ActiveScene();
-    const auto* fit = scene.FindObjectOfType<GameScreenFit>();
-    ASSERT_NE(fit, nullptr);
-    scene.Find("PowerupCanvas")->SetActive(true);
+    FittedGame game(3);
+    ASSERT_TRUE(game.Ready());
+    game.Scene().Find("PowerupCanvas")->SetActive(true);
     for (const Platform::Render::PixelSize window :
          {Platform::Render::PixelSize{720, 1280}, Platform::Render::PixelSize{1280, 720},
           Platform::Render::PixelSize{600, 800}})
     {
-        backend->SetOutput(window, 1.0f);
-        app->RunFrames(2);
-        const GameScreenLayout& layout = fit->Layout();
-        const ScreenRect hint = DrawnInWindow(scene, "PowerupCanvas/Hint", float(window.Height));
+        game.Resize(window);
+        const GameScreenLayout& layout = game.fit->Layout();
+        const ScreenRect hint =
+            DrawnInWindow(game.Scene(), "PowerupCanvas/Hint", float(window.Height));
         const ScreenRect goals = {layout.GoalPanel.X - 1, layout.GoalPanel.Y - 1,
                                   layout.GoalPanel.W + 2, layout.GoalPanel.H + 2};
         EXPECT_TRUE(goals.Contains(hint)) << window.Width;
