@@ -150,6 +150,7 @@ void SpriteAtlas::Unplace()
     for (Entry& entry : entries)
     {
         entry.Placed = false;
+        entry.Failed = false;
         entry.Picture.Texture = {};
     }
 }
@@ -179,7 +180,8 @@ bool SpriteAtlas::HasWork() const
 {
     return ScreenChangesScales() ||
            std::any_of(entries.begin(), entries.end(),
-                       [](const Entry& entry) { return entry.Found && !entry.Placed; });
+                       [](const Entry& entry)
+                       { return entry.Found && !entry.Placed && !entry.Failed; });
 }
 
 bool SpriteAtlas::Prepare()
@@ -191,7 +193,7 @@ bool SpriteAtlas::Prepare()
     std::vector<Entry*> waiting;
     for (Entry& entry : entries)
     {
-        if (entry.Placed || !entry.Found)
+        if (entry.Placed || !entry.Found || entry.Failed)
             continue;
         if (entry.Paint || !entry.Path.empty())
             waiting.push_back(&entry);
@@ -215,11 +217,11 @@ bool SpriteAtlas::Prepare()
             Entry& entry = *waiting[i];
             // A file that fails now stays without pixels (and draws nothing) until
             // the scale changes; the rasteriser has said why.
-            if (!raster)
-                return;
-            if (entry.Path.empty() ? PlacePainting(entry, std::move(raster->Pixels))
-                                   : Place(entry, raster->Pixels))
+            if (raster && (entry.Path.empty() ? PlacePainting(entry, std::move(raster->Pixels))
+                                              : Place(entry, raster->Pixels)))
                 placed = true;
+            else
+                entry.Failed = true;
         },
         cache.get());
     return placed;

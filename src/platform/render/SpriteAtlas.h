@@ -75,7 +75,8 @@ public:
     // current scale (and all again when the screen's size changes a
     // background's); whether anything was placed.
     bool Prepare();
-    // Whether Prepare has rasters to make or place.
+    // Whether Prepare has rasters to make or place (art that failed at this
+    // scale is not tried again).
     bool HasWork() const;
     int PageCount() const { return int(pages.size()); }
     TextureId PageTexture(int page) const { return pages[std::size_t(page)].Texture; }
@@ -92,6 +93,8 @@ private:
         std::function<Image()> Paint;
         bool Found = false;
         bool Placed = false;
+        // Its pixels could not be made at this scale: not tried again until it changes.
+        bool Failed = false;
     };
     struct Page
     {

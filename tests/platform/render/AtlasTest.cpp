@@ -3,6 +3,7 @@
 #include "platform/render/SpriteAtlas.h"
 
 #include <cstring>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -174,6 +175,35 @@ TEST(SpriteAtlas, AnSvgLargerThanTheScreenBothWaysIsRasterisedOnlyToCoverIt)
         EXPECT_EQ(centre[0], 255) << c.Why;
         EXPECT_EQ(backend.LiveTextureCount(), 1) << "the old page is released: " << c.Why;
     }
+}
+
+// Art that cannot be made is not tried again on every frame, only at a new scale.
+TEST(SpriteAtlas, ArtThatFailsWaitsForTheNextScale)
+{
+    const std::filesystem::path folder =
+        std::filesystem::path(testing::TempDir()) / "atlas-fails-once";
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy_file(
+        std::string(QUILLABY_SOURCE_DIR) + "/tests/platform/render/data/tall.svg",
+        folder / "gone.svg", std::filesystem::copy_options::overwrite_existing);
+    NullRenderBackend backend;
+    SpriteAtlas atlas(backend);
+    ASSERT_EQ(atlas.LoadFolder(folder.string()), 1);
+    const Sprite* gone = atlas.Find("gone");
+    ASSERT_NE(gone, nullptr);
+    std::filesystem::remove(folder / "gone.svg");
+    EXPECT_TRUE(atlas.HasWork());
+    EXPECT_FALSE(atlas.Prepare());
+    EXPECT_TRUE(gone->Texture.IsNull());
+    EXPECT_FALSE(atlas.HasWork()) << "not tried again at this scale";
+
+    std::filesystem::copy_file(std::string(QUILLABY_SOURCE_DIR) +
+                                   "/tests/platform/render/data/tall.svg",
+                               folder / "gone.svg");
+    atlas.SetRasterScale(2.0f);
+    EXPECT_FALSE(gone->Texture.IsNull()) << "a new scale tries again";
+    EXPECT_FALSE(atlas.HasWork());
+    std::filesystem::remove_all(folder);
 }
 
 TEST(SpriteAtlas, AnUnreadableSvgGivesNoSprite)
