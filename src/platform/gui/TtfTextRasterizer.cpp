@@ -145,6 +145,8 @@ void TtfTextRasterizer::DrawAhead(std::vector<TextRequest> requests)
                            std::vector<Drawn> made;
                            for (const TextRequest& request : requests)
                                made.push_back({request, Draw(request)});
+                           // SDL would keep this thread's error text after it ends.
+                           SDL_TLSCleanup();
                            return made;
                        });
 }

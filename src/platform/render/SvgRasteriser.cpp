@@ -107,7 +107,12 @@ void RasteriseSvgs(const std::vector<SvgJob>& jobs,
         {
             changed.wait(lock, [&] { return next >= jobs.size() || next < taken + ahead; });
             if (next >= jobs.size())
+            {
+                // SDL keeps a thread's error text until told to let it go,
+                // also after a thread it did not make has ended.
+                SDL_TLSCleanup();
                 return;
+            }
             const SvgJob& job = jobs[next++];
             lock.unlock();
             auto raster = RasterOf(job, cache);
