@@ -197,8 +197,10 @@ bool SpriteAtlas::Prepare()
             continue;
         if (entry.Paint || !entry.Path.empty())
             waiting.push_back(&entry);
+        else if (!entry.Pixels.Rgba.empty() && Place(entry, entry.Pixels))
+            placed = true;
         else
-            placed = (!entry.Pixels.Rgba.empty() && Place(entry, entry.Pixels)) || placed;
+            entry.Failed = true;
     }
     if (waiting.empty())
         return placed;

@@ -206,6 +206,24 @@ TEST(SpriteAtlas, ArtThatFailsWaitsForTheNextScale)
     std::filesystem::remove_all(folder);
 }
 
+// A picture without pixels, or painted at another size, is not placed, and
+// then asks for no work until a new scale, not on every frame.
+TEST(SpriteAtlas, PicturesThatCannotBePlacedAskForNoMoreWork)
+{
+    NullRenderBackend backend;
+    SpriteAtlas atlas(backend);
+    atlas.AddImage("empty", Image{});
+    atlas.AddPainted("misdrawn", {8, 8}, 50.0f,
+                     [] {
+                         return Image::Filled(4, 4, Color{1, 1, 1, 1});
+                     });
+    EXPECT_FALSE(atlas.Prepare());
+    EXPECT_FALSE(atlas.HasWork());
+    atlas.SetRasterScale(2.0f);
+    EXPECT_FALSE(atlas.HasWork()) << "tried again at the new scale, and given up again";
+    EXPECT_EQ(backend.LiveTextureCount(), 0);
+}
+
 TEST(SpriteAtlas, AnUnreadableSvgGivesNoSprite)
 {
     NullRenderBackend backend;
