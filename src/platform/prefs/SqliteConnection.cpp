@@ -28,9 +28,18 @@ SqliteConnection& SqliteConnection::operator=(SqliteConnection&& other) noexcept
 
 int SqliteConnection::Open(const std::filesystem::path& file)
 {
+    return OpenWith(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+}
+
+int SqliteConnection::OpenReadOnly(const std::filesystem::path& file)
+{
+    return OpenWith(file.string(), SQLITE_OPEN_READONLY);
+}
+
+int SqliteConnection::OpenWith(const std::string& file, int flags)
+{
     Close();
-    const int result = sqlite3_open_v2(file.c_str(), &database,
-                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int result = sqlite3_open_v2(file.c_str(), &database, flags, nullptr);
     if (result != SQLITE_OK)
     {
         Close();

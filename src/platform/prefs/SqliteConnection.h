@@ -26,6 +26,8 @@ public:
     // code. Closing does not write the log back into the file until
     // SetCheckpointOnClose(true), so a file found damaged keeps its bytes.
     int Open(const std::filesystem::path& file);
+    // Opens an existing file for reading only (a read-only or full disk).
+    int OpenReadOnly(const std::filesystem::path& file);
     void SetCheckpointOnClose(bool checkpoint);
     void Close();
 
@@ -41,6 +43,8 @@ public:
     std::string LastErrorText() const;
 
 private:
+    int OpenWith(const std::string& file, int flags);
+
     sqlite3* database = nullptr;
 };
 
