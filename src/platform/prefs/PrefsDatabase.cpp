@@ -60,9 +60,16 @@ PrefsDatabase::OpenStatus PrefsDatabase::Open(const std::filesystem::path& file)
 
 PrefsDatabase::OpenStatus PrefsDatabase::OpenReadOnly(const std::filesystem::path& file)
 {
+    return OpenReadOnly(file, false) == OpenStatus::Opened ? OpenStatus::Opened
+                                                           : OpenReadOnly(file, true);
+}
+
+PrefsDatabase::OpenStatus PrefsDatabase::OpenReadOnly(const std::filesystem::path& file,
+                                                      bool immutable)
+{
     Close();
     problem.clear();
-    const int result = connection.OpenReadOnly(file);
+    const int result = connection.OpenReadOnly(file, immutable);
     if (result != SQLITE_OK)
     {
         return Fail(OpenStatus::Unavailable,

@@ -55,6 +55,7 @@ public:
     bool WriteAll(const PrefsBatch& batch);
 
 private:
+    OpenStatus OpenReadOnly(const std::filesystem::path& file, bool immutable);
     OpenStatus Fail(OpenStatus status, const std::string& reason);
     OpenStatus CheckIntegrity();
     OpenStatus CheckSchema();

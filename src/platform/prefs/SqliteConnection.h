@@ -27,7 +27,9 @@ public:
     // SetCheckpointOnClose(true), so a file found damaged keeps its bytes.
     int Open(const std::filesystem::path& file);
     // Opens an existing file for reading only (a read-only or full disk).
-    int OpenReadOnly(const std::filesystem::path& file);
+    // Immutable: read as the file stands, without its log, where SQLite cannot
+    // make the log's index beside it.
+    int OpenReadOnly(const std::filesystem::path& file, bool immutable);
     void SetCheckpointOnClose(bool checkpoint);
     void Close();
 
@@ -43,7 +45,7 @@ public:
     std::string LastErrorText() const;
 
 private:
-    int OpenWith(const std::string& file, int flags);
+    int OpenWith(const std::string& name, int flags);
 
     sqlite3* database = nullptr;
 };
