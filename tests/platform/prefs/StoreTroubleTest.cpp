@@ -180,5 +180,22 @@ TEST_F(StoreTroubleTest, AReadOnlyOrFullDiskIsReadAndThePlayerTold)
     }
 }
 
+TEST_F(StoreTroubleTest, AStoredNumberThatIsNotAnIntegerReadsAsAbsent)
+{
+    StoreProgress();
+    RunSql("INSERT OR REPLACE INTO prefs VALUES ('num_lives', 'many', 0), ('num_coins', NULL, 0), "
+           "('level_stars_1', x'03', 0), ('level_stars_2', 3.7, 0), ('level_stars_3', 2, 0)");
+    testing::internal::CaptureStderr();
+    const SqlitePrefs prefs(File());
+    const std::string said = testing::internal::GetCapturedStderr();
+    for (const char* key : {"num_lives", "num_coins", "level_stars_1", "level_stars_2"})
+    {
+        EXPECT_FALSE(prefs.HasKey(key)) << key;
+        EXPECT_NE(said.find(std::string("\"") + key + "\""), std::string::npos) << said;
+    }
+    EXPECT_EQ(prefs.GetInt("level_stars_3"), 2);
+    EXPECT_EQ(prefs.GetInt("next_level"), 4);
+}
+
 } // namespace
 } // namespace Quillaby::Platform
