@@ -296,6 +296,11 @@ void GameApp::Parts::RegisterContent()
 std::unique_ptr<GameApp> GameApp::Boot(const GameAppOptions& options, std::string& error)
 {
     auto parts = std::make_unique<Parts>(options);
+    if (!options.StatsPath.empty() && !parts->stats)
+    {
+        error = "cannot write the stats file " + options.StatsPath;
+        return nullptr;
+    }
     const auto* store = dynamic_cast<const SqlitePrefs*>(parts->prefs);
     // Two games on one store would overwrite each other's progress.
     if (store && store->IsInUseElsewhere())
@@ -369,6 +374,11 @@ void GameApp::RunFrames(int frames)
         parts->loop->RunFrames(frames);
     else
         parts->engine.StepFrames(frames);
+}
+
+bool GameApp::CloseStats(std::string& error)
+{
+    return !parts->stats || parts->stats->Close(error);
 }
 
 bool GameApp::Screenshot(const std::string& path)
