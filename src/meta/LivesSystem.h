@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/GameConfiguration.h"
+#include "platform/prefs/PrefsBatch.h"
 
 namespace Quillaby
 {
@@ -8,7 +9,6 @@ namespace Quillaby
 namespace Platform
 {
 class IPrefs;
-class PrefsBatch;
 } // namespace Platform
 
 // The player's life count, kept only in the progress store ("num_lives"),
@@ -25,8 +25,9 @@ public:
 
     void AddLife() { AddLives(1); }
     // Lives that fell due while the game was closed; the sum stops at MaxLives.
-    void AddLives(long long count);
-    void RemoveLife();
+    // The writes of `alongside` are stored in one batch with the count.
+    void AddLives(long long count, Platform::PrefsBatch alongside = {});
+    void RemoveLife(Platform::PrefsBatch alongside = {});
     void Refill();
     // Refill's write, for a caller that stores it with what paid for it.
     Platform::PrefsBatch RefillWrites() const;
@@ -39,7 +40,7 @@ public:
     const GameConfiguration& GameConfig() const { return gameConfig; }
 
 private:
-    void Store(long long lives);
+    void Store(long long lives, Platform::PrefsBatch alongside = {});
 
     Platform::IPrefs& prefs;
     const GameConfiguration& gameConfig;

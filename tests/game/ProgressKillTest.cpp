@@ -136,5 +136,40 @@ TEST_F(ProgressKillTest, ARefillKilledAfterAnyOfItsWritesIsPaidAndFilledOrNeithe
     }
 }
 
+TEST_F(ProgressKillTest, ALifeLostKilledAfterAnyOfItsWritesKeepsTheMomentTheNextOneIsDue)
+{
+    const Platform::DateTime yesterday =
+        LivesTestWorld::Start() - Platform::TimeSpan::FromSeconds(86400);
+    for (int writes = 1; writes <= 2; ++writes)
+    {
+        {
+            Platform::SqlitePrefs prefs(File());
+            // Full lives, and the due moment of the last countdown, long past.
+            prefs.Apply(
+                Platform::PrefsBatch()
+                    .SetInt(ProgressKeys::NumLives, 5)
+                    .SetString(ProgressKeys::NextLifeTime, yesterday.ToLocalTime().ToBinaryText()));
+        }
+        RunKilled(
+            [writes](KillingPrefs& prefs)
+            {
+                LivesTestWorld world(prefs);
+                CheckForFreeLives& checker = world.Open();
+                prefs.KillAfter = writes;
+                checker.RemoveLife();
+                kill(getpid(), SIGKILL);
+            },
+            "life lost");
+        const Platform::SqlitePrefs reopened(File());
+        const auto due =
+            Platform::DateTime::FromBinaryText(reopened.GetString(ProgressKeys::NextLifeTime));
+        ASSERT_TRUE(due);
+        const bool lost = reopened.GetInt(ProgressKeys::NumLives) == 4;
+        // A stale moment would give the life straight back at the next start.
+        EXPECT_EQ(lost, due->ToUniversalTime() > LivesTestWorld::Start())
+            << "after write " << writes;
+    }
+}
+
 } // namespace
 } // namespace Quillaby
