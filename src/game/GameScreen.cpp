@@ -198,12 +198,4 @@ void GameScreen::CloseTopCanvas()
         topCanvas->SetActive(false);
 }
 
-void GameScreen::SetPowerupOverlay(Platform::GameObject* canvas, Platform::Gui::Image* image,
-                                   Platform::Gui::Label* text)
-{
-    powerupCanvas = canvas;
-    powerupImage = image;
-    powerupText = text;
-}
-
 } // namespace Quillaby

@@ -17,7 +17,7 @@ namespace Quillaby::Platform
 class GameObject;
 namespace Gui
 {
-class Image;
+class CanvasGroup;
 class Label;
 } // namespace Gui
 } // namespace Quillaby::Platform
@@ -80,10 +80,14 @@ public:
     // drawn as without it.
     void SkipEndGameAwardWaits();
 
-    // The overlay while a powerup waits for its target.
+    // The overlay while a powerup waits for its target: everything but the
+    // board dimmed, the hint over the goals.
     void EnablePowerupOverlay();
     void SetPowerupText(std::string text);
     void DisablePowerupOverlay() override;
+    // The waiting powerup dropped and given back to the stock, the overlay
+    // hidden: a tap on its button again, anywhere off the board, or Esc.
+    void CancelPowerup();
 
     // The pause button, the exit and the powerup bar act only while the level
     // is played: no popup open or loading, no award, no verdict waiting for its popup.
@@ -122,7 +126,8 @@ public:
     void SetLevelLabel(Platform::Gui::Label* label) { levelLabel = label; }
     // The scene's overlays, wired by the controls builder.
     void SetTopCanvas(Platform::GameObject* canvas) { topCanvas = canvas; }
-    void SetPowerupOverlay(Platform::GameObject* canvas, Platform::Gui::Image* image,
+    // `dim` fades the dimming around the board, which cancels the powerup on a tap.
+    void SetPowerupOverlay(Platform::GameObject* canvas, Platform::Gui::CanvasGroup* dim,
                            Platform::Gui::Label* text);
 
 protected:
@@ -157,7 +162,7 @@ private:
     Platform::Gui::Label* levelLabel = nullptr;
     Platform::GameObject* topCanvas = nullptr;
     Platform::GameObject* powerupCanvas = nullptr;
-    Platform::Gui::Image* powerupImage = nullptr;
+    Platform::Gui::CanvasGroup* powerupDim = nullptr;
     Platform::Gui::Label* powerupText = nullptr;
     Quillaby::LevelData levelData;
     std::shared_ptr<GameState> gameState;

@@ -48,9 +48,6 @@ using Platform::Ecs::World;
 namespace
 {
 
-constexpr float OverlayOpacity = 220.0f / 255.0f;
-constexpr float OverlayInSeconds = 0.4f;
-constexpr float OverlayOutSeconds = 0.3f;
 // The four line kinds, the first four values of BoosterType.
 constexpr int AwardedKinds = 4;
 
@@ -266,33 +263,6 @@ void GameScreen::Update(float)
     if (isPlayingEndGameSequence &&
         GetServices().Get<Platform::Input::FrameInput>().PrimaryPressedThisFrame())
         SkipEndGameAwardWaits();
-}
-
-void GameScreen::EnablePowerupOverlay()
-{
-    if (!powerupCanvas || !powerupImage || !powerupText)
-        return;
-    powerupCanvas->SetActive(true);
-    auto& tweener = GetServices().Get<Platform::Tweener>();
-    Platform::Gui::UiTweens::Fade(tweener, *powerupImage, OverlayOpacity, OverlayInSeconds);
-    Platform::Gui::UiTweens::Fade(tweener, *powerupText, 1.0f, OverlayInSeconds);
-}
-
-void GameScreen::SetPowerupText(std::string text)
-{
-    if (powerupText)
-        powerupText->SetText(std::move(text));
-}
-
-void GameScreen::DisablePowerupOverlay()
-{
-    if (!powerupCanvas || !powerupImage || !powerupText)
-        return;
-    auto& tweener = GetServices().Get<Platform::Tweener>();
-    Platform::Gui::UiTweens::Fade(tweener, *powerupImage, 0.0f, OverlayOutSeconds);
-    Platform::GameObject* canvas = powerupCanvas;
-    Platform::Gui::UiTweens::Fade(tweener, *powerupText, 0.0f, OverlayOutSeconds)
-        .OnComplete([canvas] { canvas->SetActive(false); });
 }
 
 } // namespace Quillaby

@@ -9,6 +9,7 @@
 #include "game/PausePopup.h"
 #include "game/WinPopup.h"
 #include "platform/anim/ParticleSystem.h"
+#include "platform/gui/CanvasGroup.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/Label.h"
 #include "platform/prefs/IPrefs.h"
@@ -509,7 +510,7 @@ TEST_F(GamePopups, ThePowerupOverlayFadesInWithItsHintAndOutAgain)
     Start(5, FarColor6);
     Platform::GameObject* overlay = game.Scene().Find("PowerupCanvas");
     ASSERT_NE(overlay, nullptr);
-    const auto* dim = overlay->Find("Dim")->GetComponent<Platform::Gui::Image>();
+    const auto* dim = overlay->Find("Dim")->GetComponent<Platform::Gui::CanvasGroup>();
     const auto* hint = overlay->Find("Hint")->GetComponent<Platform::Gui::Label>();
     EXPECT_FALSE(overlay->ActiveSelf());
 
@@ -517,7 +518,7 @@ TEST_F(GamePopups, ThePowerupOverlayFadesInWithItsHintAndOutAgain)
     game.Screen().SetPowerupText("Select a tile");
     game.StepSeconds(0.45f);
     EXPECT_TRUE(overlay->ActiveSelf());
-    EXPECT_NEAR(dim->Opacity, 220.0f / 255.0f, 1e-3f);
+    EXPECT_NEAR(dim->Alpha, 1.0f, 1e-3f);
     EXPECT_NEAR(hint->Opacity, 1.0f, 1e-3f);
     EXPECT_EQ(hint->Text(), "Select a tile");
 
@@ -526,7 +527,7 @@ TEST_F(GamePopups, ThePowerupOverlayFadesInWithItsHintAndOutAgain)
     EXPECT_TRUE(overlay->ActiveSelf()) << "still fading";
     game.StepSeconds(0.15f);
     EXPECT_FALSE(overlay->ActiveSelf());
-    EXPECT_NEAR(dim->Opacity, 0.0f, 1e-3f);
+    EXPECT_NEAR(dim->Alpha, 0.0f, 1e-3f);
 }
 
 } // namespace
