@@ -155,6 +155,7 @@ void GameScreen::RestartGame()
 
 void GameScreen::OnGameRestarted()
 {
+    CloseTopCanvas();
     RestartGame();
 }
 

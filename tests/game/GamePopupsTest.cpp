@@ -505,6 +505,31 @@ TEST_F(GamePopups, TheTopCanvasShowsWhileTheOutOfMovesPopupIsOpen)
     EXPECT_FALSE(top->ActiveSelf());
 }
 
+// Every way on from the out-of-moves popup takes the lives and coins bar
+// away with it, so it never stays over the HUD.
+TEST_F(GamePopups, TheTopCanvasGoesWhenTheGameGoesOnOrRestarts)
+{
+    const std::pair<const char*, void (GameScreen::*)()> ways[] = {
+        {"extra moves bought", &GameScreen::ContinueGame},
+        {"a restart", &GameScreen::OnGameRestarted},
+    };
+    for (const auto& [name, goOn] : ways)
+    {
+        SCOPED_TRACE(name);
+        Start(1, FarColor6);
+        const Platform::GameObject* top = game.Scene().Find("TopCanvas");
+        PlayTopChain();
+        ASSERT_TRUE(game.Settle());
+        ASSERT_TRUE(top->ActiveSelf());
+
+        game.CloseAllPopups();
+        (game.Screen().*goOn)();
+        game.StepSeconds(1.0f);
+
+        EXPECT_FALSE(top->ActiveSelf());
+    }
+}
+
 TEST_F(GamePopups, ThePowerupOverlayFadesInWithItsHintAndOutAgain)
 {
     Start(5, FarColor6);
