@@ -24,6 +24,7 @@
 #include "pools/TilePools.h"
 #include "systems/GameProgressionSystem.h"
 #include "systems/GameSystems.h"
+#include "ui/ConfirmationPopup.h"
 #include "ui/ScreenTransition.h"
 
 #include <cassert>
@@ -177,10 +178,20 @@ void GameScreen::PenalizePlayer()
         freeLivesChecker->RemoveLife();
 }
 
+// Leaving costs a life, so the exit asks first, as the pause popup's quit does.
 void GameScreen::ExitGame()
 {
     if (!AcceptsPlayControls())
         return;
+    OpenPopup<ConfirmationPopup>(std::string(Popup::ResourceFolder) + ConfirmationPopup::Name,
+                                 [this](ConfirmationPopup& popup) {
+                                     popup.SetInfo(PausePopup::QuitTitle, PausePopup::QuitQuestion,
+                                                   [this] { LeaveLevel(); });
+                                 });
+}
+
+void GameScreen::LeaveLevel()
+{
     CloseTopCanvas();
     PenalizePlayer();
     if (auto* transition = GetComponent<ScreenTransition>())

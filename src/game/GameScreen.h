@@ -99,7 +99,8 @@ public:
     void OnSettingsButtonPressed();
     // Takes one life (the player gave up on the level).
     void PenalizePlayer();
-    // The exit control: a life taken, then the scene change set on this object.
+    // The exit control: asks "You will lose a life" first; a yes takes the
+    // life and performs the scene change set on this object.
     void ExitGame();
     // The overlay above the popups while the out-of-moves popup is open.
     void OpenTopCanvas();
@@ -137,6 +138,7 @@ protected:
 
 private:
     int ChooseLevelNumber();
+    void LeaveLevel();
     void InitializeWidgets(TilePools& tilePools);
     // RestartGame's first step: ends what the old play still has running or
     // waiting (verdict popups, timers, countdowns, input, events), so none of it

@@ -120,15 +120,17 @@ TEST_F(QuillabySimScreens, LeavingALevelCostsALifeThatComesBackAfterAWholeTimerC
 {
     const int timer = Configured("TimeToNextLife");
     const json out = RunJson({"--scene", "home", "--levels", OneLevelFolder(), "--press", "Play",
-                              "--press", "Level1", "--press", "Play", "--press", "Exit",
-                              "--relaunch", std::to_string(timer)});
+                              "--press", "Level1", "--press", "Play", "--press", "Exit", "--press",
+                              "Accept", "--relaunch", std::to_string(timer)});
     const int full = Configured("MaxLives");
     EXPECT_EQ(out["initial"]["lives"], full);
     EXPECT_EQ(out["initial"]["next_life_in"], json());
     EXPECT_EQ(out["steps"][2]["scene"], "Game");
     EXPECT_EQ(out["steps"][2]["lives"], full) << "starting a level costs nothing";
 
-    const json& exit = out["steps"][3];
+    EXPECT_EQ(out["steps"][3]["popups"], json({"ConfirmationPopup"}));
+    EXPECT_EQ(out["steps"][3]["lives"], full) << "the exit asks first";
+    const json& exit = out["steps"][4];
     EXPECT_EQ(exit["scene"], "Map");
     EXPECT_EQ(exit["lives"], full - 1);
     // The exit's fade and the settling took a second or two of the countdown.
@@ -136,7 +138,7 @@ TEST_F(QuillabySimScreens, LeavingALevelCostsALifeThatComesBackAfterAWholeTimerC
     EXPECT_LE(exit["next_life_in"].get<int>(), timer);
     EXPECT_TRUE(exit["store"].contains("next_life_time"));
 
-    const json& relaunched = out["steps"][4];
+    const json& relaunched = out["steps"][5];
     EXPECT_EQ(relaunched["scene"], "Home");
     EXPECT_EQ(relaunched["lives"], full);
     EXPECT_EQ(relaunched["next_life_in"], json());
@@ -145,9 +147,10 @@ TEST_F(QuillabySimScreens, LeavingALevelCostsALifeThatComesBackAfterAWholeTimerC
 TEST_F(QuillabySimScreens, ARelaunchBeforeTheTimerEndsKeepsTheCountdownRunning)
 {
     const int timer = Configured("TimeToNextLife");
-    const json out = RunJson({"--scene", "map", "--levels", OneLevelFolder(), "--press", "Level1",
-                              "--press", "Play", "--press", "Exit", "--relaunch", "100"});
-    const json& relaunched = out["steps"][3];
+    const json out =
+        RunJson({"--scene", "map", "--levels", OneLevelFolder(), "--press", "Level1", "--press",
+                 "Play", "--press", "Exit", "--press", "Accept", "--relaunch", "100"});
+    const json& relaunched = out["steps"][4];
     EXPECT_EQ(relaunched["lives"], Configured("MaxLives") - 1);
     EXPECT_LE(relaunched["next_life_in"].get<int>(), timer - 100);
     EXPECT_GE(relaunched["next_life_in"].get<int>(), timer - 103);
