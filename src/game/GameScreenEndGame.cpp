@@ -142,9 +142,18 @@ void GameScreen::LandGoalFlights()
         goalsWidget->LandFlights();
 }
 
+// The bar above the popups would lie over the shop's first pack: it steps
+// aside while the shop is open.
 void GameScreen::OpenCoinsPopup()
 {
-    OpenPopup<BuyCoinsPopup>(PopupPath(BuyCoinsPopup::Name));
+    const bool barShown = topCanvas && topCanvas->ActiveSelf();
+    CloseTopCanvas();
+    OpenPopup<BuyCoinsPopup>(PopupPath(BuyCoinsPopup::Name),
+                             [this, barShown](BuyCoinsPopup& shop)
+                             {
+                                 if (barShown)
+                                     shop.OnClose.AddListener([this] { OpenTopCanvas(); });
+                             });
 }
 
 void GameScreen::BeginEndGameAwardSequence()

@@ -7,6 +7,7 @@
 #include "game/LevelGoalsPopup.h"
 #include "game/LosePopup.h"
 #include "game/PausePopup.h"
+#include "game/PowerupButton.h"
 #include "game/WinPopup.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/gui/CanvasGroup.h"
@@ -528,6 +529,32 @@ TEST_F(GamePopups, TheTopCanvasGoesWhenTheGameGoesOnOrRestarts)
 
         EXPECT_FALSE(top->ActiveSelf());
     }
+}
+
+// The balance shows beside a price, and steps aside for the coin shop, whose
+// first pack it would cover.
+TEST_F(GamePopups, TheTopCanvasShowsOverThePurchasePopupAndStepsAsideForTheShop)
+{
+    Start(1, FarColor6);
+    const Platform::GameObject* top = game.Scene().Find("TopCanvas");
+    auto* bomb =
+        game.Scene().Find("PowerupsCanvas/BuyPowerupsWidget/Bomb")->GetComponent<PowerupButton>();
+    game.Screen().OpenBuyPowerupsPopup(*bomb);
+    game.StepSeconds(0.5f);
+    EXPECT_TRUE(top->ActiveSelf()) << "over the purchase popup";
+    game.CloseAllPopups();
+    game.StepSeconds(0.5f);
+    EXPECT_FALSE(top->ActiveSelf()) << "gone with it";
+
+    PlayTopChain();
+    ASSERT_TRUE(game.Settle());
+    ASSERT_TRUE(top->ActiveSelf()) << "over the out-of-moves popup";
+    game.Screen().OpenCoinsPopup();
+    game.StepSeconds(0.5f);
+    EXPECT_FALSE(top->ActiveSelf()) << "aside while the shop is open";
+    game.Screen().TopPopup()->Close();
+    game.StepSeconds(0.5f);
+    EXPECT_TRUE(top->ActiveSelf()) << "back over the out-of-moves popup";
 }
 
 TEST_F(GamePopups, ThePowerupOverlayFadesInWithItsHintAndOutAgain)
