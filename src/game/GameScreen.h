@@ -75,9 +75,10 @@ public:
     // Arms the first booster in board order, or ends the sequence when none is
     // left. Called once the placing is done and then by the win check.
     void AdvanceEndGameSequence() override;
-    // A tap during the award: the boosters still to come are placed at once and
-    // the detonations follow without their pauses; the same cells and kinds are
-    // drawn as without it.
+    // A tap during the award: the boosters still to come are placed at once,
+    // and the detonations and the win popup follow before the next frame is
+    // drawn; the same cells and kinds are drawn, and the same score made, as
+    // without it.
     void SkipEndGameAwardWaits();
 
     // The overlay while a powerup waits for its target: everything but the

@@ -19,6 +19,7 @@
 #include "game/WinPopup.h"
 #include "meta/BuyCoinsPopup.h"
 #include "platform/ecs/World.h"
+#include "platform/engine/Engine.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/Label.h"
 #include "platform/gui/UiTweens.h"
@@ -260,6 +261,14 @@ void GameScreen::SkipEndGameAwardWaits()
         return;
     skippingAwardWaits = true;
     GetServices().Get<World>().GetSystem<BoosterResolutionSystem>().SkipGravityDelay = true;
+    // The rest of the award, and the win popup, before the next frame is drawn.
+    if (auto* engine = GetServices().Find<Platform::Engine>())
+        engine->FastForward(
+            [this]
+            {
+                const Popup* top = TopPopup();
+                return isPlayingEndGameSequence || !top || !top->GetComponent<WinPopup>();
+            });
     auto& scheduler = GetServices().Get<Platform::Scheduler>();
     if (!scheduler.IsRunning(awardStep))
         return;
