@@ -167,18 +167,35 @@ TEST_F(QuillabySimScreens, RefillingWithoutCoinsDetoursThroughTheShopAndBack)
     EXPECT_EQ(out["steps"][2]["lives"], 0);
 }
 
-TEST_F(QuillabySimScreens, RefillingWithEnoughCoinsFillsTheLivesAndGreysTheButton)
+// Lives refilled from a level's button: the level's start popup follows.
+TEST_F(QuillabySimScreens, ARefillGoesOnToTheLevelThatAskedForALife)
+{
+    const json out = RunJson({"--scene", "map", "--store", "num_lives=0", "--press", "Level1",
+                              "--press", "Refill"});
+    EXPECT_EQ(out["steps"][0]["popups"], json({"BuyLivesPopup"}));
+    EXPECT_EQ(out["steps"][1]["popups"], json({"StartGamePopup"}));
+    EXPECT_EQ(out["steps"][1]["lives"], Configured("MaxLives"));
+}
+
+// The refill closes its popup; the "+" of full lives opens it again, saying
+// "Full", its button grey.
+TEST_F(QuillabySimScreens, RefillingWithEnoughCoinsFillsTheLivesAndClosesThePopup)
 {
     const json out = RunJson({"--scene", "map", "--store", "num_lives=2", "--press", "Lives",
-                              "--press", "Refill", "--press", "Refill"});
+                              "--press", "Refill", "--press", "Lives", "--press", "Refill"});
+    EXPECT_THAT(out["steps"][0]["texts"].get<std::vector<std::string>>(),
+                testing::Contains(testing::StartsWith("Next life in ")));
     const json& refilled = out["steps"][1];
-    EXPECT_EQ(refilled["popups"], json({"BuyLivesPopup"})) << "the popup stays open";
+    EXPECT_EQ(refilled["popups"], json::array()) << "the player goes on";
     EXPECT_EQ(refilled["lives"], Configured("MaxLives"));
     EXPECT_EQ(refilled["coins"],
               out["initial"]["coins"].get<int>() - Configured("LivesRefillCost"));
     EXPECT_EQ(refilled["next_life_in"], json());
-    EXPECT_THAT(refilled["texts"].get<std::vector<std::string>>(), testing::Contains("Full"));
-    EXPECT_EQ(out["steps"][2]["coins"], refilled["coins"]) << "the button no longer takes taps";
+    const json& full = out["steps"][2];
+    EXPECT_EQ(full["popups"], json({"BuyLivesPopup"}));
+    EXPECT_THAT(full["opened"][0]["texts"].get<std::vector<std::string>>(),
+                testing::Contains("Full"));
+    EXPECT_EQ(out["steps"][3]["coins"], refilled["coins"]) << "the button no longer takes taps";
 }
 
 } // namespace
