@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,6 +36,8 @@ constexpr const char* Usage = R"(Usage: quillaby [options]
                       (also QUILLABY_STATS=FILE)
   --check-levels      check every level file and the configuration, then exit
                       (exit code 1 when there is a problem)
+  --assets DIR        the assets folder (levels, configuration, art); default:
+                      the one beside the program
   --demo              show the platform's demo scene instead of the game
   --layout            print the game screen's rectangles for --window and
                       --level as JSON (window pixels), then exit; no window opens
@@ -48,6 +51,7 @@ struct Options
     std::optional<std::string> Scene;
     std::string Screenshot;
     std::string Stats;
+    std::filesystem::path Assets;
     int Frames = 60;
     bool Help = false;
     bool CheckLevels = false;
@@ -119,6 +123,8 @@ std::optional<std::string> ApplyOption(std::string_view name, std::string_view v
     }
     else if (name == "--stats")
         options.Stats = std::string(value);
+    else if (name == "--assets")
+        options.Assets = std::filesystem::path(value);
     else if (name == "--frames")
     {
         const auto frames = ParseNumber<int>(value);
@@ -141,8 +147,8 @@ std::optional<std::string> ApplyOption(std::string_view name, std::string_view v
 
 bool TakesValue(std::string_view name)
 {
-    for (const std::string_view option :
-         {"--window", "--level", "--scene", "--screenshot", "--stats", "--frames", "--seconds"})
+    for (const std::string_view option : {"--window", "--level", "--scene", "--screenshot",
+                                          "--stats", "--frames", "--seconds", "--assets"})
     {
         if (name == option)
             return true;
@@ -185,6 +191,7 @@ GameAppOptions AppOptions(const Options& options)
                  : screenshot   ? GameAppOptions::Display::Offscreen
                                 : GameAppOptions::Display::Window;
     app.Window = options.Window;
+    app.AssetRoot = options.Assets;
     app.LevelNumber = options.Level.value_or(1);
     // A screenshot run leaves the player's progress alone and plays no sound.
     app.PersistentPrefs = !screenshot;
@@ -276,6 +283,9 @@ int main(int argc, char** argv)
         return 0;
     }
     if (options.CheckLevels)
-        return LevelCheck::PrintReport(Platform::DefaultAssetRoot());
+        return LevelCheck::PrintReport(
+            options.Assets.empty() ? Platform::DefaultAssetRoot() : options.Assets,
+            "quillaby: no assets folder found (looked for " + Platform::DescribeAssetSearch() +
+                "); pass it with --assets DIR");
     return Run(options);
 }

@@ -37,10 +37,12 @@ protected:
         return fs::read_symlink("/proc/self/exe").parent_path() / "quillaby";
     }
 
-    // Runs the game with `args` through the shell words `launch` (a limit, say).
-    GameRun Run(const std::vector<std::string>& args, const std::string& launch = "exec")
+    // Runs the game (or a copy of it) with `args` through the shell words
+    // `launch` (a limit, say).
+    GameRun Run(const std::vector<std::string>& args, const std::string& launch = "exec",
+                const fs::path& game = GamePath())
     {
-        std::string command = launch + " '" + GamePath().string() + "'";
+        std::string command = launch + " '" + game.string() + "'";
         for (const std::string& arg : args)
             command += " '" + arg + "'";
         const fs::path errors = folder / "stderr.txt";
@@ -87,6 +89,25 @@ TEST_F(QuillabyCommandLine, OptionsWithoutAUsableValueAreRefusedWithExitTwo)
         EXPECT_EQ(run.ExitCode, 2) << bad.Args[1];
         EXPECT_NE(run.Err.find(bad.Message), std::string::npos) << run.Err;
     }
+}
+
+// A copy of the game far from any assets folder says where it looked and
+// takes the folder it is given.
+TEST_F(QuillabyCommandLine, CheckLevelsWithoutAssetsSaysWhereItLookedAndWhatToPass)
+{
+    const fs::path lone = folder / "bin" / "quillaby";
+    fs::create_directories(lone.parent_path());
+    fs::copy_file(GamePath(), lone);
+
+    const GameRun lost = Run({"--check-levels"}, "exec", lone);
+    EXPECT_EQ(lost.ExitCode, 2);
+    EXPECT_NE(lost.Err.find((folder / "bin").string()), std::string::npos) << lost.Err;
+    EXPECT_NE(lost.Err.find("--assets DIR"), std::string::npos) << lost.Err;
+
+    const GameRun given =
+        Run({"--check-levels", "--assets", (fs::path(QUILLABY_SOURCE_DIR) / "assets").string()},
+            "exec", lone);
+    EXPECT_EQ(given.ExitCode, 0) << given.Err;
 }
 
 TEST_F(QuillabyCommandLine, AScreenshotIsWholeAtItsPathOrTheRunFailsWithTheReason)
