@@ -6,6 +6,7 @@
 #include "game/GameScreenFit.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/MainLoop.h"
+#include "platform/engine/Window.h"
 #include "platform/engine/WindowOptions.h"
 #include "platform/resources/AssetRoot.h"
 #include "platform/scene/Scene.h"
@@ -26,7 +27,8 @@ using namespace Quillaby;
 using namespace Quillaby::Platform;
 
 constexpr const char* Usage = R"(Usage: quillaby [options]
-  --window WxH        window size in points (default 720x1280)
+  --window WxH        window size in points (default 720x1280, or smaller
+                      in that shape to fit the screen)
   --level N           start at level N (opens the game screen)
   --scene NAME        start on home, map or game (default home; game with --level)
   --screenshot FILE   run without a screen and write the frame to FILE (PNG)
@@ -46,7 +48,7 @@ constexpr const char* Usage = R"(Usage: quillaby [options]
 
 struct Options
 {
-    WindowOptions Window;
+    WindowOptions Window{.FitDisplay = true};
     std::optional<int> Level;
     std::optional<std::string> Scene;
     std::string Screenshot;
@@ -79,6 +81,7 @@ bool ParseWindowSize(std::string_view text, WindowOptions& window)
         return false;
     window.Width = *width;
     window.Height = *height;
+    window.FitDisplay = false;
     return true;
 }
 
@@ -240,6 +243,9 @@ int Run(const Options& options)
     if (!app)
     {
         std::fprintf(stderr, "quillaby: %s\n", error.c_str());
+        // A game started from a menu has no terminal to say it in.
+        if (!options.Window.Headless)
+            Window::ShowError("Quillaby", error);
         return 1;
     }
     const std::string scene = StartScene(options);

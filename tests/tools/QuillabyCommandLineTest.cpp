@@ -162,7 +162,9 @@ TEST_F(QuillabyCommandLine, ASecondGameOnTheSameStoreSaysTheFirstIsRunningAndExi
     char byte = 0;
     ASSERT_EQ(read(ready[0], &byte, 1), 1);
     // A game that did start would run until the time limit ends it.
-    const GameRun second = Run({}, "XDG_DATA_HOME='" + folder.string() + "' exec timeout 20");
+    // No screen, so no message box waits for a click.
+    const GameRun second =
+        Run({}, "SDL_VIDEODRIVER=dummy XDG_DATA_HOME='" + folder.string() + "' exec timeout 20");
     ASSERT_EQ(write(done[1], &byte, 1), 1);
     int status = 0;
     ASSERT_EQ(waitpid(first, &status, 0), first);
