@@ -32,5 +32,8 @@ int main(int argc, char** argv)
     }
     const std::filesystem::path root =
         argc == 2 ? std::filesystem::path(argv[1]) : Quillaby::Platform::DefaultAssetRoot();
-    return Quillaby::LevelCheck::PrintReport(root);
+    return Quillaby::LevelCheck::PrintReport(
+        root, "quillaby-check-levels: no assets folder found (looked for " +
+                  Quillaby::Platform::DescribeAssetSearch() +
+                  "); give the assets folder as the argument");
 }

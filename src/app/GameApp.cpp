@@ -266,7 +266,7 @@ void GameApp::Parts::TellSaveFailure(SqlitePrefs& saved)
 
 void GameApp::Parts::RegisterContent()
 {
-    const std::filesystem::path art = TemplateArt::ArtFolder();
+    const std::filesystem::path art = TemplateArt::ArtFolder(resources.AssetRoot());
     // The player's game starts warm from rasters kept by the last run;
     // screenshots and tests stay clear of the player's folders.
     if (options.Output == GameAppOptions::Display::Window)

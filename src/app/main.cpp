@@ -7,6 +7,7 @@
 #include "game/GameScreenFit.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/MainLoop.h"
+#include "platform/engine/Window.h"
 #include "platform/engine/WindowOptions.h"
 #include "platform/resources/AssetRoot.h"
 #include "platform/scene/Scene.h"
@@ -15,6 +16,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,7 +28,8 @@ using namespace Quillaby;
 using namespace Quillaby::Platform;
 
 constexpr const char* Usage = R"(Usage: quillaby [options]
-  --window WxH        window size in points (default 720x1280)
+  --window WxH        window size in points (default 720x1280, or smaller
+                      in that shape to fit the screen)
   --level N           start at level N (opens the game screen)
   --scene NAME        start on home, map or game (default home; game with --level)
   --screenshot FILE   run without a screen and write the frame to FILE (PNG)
@@ -36,6 +39,8 @@ constexpr const char* Usage = R"(Usage: quillaby [options]
                       (also QUILLABY_STATS=FILE)
   --check-levels      check every level file and the configuration, then exit
                       (exit code 1 when there is a problem)
+  --assets DIR        the assets folder (levels, configuration, art); default:
+                      the one beside the program
   --demo              show the platform's demo scene instead of the game
   --layout            print the game screen's rectangles for --window and
                       --level as JSON (window pixels), then exit; no window opens
@@ -45,11 +50,12 @@ constexpr const char* Usage = R"(Usage: quillaby [options]
 
 struct Options
 {
-    WindowOptions Window;
+    WindowOptions Window{.FitDisplay = true};
     std::optional<int> Level;
     std::optional<std::string> Scene;
     std::string Screenshot;
     std::string Stats;
+    std::filesystem::path Assets;
     int Frames = 60;
     bool CheckLevels = false;
     bool Demo = false;
@@ -76,6 +82,7 @@ bool ParseWindowSize(std::string_view text, WindowOptions& window)
         return false;
     window.Width = *width;
     window.Height = *height;
+    window.FitDisplay = false;
     return true;
 }
 
@@ -120,6 +127,8 @@ std::optional<std::string> ApplyOption(std::string_view name, std::string_view v
     }
     else if (name == "--stats")
         options.Stats = std::string(value);
+    else if (name == "--assets")
+        options.Assets = std::filesystem::path(value);
     else if (name == "--frames")
     {
         const auto frames = ParseNumber<int>(value);
@@ -142,8 +151,8 @@ std::optional<std::string> ApplyOption(std::string_view name, std::string_view v
 
 bool TakesValue(std::string_view name)
 {
-    for (const std::string_view option :
-         {"--window", "--level", "--scene", "--screenshot", "--stats", "--frames", "--seconds"})
+    for (const std::string_view option : {"--window", "--level", "--scene", "--screenshot",
+                                          "--stats", "--frames", "--seconds", "--assets"})
     {
         if (name == option)
             return true;
@@ -190,6 +199,7 @@ GameAppOptions AppOptions(const Options& options)
                  : screenshot   ? GameAppOptions::Display::Offscreen
                                 : GameAppOptions::Display::Window;
     app.Window = options.Window;
+    app.AssetRoot = options.Assets;
     app.LevelNumber = options.Level.value_or(1);
     // A screenshot run leaves the player's progress alone and plays no sound.
     app.PersistentPrefs = !screenshot;
@@ -257,6 +267,9 @@ int Run(const Options& options)
     if (!app)
     {
         std::fprintf(stderr, "quillaby: %s\n", error.c_str());
+        // A game started from a menu has no terminal to say it in.
+        if (!options.Window.Headless)
+            Window::ShowError("Quillaby", error);
         return 1;
     }
     const std::string scene = StartScene(options);
@@ -292,6 +305,9 @@ int main(int argc, char** argv)
         return 2;
     }
     if (options.CheckLevels)
-        return LevelCheck::PrintReport(Platform::DefaultAssetRoot());
+        return LevelCheck::PrintReport(
+            options.Assets.empty() ? Platform::DefaultAssetRoot() : options.Assets,
+            "quillaby: no assets folder found (looked for " + Platform::DescribeAssetSearch() +
+                "); pass it with --assets DIR");
     return Run(options);
 }

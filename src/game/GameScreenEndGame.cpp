@@ -19,6 +19,7 @@
 #include "meta/BuyCoinsPopup.h"
 #include "meta/LevelFrontier.h"
 #include "platform/ecs/World.h"
+#include "platform/engine/Engine.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/Label.h"
 #include "platform/gui/UiTweens.h"
@@ -48,9 +49,6 @@ using Platform::Ecs::World;
 namespace
 {
 
-constexpr float OverlayOpacity = 220.0f / 255.0f;
-constexpr float OverlayInSeconds = 0.4f;
-constexpr float OverlayOutSeconds = 0.3f;
 // The four line kinds, the first four values of BoosterType.
 constexpr int AwardedKinds = 4;
 
@@ -119,9 +117,18 @@ void GameScreen::LandGoalFlights()
         goalsWidget->LandFlights();
 }
 
+// The bar above the popups would lie over the shop's first pack: it steps
+// aside while the shop is open.
 void GameScreen::OpenCoinsPopup()
 {
-    OpenPopup<BuyCoinsPopup>(PopupPath(BuyCoinsPopup::Name));
+    const bool barShown = topCanvas && topCanvas->ActiveSelf();
+    CloseTopCanvas();
+    OpenPopup<BuyCoinsPopup>(PopupPath(BuyCoinsPopup::Name),
+                             [this, barShown](BuyCoinsPopup& shop)
+                             {
+                                 if (barShown)
+                                     shop.OnClose.AddListener([this] { OpenTopCanvas(); });
+                             });
 }
 
 void GameScreen::BeginEndGameAwardSequence()
@@ -228,6 +235,14 @@ void GameScreen::SkipEndGameAwardWaits()
         return;
     skippingAwardWaits = true;
     GetServices().Get<World>().GetSystem<BoosterResolutionSystem>().SkipGravityDelay = true;
+    // The rest of the award, and the win popup, before the next frame is drawn.
+    if (auto* engine = GetServices().Find<Platform::Engine>())
+        engine->FastForward(
+            [this]
+            {
+                const Popup* top = TopPopup();
+                return isPlayingEndGameSequence || !top || !top->GetComponent<WinPopup>();
+            });
     auto& scheduler = GetServices().Get<Platform::Scheduler>();
     if (!scheduler.IsRunning(awardStep))
         return;
@@ -240,33 +255,6 @@ void GameScreen::Update(float)
     if (isPlayingEndGameSequence &&
         GetServices().Get<Platform::Input::FrameInput>().PrimaryPressedThisFrame())
         SkipEndGameAwardWaits();
-}
-
-void GameScreen::EnablePowerupOverlay()
-{
-    if (!powerupCanvas || !powerupImage || !powerupText)
-        return;
-    powerupCanvas->SetActive(true);
-    auto& tweener = GetServices().Get<Platform::Tweener>();
-    Platform::Gui::UiTweens::Fade(tweener, *powerupImage, OverlayOpacity, OverlayInSeconds);
-    Platform::Gui::UiTweens::Fade(tweener, *powerupText, 1.0f, OverlayInSeconds);
-}
-
-void GameScreen::SetPowerupText(std::string text)
-{
-    if (powerupText)
-        powerupText->SetText(std::move(text));
-}
-
-void GameScreen::DisablePowerupOverlay()
-{
-    if (!powerupCanvas || !powerupImage || !powerupText)
-        return;
-    auto& tweener = GetServices().Get<Platform::Tweener>();
-    Platform::Gui::UiTweens::Fade(tweener, *powerupImage, 0.0f, OverlayOutSeconds);
-    Platform::GameObject* canvas = powerupCanvas;
-    Platform::Gui::UiTweens::Fade(tweener, *powerupText, 0.0f, OverlayOutSeconds)
-        .OnComplete([canvas] { canvas->SetActive(false); });
 }
 
 } // namespace Quillaby

@@ -121,6 +121,7 @@ Platform::StepHandle GameScreen::AfterDelay(float delay, Platform::SmallFunction
 void GameScreen::ContinueGame()
 {
     assert(GameConfig && "the game screen is configured");
+    CloseTopCanvas();
     GetServices().Get<World>().GetSystem<UpdateRemainingMovesUiSystem>().Initialize(
         GameConfig->NumExtraMoves);
     playerWon = false;

@@ -92,8 +92,15 @@ PurchaseProcessingResult PurchaseManager::ProcessPurchase(const StorePurchase& p
                                                  : PurchaseProcessingResult::Pending;
 }
 
+// The player's own cancel is no error: the shop just takes its wait away.
 void PurchaseManager::OnPurchaseFailed(const StoreProduct& product, PurchaseFailureReason reason)
 {
+    if (reason == PurchaseFailureReason::UserCancelled)
+    {
+        if (auto* shop = GetScene().FindObjectOfType<BuyCoinsPopup>())
+            shop->CloseLoadingPopup();
+        return;
+    }
     TellTheShop("There was an error when purchasing " + product.LocalizedTitle + ": " +
                 GetPurchaseFailureReasonString(reason));
 }

@@ -158,6 +158,7 @@ void BaseScreen::RemoveEntry(std::size_t index)
         return;
     auto& tweener = GetServices().Get<Platform::Tweener>();
     Image* image = panel->GetComponent<Image>();
+    image->RaycastTarget = false;
     Platform::Scene* scene = &GetScene();
     // A tween ends with its target, so the panel is still there when it completes.
     FadePanel(*image, 0, tweener).OnComplete([scene, panel] { scene->Destroy(*panel); });

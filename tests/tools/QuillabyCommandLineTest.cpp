@@ -39,10 +39,12 @@ protected:
         return fs::read_symlink("/proc/self/exe").parent_path() / "quillaby";
     }
 
-    // Runs the game with `args` through the shell words `launch` (a limit, say).
-    GameRun Run(const std::vector<std::string>& args, const std::string& launch = "exec")
+    // Runs the game (or a copy of it) with `args` through the shell words
+    // `launch` (a limit, say).
+    GameRun Run(const std::vector<std::string>& args, const std::string& launch = "exec",
+                const fs::path& game = GamePath())
     {
-        std::string command = launch + " '" + GamePath().string() + "'";
+        std::string command = launch + " '" + game.string() + "'";
         for (const std::string& arg : args)
             command += " '" + arg + "'";
         const fs::path errors = folder / "stderr.txt";
@@ -154,6 +156,25 @@ TEST_F(QuillabyCommandLine, WithoutADisplayTheGameSaysSoAndExitsWithoutHoldingTh
     EXPECT_NE(run.Err.find("no display"), std::string::npos) << run.Err;
 }
 
+// A copy of the game far from any assets folder says where it looked and
+// takes the folder it is given.
+TEST_F(QuillabyCommandLine, CheckLevelsWithoutAssetsSaysWhereItLookedAndWhatToPass)
+{
+    const fs::path lone = folder / "bin" / "quillaby";
+    fs::create_directories(lone.parent_path());
+    fs::copy_file(GamePath(), lone);
+
+    const GameRun lost = Run({"--check-levels"}, "exec", lone);
+    EXPECT_EQ(lost.ExitCode, 2);
+    EXPECT_NE(lost.Err.find((folder / "bin").string()), std::string::npos) << lost.Err;
+    EXPECT_NE(lost.Err.find("--assets DIR"), std::string::npos) << lost.Err;
+
+    const GameRun given =
+        Run({"--check-levels", "--assets", (fs::path(QUILLABY_SOURCE_DIR) / "assets").string()},
+            "exec", lone);
+    EXPECT_EQ(given.ExitCode, 0) << given.Err;
+}
+
 TEST_F(QuillabyCommandLine, AScreenshotIsWholeAtItsPathOrTheRunFailsWithTheReason)
 {
     const GameRun written = Run({"--screenshot", (folder / "shot.png").string(), "--frames", "1"});
@@ -206,7 +227,9 @@ TEST_F(QuillabyCommandLine, ASecondGameOnTheSameStoreSaysTheFirstIsRunningAndExi
     char byte = 0;
     ASSERT_EQ(read(ready[0], &byte, 1), 1);
     // A game that did start would run until the time limit ends it.
-    const GameRun second = Run({}, "XDG_DATA_HOME='" + folder.string() + "' exec timeout 20");
+    // No screen, so no message box waits for a click.
+    const GameRun second =
+        Run({}, "SDL_VIDEODRIVER=dummy XDG_DATA_HOME='" + folder.string() + "' exec timeout 20");
     ASSERT_EQ(write(done[1], &byte, 1), 1);
     int status = 0;
     ASSERT_EQ(waitpid(first, &status, 0), first);
