@@ -110,9 +110,8 @@ void SqlitePrefs::ReadWithoutWriting(const std::filesystem::path& file, const st
     }
     FallBackToMemory(reason);
     if (found)
-        notice = "Your progress can't be saved on this device right now (the disk is full or "
-                 "read-only). You can play on from where you were, but what you earn now will "
-                 "be lost when the game closes.";
+        notice = "Your progress can't be saved right now: the disk is full or read-only. You "
+                 "can play on from where you were, but what you earn won't be kept.";
 }
 
 bool SqlitePrefs::RecoverDamagedFile(const std::filesystem::path& file)
