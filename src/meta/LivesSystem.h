@@ -32,8 +32,8 @@ public:
     // Refill's write, for a caller that stores it with what paid for it.
     Platform::PrefsBatch RefillWrites() const;
 
-    // The stored count as it stands (0 when absent): a value outside the range
-    // is shown as it is, and corrected by the next change.
+    // The stored count (0 when absent); the store's values are brought into
+    // range when the game starts (ProgressCheck).
     int NumLives() const;
     bool IsFull() const { return NumLives() >= gameConfig.MaxLives; }
     bool HasStoredLives() const;
