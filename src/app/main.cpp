@@ -1,3 +1,4 @@
+#include "app/CommandLine.h"
 #include "app/DemoScene.h"
 #include "app/GameApp.h"
 #include "app/ScreenScenes.h"
@@ -43,7 +44,8 @@ constexpr const char* Usage = R"(Usage: quillaby [options]
   --demo              show the platform's demo scene instead of the game
   --layout            print the game screen's rectangles for --window and
                       --level as JSON (window pixels), then exit; no window opens
-  --help              show this text
+  --help, -h          show this text
+  --version           show the version
 )";
 
 struct Options
@@ -55,7 +57,6 @@ struct Options
     std::string Stats;
     std::filesystem::path Assets;
     int Frames = 60;
-    bool Help = false;
     bool CheckLevels = false;
     bool Demo = false;
     bool Layout = false;
@@ -164,12 +165,11 @@ std::optional<std::string> ParseOptions(int argc, char** argv, Options& options)
     for (int i = 1; i < argc; ++i)
     {
         const std::string_view name = argv[i];
-        if (name == "--help" || name == "--check-levels" || name == "--demo" || name == "--layout")
+        if (name == "--check-levels" || name == "--demo" || name == "--layout")
         {
-            bool& flag = name == "--help"           ? options.Help
-                         : name == "--check-levels" ? options.CheckLevels
-                         : name == "--demo"         ? options.Demo
-                                                    : options.Layout;
+            bool& flag = name == "--check-levels" ? options.CheckLevels
+                         : name == "--demo"       ? options.Demo
+                                                  : options.Layout;
             flag = true;
             continue;
         }
@@ -182,6 +182,11 @@ std::optional<std::string> ParseOptions(int argc, char** argv, Options& options)
         if (auto error = ApplyOption(name, argv[++i], options))
             return error;
     }
+    // The layout is the game screen's, and only it has one.
+    if (options.Layout &&
+        (options.Demo || (options.Scene && *options.Scene != ScreenScenes::GameSceneName)))
+        return "--layout prints the game screen's layout: leave out --demo and --scene, or "
+               "give --scene game";
     options.Window.Headless = !options.Screenshot.empty() || options.Layout;
     return std::nullopt;
 }
@@ -236,6 +241,25 @@ std::string StartScene(const Options& options)
                                            : ScreenScenes::HomeSceneName;
 }
 
+int Play(GameApp& app, const Options& options)
+{
+    if (options.Layout)
+    {
+        app.RunFrames(2);
+        if (PrintLayout(app.GetEngine().ActiveScene(), options))
+            return 0;
+        std::fprintf(stderr, "quillaby: the game screen did not open, so it has no layout\n");
+        return 1;
+    }
+    if (options.Window.Headless)
+    {
+        app.RunFrames(options.Frames);
+        return app.Screenshot(options.Screenshot) ? 0 : 1;
+    }
+    app.Run();
+    return 0;
+}
+
 int Run(const Options& options)
 {
     std::string error;
@@ -259,34 +283,26 @@ int Run(const Options& options)
         }
     }
     app->LoadScene(scene);
-    if (options.Layout)
+    const int code = Play(*app, options);
+    if (!app->CloseStats(error))
     {
-        app->RunFrames(2);
-        return PrintLayout(app->GetEngine().ActiveScene(), options) ? 0 : 1;
+        std::fprintf(stderr, "quillaby: %s\n", error.c_str());
+        return 1;
     }
-    if (options.Window.Headless)
-    {
-        app->RunFrames(options.Frames);
-        return app->Screenshot(options.Screenshot) ? 0 : 1;
-    }
-    app->Run();
-    return 0;
+    return code;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (const auto answered = CommandLine::AnswerHelpOrVersion(argc, argv, "quillaby", Usage))
+        return *answered;
     Options options;
     if (const auto error = ParseOptions(argc, argv, options))
     {
         std::fprintf(stderr, "quillaby: %s\n\n%s", error->c_str(), Usage);
         return 2;
-    }
-    if (options.Help)
-    {
-        std::fputs(Usage, stdout);
-        return 0;
     }
     if (options.CheckLevels)
         return LevelCheck::PrintReport(

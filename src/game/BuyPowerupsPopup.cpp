@@ -88,10 +88,9 @@ void BuyPowerupsPopup::OnBuyButtonPressed()
             });
         return;
     }
-    coins.SpendCoins(price);
-    SoundPlayer::PlaySoundFx("BuyCoinsButton");
     const int bought = owned + GetPowerupAmount(powerupType);
-    prefs.SetInt(key, bought);
+    coins.SpendCoins(price, Platform::PrefsBatch().SetInt(key, bought));
+    SoundPlayer::PlaySoundFx("BuyCoinsButton");
     if (powerupButton)
         powerupButton->UpdateAmount(bought);
 }

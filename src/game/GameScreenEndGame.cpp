@@ -5,7 +5,6 @@
 #include "core/BoosterType.h"
 #include "core/GameState.h"
 #include "core/GameplayConstants.h"
-#include "core/ProgressKeys.h"
 #include "core/components/BoosterData.h"
 #include "core/components/PendingBoosterData.h"
 #include "core/components/TileData.h"
@@ -18,6 +17,7 @@
 #include "game/OutOfMovesPopup.h"
 #include "game/WinPopup.h"
 #include "meta/BuyCoinsPopup.h"
+#include "meta/LevelFrontier.h"
 #include "platform/ecs/World.h"
 #include "platform/engine/Engine.h"
 #include "platform/gui/Image.h"
@@ -57,24 +57,6 @@ std::string PopupPath(const char* name)
     return std::string(Popup::ResourceFolder) + name;
 }
 
-// Stars earned by `score` and the stars stored after it: never fewer than before.
-struct StarsResult
-{
-    int Shown = 0;
-    int Stored = 0;
-};
-
-StarsResult StarsFor(int score, const LevelData& level, int stored)
-{
-    if (score >= level.Star3Score)
-        return {3, 3};
-    if (score >= level.Star2Score)
-        return {2, std::max(stored, 2)};
-    if (score >= level.Star1Score)
-        return {1, std::max(stored, 1)};
-    return {0, stored};
-}
-
 // A colour tile without a booster: where an award may go.
 bool IsEligible(const World& world, Entity entity, const Platform::GameObject* object)
 {
@@ -93,17 +75,9 @@ void GameScreen::OpenWinPopup()
 
 void GameScreen::OnWinPopupOpened(WinPopup& popup)
 {
-    auto& prefs = GetServices().Get<Platform::IPrefs>();
     const int score = gameState ? gameState->Score : 0;
-    const std::string starsKey = ProgressKeys::LevelStars(levelData.Number);
-    const int storedStars = prefs.GetInt(starsKey);
-    const StarsResult stars = StarsFor(score, levelData, storedStars);
-    popup.SetStars(stars.Shown);
-    if (stars.Shown > 0 && stars.Stored != storedStars)
-        prefs.SetInt(starsKey, stars.Stored);
-    const std::string scoreKey = ProgressKeys::LevelScore(levelData.Number);
-    if (prefs.GetInt(scoreKey) < score)
-        prefs.SetInt(scoreKey, score);
+    LevelFrontier::RaiseBest(GetServices().Get<Platform::IPrefs>(), levelData, score);
+    popup.SetStars(LevelFrontier::StarsEarned(score, levelData));
     popup.SetScore(score);
     if (goalsWidget)
         popup.SetGoals(levelData.Goals, *goalsWidget);

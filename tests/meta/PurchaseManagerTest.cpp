@@ -6,6 +6,9 @@
 #include "platform/scene/Services.h"
 #include "platform/util/Format.h"
 
+#include <gmock/gmock.h>
+#include <limits>
+
 namespace Quillaby
 {
 namespace
@@ -30,6 +33,19 @@ TEST_F(PurchaseManagerTest, ABoughtPackPaysItsCoinsOnceAndTellsTheShop)
     EXPECT_TRUE(ledger.Purchases().empty()) << "acknowledged";
     game->StepSeconds(1);
     EXPECT_EQ(Coins(), before + pack.NumCoins);
+}
+
+TEST_F(PurchaseManagerTest, APackThatThePurseCannotHoldWholeStaysPendingAndSaysSo)
+{
+    const int ceiling = std::numeric_limits<int>::max();
+    store.SetInt("num_coins", ceiling - 10);
+    OpenShop();
+    Buy("Pack1");
+    EXPECT_EQ(Coins(), ceiling - 10) << "nothing credited";
+    EXPECT_THAT(AlertText(), testing::HasSubstr("Your purse is full"));
+    ASSERT_EQ(ledger.Purchases().size(), 1u) << "still waiting to be paid";
+    EXPECT_FALSE(
+        store.HasKey(ProgressKeys::PaidPurchase(ledger.Purchases().front().TransactionId)));
 }
 
 // A decline is told with its reason; the player's own cancel closes quietly,

@@ -99,7 +99,13 @@ TEST_F(QuillabySimScreens, BadScreenArgumentsExitWithTwoAndSayWhy)
         {{"--scene", "home", "--relaunch", "soon"}, "--relaunch"},
         {{"--scene", "home", "--press", "Shop"}, "visible: Play, Music, Sound"},
         {{"--scene", "home", "--drag", "0,0 1,0"}, "no level is being played"},
+        {{"--scene", "map", "--levels", "/nonexistent/levels"}, "holds no level file"},
+        {{"--scene", "map", "--levels", (folder.Path() / "file.json").string()},
+         "holds no level file"},
+        {{"--scene", "map", "--levels", (folder.Path() / "empty").string()}, "holds no level file"},
     };
+    folder.Write("file.json", "{}");
+    fs::create_directories(folder.Path() / "empty");
     for (const auto& bad : cases)
     {
         const SimRun run = Run(bad.Args);

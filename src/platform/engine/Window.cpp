@@ -33,6 +33,21 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options)
         std::fprintf(stderr, "window: cannot start SDL video: %s\n", SDL_GetError());
         return nullptr;
     }
+    // Without a display SDL falls back to a driver that shows nothing: a game
+    // would run unseen for ever, holding the player's store.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    const bool unseen =
+        driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+    if (!options.Headless && unseen && !(asked && SDL_strcasecmp(asked, driver) == 0))
+    {
+        std::fprintf(stderr,
+                     "window: no display to show a window on (SDL found only its "
+                     "\"%s\" driver; is DISPLAY or WAYLAND_DISPLAY set?)\n",
+                     driver);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+        return nullptr;
+    }
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (options.Headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
     const WindowPlace place = PlaceOf(options);
