@@ -8,6 +8,8 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace Quillaby::Platform
 {
@@ -170,10 +172,11 @@ bool MainLoop::WaitForEvent(int timeoutMs)
 
 void MainLoop::WaitForFrameEnd(std::uint64_t frameStart) const
 {
-    const double frameSeconds = 1.0 / double(fps);
-    const double spent = Seconds(SDL_GetPerformanceCounter() - frameStart);
-    if (spent < frameSeconds)
-        SDL_Delay(Uint32((frameSeconds - spent) * 1000.0));
+    // SDL_Delay sleeps whole milliseconds, which left frames up to a
+    // millisecond early or late; the clock's own sleep keeps the cap's step.
+    const double left = 1.0 / double(fps) - Seconds(SDL_GetPerformanceCounter() - frameStart);
+    if (left > 0.0)
+        std::this_thread::sleep_for(std::chrono::duration<double>(left));
 }
 
 } // namespace Quillaby::Platform
