@@ -192,6 +192,7 @@ bool GameApp::Parts::OpenDisplay(std::string& error)
     }
     WindowOptions window = options.Window;
     window.Headless = options.Output == GameAppOptions::Display::Offscreen;
+    window.IconFile = (resources.AssetRoot() / "art" / "mascot.svg").string();
     screen = Window::Open(window);
     if (!screen)
     {

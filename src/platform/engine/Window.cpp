@@ -1,16 +1,50 @@
 #include "platform/engine/Window.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <cstdio>
 #include <cstdlib>
 
 namespace Quillaby::Platform
 {
 
+namespace
+{
+
+constexpr int IconSize = 256;
+
+// SDL reads the class from the environment when video starts; a value the
+// user set is kept.
+void NameTheWindowClass(const std::string& appId)
+{
+    if (appId.empty())
+        return;
+    setenv("SDL_VIDEO_X11_WMCLASS", appId.c_str(), 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", appId.c_str(), 0);
+}
+
+void SetIcon(SDL_Window* window, const std::string& iconFile)
+{
+    if (iconFile.empty())
+        return;
+    SDL_RWops* file = SDL_RWFromFile(iconFile.c_str(), "rb");
+    if (!file)
+        return;
+    SDL_Surface* icon = IMG_LoadSizedSVG_RW(file, IconSize, IconSize);
+    SDL_RWclose(file);
+    if (!icon)
+        return;
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
+} // namespace
+
 std::unique_ptr<Window> Window::Open(const WindowOptions& options)
 {
     if (options.Headless)
         setenv("SDL_VIDEODRIVER", "dummy", 1);
+    NameTheWindowClass(options.AppId);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
     {
         std::fprintf(stderr, "window: cannot start SDL video: %s\n", SDL_GetError());
@@ -28,6 +62,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options)
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
         return nullptr;
     }
+    SetIcon(handle, options.IconFile);
     std::unique_ptr<Window> window(new Window(handle, options.Headless));
     window->backend = Render::SdlRenderBackend::ForWindow(handle, options.Headless);
     if (!window->backend)

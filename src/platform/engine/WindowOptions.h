@@ -13,6 +13,11 @@ struct WindowOptions
     std::string Title = "Quillaby";
     // No screen: SDL's dummy video driver and the software renderer (screenshots, CI).
     bool Headless = false;
+    // The window class on X11 and the app id on Wayland: a desktop shell
+    // matches the window with the menu entry of this name.
+    std::string AppId = "org.quillaby.Quillaby";
+    // An SVG drawn as the window's icon; empty or unreadable: SDL's own.
+    std::string IconFile;
 };
 
 } // namespace Quillaby::Platform
