@@ -3,6 +3,7 @@
 #include "app/DemoScene.h"
 #include "app/GameScene.h"
 #include "app/GameSystemsSetup.h"
+#include "app/KeyboardControl.h"
 #include "app/PopupTemplates.h"
 #include "app/ScreenScenes.h"
 #include "app/TemplateArt.h"
@@ -158,6 +159,7 @@ struct GameApp::Parts
     std::unique_ptr<Render::Renderer> renderer;
     std::unique_ptr<Gui::TtfTextRasterizer> text;
     std::unique_ptr<Gui::UiSystem> ui;
+    std::unique_ptr<KeyboardControl> keys;
     // Made after every service it is given, so it and its scene go first.
     Platform::Engine engine;
     std::unique_ptr<MainLoop> loop;
@@ -234,6 +236,7 @@ void GameApp::Parts::AddFrameHooks()
         [this]
         {
             ui->Update(input);
+            keys->Update();
             resources.Poll();
             // A silent game never makes a sample; a playing one makes them
             // once its first frame is up, so they do not slow it down. A
@@ -303,6 +306,7 @@ std::unique_ptr<GameApp> GameApp::Boot(const GameAppOptions& options, std::strin
     if (store)
         parts->notice.Text = store->RecoveryNotice();
     parts->ui = std::make_unique<Gui::UiSystem>(*parts->renderer, *parts->text);
+    parts->keys = std::make_unique<KeyboardControl>(parts->engine, parts->input, *parts->ui);
     parts->Phase("fonts");
     parts->audio = MakeAudio(options);
     parts->Phase("sound");
@@ -372,6 +376,10 @@ Render::Renderer& GameApp::GetRenderer()
 Input::FrameInput& GameApp::GetInput()
 {
     return parts->input;
+}
+KeyboardControl& GameApp::GetKeyboard()
+{
+    return *parts->keys;
 }
 IPrefs& GameApp::GetPrefs()
 {

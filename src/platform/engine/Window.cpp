@@ -63,6 +63,9 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options)
         return nullptr;
     }
     SetIcon(handle, options.IconFile);
+    // Without gamepad support the game still plays by mouse and keyboard.
+    if (!options.Headless && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        std::fprintf(stderr, "window: no gamepads: %s\n", SDL_GetError());
     std::unique_ptr<Window> window(new Window(handle, options.Headless));
     window->backend = Render::SdlRenderBackend::ForWindow(handle, options.Headless);
     if (!window->backend)
@@ -72,6 +75,10 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options)
 
 Window::~Window()
 {
+    for (SDL_GameController* controller : controllers)
+        SDL_GameControllerClose(controller);
+    if (SDL_WasInit(SDL_INIT_GAMECONTROLLER))
+        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     backend.reset();
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
@@ -82,6 +89,37 @@ Render::PixelSize Window::PointSize() const
     Render::PixelSize size;
     SDL_GetWindowSize(window, &size.Width, &size.Height);
     return size;
+}
+
+bool Window::IsFullscreen() const
+{
+    return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void Window::ToggleFullscreen()
+{
+    SDL_SetWindowFullscreen(window, IsFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void Window::TrackControllers(const SDL_Event& event)
+{
+    if (event.type == SDL_CONTROLLERDEVICEADDED)
+    {
+        if (SDL_GameController* controller = SDL_GameControllerOpen(event.cdevice.which))
+            controllers.push_back(controller);
+        return;
+    }
+    if (event.type != SDL_CONTROLLERDEVICEREMOVED)
+        return;
+    SDL_GameController* gone = SDL_GameControllerFromInstanceID(event.cdevice.which);
+    std::erase_if(controllers,
+                  [gone](SDL_GameController* controller)
+                  {
+                      if (controller != gone)
+                          return false;
+                      SDL_GameControllerClose(controller);
+                      return true;
+                  });
 }
 
 } // namespace Quillaby::Platform
