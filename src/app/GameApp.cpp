@@ -8,6 +8,7 @@
 #include "app/ScreenScenes.h"
 #include "app/TemplateArt.h"
 #include "app/Templates.h"
+#include "app/WindowMemory.h"
 #include "core/FileUtils.h"
 #include "meta/CoinsSystem.h"
 #include "meta/LivesSystem.h"
@@ -195,6 +196,8 @@ bool GameApp::Parts::OpenDisplay(std::string& error)
     WindowOptions window = options.Window;
     window.Headless = options.Output == GameAppOptions::Display::Offscreen;
     window.IconFile = (resources.AssetRoot() / "art" / "mascot.svg").string();
+    if (options.RememberWindow && options.Output == GameAppOptions::Display::Window)
+        window.Remembered = WindowMemory::Recall(*prefs);
     screen = Window::Open(window);
     if (!screen)
     {
@@ -237,6 +240,9 @@ void GameApp::Parts::AddFrameHooks()
         {
             ui->Update(input);
             keys->Update();
+            // The screen saver may come on the menus, not in the middle of a level.
+            if (screen)
+                screen->HoldOffScreenSaver(engine.ActiveScene().Name() == GameApp::GameSceneName);
             resources.Poll();
             // A silent game never makes a sample; a playing one makes them
             // once its first frame is up, so they do not slow it down. A
@@ -340,8 +346,11 @@ bool GameApp::LoadScene(const std::string& name)
 
 void GameApp::Run()
 {
-    if (parts->loop)
-        parts->loop->Run();
+    if (!parts->loop)
+        return;
+    parts->loop->Run();
+    if (parts->options.RememberWindow)
+        WindowMemory::Remember(*parts->prefs, parts->screen->Place());
 }
 
 void GameApp::RunFrames(int frames)

@@ -44,6 +44,8 @@ constexpr const char* Usage = R"(Usage: quillaby [options]
 struct Options
 {
     WindowOptions Window;
+    // A size asked for on the command line wins over the remembered one.
+    bool WindowGiven = false;
     std::optional<int> Level;
     std::optional<std::string> Scene;
     std::string Screenshot;
@@ -97,6 +99,7 @@ std::optional<std::string> ApplyOption(std::string_view name, std::string_view v
     {
         if (!ParseWindowSize(value, options.Window))
             return "--window wants WIDTHxHEIGHT between 64 and 8192, like 720x1280";
+        options.WindowGiven = true;
     }
     else if (name == "--level")
     {
@@ -189,6 +192,7 @@ GameAppOptions AppOptions(const Options& options)
     // A screenshot run leaves the player's progress alone and plays no sound.
     app.PersistentPrefs = !screenshot;
     app.Silent = screenshot;
+    app.RememberWindow = app.Output == GameAppOptions::Display::Window && !options.WindowGiven;
     const char* statsVariable = std::getenv("QUILLABY_STATS");
     app.StatsPath = !options.Stats.empty() ? options.Stats : statsVariable ? statsVariable : "";
     return app;

@@ -152,7 +152,7 @@ void MainLoop::Handle(const SDL_Event& event)
 {
     if (TogglesFullscreen(event))
         window.ToggleFullscreen();
-    window.TrackControllers(event);
+    window.Observe(event);
     translator.Translate(event, input.Queue());
     if (event.type == SDL_QUIT)
         quit = true;

@@ -23,6 +23,24 @@ void NameTheWindowClass(const std::string& appId)
     setenv("SDL_VIDEO_WAYLAND_WMCLASS", appId.c_str(), 0);
 }
 
+// True when one display's usable area (the screen less its panels) holds the
+// whole of the place.
+bool ADisplayShows(const WindowPlace& place)
+{
+    if (place.Width <= 0 || place.Height <= 0)
+        return false;
+    const SDL_Rect wanted{place.X, place.Y, place.Width, place.Height};
+    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display)
+    {
+        SDL_Rect usable;
+        SDL_Rect both;
+        if (SDL_GetDisplayUsableBounds(display, &usable) == 0 &&
+            SDL_IntersectRect(&wanted, &usable, &both) && SDL_RectEquals(&wanted, &both))
+            return true;
+    }
+    return false;
+}
+
 void SetIcon(SDL_Window* window, const std::string& iconFile)
 {
     if (iconFile.empty())
@@ -52,9 +70,13 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options)
     }
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (options.Headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    const bool remembered = options.Remembered && ADisplayShows(*options.Remembered);
+    const WindowPlace place =
+        remembered ? *options.Remembered
+                   : WindowPlace{int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED),
+                                 options.Width, options.Height};
     SDL_Window* handle =
-        SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         options.Width, options.Height, flags);
+        SDL_CreateWindow(options.Title.c_str(), place.X, place.Y, place.Width, place.Height, flags);
     if (!handle)
     {
         std::fprintf(stderr, "window: cannot open a %dx%d window: %s\n", options.Width,
@@ -67,6 +89,9 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options)
     if (!options.Headless && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
         std::fprintf(stderr, "window: no gamepads: %s\n", SDL_GetError());
     std::unique_ptr<Window> window(new Window(handle, options.Headless));
+    window->TrackPlace();
+    if (remembered && place.Fullscreen)
+        window->ToggleFullscreen();
     window->backend = Render::SdlRenderBackend::ForWindow(handle, options.Headless);
     if (!window->backend)
         return nullptr;
@@ -99,6 +124,41 @@ bool Window::IsFullscreen() const
 void Window::ToggleFullscreen()
 {
     SDL_SetWindowFullscreen(window, IsFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void Window::Observe(const SDL_Event& event)
+{
+    TrackControllers(event);
+    if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_MOVED ||
+                                          event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+        TrackPlace();
+}
+
+void Window::TrackPlace()
+{
+    // A fullscreen window's place is the screen's; the window's own comes back after it.
+    if (IsFullscreen())
+        return;
+    SDL_GetWindowPosition(window, &windowed.X, &windowed.Y);
+    SDL_GetWindowSize(window, &windowed.Width, &windowed.Height);
+}
+
+WindowPlace Window::Place() const
+{
+    WindowPlace place = windowed;
+    place.Fullscreen = IsFullscreen();
+    return place;
+}
+
+void Window::HoldOffScreenSaver(bool hold)
+{
+    if (hold == screenSaverHeld)
+        return;
+    screenSaverHeld = hold;
+    if (hold)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
 }
 
 void Window::TrackControllers(const SDL_Event& event)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/engine/WindowPlace.h"
+
+#include <optional>
 #include <string>
 
 namespace Quillaby::Platform
@@ -18,6 +21,9 @@ struct WindowOptions
     std::string AppId = "org.quillaby.Quillaby";
     // An SVG drawn as the window's icon; empty or unreadable: SDL's own.
     std::string IconFile;
+    // The place of an earlier run, taken when a display still shows all of
+    // it (else Width x Height, centred).
+    std::optional<WindowPlace> Remembered;
 };
 
 } // namespace Quillaby::Platform
