@@ -27,10 +27,12 @@ std::optional<Platform::WindowPlace> Recall(const Platform::IPrefs& prefs)
 {
     if (!prefs.HasKey(Keys::WindowWidth) || !prefs.HasKey(Keys::WindowHeight))
         return std::nullopt;
-    Platform::WindowPlace place{prefs.GetInt(Keys::WindowX), prefs.GetInt(Keys::WindowY),
-                                prefs.GetInt(Keys::WindowWidth), prefs.GetInt(Keys::WindowHeight),
-                                prefs.GetInt(Keys::WindowFullscreen) == 1};
-    if (!IsSide(place.Width) || !IsSide(place.Height))
+    const Platform::WindowPlace place{
+        prefs.GetInt(Keys::WindowX),
+        prefs.GetInt(Keys::WindowY),
+        {prefs.GetInt(Keys::WindowWidth), prefs.GetInt(Keys::WindowHeight)},
+        prefs.GetInt(Keys::WindowFullscreen) == 1};
+    if (!IsSide(place.Size.Width) || !IsSide(place.Size.Height))
         return std::nullopt;
     return place;
 }
@@ -40,8 +42,8 @@ void Remember(Platform::IPrefs& prefs, const Platform::WindowPlace& place)
     Platform::PrefsBatch batch;
     batch.SetInt(Keys::WindowX, place.X)
         .SetInt(Keys::WindowY, place.Y)
-        .SetInt(Keys::WindowWidth, place.Width)
-        .SetInt(Keys::WindowHeight, place.Height)
+        .SetInt(Keys::WindowWidth, place.Size.Width)
+        .SetInt(Keys::WindowHeight, place.Size.Height)
         .SetInt(Keys::WindowFullscreen, place.Fullscreen ? 1 : 0);
     prefs.Apply(batch);
 }

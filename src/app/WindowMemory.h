@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/WindowPlace.h"
+#include "platform/engine/WindowFit.h"
 
 #include <optional>
 

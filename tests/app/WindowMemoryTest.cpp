@@ -16,13 +16,13 @@ TEST(WindowMemory, KeepsThePlaceAndGivesItBack)
 {
     Platform::InMemoryPrefs prefs;
     EXPECT_FALSE(WindowMemory::Recall(prefs)) << "nothing kept yet";
-    WindowMemory::Remember(prefs, {-40, 30, 600, 1000, true});
+    WindowMemory::Remember(prefs, {-40, 30, {600, 1000}, true});
     const auto place = WindowMemory::Recall(prefs);
     ASSERT_TRUE(place);
     EXPECT_EQ(place->X, -40);
     EXPECT_EQ(place->Y, 30);
-    EXPECT_EQ(place->Width, 600);
-    EXPECT_EQ(place->Height, 1000);
+    EXPECT_EQ(place->Size.Width, 600);
+    EXPECT_EQ(place->Size.Height, 1000);
     EXPECT_TRUE(place->Fullscreen);
 }
 

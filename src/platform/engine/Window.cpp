@@ -1,9 +1,12 @@
 #include "platform/engine/Window.h"
 
+#include "platform/engine/WindowFit.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 namespace Quillaby::Platform
 {
@@ -27,9 +30,9 @@ void NameTheWindowClass(const std::string& appId)
 // whole of the place.
 bool ADisplayShows(const WindowPlace& place)
 {
-    if (place.Width <= 0 || place.Height <= 0)
+    if (place.Size.Width <= 0 || place.Size.Height <= 0)
         return false;
-    const SDL_Rect wanted{place.X, place.Y, place.Width, place.Height};
+    const SDL_Rect wanted{place.X, place.Y, place.Size.Width, place.Size.Height};
     for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display)
     {
         SDL_Rect usable;
@@ -56,6 +59,15 @@ void SetIcon(SDL_Window* window, const std::string& iconFile)
     SDL_FreeSurface(icon);
 }
 
+WindowPlace PlaceOf(const WindowOptions& options)
+{
+    const Render::PixelSize wanted{options.Width, options.Height};
+    SDL_Rect usable;
+    if (!options.FitDisplay || options.Headless || SDL_GetDisplayUsableBounds(0, &usable) != 0)
+        return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, wanted, false};
+    return FitWindow(wanted, usable.x, usable.y, {usable.w, usable.h});
+}
+
 } // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options)
@@ -68,15 +80,27 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options)
         std::fprintf(stderr, "window: cannot start SDL video: %s\n", SDL_GetError());
         return nullptr;
     }
+    // Without a display SDL falls back to a driver that shows nothing: a game
+    // would run unseen for ever, holding the player's store.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    const bool unseen =
+        driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+    if (!options.Headless && unseen && !(asked && SDL_strcasecmp(asked, driver) == 0))
+    {
+        std::fprintf(stderr,
+                     "window: no display to show a window on (SDL found only its "
+                     "\"%s\" driver; is DISPLAY or WAYLAND_DISPLAY set?)\n",
+                     driver);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+        return nullptr;
+    }
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (options.Headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
     const bool remembered = options.Remembered && ADisplayShows(*options.Remembered);
-    const WindowPlace place =
-        remembered ? *options.Remembered
-                   : WindowPlace{int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED),
-                                 options.Width, options.Height};
-    SDL_Window* handle =
-        SDL_CreateWindow(options.Title.c_str(), place.X, place.Y, place.Width, place.Height, flags);
+    const WindowPlace place = remembered ? *options.Remembered : PlaceOf(options);
+    SDL_Window* handle = SDL_CreateWindow(options.Title.c_str(), place.X, place.Y, place.Size.Width,
+                                          place.Size.Height, flags);
     if (!handle)
     {
         std::fprintf(stderr, "window: cannot open a %dx%d window: %s\n", options.Width,
@@ -96,6 +120,14 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options)
     if (!window->backend)
         return nullptr;
     return window;
+}
+
+void Window::ShowError(const std::string& title, const std::string& message)
+{
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (driver && std::string_view(driver) == "dummy")
+        return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
 }
 
 Window::~Window()
@@ -140,7 +172,7 @@ void Window::TrackPlace()
     if (IsFullscreen())
         return;
     SDL_GetWindowPosition(window, &windowed.X, &windowed.Y);
-    SDL_GetWindowSize(window, &windowed.Width, &windowed.Height);
+    SDL_GetWindowSize(window, &windowed.Size.Width, &windowed.Size.Height);
 }
 
 WindowPlace Window::Place() const

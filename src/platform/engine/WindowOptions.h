@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/WindowPlace.h"
+#include "platform/engine/WindowFit.h"
 
 #include <optional>
 #include <string>
@@ -20,10 +20,13 @@ struct WindowOptions
     // matches the window with the menu entry of this name.
     std::string AppId = "org.quillaby.Quillaby";
     // An SVG drawn as the window's icon; empty or unreadable: SDL's own.
-    std::string IconFile;
+    std::string IconFile = {};
     // The place of an earlier run, taken when a display still shows all of
     // it (else Width x Height, centred).
-    std::optional<WindowPlace> Remembered;
+    std::optional<WindowPlace> Remembered = {};
+    // The size is the default, not asked for: it shrinks, keeping its shape,
+    // to fit the display's usable area.
+    bool FitDisplay = false;
 };
 
 } // namespace Quillaby::Platform

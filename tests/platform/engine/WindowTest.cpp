@@ -43,8 +43,8 @@ TEST_P(RememberedPlace, IsTakenOnlyWhereADisplayShowsItWhole)
     WindowPlace place = GetParam().Remembered;
     place.X += usable.x;
     place.Y += usable.y;
-    if (place.Width < 0)
-        place.Width = usable.w + 1;
+    if (place.Size.Width < 0)
+        place.Size.Width = usable.w + 1;
     options.Remembered = place;
 
     auto window = Window::Open(options);
@@ -52,23 +52,23 @@ TEST_P(RememberedPlace, IsTakenOnlyWhereADisplayShowsItWhole)
     const WindowPlace opened = window->Place();
     if (GetParam().Taken)
     {
-        EXPECT_EQ(opened.Width, place.Width);
-        EXPECT_EQ(opened.Height, place.Height);
+        EXPECT_EQ(opened.Size.Width, place.Size.Width);
+        EXPECT_EQ(opened.Size.Height, place.Size.Height);
     }
     else
     {
-        EXPECT_EQ(opened.Width, options.Width);
-        EXPECT_EQ(opened.Height, options.Height);
+        EXPECT_EQ(opened.Size.Width, options.Width);
+        EXPECT_EQ(opened.Size.Height, options.Height);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Places, RememberedPlace,
-                         testing::Values(PlaceCase{"Inside", {10, 20, 150, 100}, true},
-                                         PlaceCase{"OffToTheRight", {100000, 20, 150, 100}, false},
-                                         PlaceCase{"HalfOffTheTop", {10, -50, 150, 100}, false},
-                                         PlaceCase{"WiderThanTheDisplay", {0, 0, -1, 100}, false}),
-                         [](const testing::TestParamInfo<PlaceCase>& info)
-                         { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Places, RememberedPlace,
+    testing::Values(PlaceCase{"Inside", {10, 20, {150, 100}}, true},
+                    PlaceCase{"OffToTheRight", {100000, 20, {150, 100}}, false},
+                    PlaceCase{"HalfOffTheTop", {10, -50, {150, 100}}, false},
+                    PlaceCase{"WiderThanTheDisplay", {0, 0, {-1, 100}}, false}),
+    [](const testing::TestParamInfo<PlaceCase>& info) { return std::string(info.param.Name); });
 
 TEST(WindowFullscreen, TogglesAndKeepsTheWindowedPlaceForNextTime)
 {
@@ -79,8 +79,8 @@ TEST(WindowFullscreen, TogglesAndKeepsTheWindowedPlaceForNextTime)
     window->ToggleFullscreen();
     const WindowPlace full = window->Place();
     EXPECT_TRUE(full.Fullscreen);
-    EXPECT_EQ(full.Width, before.Width);
-    EXPECT_EQ(full.Height, before.Height);
+    EXPECT_EQ(full.Size.Width, before.Size.Width);
+    EXPECT_EQ(full.Size.Height, before.Size.Height);
     window->ToggleFullscreen();
     EXPECT_FALSE(window->Place().Fullscreen);
 }
