@@ -12,6 +12,7 @@ PACKAGES=(
   libsqlite3-dev libfmt-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
+  desktop-file-utils appstream
 )
 
 ensure_packages() {

@@ -3,10 +3,12 @@
 #include "app/DemoScene.h"
 #include "app/GameScene.h"
 #include "app/GameSystemsSetup.h"
+#include "app/KeyboardControl.h"
 #include "app/PopupTemplates.h"
 #include "app/ScreenScenes.h"
 #include "app/TemplateArt.h"
 #include "app/Templates.h"
+#include "app/WindowMemory.h"
 #include "core/FileUtils.h"
 #include "core/ProgressCheck.h"
 #include "meta/CoinsSystem.h"
@@ -160,6 +162,7 @@ struct GameApp::Parts
     std::unique_ptr<Render::Renderer> renderer;
     std::unique_ptr<Gui::TtfTextRasterizer> text;
     std::unique_ptr<Gui::UiSystem> ui;
+    std::unique_ptr<KeyboardControl> keys;
     // Made after every service it is given, so it and its scene go first.
     Platform::Engine engine;
     std::unique_ptr<MainLoop> loop;
@@ -195,6 +198,9 @@ bool GameApp::Parts::OpenDisplay(std::string& error)
     }
     WindowOptions window = options.Window;
     window.Headless = options.Output == GameAppOptions::Display::Offscreen;
+    window.IconFile = (resources.AssetRoot() / "art" / "mascot.svg").string();
+    if (options.RememberWindow && options.Output == GameAppOptions::Display::Window)
+        window.Remembered = WindowMemory::Recall(*prefs);
     screen = Window::Open(window);
     if (!screen)
     {
@@ -236,6 +242,10 @@ void GameApp::Parts::AddFrameHooks()
         [this]
         {
             ui->Update(input);
+            keys->Update();
+            // The screen saver may come on the menus, not in the middle of a level.
+            if (screen)
+                screen->HoldOffScreenSaver(engine.ActiveScene().Name() == GameApp::GameSceneName);
             resources.Poll();
             // A silent game never makes a sample; a playing one makes them
             // once its first frame is up, so they do not slow it down. A
@@ -331,6 +341,7 @@ std::unique_ptr<GameApp> GameApp::Boot(const GameAppOptions& options, std::strin
     if (store)
         parts->notice.Text = store->RecoveryNotice();
     parts->ui = std::make_unique<Gui::UiSystem>(*parts->renderer, *parts->text);
+    parts->keys = std::make_unique<KeyboardControl>(parts->engine, parts->input, *parts->ui);
     parts->Phase("fonts");
     parts->audio = MakeAudio(options);
     parts->Phase("sound");
@@ -364,8 +375,11 @@ bool GameApp::LoadScene(const std::string& name)
 
 void GameApp::Run()
 {
-    if (parts->loop)
-        parts->loop->Run();
+    if (!parts->loop)
+        return;
+    parts->loop->Run();
+    if (parts->options.RememberWindow)
+        WindowMemory::Remember(*parts->prefs, parts->screen->Place());
 }
 
 void GameApp::RunFrames(int frames)
@@ -405,6 +419,10 @@ Render::Renderer& GameApp::GetRenderer()
 Input::FrameInput& GameApp::GetInput()
 {
     return parts->input;
+}
+KeyboardControl& GameApp::GetKeyboard()
+{
+    return *parts->keys;
 }
 IPrefs& GameApp::GetPrefs()
 {

@@ -380,6 +380,11 @@ Platform::Gui::UiSystem& HeadlessGame::FreshUi()
     return ui;
 }
 
+void HeadlessGame::PressKey(Platform::Input::Key key)
+{
+    app->GetInput().Queue().Push(Platform::Input::InputEvent::KeyDown(key));
+}
+
 bool HeadlessGame::Press(const std::string& name)
 {
     const auto& ui = FreshUi();

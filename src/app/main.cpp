@@ -204,6 +204,8 @@ GameAppOptions AppOptions(const Options& options)
     // A screenshot run leaves the player's progress alone and plays no sound.
     app.PersistentPrefs = !screenshot;
     app.Silent = screenshot;
+    // A size asked for with --window wins over the remembered one.
+    app.RememberWindow = app.Output == GameAppOptions::Display::Window && options.Window.FitDisplay;
     const char* statsVariable = std::getenv("QUILLABY_STATS");
     app.StatsPath = !options.Stats.empty() ? options.Stats : statsVariable ? statsVariable : "";
     return app;

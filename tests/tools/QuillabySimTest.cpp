@@ -85,6 +85,9 @@ TEST_F(QuillabySim, BadArgumentsAndFilesExitWithTwoAndSayWhy)
         {{"--level", level, "--drag-speed", "nan"}, "--drag-speed"},
         {{"--level", level, "--drag-speed", "inf"}, "--drag-speed"},
         {{"--level", level, "--drag-speed", "99"}, "--drag-speed"},
+        {{"--level", level, "--key", "F13"}, "--key: \"F13\" is not a key the game uses"},
+        {{"--level", level, "--pad", "guide"}, "--pad: \"guide\" is not a gamepad button"},
+        {{"--level", level, "--key"}, "needs a value"},
     };
     for (const auto& bad : cases)
     {

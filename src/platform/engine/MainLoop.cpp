@@ -33,6 +33,15 @@ double Milliseconds(std::uint64_t ticks)
     return Seconds(ticks) * 1e3;
 }
 
+bool TogglesFullscreen(const SDL_Event& event)
+{
+    if (event.type != SDL_KEYDOWN || event.key.repeat)
+        return false;
+    const SDL_Keycode key = event.key.keysym.sym;
+    const bool enter = key == SDLK_RETURN || key == SDLK_KP_ENTER;
+    return key == SDLK_F11 || (enter && (event.key.keysym.mod & KMOD_ALT));
+}
+
 } // namespace
 
 MainLoop::MainLoop(Engine& engine, Window& window, Render::Renderer& renderer,
@@ -143,6 +152,9 @@ void MainLoop::PollEvents()
 
 void MainLoop::Handle(const SDL_Event& event)
 {
+    if (TogglesFullscreen(event))
+        window.ToggleFullscreen();
+    window.Observe(event);
     translator.Translate(event, input.Queue());
     if (event.type == SDL_QUIT)
         quit = true;

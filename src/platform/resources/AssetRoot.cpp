@@ -29,7 +29,10 @@ std::filesystem::path FindAssetRoot(const std::filesystem::path& startFolder)
 {
     for (auto folder = startFolder; !folder.empty(); folder = folder.parent_path())
     {
-        const std::array candidates = {folder / "assets", folder / "share" / "quillaby" / "assets"};
+        // A build tree, an install under the prefix, and Debian's games layout
+        // (the game in <prefix>/games, its data in <prefix>/share/games).
+        const std::array candidates = {folder / "assets", folder / "share" / "quillaby" / "assets",
+                                       folder / "share" / "games" / "quillaby"};
         for (const auto& candidate : candidates)
         {
             if (IsAssetRoot(candidate))
