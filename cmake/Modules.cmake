@@ -41,6 +41,10 @@ endfunction()
 
 # A test executable from every .cpp under the given test folders.
 function(quillaby_test name)
+  # The tests run on the desktop; the browser build is tested in a browser.
+  if(EMSCRIPTEN)
+    return()
+  endif()
   cmake_parse_arguments(ARG "" "" "DIRS;LIBS" ${ARGN})
   set(sources)
   foreach(dir IN LISTS ARG_DIRS)

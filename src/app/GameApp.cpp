@@ -35,6 +35,7 @@
 #include "platform/services/TestStoreService.h"
 #include "platform/util/Random.h"
 #include "platform/util/SystemClock.h"
+#include "platform/util/Threads.h"
 #include "pools/ListShuffle.h"
 #include "sound/SoundClips.h"
 #include "ui/StartupNotice.h"
@@ -77,7 +78,7 @@ std::unique_ptr<Gui::TtfTextRasterizer> MakeText(const GameAppOptions& options)
     if (options.Output == GameAppOptions::Display::None)
         return std::make_unique<Gui::TtfTextRasterizer>();
     std::shared_future<Gui::TtfTextRasterizer::FontFiles> fonts =
-        std::async(std::launch::async, Gui::TtfTextRasterizer::FindFontFiles);
+        std::async(AsyncLaunch(), Gui::TtfTextRasterizer::FindFontFiles);
     return std::make_unique<Gui::TtfTextRasterizer>([fonts] { return fonts.get(); });
 }
 

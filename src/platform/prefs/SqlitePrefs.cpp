@@ -1,6 +1,7 @@
 #include "platform/prefs/SqlitePrefs.h"
 
 #include "platform/prefs/CorruptStoreBackup.h"
+#include "platform/util/PersistWrites.h"
 #include "platform/util/SystemClock.h"
 
 #include <cstdio>
@@ -126,38 +127,52 @@ std::string SqlitePrefs::GetString(std::string_view key, std::string_view defaul
 
 void SqlitePrefs::SetInt(std::string_view key, int value)
 {
-    if (database.IsOpen() && !database.WriteInt(key, value))
+    if (database.IsOpen())
     {
-        ReportWriteFailure(key);
+        Written(database.WriteInt(key, value), key);
     }
     values.SetInt(key, value);
 }
 
 void SqlitePrefs::SetString(std::string_view key, std::string_view value)
 {
-    if (database.IsOpen() && !database.WriteString(key, value))
+    if (database.IsOpen())
     {
-        ReportWriteFailure(key);
+        Written(database.WriteString(key, value), key);
     }
     values.SetString(key, value);
 }
 
 void SqlitePrefs::DeleteKey(std::string_view key)
 {
-    if (database.IsOpen() && !database.Delete(key))
+    if (database.IsOpen())
     {
-        ReportWriteFailure(key);
+        Written(database.Delete(key), key);
     }
     values.DeleteKey(key);
 }
 
+void SqlitePrefs::Written(bool written, std::string_view key) const
+{
+    if (written)
+    {
+        PersistWrites();
+    }
+    else
+    {
+        ReportWriteFailure(key);
+    }
+}
+
 bool SqlitePrefs::Apply(const PrefsBatch& batch)
 {
-    const bool written = !database.IsOpen() || database.WriteAll(batch);
-    if (!written)
+    if (!database.IsOpen())
     {
-        ReportWriteFailure(batch.Writes().empty() ? "" : batch.Writes().front().first);
+        values.Apply(batch);
+        return true;
     }
+    const bool written = database.WriteAll(batch);
+    Written(written, batch.Writes().empty() ? "" : batch.Writes().front().first);
     values.Apply(batch);
     return written;
 }

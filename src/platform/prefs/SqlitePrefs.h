@@ -61,6 +61,8 @@ private:
     bool RecoverDamagedFile(const std::filesystem::path& file);
     void FallBackToMemory(const std::string& reason);
     void ReportWriteFailure(std::string_view key) const;
+    // After a write to the file: keeps it (PersistWrites), or reports it failed.
+    void Written(bool written, std::string_view key) const;
 
     // Before the database: it is released after the database is closed.
     StoreLock lock;

@@ -39,6 +39,10 @@ std::filesystem::path FindAssetRoot(const std::filesystem::path& startFolder)
 
 std::filesystem::path DefaultAssetRoot()
 {
+#ifdef __EMSCRIPTEN__
+    // The web build packs the assets into its file system there.
+    return "/assets";
+#else
     // Linux only; another target would ask its own platform for the bundle folder.
     std::error_code error;
     const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
@@ -47,6 +51,7 @@ std::filesystem::path DefaultAssetRoot()
         return {};
     }
     return FindAssetRoot(executable.parent_path());
+#endif
 }
 
 } // namespace Quillaby::Platform
