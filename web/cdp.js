@@ -81,8 +81,16 @@ class Browser {
     }
     if (this.child.exitCode === null) this.child.kill();
     await this.exited;
-    // Its helpers may still be writing the profile for a moment.
-    fs.rmSync(this.profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
+    // Its helper processes may still be writing the profile for a moment.
+    for (let attempt = 0; ; ++attempt) {
+      try {
+        fs.rmSync(this.profile, { recursive: true, force: true });
+        return;
+      } catch (error) {
+        if (attempt >= 50) throw error;
+        await new Promise((r) => setTimeout(r, 100));
+      }
+    }
   }
 }
 

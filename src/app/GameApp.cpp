@@ -245,7 +245,11 @@ void GameApp::Parts::AddFrameHooks()
             store->Update();
             ads.Update();
         });
-    engine.AddBusyTest([this] { return store->IsBusy() || ads.IsBusy() || ads.IsShowing(); });
+    engine.AddBusyTest(
+        [this] {
+            return store->IsBusy() || ads.IsBusy() || ads.IsShowing() ||
+                   SoundBank().IsMakingInLine();
+        });
 }
 
 void GameApp::Parts::RegisterContent()

@@ -43,6 +43,9 @@ public:
     void SynthesiseInBackground();
     // Gives made samples to their clips: on the thread that plays, once a frame.
     void Poll();
+    // Whether Poll still has clips to make itself (no threads): the loop keeps
+    // stepping meanwhile, so they are made while the game starts, not in play.
+    bool IsMakingInLine() const { return inLine != nullptr; }
     // Makes every missing sample now, on this thread.
     void SynthesiseNow();
 
