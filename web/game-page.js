@@ -56,12 +56,10 @@ class GamePage {
     return this.until(`the ${name} scene`, (r) => r.scene === name && r.frames > 0 && r.buttons.length > 0, timeoutMs);
   }
 
-  // A button by a pattern of its name; the report's buttons listed when none matches.
-  async button(pattern, report = null) {
-    report = report || (await this.probe());
-    const found = report.buttons.find((b) => pattern.test(b.name));
-    if (!found) throw new Error(`no button like ${pattern} in ${report.scene}: ${report.buttons.map((b) => b.name).join(', ')}`);
-    return found;
+  // A button by a pattern of its name, once the game shows one.
+  async button(pattern) {
+    const report = await this.until(`a button like ${pattern}`, (r) => r.buttons.some((b) => pattern.test(b.name)), 10000);
+    return report.buttons.find((b) => pattern.test(b.name));
   }
 
   // The game at rest: (almost) no frame drawn for a quarter second, as an
