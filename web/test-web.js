@@ -16,24 +16,30 @@ function check(condition, what) {
   console.log(`ok - ${what}`);
 }
 
+// A screenshot once the screen is at rest (no transition half done).
+async function shot(game, name) {
+  await game.settle();
+  await game.page.screenshot(path.join(shots, name));
+}
+
 const progress = (r) => ({ coins: r.coins, lives: r.lives, next_level: r.next_level, stars: r.stars });
 
 async function playLevelOne(game) {
   await game.page.navigate(game.url);
   const home = await game.scene('home', 30000);
-  await game.page.screenshot(path.join(shots, 'web-home-405x720.png'));
+  await shot(game, 'web-home-405x720.png');
   check(home.frames > 0, 'the home screen is drawn');
 
   await game.press(/^Play$/);
   await game.scene('map');
-  await game.page.screenshot(path.join(shots, 'web-map-405x720.png'));
+  await shot(game, 'web-map-405x720.png');
   check(true, 'Play opens the map');
 
   await game.press(/^Level1$/);
   await game.until('the level start popup', (r) => r.popups.includes('StartGamePopup'));
   await game.press(/^Play$/);
   await game.until('the level-goals popup', (r) => r.scene === 'game' && r.popups.length > 0);
-  await game.page.screenshot(path.join(shots, 'web-goals-405x720.png'));
+  await shot(game, 'web-goals-405x720.png');
   const playing = await game.until('the goals popup to close', (r) => r.scene === 'game' && r.popups.length === 0 && r.cells.length > 0, 15000);
   check(true, 'level 1 opens and its goals popup closes');
 
@@ -43,7 +49,7 @@ async function playLevelOne(game) {
   const after = await game.until('the move to count', (r) => r.moves === playing.moves - 1, 10000);
   check(after.moves === playing.moves - 1, `a chain drawn by touch uses a move (${playing.moves} -> ${after.moves})`);
   check(after.goals[0] < playing.goals[0], `the chain lowers the goal (${playing.goals[0]} -> ${after.goals[0]})`);
-  await game.page.screenshot(path.join(shots, 'web-game-405x720.png'));
+  await shot(game, 'web-game-405x720.png');
 
   await game.press(/pause/i, 'tap');
   await game.until('the pause popup', (r) => r.popups.length > 0);
@@ -70,10 +76,10 @@ async function purchaseCreditsOnce(game) {
   await game.scene('map');
   await game.press(/^Coins$/);
   await game.until('the coin shop', (r) => r.popups.includes('BuyCoinsPopup'));
-  await game.page.screenshot(path.join(shots, 'web-shop-405x720.png'));
+  await shot(game, 'web-shop-405x720.png');
   await game.press(/^Pack1$/);
   const dialog = await game.until('the test store dialog', (r) => r.buttons.some((b) => b.name === "StoreBuy"));
-  await game.page.screenshot(path.join(shots, 'web-store-dialog-405x720.png'));
+  await shot(game, 'web-store-dialog-405x720.png');
   const persisted = await game.page.evaluate('Module.quillabyPersisted');
   await game.press(/^StoreBuy$/);
   await game.page.until('the purchase to reach IndexedDB',
@@ -93,15 +99,15 @@ async function landscape(game) {
   await game.page.resize(1280, 720);
   await game.page.pause(500);
   await game.scene('home');
-  await game.page.screenshot(path.join(shots, 'web-home-1280x720.png'));
+  await shot(game, 'web-home-1280x720.png');
   await game.press(/^Play$/);
   await game.scene('map');
-  await game.page.screenshot(path.join(shots, 'web-map-1280x720.png'));
+  await shot(game, 'web-map-1280x720.png');
   await game.press(/^Level1$/);
   await game.until('the level start popup', (r) => r.popups.includes('StartGamePopup'));
   await game.press(/^Play$/);
   await game.until('the game screen', (r) => r.scene === 'game' && r.popups.length === 0 && r.cells.length > 0, 20000);
-  await game.page.screenshot(path.join(shots, 'web-game-1280x720.png'));
+  await shot(game, 'web-game-1280x720.png');
   check(true, 'the game plays in a 1280x720 window');
 }
 

@@ -76,7 +76,9 @@ std::string Popups(const BaseScreen* screen)
 std::string Buttons(GameApp& app)
 {
     std::string out;
-    const auto& ui = app.GetServices().Get<Gui::UiSystem>();
+    auto& ui = app.GetServices().Get<Gui::UiSystem>();
+    // Laid out for the objects alive now: the last frame may have destroyed some.
+    ui.Layout();
     for (const UiProbe::VisibleButton& button :
          UiProbe::ReachableButtons(ui, app.GetEngine().ActiveScene()))
         out += fmt::format("{}{{\"name\":{},\"x\":{},\"y\":{}}}", out.empty() ? "" : ",",
