@@ -42,7 +42,9 @@ endfunction()
 # A test executable from every .cpp under the given test folders (none in a
 # release build).
 function(quillaby_test name)
-  if(NOT QUILLABY_DEVELOPMENT)
+  # The tests run on the desktop (none in a release build); the browser build
+  # is tested in a browser.
+  if(NOT QUILLABY_DEVELOPMENT OR EMSCRIPTEN)
     return()
   endif()
   cmake_parse_arguments(ARG "" "" "DIRS;LIBS" ${ARGN})

@@ -38,6 +38,7 @@
 #include "platform/services/TestStoreService.h"
 #include "platform/util/Random.h"
 #include "platform/util/SystemClock.h"
+#include "platform/util/Threads.h"
 #include "pools/ListShuffle.h"
 #include "sound/SoundClips.h"
 #include "ui/BaseScreen.h"
@@ -81,7 +82,7 @@ std::unique_ptr<Gui::TtfTextRasterizer> MakeText(const GameAppOptions& options)
     if (options.Output == GameAppOptions::Display::None)
         return std::make_unique<Gui::TtfTextRasterizer>();
     std::shared_future<Gui::TtfTextRasterizer::FontFiles> fonts =
-        std::async(std::launch::async, Gui::TtfTextRasterizer::FindFontFiles);
+        std::async(AsyncLaunch(), Gui::TtfTextRasterizer::FindFontFiles);
     return std::make_unique<Gui::TtfTextRasterizer>([fonts] { return fonts.get(); });
 }
 
@@ -257,7 +258,11 @@ void GameApp::Parts::AddFrameHooks()
             store->Update();
             ads.Update();
         });
-    engine.AddBusyTest([this] { return store->IsBusy() || ads.IsBusy() || ads.IsShowing(); });
+    engine.AddBusyTest(
+        [this] {
+            return store->IsBusy() || ads.IsBusy() || ads.IsShowing() ||
+                   SoundBank().IsMakingInLine();
+        });
     if (auto* saved = dynamic_cast<SqlitePrefs*>(prefs))
         engine.AddFrameStartHook([this, saved] { TellSaveFailure(*saved); });
 }

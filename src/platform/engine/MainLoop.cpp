@@ -10,6 +10,9 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 namespace Quillaby::Platform
 {
@@ -70,42 +73,85 @@ void MainLoop::SetFps(int newFps)
 
 void MainLoop::Run()
 {
-    std::uint64_t previous = SDL_GetPerformanceCounter();
-    bool wokeAsAsked = false;
+    previous = SDL_GetPerformanceCounter();
+#ifdef __EMSCRIPTEN__
+    // The browser calls back once an animation frame; the stack unwinds here
+    // and everything on it stays alive for the page's life.
+    emscripten_set_main_loop_arg([](void* loop) { static_cast<MainLoop*>(loop)->BrowserFrame(); },
+                                 this, 0, true);
+#else
     while (!quit)
     {
-        const std::uint64_t frameStart = SDL_GetPerformanceCounter();
-        const float elapsed = float(Seconds(frameStart - previous));
-        const float step = wokeAsAsked ? elapsed : std::min(elapsed, MaxStep);
-        wokeAsAsked = false;
-        previous = frameStart;
-        PollEvents();
-        const int presentedBefore = renderer.PresentedFrames();
-        Step(step);
-        quit = quit || input.QuitRequested();
-        const bool changed = renderer.PresentedFrames() != presentedBefore;
-        if (!quit && !changed && !engine.IsBusy() && input.Queue().Empty())
-        {
-            ++idleWaits;
-            const auto wake = engine.WakeRequest();
-            const int timeout = wake ? std::clamp(int(*wake * 1000.0f), 1, IdleWakeMs) : IdleWakeMs;
-            // A wake asked for is game time that passes, all of it (nothing
-            // animated through it); any other wait is not, and the frame
-            // after it is one ordinary step long.
-            if (!WaitForEvent(timeout) && wake)
-            {
-                wokeAsAsked = true;
-                continue;
-            }
-            previous = SDL_GetPerformanceCounter() -
-                       std::uint64_t(SDL_GetPerformanceFrequency() / std::uint64_t(fps));
-            continue;
-        }
+        const Outcome outcome = Frame();
+        if (outcome.Idle)
+            EndIdle(WaitForEvent(outcome.TimeoutMs), outcome.WakeAsked);
         // A frame that drew nothing (a starting scene) showed nothing to pace.
-        if (drew)
-            WaitForFrameEnd(frameStart);
+        else if (drew)
+            WaitForFrameEnd(outcome.Start);
     }
+#endif
 }
+
+MainLoop::Outcome MainLoop::Frame()
+{
+    const std::uint64_t frameStart = SDL_GetPerformanceCounter();
+    const float elapsed = float(Seconds(frameStart - previous));
+    const float step = wokeAsAsked ? elapsed : std::min(elapsed, MaxStep);
+    wokeAsAsked = false;
+    previous = frameStart;
+    PollEvents();
+    const int presentedBefore = renderer.PresentedFrames();
+    Step(step);
+    quit = quit || input.QuitRequested();
+    const bool changed = renderer.PresentedFrames() != presentedBefore;
+    if (quit || changed || engine.IsBusy() || !input.Queue().Empty())
+        return {frameStart};
+    ++idleWaits;
+    const auto wake = engine.WakeRequest();
+    const int timeout = wake ? std::clamp(int(*wake * 1000.0f), 1, IdleWakeMs) : IdleWakeMs;
+    return {frameStart, true, timeout, wake.has_value()};
+}
+
+void MainLoop::EndIdle(bool eventArrived, bool wakeAsked)
+{
+    // A wake asked for is game time that passes, all of it (nothing animated
+    // through it); any other wait is not, and the frame after it is one
+    // ordinary step long.
+    if (!eventArrived && wakeAsked)
+    {
+        wokeAsAsked = true;
+        return;
+    }
+    previous = SDL_GetPerformanceCounter() -
+               std::uint64_t(SDL_GetPerformanceFrequency() / std::uint64_t(fps));
+}
+
+#ifdef __EMSCRIPTEN__
+void MainLoop::BrowserFrame()
+{
+    // An idle game takes no step (and draws nothing) until input arrives or
+    // its wait ends; the browser paces the rest.
+    if (idle)
+    {
+        SDL_PumpEvents();
+        const bool eventArrived = SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE;
+        if (!eventArrived && SDL_GetPerformanceCounter() < idleUntil)
+            return;
+        idle = false;
+        EndIdle(eventArrived, idleWakeAsked);
+    }
+    const Outcome outcome = Frame();
+    if (outcome.Idle)
+    {
+        idle = true;
+        idleWakeAsked = outcome.WakeAsked;
+        idleUntil = SDL_GetPerformanceCounter() +
+                    SDL_GetPerformanceFrequency() * std::uint64_t(outcome.TimeoutMs) / 1000;
+    }
+    if (quit)
+        emscripten_cancel_main_loop();
+}
+#endif
 
 void MainLoop::RunFrames(int frames)
 {

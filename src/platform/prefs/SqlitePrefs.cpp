@@ -1,6 +1,7 @@
 #include "platform/prefs/SqlitePrefs.h"
 
 #include "platform/prefs/CorruptStoreBackup.h"
+#include "platform/util/PersistWrites.h"
 #include "platform/util/SystemClock.h"
 
 #include <cstdio>
@@ -215,12 +216,16 @@ bool SqlitePrefs::Apply(const PrefsBatch& batch)
         if (database.WriteAll(all.Append(batch)))
         {
             unsaved = PrefsBatch();
+            PersistWrites();
             return true;
         }
     }
     unsaved.Forget(batch);
     if (database.WriteAll(batch))
+    {
+        PersistWrites();
         return true;
+    }
     unsaved.Append(batch);
     ReportWriteFailure(batch);
     return false;

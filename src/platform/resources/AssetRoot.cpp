@@ -16,11 +16,16 @@ bool IsAssetRoot(const std::filesystem::path& folder)
 }
 
 // Linux only; another target would ask its own platform for the bundle folder.
+// The web build packs the assets into its file system at /assets.
 std::filesystem::path ExecutableFolder()
 {
+#ifdef __EMSCRIPTEN__
+    return "/";
+#else
     std::error_code error;
     const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
     return error ? std::filesystem::path() : executable.parent_path();
+#endif
 }
 
 } // namespace
