@@ -13,6 +13,9 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
 )
+# What only the tests run: GNU parallel for the bot's shards, Chromium and
+# xmllint for its report page.
+TEST_PACKAGES=(parallel chromium libxml2-utils)
 
 ensure_packages() {
   local missing=()

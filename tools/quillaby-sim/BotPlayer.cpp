@@ -63,9 +63,12 @@ BotPlay BotPlayer::Play(const ChainPolicy& policy, std::uint32_t seed)
     const int shufflesBefore = shuffles.ShuffleCount();
     Begin();
     game.ClearSounds();
+    soundsSeen = 0;
     ReadBoardView(game.Scene(), game.World(), board);
     const int boostersAtStart = board.BoosterCount();
-    play.Stuck = !Settle();
+    play.ChainHeat.assign(board.Cells.size(), 0);
+    play.BlastHeat.assign(board.Cells.size(), 0);
+    play.Stuck = !Settle(play.BlastHeat);
     while (!play.Stuck && !IsOver())
     {
         ReadBoardView(game.Scene(), game.World(), board);
@@ -75,7 +78,7 @@ BotPlay BotPlayer::Play(const ChainPolicy& policy, std::uint32_t seed)
             if (const auto move = PowerupInstead())
             {
                 ++play.PowerupsUsed;
-                play.Stuck = !PlayPowerup(*move) || !Settle();
+                play.Stuck = !PlayPowerup(*move) || !Settle(play.BlastHeat);
                 continue;
             }
         }
@@ -85,9 +88,11 @@ BotPlay BotPlayer::Play(const ChainPolicy& policy, std::uint32_t seed)
             play.Stuck = true;
             break;
         }
+        for (const int cell : chain)
+            ++play.ChainHeat[std::size_t(cell)];
         game.World().GetSystem<PlayerInputSystem>().PlayChain(chain);
         ++play.Moves;
-        play.Stuck = !Settle();
+        play.Stuck = !Settle(play.BlastHeat);
     }
     ReadBoardView(game.Scene(), game.World(), board);
     play.BoostersDetonated =
@@ -165,11 +170,17 @@ bool BotPlayer::IsAtRest()
            world.Query<GravityFinishedEvent>().IsEmpty();
 }
 
-bool BotPlayer::Settle()
+bool BotPlayer::Settle(std::vector<int>& blastHeat)
 {
+    const auto& blasts = game.World().GetSystem<BoosterResolutionSystem>();
     for (int frame = 0; frame < MaxFramesPerMove; ++frame)
     {
         game.StepFrames(1);
+        // Boosters go off one at a time, each with its sound.
+        for (const auto& sounds = game.Sounds(); soundsSeen < sounds.size(); ++soundsSeen)
+            if (sounds[soundsSeen].Clip == "Booster")
+                for (const int cell : blasts.Indexes())
+                    ++blastHeat[std::size_t(cell)];
         if (IsOver() || IsAtRest())
             return true;
     }

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <optional>
 #include <random>
+#include <vector>
 
 namespace Quillaby::Sim
 {
@@ -31,6 +32,10 @@ struct BotPlay
     int DeadBoards = 0;
     int Moves = 0;
     int PowerupsUsed = 0;
+    // Per board cell (x + y * width): how often a played chain passed it and
+    // how often a blast of the play (not the award's) reached it.
+    std::vector<int> ChainHeat = {};
+    std::vector<int> BlastHeat = {};
 };
 
 // Plays one level again and again through the real game, as a player would
@@ -73,8 +78,9 @@ private:
     bool PlayPowerup(const PowerupMove& move);
     bool IsOver();
     bool IsAtRest();
-    // Steps until the board rests with no verdict pending, or the play is over.
-    bool Settle();
+    // Steps until the board rests with no verdict pending, or the play is
+    // over, adding the cells each blast reaches to `blastHeat`.
+    bool Settle(std::vector<int>& blastHeat);
     // A win with moves left on a level with the award: steps until the
     // awarded boosters have all gone off and scored; false when it never ends.
     bool PlayAward(int movesLeft);
@@ -87,6 +93,8 @@ private:
     std::mt19937 random;
     bool sceneLoaded = false;
     int powerupsEach = 0;
+    // Sounds of the play already looked at for blasts.
+    std::size_t soundsSeen = 0;
     std::vector<PowerupType> powerups;
 };
 

@@ -3,6 +3,7 @@
 // games with a bot instead; see BotUsage. Bad arguments, files or button
 // names: exit code 2; a step that never settles: exit code 3.
 
+#include "BotMerge.h"
 #include "BotRun.h"
 #include "LevelFile.h"
 #include "SimArguments.h"
@@ -35,6 +36,8 @@ int main(int argc, char** argv)
     std::vector<std::string> args(argv + 1, argv + argc);
     if (!args.empty() && args.front() == "bot")
         return Sim::RunBot({args.begin() + 1, args.end()});
+    if (!args.empty() && args.front() == "bot-merge")
+        return Sim::RunBotMerge({args.begin() + 1, args.end()});
     std::string error;
     const auto arguments = Sim::ParseArguments(args, error);
     if (!arguments)
