@@ -36,6 +36,7 @@ struct BoardView
         BoosterType Booster = BoosterType::Horizontal;
         SlotType Slot = SlotType::Normal;
         BlockerType Blocker = BlockerType::Grass;
+        CollectibleType Collectible = CollectibleType::Cake;
     };
 
     // A goal with what it counts, random colours already turned into the

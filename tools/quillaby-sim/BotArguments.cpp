@@ -12,6 +12,7 @@ namespace
 constexpr int MostPlays = 10'000'000;
 constexpr int MostJobs = 256;
 constexpr int MostPowerups = 1000;
+constexpr int MostSearchBudget = 10'000'000;
 
 template <class T> std::optional<T> ParseNumber(const std::string& text)
 {
@@ -93,14 +94,17 @@ bool ReadOption(const std::string& option, Reader& reader, BotArguments& out, st
     }
     else if (option == "--config")
         out.Config = *value;
-    else if (option == "--plays" || option == "--jobs" || option == "--powerups")
+    else if (option == "--plays" || option == "--jobs" || option == "--powerups" ||
+             option == "--search-budget")
     {
-        int& target = option == "--plays"  ? out.Plays
-                      : option == "--jobs" ? out.Jobs
-                                           : out.Powerups;
-        const int most = option == "--plays"  ? MostPlays
-                         : option == "--jobs" ? MostJobs
-                                              : MostPowerups;
+        int& target = option == "--plays"      ? out.Plays
+                      : option == "--jobs"     ? out.Jobs
+                      : option == "--powerups" ? out.Powerups
+                                               : out.Policy.SearchBudget;
+        const int most = option == "--plays"      ? MostPlays
+                         : option == "--jobs"     ? MostJobs
+                         : option == "--powerups" ? MostPowerups
+                                                  : MostSearchBudget;
         const auto count = ParseCount(option, *value, most, error);
         if (!count)
             return false;

@@ -184,8 +184,9 @@ int RunBot(const std::vector<std::string>& args)
     if (arguments->Json)
         std::printf("%s\n", RunFiguresJson(runs, perSecond, arguments->Jobs).dump().c_str());
     else
-        std::printf("%lld plays in %.2f s: %.0f plays per second with %d jobs\n", plays, seconds,
-                    perSecond, arguments->Jobs);
+        std::printf("%lld plays in %.2f s: %.0f plays per second with %d jobs; greedy search "
+                    "budget %d paths a move\n",
+                    plays, seconds, perSecond, arguments->Jobs, arguments->Policy.SearchBudget);
     return 0;
 }
 
