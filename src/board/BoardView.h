@@ -61,6 +61,13 @@ struct BoardView
         return x >= 0 && y >= 0 && x < Width && y < Height &&
                Cells[std::size_t(x + y * Width)].What == Kind::Color;
     }
+    int GoalsLeft() const
+    {
+        int left = 0;
+        for (const Goal& goal : Goals)
+            left += std::max(goal.Remaining, 0);
+        return left;
+    }
     int BoosterCount() const
     {
         return int(std::count_if(Cells.begin(), Cells.end(),

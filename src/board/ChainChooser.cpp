@@ -10,7 +10,7 @@ namespace
 
 using Kind = BoardView::Kind;
 
-constexpr std::array<std::string_view, 3> PolicyNames{"greedy", "random", "mixed"};
+constexpr std::array<std::string_view, 4> PolicyNames{"greedy", "random", "mixed", "strong"};
 constexpr std::array<std::array<int, 2>, 8> Around{
     {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}}};
 constexpr std::array<std::array<int, 2>, 4> Sides{{{0, -1}, {0, 1}, {-1, 0}, {1, 0}}};
@@ -106,11 +106,42 @@ const std::vector<int>& ChainChooser::Choose(const BoardView& on, const ChainPol
     chosen.clear();
     const bool greedy =
         policy.Strategy == ChainPolicy::Kind::Greedy ||
+        policy.Strategy == ChainPolicy::Kind::Strong ||
         (policy.Strategy == ChainPolicy::Kind::Mixed &&
          std::uniform_real_distribution<double>(0.0, 1.0)(random) < policy.GreedyChance);
     if (greedy || !ChooseRandom(random))
         ChooseGreedy(policy.SearchBudget);
     return chosen;
+}
+
+const std::vector<std::vector<int>>& ChainChooser::Candidates(const BoardView& on,
+                                                              const ChainPolicy& policy, int most)
+{
+    Prepare(on);
+    ChooseGreedy(policy.SearchBudget);
+    groupBests.assign(groupSize.size(), {-1, {}});
+    int total = 0;
+    for (const int size : groupSize)
+        total += size >= 3 ? size : 0;
+    for (int start = 0; start < int(on.Cells.size()); ++start)
+    {
+        const int id = group[std::size_t(start)];
+        if (id < 0 || groupSize[std::size_t(id)] < 3)
+            continue;
+        auto& [worth, chain] = groupBests[std::size_t(id)];
+        bestWorth = worth;
+        best = chain;
+        SearchFrom(start, std::max(8, policy.SearchBudget / total));
+        worth = bestWorth;
+        chain = best;
+    }
+    std::stable_sort(groupBests.begin(), groupBests.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    chains.clear();
+    for (const auto& [worth, chain] : groupBests)
+        if (worth >= 0 && int(chains.size()) < most)
+            chains.push_back(chain);
+    return chains;
 }
 
 void ChainChooser::Prepare(const BoardView& on)

@@ -24,6 +24,9 @@ struct ChainPolicy
         Random,
         // Greedy with GreedyChance, else random.
         Mixed,
+        // Looks ahead on the real rules from a copy of the play; a chooser
+        // alone plays it as greedy.
+        Strong,
     };
 
     Kind Strategy = Kind::Greedy;
@@ -53,6 +56,12 @@ public:
     // slots, boosters' blasts and the collectibles above them, and each
     // breakable blocker of a goal among or beside them once), as the choice
     // counts them. Lets a bot weigh a powerup against the chain.
+    // The worthiest chain of each of the `most` worthiest groups, worthiest
+    // first, searched as the greedy policy searches: the candidates a player
+    // that looks ahead weighs.
+    const std::vector<std::vector<int>>& Candidates(const BoardView& board,
+                                                    const ChainPolicy& policy, int most);
+
     int ChosenLowered() const { return bestWorth < 0 ? 0 : int(bestWorth / WorthPerGoal); }
     int Lowered(std::span<const int> cells);
 
@@ -122,6 +131,8 @@ private:
     int budgetLeft = 0;
     std::vector<int> chosen;
     std::vector<int> candidates;
+    std::vector<std::pair<long long, std::vector<int>>> groupBests;
+    std::vector<std::vector<int>> chains;
 };
 
 } // namespace Quillaby

@@ -193,4 +193,26 @@ TEST(ChainChooserTest, RandomChainsAreLegalAndVaried)
 }
 
 } // namespace
+TEST(ChainChooserTest, CandidatesAreTheBestChainOfEachWorthiestGroup)
+{
+    // Colour 1 lowers the goal by four, colour 2 by three; colour 0 only by length.
+    const BoardView board =
+        Board({"c1 c1 c1 c1 c0", "c2 c2 c2 c0 c0", "c3 c4 c3 c4 c3"},
+              {Tiles(ColorTileType::Color2, 9), Tiles(ColorTileType::Color3, 9)});
+    ChainChooser chooser;
+    std::mt19937 random(1);
+    const std::vector<int> greedy = chooser.Choose(board, {}, random);
+    const auto two = chooser.Candidates(board, {}, 2);
+    ASSERT_EQ(two.size(), 2u);
+    EXPECT_EQ(two[0], greedy);
+    EXPECT_EQ(Sorted(two[0]), (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(Sorted(two[1]), (std::vector<int>{5, 6, 7}));
+    const auto all = chooser.Candidates(board, {}, 10);
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(Sorted(all[2]), (std::vector<int>{4, 8, 9}));
+    for (const auto& chain : all)
+        EXPECT_TRUE(IsLegalChain(board, chain));
+    EXPECT_TRUE(chooser.Candidates(Board({"c0 c1", "c1 c0"}), {}, 3).empty());
+}
+
 } // namespace Quillaby

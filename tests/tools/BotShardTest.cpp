@@ -117,6 +117,29 @@ TEST_F(BotShardRun, MergedShardsGiveTheFiguresOfOneRunWhateverTheSplitAndTheJobs
     }
 }
 
+TEST_F(BotShardRun, TheStrongPolicysFiguresAreTheSameForAnyJobsAndShards)
+{
+    const std::vector<std::string> strong{"bot",      "--level", LevelOne, "--plays", "6",
+                                          "--policy", "strong",  "--seed", "2"};
+    auto args = [&](std::vector<std::string> more)
+    {
+        std::vector<std::string> all = strong;
+        all.insert(all.end(), more.begin(), more.end());
+        return all;
+    };
+    const SimRun one = Run(args({"--json"}));
+    ASSERT_EQ(one.ExitCode, 0) << one.Err;
+    const json figures = json::parse(one.Out)["levels"][0];
+    EXPECT_EQ(figures["policy"], "strong");
+    EXPECT_TRUE(figures.contains("best_5_percent"));
+    EXPECT_EQ(FiguresText(Run(args({"--json", "--jobs", "3"})).Out), FiguresText(one.Out));
+    std::vector<std::string> merge{"bot-merge"};
+    for (const char* part : {"1/2", "2/2"})
+        merge.push_back(WriteFile(std::string("strong-") + part[0] + ".json",
+                                  Run(args({"--shard", part, "--jobs", "2"})).Out));
+    EXPECT_EQ(FiguresText(Run(merge).Out), FiguresText(one.Out));
+}
+
 TEST_F(BotShardRun, MergeRefusesMissingDoubledAndForeignParts)
 {
     const std::string first = Shard(1, 3, 1), second = Shard(2, 3, 1), third = Shard(3, 3, 1);

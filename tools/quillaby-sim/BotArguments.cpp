@@ -122,7 +122,7 @@ bool ReadOption(const std::string& option, Reader& reader, BotArguments& out, st
     {
         const auto policy = ChainPolicy::Parse(*value);
         if (!policy)
-            error = "--policy: \"" + *value + "\" is not greedy, random or mixed";
+            error = "--policy: \"" + *value + "\" is not greedy, strong, random or mixed";
         out.Policy.Strategy = policy.value_or(ChainPolicy::Kind::Greedy);
         return bool(policy);
     }

@@ -15,13 +15,15 @@ namespace Quillaby::Sim
 
 inline constexpr std::string_view BotUsage =
     "usage: quillaby-sim bot --level FILE... | --levels DIR [--plays N]\n"
-    "                        [--policy greedy|random|mixed] [--greedy-chance P] [--seed S]\n"
+    "                        [--policy greedy|strong|random|mixed] [--greedy-chance P] [--seed S]\n"
     "                        [--jobs J] [--powerups K] [--config FILE] [--json]\n"
     "                        [--shard I/N] [--report DIR [--compare OLD.json]]\n"
     "                        [--tune-moves TARGET] [--search-budget B]\n"
     "       quillaby-sim bot-merge FILE... [--report DIR [--compare OLD.json]]\n"
     "Plays N games (default 1000) of each level through the real game and prints its\n"
-    "figures; mixed plays greedy with chance P (default 0.5), else random. With\n"
+    "figures; mixed plays greedy with chance P (default 0.5), else random; strong\n"
+    "tries the best chain of each of the 4 worthiest groups with 3 roll-outs of up to\n"
+    "10 moves (greedy half the time, else random) from a replay of the play. With\n"
     "--powerups, each play starts with K of every powerup the level offers and greedy\n"
     "plays the crusher, bomb or colour bomb (never the swap) on the target that most\n"
     "lowers the goals left, whenever that is more than its chain would. The greedy\n"

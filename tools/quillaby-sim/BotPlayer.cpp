@@ -69,10 +69,19 @@ BotPlay BotPlayer::Play(const ChainPolicy& policy, std::uint32_t seed)
     play.ChainHeat.assign(board.Cells.size(), 0);
     play.BlastHeat.assign(board.Cells.size(), 0);
     play.Stuck = !Settle(play.BlastHeat);
+    shufflesElsewhere = 0;
+    std::vector<std::vector<int>> played;
+    if (policy.Strategy == ChainPolicy::Kind::Strong)
+        goalsAtStart = board.GoalsLeft();
     while (!play.Stuck && !IsOver())
     {
+        const std::vector<int> strong = policy.Strategy == ChainPolicy::Kind::Strong
+                                            ? StrongChoice(policy, seed, played)
+                                            : std::vector<int>();
         ReadBoardView(game.Scene(), game.World(), board);
-        const std::vector<int>& chain = chooser.Choose(board, policy, random);
+        const std::vector<int>& chain = policy.Strategy == ChainPolicy::Kind::Strong
+                                            ? strong
+                                            : chooser.Choose(board, policy, random);
         if (policy.Strategy == ChainPolicy::Kind::Greedy)
         {
             if (const auto move = PowerupInstead())
@@ -90,6 +99,7 @@ BotPlay BotPlayer::Play(const ChainPolicy& policy, std::uint32_t seed)
         }
         for (const int cell : chain)
             ++play.ChainHeat[std::size_t(cell)];
+        played.push_back(chain);
         game.World().GetSystem<PlayerInputSystem>().PlayChain(chain);
         ++play.Moves;
         play.Stuck = !Settle(play.BlastHeat);
@@ -99,7 +109,7 @@ BotPlay BotPlayer::Play(const ChainPolicy& policy, std::uint32_t seed)
         int(std::count_if(game.Sounds().begin(), game.Sounds().end(),
                           [](const auto& sound) { return sound.Clip == "Booster"; }));
     play.BoostersMade = board.BoosterCount() - boostersAtStart + play.BoostersDetonated;
-    play.DeadBoards = shuffles.ShuffleCount() - shufflesBefore;
+    play.DeadBoards = shuffles.ShuffleCount() - shufflesBefore - shufflesElsewhere;
     play.MovesLeft = game.World().GetSystem<UpdateRemainingMovesUiSystem>().NumRemainingMoves();
     if (game.Screen().PlayerWon() && !PlayAward(play.MovesLeft))
         play.Stuck = true;

@@ -69,7 +69,23 @@ public:
 
     HeadlessGame& Game() { return game; }
 
+    // What the strong policy tries: candidates, roll-outs of each, moves a roll-out.
+    static constexpr int StrongCandidates = 4;
+    static constexpr int StrongRollOuts = 3;
+    static constexpr int StrongDepth = 10;
+
 private:
+    // The strong policy's chain: of the chooser's candidates, the one whose
+    // roll-outs from a copy of the play (a replay of `played` from `seed`)
+    // came to most. Leaves the game as it found it.
+    std::vector<int> StrongChoice(const ChainPolicy& policy, std::uint32_t seed,
+                                  const std::vector<std::vector<int>>& played);
+    // How a roll-out from here went: 1 and more for a win (the more moves
+    // left, the more), else the share of the goals met.
+    double RollOut(const ChainPolicy& policy, std::uint32_t seed);
+    double Progress();
+    // Plays the play of `seed` again up to where `played` brought it; false when it stuck.
+    bool Replay(std::uint32_t seed, const std::vector<std::vector<int>>& played);
     void Begin();
     // A powerup worth more than `chain` to play instead, with some left.
     std::optional<PowerupMove> PowerupInstead();
@@ -95,6 +111,9 @@ private:
     int powerupsEach = 0;
     // Sounds of the play already looked at for blasts.
     std::size_t soundsSeen = 0;
+    int goalsAtStart = 0;
+    // Shuffles of roll-outs and replays, not of the play.
+    int shufflesElsewhere = 0;
     std::vector<PowerupType> powerups;
 };
 
