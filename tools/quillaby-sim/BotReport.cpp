@@ -295,6 +295,11 @@ std::string DeadBoardChart(const json& levels)
     {
         const json& figures = levels[at];
         const double value = figures.at("dead_boards").get<double>();
+        // Each level's number under its first bar.
+        if (at == 0 || levels[at - 1].at("level") != figures.at("level"))
+            svg += fmt::format(R"(<text x="{:.1f}" y="{}" class="tick">{}</text>)",
+                               Margin + step * double(at), SmallHeight - 4,
+                               figures.at("level").get<int>());
         svg += fmt::format(
             R"(<rect x="{:.1f}" y="{:.1f}" width="{:.1f}" height="{:.1f}" fill="{}" class="dead" data-level="{}" data-policy="{}" data-dead-boards="{}"><title>level {} ({}): {:.3f} per play</title></rect>)",
             Margin + step * double(at), y.At(value), std::max(1.0, step - 1.0),

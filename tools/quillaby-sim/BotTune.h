@@ -5,11 +5,9 @@
 #include "core/LevelData.h"
 
 #include <array>
-#include <atomic>
-#include <cstdint>
 #include <functional>
-#include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <string>
 #include <vector>
 
 namespace Quillaby::Sim
