@@ -148,6 +148,11 @@ TEST_F(BotShardRun, MergeRefusesMissingDoubledAndForeignParts)
     const std::string foreign = WriteFile("foreign.json", otherSeed.Out);
     const std::string notJson = WriteFile("broken.json", "{\"shard\": ");
     const std::string figures = WriteFile("figures.json", Run(With({"--json"})).Out);
+    json outOfRange = json::parse(ReadAll(second));
+    outOfRange["shard"]["index"] = 4;
+    const std::string fourOfThree = WriteFile("four-of-three.json", outOfRange.dump());
+    outOfRange["shard"].erase("plays");
+    const std::string noPlays = WriteFile("no-plays.json", outOfRange.dump());
     const struct
     {
         std::vector<std::string> Files;
@@ -157,6 +162,8 @@ TEST_F(BotShardRun, MergeRefusesMissingDoubledAndForeignParts)
         {{first, second, second, third}, "shard 2/3 is given twice"},
         {{first, second, third, foreign, foreign}, "shard 1/1 is given twice"},
         {{notJson}, "not JSON"},
+        {{first, fourOfThree, third}, "shard 4/3 of 13 plays"},
+        {{first, noPlays, third}, "not the JSON of a bot shard"},
         {{figures}, "not the JSON of a bot shard"},
         {{(folder.Path() / "missing.json").string()}, "cannot be read"},
         {{}, "give the JSON files"},

@@ -146,7 +146,7 @@ std::optional<std::vector<BotLevelRun>> MergeRun(const std::vector<const ShardPa
                 std::to_string(count) + " is missing";
         return std::nullopt;
     }
-    const int plays = parts.front()->Run.at("plays").get<int>();
+    const int plays = parts.front()->Plays;
     std::vector<BotLevelRun> runs;
     for (std::size_t at = 0; at < parts.front()->Levels.size(); ++at)
     {

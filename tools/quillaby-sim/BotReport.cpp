@@ -234,7 +234,8 @@ std::string HeatMap(const std::string& id, const std::string& title, const json&
 {
     const int width = heat.at("width").get<int>(), height = heat.at("height").get<int>();
     const auto counts = heat.at(field).get<std::vector<int>>();
-    const int most = std::max(1, *std::max_element(counts.begin(), counts.end()));
+    const int most =
+        counts.empty() ? 1 : std::max(1, *std::max_element(counts.begin(), counts.end()));
     std::string svg = fmt::format(
         R"(<svg xmlns="http://www.w3.org/2000/svg" id="{0}" width="{1}" height="{2}" viewBox="0 0 {1} {2}" role="img"><title>{3}</title><text x="0" y="12" class="tick">{3}</text>)",
         id, width * HeatCell + 2, height * HeatCell + 20, Escaped(title));

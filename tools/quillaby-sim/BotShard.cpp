@@ -143,6 +143,12 @@ std::optional<ShardPart> ReadShardJson(const nlohmann::json& json, std::string& 
         part.Run = json.at("shard");
         part.Index = part.Run.at("index").get<int>();
         part.Count = part.Run.at("count").get<int>();
+        part.Plays = part.Run.at("plays").get<int>();
+        if (part.Count < 1 || part.Count > MostShards || part.Index < 1 ||
+            part.Index > part.Count || part.Plays < 1)
+            throw std::invalid_argument("shard " + std::to_string(part.Index) + "/" +
+                                        std::to_string(part.Count) + " of " +
+                                        std::to_string(part.Plays) + " plays");
         part.Run.erase("index");
         part.Jobs = json.at("jobs").get<int>();
         for (const auto& run : json.at("runs"))

@@ -40,6 +40,8 @@ struct ShardPart
     int Index = 1;
     int Count = 1;
     int Jobs = 1;
+    // Of each level in the whole run.
+    int Plays = 0;
     std::vector<BotLevelRun> Levels;
 };
 std::optional<ShardPart> ReadShardJson(const nlohmann::json& json, std::string& error);
