@@ -188,7 +188,7 @@ TEST_F(BotShardRun, FourShardsUnderGnuParallelMergeIntoTheUnshardedRun)
     ASSERT_EQ(std::system("parallel --version >/dev/null 2>&1"), 0)
         << "GNU parallel is missing: apt-get install parallel";
     const fs::path out = folder.Path();
-    std::string command = "parallel --jobs 4 --halt now,fail=1 '" + SimPath().string() +
+    std::string command = "parallel --will-cite --jobs 4 --halt now,fail=1 '" + SimPath().string() +
                           "' bot --level '" + LevelOne + "' '" + LevelFour +
                           "' --plays 13 --seed 9 --shard {}/4 '>' '" + out.string() +
                           "/part-{}.json' '2>/dev/null' ::: 1 2 3 4";
