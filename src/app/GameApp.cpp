@@ -8,6 +8,7 @@
 #include "app/TemplateArt.h"
 #include "app/Templates.h"
 #include "core/FileUtils.h"
+#include "core/ProgressKeys.h"
 #include "meta/CoinsSystem.h"
 #include "meta/LivesSystem.h"
 #include "meta/PurchaseManager.h"
@@ -35,6 +36,7 @@
 #include "platform/services/TestStoreService.h"
 #include "platform/util/Random.h"
 #include "platform/util/SystemClock.h"
+#include "platform/util/Translation.h"
 #include "pools/ListShuffle.h"
 #include "sound/SoundClips.h"
 #include "ui/StartupNotice.h"
@@ -286,6 +288,10 @@ std::unique_ptr<GameApp> GameApp::Boot(const GameAppOptions& options, std::strin
         error = "Quillaby is already running; close it before starting it again";
         return nullptr;
     }
+    // Before any thread starts: choosing a language sets the environment.
+    if (const std::string language = parts->prefs->GetString(ProgressKeys::Language);
+        !language.empty())
+        SetLanguage(language);
     auto configuration = FileUtils::LoadConfiguration(parts->resources);
     if (!configuration.Ok())
     {

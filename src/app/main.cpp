@@ -9,6 +9,7 @@
 #include "platform/engine/WindowOptions.h"
 #include "platform/resources/AssetRoot.h"
 #include "platform/scene/Scene.h"
+#include "platform/util/Translation.h"
 
 #include <charconv>
 #include <cmath>
@@ -228,6 +229,8 @@ std::string StartScene(const Options& options)
 
 int Run(const Options& options)
 {
+    Platform::UseTranslations(Platform::DefaultLocaleFolder());
+    Platform::SetLanguage("");
     std::string error;
     auto app = GameApp::Boot(AppOptions(options), error);
     if (!app)

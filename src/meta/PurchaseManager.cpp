@@ -10,6 +10,7 @@
 #include "platform/scene/Services.h"
 #include "platform/services/IStoreService.h"
 #include "platform/util/Format.h"
+#include "platform/util/Translation.h"
 #include "ui/AlertPopup.h"
 #include "ui/BaseScreen.h"
 
@@ -77,7 +78,9 @@ PurchaseProcessingResult PurchaseManager::ProcessPurchase(const StorePurchase& p
     }
     const bool kept = CoinsSystem->BuyCoins(
         item->NumCoins, Platform::PrefsBatch().SetString(paidKey, purchase.ProductId));
-    TellTheShop(Platform::FormatText("You purchased {0} coins!", item->NumCoins));
+    TellTheShop(Platform::FormatText(
+        Platform::TrPlural("You purchased {0} coins!", "You purchased {0} coins!", item->NumCoins),
+        item->NumCoins));
     // Coins kept for this run only are paid again by the next start's
     // redelivery, unless the file then holds them; this run knows it paid.
     return kept ? PurchaseProcessingResult::Complete : PurchaseProcessingResult::Pending;
@@ -85,8 +88,11 @@ PurchaseProcessingResult PurchaseManager::ProcessPurchase(const StorePurchase& p
 
 void PurchaseManager::OnPurchaseFailed(const StoreProduct& product, PurchaseFailureReason reason)
 {
-    TellTheShop("There was an error when purchasing " + product.LocalizedTitle + ": " +
-                GetPurchaseFailureReasonString(reason));
+    TellTheShop(Platform::FormatText(
+        // TRANSLATORS: {0} is the coin pack's title, {1} the reason, one of the texts ending in
+        // ".".
+        Platform::Tr("There was an error when purchasing {0}: {1}"), product.LocalizedTitle,
+        GetPurchaseFailureReasonString(reason)));
 }
 
 void PurchaseManager::TellTheShop(const std::string& message)
@@ -107,23 +113,23 @@ std::string PurchaseManager::GetPurchaseFailureReasonString(PurchaseFailureReaso
     switch (reason)
     {
     case PurchaseFailureReason::PurchasingUnavailable:
-        return "Purchasing is not available.";
+        return Platform::Tr("Purchasing is not available.");
     case PurchaseFailureReason::ExistingPurchasePending:
-        return "Existing purchase pending.";
+        return Platform::Tr("Existing purchase pending.");
     case PurchaseFailureReason::ProductUnavailable:
-        return "Product is not available.";
+        return Platform::Tr("Product is not available.");
     case PurchaseFailureReason::SignatureInvalid:
-        return "Invalid signature.";
+        return Platform::Tr("Invalid signature.");
     case PurchaseFailureReason::UserCancelled:
-        return "User cancelled.";
+        return Platform::Tr("User cancelled.");
     case PurchaseFailureReason::PaymentDeclined:
-        return "Payment was declined.";
+        return Platform::Tr("Payment was declined.");
     case PurchaseFailureReason::DuplicateTransaction:
-        return "Duplicate transaction.";
+        return Platform::Tr("Duplicate transaction.");
     case PurchaseFailureReason::Unknown:
         break;
     }
-    return "Unknown error.";
+    return Platform::Tr("Unknown error.");
 }
 
 } // namespace Quillaby

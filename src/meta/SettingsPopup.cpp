@@ -5,14 +5,19 @@
 #include "platform/gui/Image.h"
 #include "platform/gui/Slider.h"
 #include "platform/prefs/IPrefs.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/Services.h"
+#include "platform/util/Translation.h"
 #include "sound/SoundPlayer.h"
 #include "systems/HintSystem.h"
 #include "ui/AnimatedButton.h"
 #include "ui/BaseScreen.h"
 #include "ui/ConfirmationPopup.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace Quillaby
 {
@@ -66,6 +71,19 @@ void SettingsPopup::OnHintSliderValueChanged()
     GetServices().Get<Platform::IPrefs>().SetInt(ProgressKeys::HintEnabled, Position(hintSlider));
 }
 
+void SettingsPopup::OnLanguageButtonPressed()
+{
+    const std::vector<std::string> languages = Platform::AvailableLanguages();
+    const auto current = std::find(languages.begin(), languages.end(), Platform::CurrentLanguage());
+    const std::string& next = current == languages.end() || current + 1 == languages.end()
+                                  ? languages.front()
+                                  : *(current + 1);
+    Platform::SetLanguage(next);
+    GetServices().Get<Platform::IPrefs>().SetString(ProgressKeys::Language,
+                                                    Platform::CurrentLanguage());
+    GetServices().Get<Platform::SceneManager>().LoadScene(GetScene().Name());
+}
+
 void SettingsPopup::OnResetProgressButtonPressed()
 {
     if (!ParentScreen)
@@ -74,7 +92,8 @@ void SettingsPopup::OnResetProgressButtonPressed()
     screen->OpenPopup<ConfirmationPopup>(std::string(ResourceFolder) + ConfirmationPopup::Name,
                                          [this, screen](ConfirmationPopup& confirmation)
                                          {
-                                             confirmation.SetInfo(ResetTitle, ResetQuestion,
+                                             confirmation.SetInfo(Platform::Tr(ResetTitle),
+                                                                  Platform::Tr(ResetQuestion),
                                                                   [this, screen]
                                                                   {
                                                                       ResetProgress();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/PlatformParts.h"
+#include "platform/util/Translation.h"
 #include "ui/Popup.h"
 
 namespace Quillaby::Platform::Gui
@@ -14,7 +15,7 @@ namespace Quillaby
 class AnimatedButton;
 
 // The home screen's settings: the sound, music and hint switches (sliders
-// with the two positions 0 and 1) and the progress reset, which asks first and, on
+// with the two positions 0 and 1), the language and the progress reset, which asks first and, on
 // accept, forgets the frontier and the stars of the map's levels, then stays
 // greyed out. Coins, lives, powerups and best scores stay.
 class SettingsPopup : public Popup
@@ -23,9 +24,9 @@ public:
     static constexpr const char* Name = "SettingsPopup";
     // The levels whose stars a reset forgets; stars stored for later levels stay.
     static constexpr int ResetLevels = 30;
-    static constexpr const char* ResetTitle = "Reset progress";
-    static constexpr const char* ResetQuestion =
-        "Do you really want to reset your progress? Your stars and levels will be lost.";
+    static constexpr const char* ResetTitle = Platform::TrNoop("Reset progress");
+    static constexpr const char* ResetQuestion = Platform::TrNoop(
+        "Do you really want to reset your progress? Your stars and levels will be lost.");
 
     // Set by the popup's template.
     Platform::Gui::Slider* soundSlider = nullptr;
@@ -38,6 +39,9 @@ public:
     void OnSoundSliderValueChanged();
     void OnMusicSliderValueChanged();
     void OnHintSliderValueChanged();
+    // Shows the game in the next language, stored for the next start, and
+    // builds the home screen again in it.
+    void OnLanguageButtonPressed();
     // Opens the confirmation; the progress goes only when it is accepted.
     void OnResetProgressButtonPressed();
 

@@ -1,7 +1,9 @@
 #include "platform/prefs/SqlitePrefs.h"
 
 #include "platform/prefs/CorruptStoreBackup.h"
+#include "platform/util/Format.h"
 #include "platform/util/SystemClock.h"
+#include "platform/util/Translation.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -89,9 +91,10 @@ bool SqlitePrefs::RecoverDamagedFile(const std::filesystem::path& file)
     std::fprintf(stderr,
                  "Prefs: %s is damaged (%s); it was moved to %s and a fresh store was started.\n",
                  file.c_str(), damage.c_str(), backup->c_str());
-    notice = "Your saved progress could not be read, so the game starts afresh. The damaged file "
-             "was kept as " +
-             backup->filename().string() + ".";
+    // TRANSLATORS: {0} is the file name of the kept copy.
+    notice = FormatText(Tr("Your saved progress could not be read, so the game starts afresh. "
+                           "The damaged file was kept as {0}."),
+                        backup->filename().string());
     return true;
 }
 
@@ -99,8 +102,8 @@ void SqlitePrefs::FallBackToMemory(const std::string& reason)
 {
     std::fprintf(stderr, "Prefs: %s; progress is kept in memory only and will be lost on exit.\n",
                  reason.c_str());
-    notice =
-        "Your progress cannot be saved on this device, so it will be lost when the game closes.";
+    notice = Tr(
+        "Your progress cannot be saved on this device, so it will be lost when the game closes.");
 }
 
 void SqlitePrefs::ReportWriteFailure(std::string_view key) const
