@@ -33,9 +33,10 @@ endfunction()
 
 # The translation tests read the catalogues of this build.
 function(quillaby_translation_tests)
-  if(TARGET test_platform_util)
-    add_dependencies(test_platform_util translations)
-    target_compile_definitions(test_platform_util PRIVATE
-      QUILLABY_LOCALE_DIR="${CMAKE_BINARY_DIR}/locale")
-  endif()
+  foreach(tests IN ITEMS test_platform_util test_app)
+    if(TARGET ${tests})
+      add_dependencies(${tests} translations)
+      target_compile_definitions(${tests} PRIVATE QUILLABY_LOCALE_DIR="${CMAKE_BINARY_DIR}/locale")
+    endif()
+  endforeach()
 endfunction()

@@ -106,6 +106,7 @@ void Label::Paint(const UiPaint& paint)
         x = std::round(x);
         y = std::round(y);
     }
+    drawnRect = {{x, y}, size};
     Render::DrawCommand command;
     command.Texture = texture;
     command.Source = {0, 0, int(textureSize.X), int(textureSize.Y)};

@@ -2,6 +2,7 @@
 
 #include "platform/gui/Graphic.h"
 #include "platform/gui/TextRequest.h"
+#include "platform/gui/UiRect.h"
 #include "platform/render/Image.h"
 #include "platform/render/TextureId.h"
 
@@ -36,6 +37,8 @@ public:
     const std::string& Text() const { return text; }
     void SetText(std::string value) { text = std::move(value); }
 
+    // Where the text was drawn last, in screen pixels; empty before it is.
+    const UiRect& DrawnRect() const { return drawnRect; }
     // How many times the text picture was rasterised.
     int RenderCount() const { return renderCount; }
     void Paint(const UiPaint& paint) override;
@@ -55,6 +58,7 @@ private:
     Render::IRenderBackend* textureOwner = nullptr;
     Render::TextureId texture;
     Vector2 textureSize;
+    UiRect drawnRect;
     int renderCount = 0;
 };
 
