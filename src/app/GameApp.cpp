@@ -12,6 +12,8 @@
 #include "meta/CoinsSystem.h"
 #include "meta/LivesSystem.h"
 #include "meta/PurchaseManager.h"
+#include "meta/SettingsPopup.h"
+#include "platform/anim/MotionSettings.h"
 #include "platform/audio/AudioBank.h"
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/audio/OpenAudioBackend.h"
@@ -154,6 +156,7 @@ struct GameApp::Parts
     CoinsSystem coins{*prefs, configuration};
     LivesSystem lives{*prefs, configuration};
     Input::FrameInput input;
+    Anim::MotionSettings motion{SettingsPopup::ReducesMotion(*prefs)};
     Physics::PhysicsWorld physics;
     std::unique_ptr<Window> screen;
     std::unique_ptr<Render::NullRenderBackend> nullBackend;
@@ -219,6 +222,7 @@ void GameApp::Parts::ProvideServices()
     services.Provide(lives);
     services.Provide(input);
     services.Provide(physics);
+    services.Provide(motion);
     services.Provide(*renderer);
     services.Provide(*ui);
     services.Provide<Commerce::IStoreService>(*store);
@@ -308,6 +312,7 @@ std::unique_ptr<GameApp> GameApp::Boot(const GameAppOptions& options, std::strin
     if (store)
         parts->notice.Text = store->RecoveryNotice();
     parts->ui = std::make_unique<Gui::UiSystem>(*parts->renderer, *parts->text);
+    parts->ui->SetTextScale(SettingsPopup::TextScale(*parts->prefs));
     parts->Phase("fonts");
     parts->audio = MakeAudio(options);
     parts->Phase("sound");

@@ -111,23 +111,21 @@ void SwitchRow(SpriteAtlas& atlas, GameObject& card, const std::string& name,
     slider->OnValueChanged.AddListener([changed = std::move(changed)](float) { changed(); });
 }
 
-// A caption and a pill naming the current language, in that language; a
-// press moves to the next one.
-void LanguageRow(GameObject& card, SettingsPopup& popup, float y)
+// A caption and a pill naming the current choice; a press moves to the next one.
+Gui::Label& ChoiceRow(GameObject& card, const std::string& name, const std::string& caption,
+                      const std::string& choice, float y, std::function<void()> pressed)
 {
-    CardText(card, "LanguageLabel", RectLayout::Pinned({0, 1}, {400, 96}, {280, y}), Tr("Language"),
-             60);
+    CardText(card, name + "Label", RectLayout::Pinned({0, 1}, {400, 96}, {280, y}), caption, 60);
     AnimatedButton& button = UiKit::PlainButton(
-        card, "Language", RectLayout::Pinned({1, 1}, {360, 96}, {-250, y}), SwitchTrack);
-    // TRANSLATORS: the name of your language, in your language ("Deutsch", "Français").
-    UiKit::Text(button.GetGameObject(), "Caption", RectLayout::Stretch(16, 0, 16, 0), Tr("English"),
-                44);
-    button.OnClick.AddListener([&popup] { popup.OnLanguageButtonPressed(); });
+        card, name, RectLayout::Pinned({1, 1}, {360, 96}, {-250, y}), SwitchTrack);
+    button.OnClick.AddListener(std::move(pressed));
+    return UiKit::Text(button.GetGameObject(), "Caption", RectLayout::Stretch(16, 0, 16, 0), choice,
+                       44);
 }
 
 void Settings(SpriteAtlas& atlas, GameObject& root)
 {
-    UiKit::PopupCard(atlas, root, {860, 1080});
+    UiKit::PopupCard(atlas, root, {860, 1360});
     auto& popup = root.AddComponent<SettingsPopup>();
     UiKit::PopupTitle(root, Tr("Settings"));
     SwitchRow(atlas, root, "Sound", Tr("Sound"), -260, popup.soundSlider,
@@ -136,7 +134,13 @@ void Settings(SpriteAtlas& atlas, GameObject& root)
               [&popup] { popup.OnMusicSliderValueChanged(); });
     SwitchRow(atlas, root, "Hints", Tr("Hints"), -540, popup.hintSlider,
               [&popup] { popup.OnHintSliderValueChanged(); });
-    LanguageRow(root, popup, -680);
+    ChoiceRow(root, "Language", Tr("Language"),
+              // TRANSLATORS: the name of your language, in your language ("Deutsch", "Français").
+              Tr("English"), -680, [&popup] { popup.OnLanguageButtonPressed(); });
+    popup.textSizeText = &ChoiceRow(root, "TextSize", Tr("Text size"), "", -820,
+                                    [&popup] { popup.OnTextSizeButtonPressed(); });
+    SwitchRow(atlas, root, "ReduceMotion", Tr("Reduce motion"), -960, popup.reduceMotionSlider,
+              [&popup] { popup.OnReduceMotionSliderValueChanged(); });
     AnimatedButton& reset =
         UiKit::WideButton(atlas, root, "ResetProgress", {0.5f, 0}, {0, 150}, "button_red",
                           // TRANSLATORS: the button that forgets the stars and levels won.

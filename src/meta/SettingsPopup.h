@@ -4,10 +4,15 @@
 #include "platform/util/Translation.h"
 #include "ui/Popup.h"
 
-namespace Quillaby::Platform::Gui
+namespace Quillaby::Platform
 {
+class IPrefs;
+namespace Gui
+{
+class Label;
 class Slider;
-}
+} // namespace Gui
+} // namespace Quillaby::Platform
 
 namespace Quillaby
 {
@@ -32,6 +37,8 @@ public:
     Platform::Gui::Slider* soundSlider = nullptr;
     Platform::Gui::Slider* musicSlider = nullptr;
     Platform::Gui::Slider* hintSlider = nullptr;
+    Platform::Gui::Slider* reduceMotionSlider = nullptr;
+    Platform::Gui::Label* textSizeText = nullptr;
     AnimatedButton* resetProgressButton = nullptr;
     Platform::Gui::Image* resetProgressImage = nullptr;
     const Platform::Render::Sprite* resetProgressDisabledSprite = nullptr;
@@ -39,11 +46,19 @@ public:
     void OnSoundSliderValueChanged();
     void OnMusicSliderValueChanged();
     void OnHintSliderValueChanged();
+    void OnReduceMotionSliderValueChanged();
+    // Steps the text size through normal, large and larger, stored.
+    void OnTextSizeButtonPressed();
     // Shows the game in the next language, stored for the next start, and
     // builds the home screen again in it.
     void OnLanguageButtonPressed();
     // Opens the confirmation; the progress goes only when it is accepted.
     void OnResetProgressButtonPressed();
+
+    // How much labels grow at the stored text size.
+    static float TextScale(const Platform::IPrefs& prefs);
+    // The player asked for calmer motion: no shakes, glints or growing flashes.
+    static bool ReducesMotion(const Platform::IPrefs& prefs);
 
     const char* ClassName() const override { return Name; }
 
@@ -53,6 +68,7 @@ protected:
 private:
     void ResetProgress();
     void UpdateParentButtons();
+    void ShowTextSize();
 
     int currentSound = 0;
     int currentMusic = 0;

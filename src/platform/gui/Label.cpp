@@ -14,7 +14,7 @@ TextRequest Label::Request(const UiPaint& paint) const
 {
     TextRequest request;
     request.Text = text;
-    request.PixelSize = int(std::lround(FontSize * paint.Scale));
+    request.PixelSize = int(std::lround(FontSize * paint.Scale * paint.TextScale));
     request.Bold = Bold;
     request.Effect = Effect;
     request.EffectPixels =
@@ -67,7 +67,8 @@ Render::Image Label::Fitted(const UiPaint& paint, TextRequest request)
                       paint.Screen.Size.Y / paint.ObjectScale.Y};
     const auto fits = [box](const Render::Image& made)
     { return float(made.Width) <= box.X + 0.5f && float(made.Height) <= box.Y + 0.5f; };
-    const int floor = std::max(1, int(std::lround(float(request.PixelSize) * MinFontScale)));
+    const int floor =
+        std::max(1, int(std::lround(FontSize * paint.Scale * std::min(MinFontScale, 1.0f))));
     // Glyphs do not scale exactly with the size: a few tries close in.
     for (int attempt = 0; attempt < 3 && !fits(image) && request.PixelSize > floor; ++attempt)
     {

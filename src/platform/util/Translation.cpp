@@ -64,7 +64,7 @@ std::vector<std::string> CataloguesIn(const std::filesystem::path& folder)
     for (const auto& entry : std::filesystem::directory_iterator(folder, error))
         if (std::filesystem::is_regular_file(entry.path() / "LC_MESSAGES" / "quillaby.mo", error))
             languages.push_back(entry.path().filename().string());
-    std::sort(languages.begin(), languages.end());
+    std::sort(languages.begin() + 1, languages.end());
     return languages;
 }
 

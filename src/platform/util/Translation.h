@@ -19,7 +19,7 @@ std::filesystem::path DefaultLocaleFolder();
 // Reads the catalogues from `folder`. Until it is called, texts stay English.
 void UseTranslations(const std::filesystem::path& folder);
 
-// "en" and the languages with a catalogue in the folder, sorted.
+// "en", then the languages with a catalogue in the folder, sorted.
 std::vector<std::string> AvailableLanguages();
 
 // The first language of LANGUAGE (a colon list), LC_ALL, LC_MESSAGES or LANG

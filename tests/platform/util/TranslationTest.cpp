@@ -74,7 +74,7 @@ TEST_F(TranslationTest, TheEnvironmentNamesTheFirstLanguageWithACatalogue)
 
 TEST_F(TranslationTest, EveryShippedLanguageHasACatalogue)
 {
-    const std::vector<std::string> expected = {"de", "en", "es",    "fr", "it",
+    const std::vector<std::string> expected = {"en", "de", "es",    "fr", "it",
                                                "nl", "pl", "pt_BR", "ru"};
     EXPECT_EQ(AvailableLanguages(), expected);
 }
