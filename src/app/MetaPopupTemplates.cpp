@@ -115,7 +115,7 @@ void SwitchRow(SpriteAtlas& atlas, GameObject& card, const std::string& name,
 Gui::Label& ChoiceRow(GameObject& card, const std::string& name, const std::string& caption,
                       const std::string& choice, float y, std::function<void()> pressed)
 {
-    CardText(card, name + "Label", RectLayout::Pinned({0, 1}, {400, 96}, {280, y}), caption, 60);
+    CardText(card, name + "Label", RectLayout::Pinned({0, 1}, {340, 96}, {250, y}), caption, 60);
     AnimatedButton& button = UiKit::PlainButton(
         card, name, RectLayout::Pinned({1, 1}, {360, 96}, {-250, y}), SwitchTrack);
     button.OnClick.AddListener(std::move(pressed));

@@ -1,8 +1,10 @@
 #include "app/ScreenScenes.h"
+#include "core/ProgressKeys.h"
 #include "platform/gui/Label.h"
 #include "platform/gui/UiLayoutPass.h"
 #include "platform/gui/UiNode.h"
 #include "platform/gui/UiSystem.h"
+#include "platform/prefs/InMemoryPrefs.h"
 #include "platform/scene/GameObject.h"
 #include "platform/util/Translation.h"
 #include "support/GameFixture.h"
@@ -69,7 +71,7 @@ bool Overlap(const UiRect& a, const UiRect& b)
     return shared.Size.X > slack && shared.Size.Y > slack;
 }
 
-class TextFit : public testing::TestWithParam<std::tuple<std::string, WindowSize>>
+class TextFit : public testing::TestWithParam<std::tuple<std::string, WindowSize, int>>
 {
 protected:
     TextFit()
@@ -80,6 +82,8 @@ protected:
         options.Drawing = true;
         options.ScreenWidth = std::get<1>(GetParam()).Width;
         options.ScreenHeight = std::get<1>(GetParam()).Height;
+        prefs.SetInt(ProgressKeys::TextSize, std::get<2>(GetParam()));
+        options.Prefs = &prefs;
         game = std::make_unique<GameFixture>(options);
     }
 
@@ -142,6 +146,7 @@ protected:
         game->StepSeconds(1);
     }
 
+    Platform::InMemoryPrefs prefs;
     std::unique_ptr<GameFixture> game;
 };
 
@@ -184,15 +189,17 @@ TEST_P(TextFit, TheGameScreenAndItsPopups)
 
 const WindowSize Sizes[] = {{600, 800}, {1280, 720}};
 
+// Text sizes 0 (normal) and 2 (larger).
 INSTANTIATE_TEST_SUITE_P(Languages, TextFit,
                          testing::Combine(testing::Values("en", "de", "es", "fr", "it", "nl", "pl",
                                                           "pt_BR", "ru"),
-                                          testing::ValuesIn(Sizes)),
+                                          testing::ValuesIn(Sizes), testing::Values(0, 2)),
                          [](const testing::TestParamInfo<TextFit::ParamType>& info)
                          {
                              return std::get<0>(info.param) + "_" +
                                     std::to_string(std::get<1>(info.param).Width) + "x" +
-                                    std::to_string(std::get<1>(info.param).Height);
+                                    std::to_string(std::get<1>(info.param).Height) + "_text" +
+                                    std::to_string(std::get<2>(info.param));
                          });
 
 } // namespace
