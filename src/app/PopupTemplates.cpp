@@ -101,7 +101,9 @@ void LivesDisplay(SpriteAtlas& atlas, GameObject& card, const GameConfiguration&
     widget.numLivesText = &UiKit::Text(widget.lifeImage->GetGameObject(), "Count",
                                        RectLayout::Stretch(0, 14, 0, 0), "", 80);
     widget.timeToNextLifeText = &UiKit::Text(
-        display, "NextLife", RectLayout::Pinned({0.5f, 0}, {400, 80}, {0, 40}), "", 60, UiKit::Ink);
+        display, "NextLife", RectLayout::Pinned({0.5f, 0}, {700, 80}, {0, 40}), "", 60, UiKit::Ink);
+    // TRANSLATORS: the minutes and seconds to the next life follow; keep the space at the end.
+    widget.CountdownPrefix = Tr("Next life in ");
     widget.timeToNextLifeText->Effect = Gui::TextEffect::None;
 }
 
