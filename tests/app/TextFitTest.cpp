@@ -8,6 +8,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/util/Translation.h"
 #include "support/GameFixture.h"
+#include "support/RectChecks.h"
 #include "ui/Popup.h"
 
 #include <gtest/gtest.h>
@@ -50,26 +51,18 @@ const Platform::GameObject* LayerOf(const Platform::GameObject& object)
     return layer;
 }
 
-std::string Describe(const UiRect& r)
-{
-    return std::to_string(int(r.Min.X)) + "," + std::to_string(int(r.Min.Y)) + " " +
-           std::to_string(int(r.Size.X)) + "x" + std::to_string(int(r.Size.Y));
-}
-
 // Text may reach a pixel past its box: the outline's anti-aliasing.
 bool Inside(const UiRect& inner, const UiRect& outer)
 {
-    constexpr float slack = 1.5f;
-    return inner.Min.X >= outer.Min.X - slack && inner.Min.Y >= outer.Min.Y - slack &&
-           inner.Max().X <= outer.Max().X + slack && inner.Max().Y <= outer.Max().Y + slack;
+    return RectChecks::Inside(inner, outer, 1.5f);
 }
 
 bool Overlap(const UiRect& a, const UiRect& b)
 {
-    constexpr float slack = 1.5f;
-    const UiRect shared = a.Intersect(b);
-    return shared.Size.X > slack && shared.Size.Y > slack;
+    return RectChecks::Overlap(a, b, 1.5f);
 }
+
+using RectChecks::Describe;
 
 class TextFit : public testing::TestWithParam<std::tuple<std::string, WindowSize, int>>
 {
