@@ -9,7 +9,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libfontconfig-dev fonts-dejavu-core
-  libsqlite3-dev libfmt-dev nlohmann-json3-dev
+  libsqlite3-dev libfmt-dev nlohmann-json3-dev gettext
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   desktop-file-utils appstream

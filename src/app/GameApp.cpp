@@ -11,9 +11,12 @@
 #include "app/WindowMemory.h"
 #include "core/FileUtils.h"
 #include "core/ProgressCheck.h"
+#include "core/ProgressKeys.h"
 #include "meta/CoinsSystem.h"
 #include "meta/LivesSystem.h"
 #include "meta/PurchaseManager.h"
+#include "meta/SettingsPopup.h"
+#include "platform/anim/MotionSettings.h"
 #include "platform/audio/AudioBank.h"
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/audio/OpenAudioBackend.h"
@@ -36,9 +39,11 @@
 #include "platform/services/TestAdService.h"
 #include "platform/services/TestStoreCatalogue.h"
 #include "platform/services/TestStoreService.h"
+#include "platform/util/Format.h"
 #include "platform/util/Random.h"
 #include "platform/util/SystemClock.h"
 #include "platform/util/Threads.h"
+#include "platform/util/Translation.h"
 #include "pools/ListShuffle.h"
 #include "sound/SoundClips.h"
 #include "ui/BaseScreen.h"
@@ -157,6 +162,7 @@ struct GameApp::Parts
     CoinsSystem coins{*prefs, configuration};
     LivesSystem lives{*prefs, configuration};
     Input::FrameInput input;
+    Anim::MotionSettings motion{SettingsPopup::ReducesMotion(*prefs)};
     Physics::PhysicsWorld physics;
     std::unique_ptr<Window> screen;
     std::unique_ptr<Render::NullRenderBackend> nullBackend;
@@ -227,6 +233,7 @@ void GameApp::Parts::ProvideServices()
     services.Provide(lives);
     services.Provide(input);
     services.Provide(physics);
+    services.Provide(motion);
     services.Provide(*renderer);
     services.Provide(*ui);
     services.Provide<Commerce::IStoreService>(*store);
@@ -320,15 +327,22 @@ std::unique_ptr<GameApp> GameApp::Boot(const GameAppOptions& options, std::strin
     // Two games on one store would overwrite each other's progress.
     if (store && store->IsInUseElsewhere())
     {
-        error = "Quillaby is already running; close it before starting it again";
+        error = Tr("Quillaby is already running; close it before starting it again");
         return nullptr;
     }
     if (store && !store->LockRefusal().empty())
     {
-        error = "Quillaby cannot make sure it is the only game using your progress (" +
-                store->LockRefusal() + "); fix or remove that file and start it again";
+        error = FormatText(
+            // TRANSLATORS: {0} names the lock file and what went wrong with it.
+            Tr("Quillaby cannot make sure it is the only game using your progress ({0}); fix or "
+               "remove that file and start it again"),
+            store->LockRefusal());
         return nullptr;
     }
+    // Before any thread starts: choosing a language sets the environment.
+    if (const std::string language = parts->prefs->GetString(ProgressKeys::Language);
+        !language.empty())
+        SetLanguage(language);
     auto configuration = FileUtils::LoadConfiguration(parts->resources);
     if (!configuration.Ok())
     {
@@ -347,6 +361,7 @@ std::unique_ptr<GameApp> GameApp::Boot(const GameAppOptions& options, std::strin
         parts->notice.Text = store->RecoveryNotice();
     parts->ui = std::make_unique<Gui::UiSystem>(*parts->renderer, *parts->text);
     parts->keys = std::make_unique<KeyboardControl>(parts->engine, parts->input, *parts->ui);
+    parts->ui->SetTextScale(SettingsPopup::TextScale(*parts->prefs));
     parts->Phase("fonts");
     parts->audio = MakeAudio(options);
     parts->Phase("sound");

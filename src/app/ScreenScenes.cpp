@@ -21,6 +21,7 @@
 #include "platform/scene/Prefab.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Services.h"
+#include "platform/util/Translation.h"
 #include "ui/AnimatedButton.h"
 #include "ui/ScreenTransition.h"
 #include "ui/SetFps.h"
@@ -153,7 +154,7 @@ GameObject& RewardedVideoButton(SpriteAtlas& atlas, GameObject& root,
                                 const GameConfiguration& config, LevelScreen& screen)
 {
     AnimatedButton& button = UiKit::WideButton(atlas, root, "RewardedAd", {0.5f, 0}, {0, 110},
-                                               "button_blue", "Free coins");
+                                               "button_blue", Tr("Free coins"));
     auto& ad = button.GetGameObject().AddComponent<RewardedAdButton>();
     ad.gameConfig = &config;
     ad.coinsSystem = &root.GetServices().Get<CoinsSystem>();
@@ -254,7 +255,7 @@ void BuildHome(Scene& scene, const GameConfiguration&)
                            RectLayout::Pinned({0.5f, 0.5f}, {460, 460}, {0, 120}),
                            TemplateArt::Find(atlas, "mascot"))
         .RaycastTarget = false;
-    UiKit::WideButton(atlas, root, "Play", {0.5f, 0.5f}, {0, -300}, "button_green", "Play")
+    UiKit::WideButton(atlas, root, "Play", {0.5f, 0.5f}, {0, -300}, "button_green", Tr("Play"))
         .OnClick.AddListener([&toMap] { toMap.PerformTransition(); });
     screen.musicButton = &UiKit::Switch(atlas, root, "Music", SwitchLayout(-130), "music");
     screen.musicButton->GetComponent<AnimatedButton>()->OnClick.AddListener(

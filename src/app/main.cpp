@@ -13,6 +13,7 @@
 #include "platform/resources/AssetRoot.h"
 #include "platform/scene/Scene.h"
 #include "platform/util/Compat.h"
+#include "platform/util/Translation.h"
 
 #include <charconv>
 #include <cmath>
@@ -269,6 +270,8 @@ int Play(GameApp& app, const Options& options)
 
 int Run(const Options& options)
 {
+    Platform::UseTranslations(Platform::DefaultLocaleFolder());
+    Platform::SetLanguage("");
     std::string error;
     auto app = GameApp::Boot(AppOptions(options), error);
     if (!app)

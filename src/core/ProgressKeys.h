@@ -38,6 +38,13 @@ inline constexpr std::string_view WindowY = "window_y";
 inline constexpr std::string_view WindowWidth = "window_width";
 inline constexpr std::string_view WindowHeight = "window_height";
 inline constexpr std::string_view WindowFullscreen = "window_fullscreen";
+// string, the language the player chose in the settings ("de", "pt_BR", "en");
+// absent or empty: the language of the desktop's environment.
+inline constexpr std::string_view Language = "language";
+// int, 1 = calmer motion (no shakes, flashes or glints; fades for pops); absent 0.
+inline constexpr std::string_view ReduceMotion = "reduce_motion";
+// int, the text size step: 0 normal, 1 large, 2 larger; absent 0.
+inline constexpr std::string_view TextSize = "text_size";
 // int, how many entries the level's random colour order has; absent: no order.
 inline constexpr std::string_view NumAvailableColors = "num_available_colors";
 

@@ -8,6 +8,7 @@
 #include "platform/scene/Services.h"
 #include "platform/util/Format.h"
 #include "platform/util/IClock.h"
+#include "platform/util/Translation.h"
 
 #include <algorithm>
 #include <cassert>
@@ -223,7 +224,7 @@ std::optional<int> CheckForFreeLives::NextLifeIn() const
 
 std::string CheckForFreeLives::CountdownText() const
 {
-    return isRunningCountdown ? Platform::MinutesSeconds(timeSpan) : FullText;
+    return isRunningCountdown ? Platform::MinutesSeconds(timeSpan) : Platform::Tr(FullText);
 }
 
 void CheckForFreeLives::NotifyUpdated() const

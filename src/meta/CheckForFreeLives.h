@@ -5,6 +5,7 @@
 #include "platform/scene/Behaviour.h"
 #include "platform/util/DateTime.h"
 #include "platform/util/TimeSpan.h"
+#include "platform/util/Translation.h"
 
 #include <functional>
 #include <optional>
@@ -40,7 +41,8 @@ class IPrefs;
 class CheckForFreeLives : public Platform::Behaviour
 {
 public:
-    static constexpr const char* FullText = "Full";
+    // TRANSLATORS: shown instead of the time to the next life when all lives are there.
+    static constexpr const char* FullText = Platform::TrNoop("Full");
 
     // Either callback may be empty.
     struct Listener

@@ -12,6 +12,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Services.h"
+#include "platform/util/Translation.h"
 #include "ui/AlertPopup.h"
 #include "ui/AnimatedButton.h"
 
@@ -107,8 +108,8 @@ void LevelButton::OnButtonPressed()
     const auto& resources = GetServices().Get<Platform::Resources>();
     if (!FileUtils::FileExists(resources, FileUtils::LevelPath(NumLevel)))
     {
-        screen->OpenPopup<AlertPopup>("Popups/AlertPopup",
-                                      [](AlertPopup& alert) { alert.SetText(MissingLevelText); });
+        screen->OpenPopup<AlertPopup>("Popups/AlertPopup", [](AlertPopup& alert)
+                                      { alert.SetText(Platform::Tr(MissingLevelText)); });
         return;
     }
     screen->OpenPopup<StartGamePopup>(StartGamePopup::Path(),
