@@ -96,7 +96,9 @@ protected:
                 !label->GetGameObject().ActiveInHierarchy())
                 continue;
             const UiRect visible = node.Clip ? node.Clip->Intersect(window) : window;
-            if (visible.Intersect(node.Screen).Size.X < node.Screen.Size.X - 1)
+            // A label scrolled out of its view, either way, is not on screen.
+            const UiRect seen = visible.Intersect(node.Screen);
+            if (seen.Size.X < node.Screen.Size.X - 1 || seen.Size.Y < node.Screen.Size.Y - 1)
                 continue;
             found.push_back(
                 {label->Text(), node.Screen, label->DrawnRect(), LayerOf(label->GetGameObject())});
