@@ -3,10 +3,12 @@
 #include "app/DemoScene.h"
 #include "app/GameScene.h"
 #include "app/GameSystemsSetup.h"
+#include "app/KeyboardControl.h"
 #include "app/PopupTemplates.h"
 #include "app/ScreenScenes.h"
 #include "app/TemplateArt.h"
 #include "app/Templates.h"
+#include "app/WindowMemory.h"
 #include "core/FileUtils.h"
 #include "core/ProgressCheck.h"
 #include "core/ProgressKeys.h"
@@ -40,6 +42,7 @@
 #include "platform/util/Format.h"
 #include "platform/util/Random.h"
 #include "platform/util/SystemClock.h"
+#include "platform/util/Threads.h"
 #include "platform/util/Translation.h"
 #include "pools/ListShuffle.h"
 #include "sound/SoundClips.h"
@@ -84,7 +87,7 @@ std::unique_ptr<Gui::TtfTextRasterizer> MakeText(const GameAppOptions& options)
     if (options.Output == GameAppOptions::Display::None)
         return std::make_unique<Gui::TtfTextRasterizer>();
     std::shared_future<Gui::TtfTextRasterizer::FontFiles> fonts =
-        std::async(std::launch::async, Gui::TtfTextRasterizer::FindFontFiles);
+        std::async(AsyncLaunch(), Gui::TtfTextRasterizer::FindFontFiles);
     return std::make_unique<Gui::TtfTextRasterizer>([fonts] { return fonts.get(); });
 }
 
@@ -166,6 +169,7 @@ struct GameApp::Parts
     std::unique_ptr<Render::Renderer> renderer;
     std::unique_ptr<Gui::TtfTextRasterizer> text;
     std::unique_ptr<Gui::UiSystem> ui;
+    std::unique_ptr<KeyboardControl> keys;
     // Made after every service it is given, so it and its scene go first.
     Platform::Engine engine;
     std::unique_ptr<MainLoop> loop;
@@ -201,6 +205,9 @@ bool GameApp::Parts::OpenDisplay(std::string& error)
     }
     WindowOptions window = options.Window;
     window.Headless = options.Output == GameAppOptions::Display::Offscreen;
+    window.IconFile = (resources.AssetRoot() / "art" / "mascot.svg").string();
+    if (options.RememberWindow && options.Output == GameAppOptions::Display::Window)
+        window.Remembered = WindowMemory::Recall(*prefs);
     screen = Window::Open(window);
     if (!screen)
     {
@@ -243,6 +250,10 @@ void GameApp::Parts::AddFrameHooks()
         [this]
         {
             ui->Update(input);
+            keys->Update();
+            // The screen saver may come on the menus, not in the middle of a level.
+            if (screen)
+                screen->HoldOffScreenSaver(engine.ActiveScene().Name() == GameApp::GameSceneName);
             resources.Poll();
             // A silent game never makes a sample; a playing one makes them
             // once its first frame is up, so they do not slow it down. A
@@ -254,7 +265,11 @@ void GameApp::Parts::AddFrameHooks()
             store->Update();
             ads.Update();
         });
-    engine.AddBusyTest([this] { return store->IsBusy() || ads.IsBusy() || ads.IsShowing(); });
+    engine.AddBusyTest(
+        [this] {
+            return store->IsBusy() || ads.IsBusy() || ads.IsShowing() ||
+                   SoundBank().IsMakingInLine();
+        });
     if (auto* saved = dynamic_cast<SqlitePrefs*>(prefs))
         engine.AddFrameStartHook([this, saved] { TellSaveFailure(*saved); });
 }
@@ -345,6 +360,7 @@ std::unique_ptr<GameApp> GameApp::Boot(const GameAppOptions& options, std::strin
     if (store)
         parts->notice.Text = store->RecoveryNotice();
     parts->ui = std::make_unique<Gui::UiSystem>(*parts->renderer, *parts->text);
+    parts->keys = std::make_unique<KeyboardControl>(parts->engine, parts->input, *parts->ui);
     parts->ui->SetTextScale(SettingsPopup::TextScale(*parts->prefs));
     parts->Phase("fonts");
     parts->audio = MakeAudio(options);
@@ -379,8 +395,11 @@ bool GameApp::LoadScene(const std::string& name)
 
 void GameApp::Run()
 {
-    if (parts->loop)
-        parts->loop->Run();
+    if (!parts->loop)
+        return;
+    parts->loop->Run();
+    if (parts->options.RememberWindow)
+        WindowMemory::Remember(*parts->prefs, parts->screen->Place());
 }
 
 void GameApp::RunFrames(int frames)
@@ -420,6 +439,10 @@ Render::Renderer& GameApp::GetRenderer()
 Input::FrameInput& GameApp::GetInput()
 {
     return parts->input;
+}
+KeyboardControl& GameApp::GetKeyboard()
+{
+    return *parts->keys;
 }
 IPrefs& GameApp::GetPrefs()
 {

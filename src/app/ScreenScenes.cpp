@@ -59,6 +59,10 @@ constexpr Vector2 LevelPlaces[MapLevels] = {
     {826, 3360}, {653, 3168}, {427, 2976}, {254, 2784}, {215, 2592}, {328, 2400},
     {540, 2208}, {752, 2016}, {865, 1824}, {826, 1632}, {653, 1440}, {427, 1248},
     {254, 1056}, {215, 864},  {328, 672},  {540, 480},  {752, 288},  {865, 96}};
+// Plain meadow under the pictures, so the stars under level 1 stand clear of
+// the screen's bottom edge when the map is scrolled all the way down.
+constexpr float MapFootHeight = 140;
+constexpr Render::Color MapFootGround = Render::Color::FromBytes(0x8E, 0xE0, 0x7A);
 // The lives and coins keep this band at the top of the screen to themselves.
 constexpr float MapHeaderHeight = 230;
 constexpr Render::Color HeaderTint = Render::Color::FromBytes(0x5B, 0x3C, 0xC8);
@@ -138,6 +142,10 @@ void LevelNode(SpriteAtlas& atlas, GameObject& content, int number)
         star.RaycastTarget = false;
         *stars[i] = &star;
     }
+    level.lockImage = &UiFactory::CreateImage(object.GetScene(), "Lock", &object,
+                                              RectLayout::Pinned({1, 0}, {72, 72}, {-16, 16}),
+                                              TemplateArt::Find(atlas, "icon_lock"));
+    level.lockImage->RaycastTarget = false;
     button.OnClick.AddListener([&level] { level.OnButtonPressed(); });
 }
 
@@ -179,13 +187,16 @@ RectLayout TopBand(float height, float fromTop = 0)
     return band;
 }
 
-// Each section's ground colour across the whole width of the content.
+// Each section's ground colour across the whole width of the content, the
+// last one on under the pictures' foot.
 void MapSides(GameObject& content)
 {
-    for (std::size_t i = 0; i < std::size(MapSections); ++i)
+    const std::size_t last = std::size(MapSections) - 1;
+    for (std::size_t i = 0; i <= last; ++i)
         UiFactory::CreateImage(content.GetScene(), std::string("Side") + MapSections[i], &content,
-                               TopBand(MapSectionSize.Y, MapSectionSize.Y * float(i)), nullptr,
-                               MapSectionSides[i])
+                               TopBand(MapSectionSize.Y + (i == last ? MapFootHeight : 0),
+                                       MapSectionSize.Y * float(i)),
+                               nullptr, MapSectionSides[i])
             .RaycastTarget = false;
 }
 
@@ -196,9 +207,15 @@ Gui::ScrollView& MapView(SpriteAtlas& atlas, GameObject& root, LevelScreen& scre
     Scene& scene = root.GetScene();
     const float height = MapSectionSize.Y * float(std::size(MapSections));
     Gui::ScrollView& scroll = UiFactory::CreateScrollView(
-        scene, "MapView", &root, RectLayout::Stretch(0, 0, 0, MapHeaderHeight), height);
+        scene, "MapView", &root, RectLayout::Stretch(0, 0, 0, MapHeaderHeight),
+        height + MapFootHeight);
     GameObject& content = scroll.Content->GetGameObject();
     MapSides(content);
+    UiFactory::CreateImage(
+        scene, "Foot", &content,
+        RectLayout::Pinned({0.5f, 0}, {MapSectionSize.X, MapFootHeight}, {0, MapFootHeight / 2}),
+        nullptr, MapFootGround)
+        .RaycastTarget = false;
     GameObject& column = UiFactory::CreateObject(
         scene, "Road", &content, RectLayout::Pinned({0.5f, 1}, {MapSectionSize.X, height}));
     column.GetComponent<Gui::RectTransform>()->Layout.Pivot = {0.5f, 1};

@@ -47,6 +47,7 @@ void LevelButton::Start()
             label->SetText(number);
     }
     const auto look = LevelFrontier::LookOf(GetServices().Get<Platform::IPrefs>(), NumLevel);
+    SetShown(lockImage, look.State == LevelFrontier::LevelState::Locked);
     switch (look.State)
     {
     case LevelFrontier::LevelState::Current:
@@ -83,8 +84,9 @@ void LevelButton::ShowLocked()
     if (auto* button = GetGameObject().GetComponentInChildren<AnimatedButton>(true))
         button->Interactable = false;
     buttonImage->Sprite = lockedButtonSprite;
+    // The number stays, with the lock: the player sees which level waits.
     for (Platform::Behaviour* part : std::initializer_list<Platform::Behaviour*>{
-             numLevelText, numLevelTextBlue, numLevelTextPink, star1, star2, star3})
+             numLevelTextBlue, numLevelTextPink, star1, star2, star3})
         SetShown(part, false);
 }
 

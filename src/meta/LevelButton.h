@@ -29,6 +29,8 @@ public:
     Platform::Gui::Image* star1 = nullptr;
     Platform::Gui::Image* star2 = nullptr;
     Platform::Gui::Image* star3 = nullptr;
+    // Shown on a locked button, beside its number.
+    Platform::Gui::Image* lockImage = nullptr;
 
     void OnButtonPressed();
 

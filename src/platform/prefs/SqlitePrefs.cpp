@@ -2,6 +2,7 @@
 
 #include "platform/prefs/CorruptStoreBackup.h"
 #include "platform/util/Format.h"
+#include "platform/util/PersistWrites.h"
 #include "platform/util/SystemClock.h"
 #include "platform/util/Translation.h"
 
@@ -112,9 +113,8 @@ void SqlitePrefs::ReadWithoutWriting(const std::filesystem::path& file, const st
     }
     FallBackToMemory(reason);
     if (found)
-        notice = Tr("Your progress can't be saved on this device right now (the disk is full or "
-                    "read-only). You can play on from where you were, but what you earn now will "
-                    "be lost when the game closes.");
+        notice = Tr("Your progress can't be saved right now: the disk is full or read-only. You "
+                    "can play on from where you were, but what you earn won't be kept.");
 }
 
 bool SqlitePrefs::RecoverDamagedFile(const std::filesystem::path& file)
@@ -223,12 +223,16 @@ bool SqlitePrefs::Apply(const PrefsBatch& batch)
         if (database.WriteAll(all.Append(batch)))
         {
             unsaved = PrefsBatch();
+            PersistWrites();
             return true;
         }
     }
     unsaved.Forget(batch);
     if (database.WriteAll(batch))
+    {
+        PersistWrites();
         return true;
+    }
     unsaved.Append(batch);
     ReportWriteFailure(batch);
     return false;
