@@ -242,7 +242,7 @@ void KeyboardControl::AskToQuit(BaseScreen& screen)
         std::string(Popup::ResourceFolder) + ConfirmationPopup::Name,
         [this](ConfirmationPopup& popup)
         {
-            popup.SetInfo(QuitTitle, QuitQuestion,
+            popup.SetInfo(Platform::Tr(QuitTitle), Platform::Tr(QuitQuestion),
                           [this] { input.Queue().Push(Input::InputEvent::Quit()); });
         });
 }

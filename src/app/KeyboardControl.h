@@ -4,6 +4,7 @@
 #include "app/FocusRing.h"
 #include "app/PointerFeed.h"
 #include "platform/input/Key.h"
+#include "platform/util/Translation.h"
 
 #include <optional>
 #include <string>
@@ -39,8 +40,8 @@ class BaseScreen;
 class KeyboardControl
 {
 public:
-    static constexpr const char* QuitTitle = "Quit";
-    static constexpr const char* QuitQuestion = "Quit Quillaby?";
+    static constexpr const char* QuitTitle = Platform::TrNoop("Quit");
+    static constexpr const char* QuitQuestion = Platform::TrNoop("Quit Quillaby?");
 
     KeyboardControl(Platform::Engine& engine, Platform::Input::FrameInput& input,
                     Platform::Gui::UiSystem& ui);

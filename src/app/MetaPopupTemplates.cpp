@@ -119,8 +119,9 @@ Gui::Label& ChoiceRow(GameObject& card, const std::string& name, const std::stri
     AnimatedButton& button = UiKit::PlainButton(
         card, name, RectLayout::Pinned({1, 1}, {360, 96}, {-250, y}), SwitchTrack);
     button.OnClick.AddListener(std::move(pressed));
-    return UiKit::Text(button.GetGameObject(), "Caption", RectLayout::Stretch(16, 0, 16, 0), choice,
-                       44);
+    // Ink on the pill, as the captions beside it.
+    return CardText(button.GetGameObject(), "Caption", RectLayout::Stretch(16, 0, 16, 0), choice,
+                    44);
 }
 
 void Settings(SpriteAtlas& atlas, GameObject& root)

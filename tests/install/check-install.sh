@@ -16,6 +16,7 @@ DESTDIR="$root" cmake --install "$build" --prefix /usr >/dev/null
 expected="$(
   grep -v '^#' "$here/expected-files.txt"
   (cd "$source/assets" && find . -type f ! -name '*.md' | sed 's|^\./|usr/share/games/quillaby/|')
+  grep -v '^#' "$source/po/LINGUAS" | sed 's|.*|usr/share/locale/&/LC_MESSAGES/quillaby.mo|'
 )"
 actual="$(cd "$root" && find . ! -type d | sed 's|^\./||')"
 if ! diff <(sort <<<"$expected") <(sort <<<"$actual"); then
