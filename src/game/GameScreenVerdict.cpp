@@ -1,5 +1,6 @@
 // The game screen's verdict and what follows it: the win and the loss, their
 // delayed popups, continuing with extra moves and resetting a play.
+#include "board/Play.h"
 #include "core/GameplayConstants.h"
 #include "core/events/ApplyGravityData.h"
 #include "core/events/BlockerDestroyedEvent.h"
@@ -139,11 +140,11 @@ void GameScreen::ContinueGame()
 // moments before the verdict's popup opens.
 void GameScreen::LockBoardInput(bool locked)
 {
-    auto& input = GetServices().Get<World>().GetSystem<PlayerInputSystem>();
+    Play& play = GetServices().Get<Play>();
     if (locked)
-        input.LockInput();
+        play.LockInput();
     else
-        input.UnlockInput();
+        play.UnlockInput();
 }
 
 void GameScreen::StopOldPlay()
@@ -161,6 +162,7 @@ void GameScreen::StopOldPlay()
     world.GetSystem<AnimateGravitySystem>().OnGameRestarted();
     world.GetSystem<BoosterResolutionSystem>().OnGameRestarted();
     world.GetSystem<PlayerInputSystem>().OnGameRestarted();
+    GetServices().Get<Play>().Restart();
     GameSystems::ForEach(
         [&world]<class Row>(Row)
         {

@@ -49,19 +49,13 @@ constexpr float TailShortestShare = 0.2f;
 
 void PlayerInputSystem::OnCreate()
 {
-    PendingBoosterTiles.reserve(ListRoom);
     selectedTiles.reserve(ListRoom);
     releasedIndices.reserve(ListRoom);
     chainToPlay.reserve(ListRoom);
     tileLayer = Platform::Physics::LayerMask::Of(Platform::Physics::PhysicsLayers::Tile);
     applyGravityArchetype = Platform::Ecs::EntityArchetype::Of<ApplyGravityData>();
     matchHappenedArchetype = Platform::Ecs::EntityArchetype::Of<MatchHappenedEvent>();
-    scene.GetServices().Provide<IBoardInput>(*this);
-}
-
-void PlayerInputSystem::OnDestroy()
-{
-    scene.GetServices().Withdraw<IBoardInput>();
+    play = &scene.GetServices().Get<Play>();
 }
 
 void PlayerInputSystem::Initialize()
@@ -72,20 +66,16 @@ void PlayerInputSystem::Initialize()
     line.Initialize(scene);
     gameScreen = scene.FindObjectOfType<IGameScreen>();
     ghostTile = nullptr;
-    inputLocked = false;
+    play->UnlockInput();
     isDraggingInput = false;
 }
 
 void PlayerInputSystem::OnGameRestarted()
 {
-    PendingBoosterTiles.clear();
     HideBoosterGhost();
     selectedTiles.clear();
     DestroySelectionLine();
     isDraggingInput = false;
-    inputLocked = false;
-    isBoosterExploding = false;
-    isBoosterChainResolving = false;
 }
 
 void PlayerInputSystem::OnUpdate()
@@ -114,7 +104,7 @@ void PlayerInputSystem::OnUpdate()
 
 bool PlayerInputSystem::IsSuspended() const
 {
-    return inputLocked || (gameScreen && gameScreen->HasOpenPopups()) ||
+    return play->IsInputLocked() || (gameScreen && gameScreen->HasOpenPopups()) ||
            (gameScreen && gameScreen->IsPlayingEndGameSequence());
 }
 
@@ -308,7 +298,7 @@ void PlayerInputSystem::OnMouseUp()
 
 void PlayerInputSystem::ReleaseChain()
 {
-    inputLocked = true;
+    play->LockInput();
     Board& board = World().GetSystem<LevelCreationSystem>().GetBoard();
     const int lastIndex = SortChain(board.Width);
     ++clearedChains;
@@ -322,7 +312,7 @@ void PlayerInputSystem::ReleaseChain()
 
 // Splits the chain into the cells to clear (releasedIndices) and its boosters:
 // the first is armed, the others queue behind it. Answers the last cell to
-// clear, 0 when there is none, and sets isBoosterExploding.
+// clear, 0 when there is none, and tells the play whether a booster goes off.
 int PlayerInputSystem::SortChain(int width)
 {
     releasedIndices.clear();
@@ -344,10 +334,10 @@ int PlayerInputSystem::SortChain(int width)
         }
         else
         {
-            PendingBoosterTiles.push_back(entity);
+            play->QueueBooster(entity);
         }
     }
-    isBoosterExploding = !firstBooster.IsNull();
+    play->SetBoosterExploding(!firstBooster.IsNull());
     return lastIndex;
 }
 

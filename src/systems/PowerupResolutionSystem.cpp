@@ -37,7 +37,7 @@ using Platform::Ecs::Entity;
 void PowerupResolutionSystem::Initialize()
 {
     levelCreationSystem = &World().GetSystem<LevelCreationSystem>();
-    inputSystem = &World().GetSystem<PlayerInputSystem>();
+    play = &levelCreationSystem->GetPlay();
     gameScreen = scene.FindObjectOfType<IGameScreen>();
     mainCamera = Platform::Render::Camera::Main(scene.GetServices());
     particlePools = scene.FindObjectOfType<ParticlePools>();
@@ -58,7 +58,7 @@ void PowerupResolutionSystem::OnUpdate()
         [this](Entity event)
         {
             PostUpdateCommands().DestroyEntity(event);
-            inputSystem->LockInput();
+            play->LockInput();
             isResolvingPowerup = true;
         });
     if (isResolvingPowerup)
@@ -71,7 +71,7 @@ void PowerupResolutionSystem::OnResolvedPowerup()
     World().SetComponent(gravity, ApplyGravityData{.MatchSize = 0,
                                                    .MatchIndex = 0,
                                                    .MatchDirection = MoveDirection::Vertical});
-    inputSystem->UnlockInput();
+    play->UnlockInput();
     isResolvingPowerup = false;
     if (gameScreen)
         gameScreen->DisablePowerupOverlay();
@@ -80,10 +80,9 @@ void PowerupResolutionSystem::OnResolvedPowerup()
 namespace
 {
 
-bool IsInputBusy(const PlayerInputSystem& input)
+bool IsInputBusy(const PlayerInputSystem& input, const Play& play)
 {
-    return input.IsInputLocked() || input.IsDraggingInput() || input.IsBoosterExploding() ||
-           input.IsBoosterChainResolving() || !input.PendingBoosterTiles.empty();
+    return play.IsTurnRunning() || input.IsDraggingInput();
 }
 
 // Requests and tags that mean the board still has work to do.
@@ -104,14 +103,15 @@ bool IsAnyPowerupPending(Platform::Ecs::World& world)
 bool PowerupResolutionSystem::MayStartPowerup(Platform::Ecs::World& world, Platform::Scene& scene)
 {
     const auto* input = world.FindSystem<PlayerInputSystem>();
+    const auto* play = scene.GetServices().Find<Play>();
     const auto* boosters = world.FindSystem<BoosterResolutionSystem>();
     const auto* screen = scene.FindObjectOfType<IGameScreen>();
     GameObject* screenObject = scene.Find(IGameScreen::ObjectName);
-    if (!input || !boosters || !screen || !screenObject)
+    if (!input || !play || !boosters || !screen || !screenObject)
         return false;
     // The end of a fall is timed on the game screen's object.
     const bool falling = scene.GetServices().Get<Platform::Tweener>().IsTweening(*screenObject);
-    return !IsInputBusy(*input) && !boosters->IsApplyingGravity() && !falling &&
+    return !IsInputBusy(*input, *play) && !boosters->IsApplyingGravity() && !falling &&
            !screen->HasOpenPopups() && !screen->IsPlayingEndGameSequence() &&
            !AnyOf<ApplyGravityData, FillEmptySlotsData, ResolveBoostersData, GravityTag,
                   ShuffleBoardData>(world) &&

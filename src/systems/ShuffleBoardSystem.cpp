@@ -19,7 +19,6 @@
 #include "pools/TilePools.h"
 #include "systems/IGameScreen.h"
 #include "systems/LevelCreationSystem.h"
-#include "systems/PlayerInputSystem.h"
 
 #include <cassert>
 
@@ -76,7 +75,7 @@ void ShuffleBoardSystem::OnUpdate()
 
 void ShuffleBoardSystem::Shuffle()
 {
-    World().GetSystem<PlayerInputSystem>().LockInput();
+    World().GetSystem<LevelCreationSystem>().GetPlay().LockInput();
     ++shuffleCount;
     if (!MoveTiles())
         Recolor();
@@ -160,7 +159,7 @@ void ShuffleBoardSystem::ShowNotice(bool shown)
 void ShuffleBoardSystem::Finish()
 {
     ShowNotice(false);
-    World().GetSystem<PlayerInputSystem>().UnlockInput();
+    World().GetSystem<LevelCreationSystem>().GetPlay().UnlockInput();
     World().CreateEntity(GravityFinishedEvent{});
 }
 
