@@ -43,8 +43,14 @@ bool Play::IsTurnRunning() const
     return inputLocked || boosterExploding || boosterChainResolving || !queuedBoosters.empty();
 }
 
+void Play::SpendMove()
+{
+    movesLeft = std::max(movesLeft - 1, 0);
+}
+
 void Play::Restart()
 {
+    score = 0;
     inputLocked = false;
     boosterExploding = false;
     boosterChainResolving = false;

@@ -7,11 +7,12 @@
 namespace Quillaby
 {
 
-// The turn of the play being played, as plain data: whether the board takes a
+// The play being played, as plain data: its turn (whether the board takes a
 // move, whether a booster is going off or choosing the next one of its chain,
-// and the boosters of the last chain waiting their turn. The board's systems
-// and pieces write it; the screen, the hint and the tools only read it. Owned
-// by LevelCreationSystem and offered to the scene's services.
+// the boosters of the last chain waiting their turn), its score and the moves
+// left. The board's systems and pieces write it; the screen, its widgets, the
+// hint and the tools only read it. Owned by LevelCreationSystem and offered
+// to the scene's services.
 class Play
 {
 public:
@@ -41,7 +42,17 @@ public:
     // has not ended.
     bool IsTurnRunning() const;
 
-    // The turn of a new play: input open, nothing going off or waiting.
+    int Score() const { return score; }
+    void SetScore(int points) { score = points; }
+
+    int MovesLeft() const { return movesLeft; }
+    // The level's moves at its start, the extra moves on a continue.
+    void SetMovesLeft(int moves) { movesLeft = moves; }
+    // One move less, never below 0.
+    void SpendMove();
+
+    // A new play: input open, nothing going off or waiting, no score. The
+    // moves are the level's to set.
     void Restart();
 
 private:
@@ -49,6 +60,8 @@ private:
     bool boosterExploding = false;
     bool boosterChainResolving = false;
     std::vector<Platform::Ecs::Entity> queuedBoosters;
+    int score = 0;
+    int movesLeft = 0;
 };
 
 } // namespace Quillaby
