@@ -132,6 +132,9 @@ function(quillaby_app)
     add_library(quillaby_app STATIC ${sources})
     target_include_directories(quillaby_app PUBLIC ${QUILLABY_SRC})
     target_link_libraries(quillaby_app PUBLIC quillaby_game)
+    # For --version; only the file that answers it sees it, so a new version rebuilds one file.
+    set_property(SOURCE ${QUILLABY_SRC}/app/CommandLine.cpp APPEND PROPERTY
+      COMPILE_DEFINITIONS QUILLABY_VERSION="${PROJECT_VERSION}")
   else()
     add_library(quillaby_app INTERFACE)
     target_include_directories(quillaby_app INTERFACE ${QUILLABY_SRC})

@@ -7,12 +7,15 @@
 // A FILE may stack layers with '+', drawn bottom first:
 // "slot_ice.svg+tile_color1.svg" shows a tile sitting on its slot.
 
+#include "app/CommandLine.h"
+
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <cmath>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <fmt/format.h>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,13 +46,17 @@ struct BoardBackground
     SurfacePtr Dark{nullptr, SDL_FreeSurface};
 };
 
+std::string UsageText()
+{
+    return fmt::format("usage: svg-preview OUT.png SIZE FILE...\n"
+                       "  SIZE: cell size in pixels ({}..{})\n"
+                       "  FILE: an SVG, or layers joined with '+' (bottom first)\n",
+                       MinSize, MaxSize);
+}
+
 int Usage()
 {
-    std::fprintf(stderr,
-                 "usage: svg-preview OUT.png SIZE FILE...\n"
-                 "  SIZE: cell size in pixels (%d..%d)\n"
-                 "  FILE: an SVG, or layers joined with '+' (bottom first)\n",
-                 MinSize, MaxSize);
+    std::fputs(UsageText().c_str(), stderr);
     return 2;
 }
 
@@ -262,6 +269,9 @@ int Run(const Arguments& args)
 
 int main(int argc, char** argv)
 {
+    if (const auto answered =
+            Quillaby::CommandLine::AnswerHelpOrVersion(argc, argv, "svg-preview", UsageText()))
+        return *answered;
     const std::optional<Arguments> args = ParseArguments(argc, argv);
     if (!args)
     {

@@ -8,6 +8,7 @@
 #include "app/TemplateArt.h"
 #include "app/Templates.h"
 #include "core/FileUtils.h"
+#include "core/ProgressCheck.h"
 #include "meta/CoinsSystem.h"
 #include "meta/LivesSystem.h"
 #include "meta/PurchaseManager.h"
@@ -37,6 +38,7 @@
 #include "platform/util/SystemClock.h"
 #include "pools/ListShuffle.h"
 #include "sound/SoundClips.h"
+#include "ui/BaseScreen.h"
 #include "ui/StartupNotice.h"
 
 #include <future>
@@ -175,6 +177,7 @@ struct GameApp::Parts
     bool OpenDisplay(std::string& error);
     void ProvideServices();
     void AddFrameHooks();
+    void TellSaveFailure(SqlitePrefs& saved);
     void RegisterContent();
 };
 
@@ -245,11 +248,25 @@ void GameApp::Parts::AddFrameHooks()
             ads.Update();
         });
     engine.AddBusyTest([this] { return store->IsBusy() || ads.IsBusy() || ads.IsShowing(); });
+    if (auto* saved = dynamic_cast<SqlitePrefs*>(prefs))
+        engine.AddFrameStartHook([this, saved] { TellSaveFailure(*saved); });
+}
+
+// On the screen that is up, or the next one to start when none is.
+void GameApp::Parts::TellSaveFailure(SqlitePrefs& saved)
+{
+    std::string text = saved.TakeSaveFailureNotice();
+    if (text.empty())
+        return;
+    if (auto* screen = engine.ActiveScene().FindObjectOfType<BaseScreen>())
+        screen->ShowAlert(text);
+    else
+        notice.Text = std::move(text);
 }
 
 void GameApp::Parts::RegisterContent()
 {
-    const std::filesystem::path art = TemplateArt::ArtFolder();
+    const std::filesystem::path art = TemplateArt::ArtFolder(resources.AssetRoot());
     // The player's game starts warm from rasters kept by the last run;
     // screenshots and tests stay clear of the player's folders.
     if (options.Output == GameAppOptions::Display::Window)
@@ -279,11 +296,22 @@ void GameApp::Parts::RegisterContent()
 std::unique_ptr<GameApp> GameApp::Boot(const GameAppOptions& options, std::string& error)
 {
     auto parts = std::make_unique<Parts>(options);
+    if (!options.StatsPath.empty() && !parts->stats)
+    {
+        error = "cannot write the stats file " + options.StatsPath;
+        return nullptr;
+    }
     const auto* store = dynamic_cast<const SqlitePrefs*>(parts->prefs);
     // Two games on one store would overwrite each other's progress.
     if (store && store->IsInUseElsewhere())
     {
         error = "Quillaby is already running; close it before starting it again";
+        return nullptr;
+    }
+    if (store && !store->LockRefusal().empty())
+    {
+        error = "Quillaby cannot make sure it is the only game using your progress (" +
+                store->LockRefusal() + "); fix or remove that file and start it again";
         return nullptr;
     }
     auto configuration = FileUtils::LoadConfiguration(parts->resources);
@@ -293,6 +321,7 @@ std::unique_ptr<GameApp> GameApp::Boot(const GameAppOptions& options, std::strin
         return nullptr;
     }
     parts->configuration = std::move(*configuration.Value);
+    ProgressCheck::Repair(*parts->prefs, parts->configuration.MaxLives);
     if (options.Seed)
         ListShuffle::Seed(*options.Seed);
     parts->text = MakeText(options);
@@ -345,6 +374,11 @@ void GameApp::RunFrames(int frames)
         parts->loop->RunFrames(frames);
     else
         parts->engine.StepFrames(frames);
+}
+
+bool GameApp::CloseStats(std::string& error)
+{
+    return !parts->stats || parts->stats->Close(error);
 }
 
 bool GameApp::Screenshot(const std::string& path)

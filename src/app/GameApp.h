@@ -60,6 +60,8 @@ public:
     void RunFrames(int frames);
     // Draws the current frame and writes it as PNG (Offscreen and Window only).
     bool Screenshot(const std::string& path);
+    // Ends the --stats file; false, with the reason, when it was not written whole.
+    bool CloseStats(std::string& error);
 
     Platform::Engine& GetEngine();
     Platform::Services& GetServices();

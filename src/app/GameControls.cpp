@@ -5,7 +5,9 @@
 #include "app/ScreenScenes.h"
 #include "app/UiKit.h"
 #include "game/GameScreen.h"
+#include "platform/gui/Button.h"
 #include "platform/gui/Canvas.h"
+#include "platform/gui/CanvasGroup.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/Label.h"
 #include "platform/gui/UiFactory.h"
@@ -28,6 +30,7 @@ namespace
 
 constexpr int ControlsSortingOrder = 10;
 constexpr Vector2 CornerButton{140, 140};
+constexpr float DimOpacity = 220.0f / 255.0f;
 
 // Above the popups: the lives and coins the out-of-moves popup asks the player
 // to spend, just over its card.
@@ -41,17 +44,39 @@ void BuildTopCanvas(Scene& scene, GameScreen& screen, const GameConfiguration& c
     screen.SetTopCanvas(&top);
 }
 
-// Over the board and under the popups: the dimming and the hint while a
-// powerup waits for its target. It lets the pointer through to the board.
+// The dimming around the board: four panes reaching far past the window
+// from the board's edges, so the board alone stays lit.
+void BuildDimPanes(Scene& scene, GameObject& around)
+{
+    constexpr float Far = 10000;
+    const RectLayout panes[] = {
+        {{0, 1}, {1, 1}, {0.5f, 0}, {2 * Far, Far}, {}},
+        {{0, 0}, {1, 0}, {0.5f, 1}, {2 * Far, Far}, {}},
+        {{0, 0}, {0, 1}, {1, 0.5f}, {Far, 0}, {}},
+        {{1, 0}, {1, 1}, {0, 0.5f}, {Far, 0}, {}},
+    };
+    for (const RectLayout& pane : panes)
+    {
+        Gui::Image& dim =
+            UiFactory::CreateImage(scene, "Pane", &around, pane, nullptr, Render::Color::Black());
+        dim.Opacity = DimOpacity;
+    }
+}
+
+// Over the board and under the popups, while a powerup waits for its target:
+// the dimming, which takes every tap off the board to cancel the powerup, and
+// the hint. The board itself is left to the pointer.
 void BuildPowerupOverlay(Scene& scene, GameScreen& screen)
 {
     GameObject& overlay =
         UiKit::WholeDesignCanvas(scene, "PowerupCanvas", ControlsSortingOrder + 1).GetGameObject();
-    Gui::Image& dim = UiFactory::CreateImage(scene, "Dim", &overlay, RectLayout::Stretch(), nullptr,
-                                             Render::Color::Black());
-    dim.RaycastTarget = false;
-    dim.Opacity = 0;
-    // The screen's fit puts it over the goals (GameHud::FitControls).
+    // The screen's fit lays it over the board (GameHud::FitControls).
+    GameObject& around = UiFactory::CreateObject(scene, "Dim", &overlay, RectLayout::Stretch());
+    auto& dim = around.AddComponent<Gui::CanvasGroup>();
+    dim.Alpha = 0;
+    around.AddComponent<Gui::Button>().OnClick.AddListener([&screen] { screen.CancelPowerup(); });
+    BuildDimPanes(scene, around);
+    // The screen's fit puts it over the goals.
     Gui::Label& hint = UiKit::Text(overlay, "Hint", RectLayout::Stretch(), "", 70);
     hint.RaycastTarget = false;
     hint.Opacity = 0;

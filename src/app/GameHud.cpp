@@ -414,6 +414,7 @@ void FitControls(Scene& scene)
         // While a powerup waits for its target the hint stands in for the
         // goals, dimmed and no target, so it never lies over the board.
         {"PowerupCanvas/Hint", &GameScreenLayout::GoalPanel},
+        {"PowerupCanvas/Dim", &GameScreenLayout::Board},
     };
     for (const auto& [path, rect] : controls)
     {

@@ -50,7 +50,8 @@ constexpr int FramesToBuildBoard = 2;
 constexpr int MaxFramesOfLevelGoals = 4 * 60;
 
 // A private assets folder per game: levels written by the test, the game's
-// own configuration or the one given, and the test store's catalogue.
+// own configuration or the one given, the test store's catalogue, and the
+// game's art (linked, not copied).
 std::filesystem::path MakeAssetRoot(const std::filesystem::path& configuration,
                                     const std::filesystem::path& levels)
 {
@@ -69,6 +70,8 @@ std::filesystem::path MakeAssetRoot(const std::filesystem::path& configuration,
                                root / "config" / "game.json", ignored);
     std::filesystem::copy_file(Platform::DefaultAssetRoot() / "config" / "test-store.json",
                                root / "config" / "test-store.json", ignored);
+    std::filesystem::create_directory_symlink(Platform::DefaultAssetRoot() / "art", root / "art",
+                                              ignored);
     if (levels.empty())
         return root;
     for (const auto& entry : std::filesystem::directory_iterator(levels, ignored))

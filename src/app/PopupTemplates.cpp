@@ -100,7 +100,8 @@ void LivesDisplay(SpriteAtlas& atlas, GameObject& card, const GameConfiguration&
     widget.numLivesText = &UiKit::Text(widget.lifeImage->GetGameObject(), "Count",
                                        RectLayout::Stretch(0, 14, 0, 0), "", 80);
     widget.timeToNextLifeText = &UiKit::Text(
-        display, "NextLife", RectLayout::Pinned({0.5f, 0}, {400, 80}, {0, 40}), "", 60, UiKit::Ink);
+        display, "NextLife", RectLayout::Pinned({0.5f, 0}, {700, 80}, {0, 40}), "", 60, UiKit::Ink);
+    widget.CountdownPrefix = "Next life in ";
     widget.timeToNextLifeText->Effect = Gui::TextEffect::None;
 }
 

@@ -13,9 +13,9 @@ using Platform::Render::Color;
 using Platform::Render::Image;
 using Platform::Render::Sprite;
 
-std::filesystem::path ArtFolder()
+std::filesystem::path ArtFolder(const std::filesystem::path& assetRoot)
 {
-    return Platform::DefaultAssetRoot() / "art";
+    return assetRoot / "art";
 }
 
 const Sprite* Find(Platform::Render::SpriteAtlas& atlas, const std::string& name)

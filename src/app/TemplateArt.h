@@ -12,8 +12,8 @@ struct Sprite;
 namespace Quillaby::TemplateArt
 {
 
-// The game's art folder, assets/art.
-std::filesystem::path ArtFolder();
+// The art folder of an asset root: its art/.
+std::filesystem::path ArtFolder(const std::filesystem::path& assetRoot);
 
 // The atlas sprite of that name, from the art folder the game declared in
 // the atlas (its pixels come before the first frame that draws it; a game

@@ -1,3 +1,4 @@
+#include "app/CommandLine.h"
 #include "app/DemoScene.h"
 #include "app/GameApp.h"
 #include "app/ScreenScenes.h"
@@ -6,6 +7,7 @@
 #include "game/GameScreenFit.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/MainLoop.h"
+#include "platform/engine/Window.h"
 #include "platform/engine/WindowOptions.h"
 #include "platform/resources/AssetRoot.h"
 #include "platform/scene/Scene.h"
@@ -14,6 +16,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,7 +28,8 @@ using namespace Quillaby;
 using namespace Quillaby::Platform;
 
 constexpr const char* Usage = R"(Usage: quillaby [options]
-  --window WxH        window size in points (default 720x1280)
+  --window WxH        window size in points (default 720x1280, or smaller
+                      in that shape to fit the screen)
   --level N           start at level N (opens the game screen)
   --scene NAME        start on home, map or game (default home; game with --level)
   --screenshot FILE   run without a screen and write the frame to FILE (PNG)
@@ -35,21 +39,24 @@ constexpr const char* Usage = R"(Usage: quillaby [options]
                       (also QUILLABY_STATS=FILE)
   --check-levels      check every level file and the configuration, then exit
                       (exit code 1 when there is a problem)
+  --assets DIR        the assets folder (levels, configuration, art); default:
+                      the one beside the program
   --demo              show the platform's demo scene instead of the game
   --layout            print the game screen's rectangles for --window and
                       --level as JSON (window pixels), then exit; no window opens
-  --help              show this text
+  --help, -h          show this text
+  --version           show the version
 )";
 
 struct Options
 {
-    WindowOptions Window;
+    WindowOptions Window{.FitDisplay = true};
     std::optional<int> Level;
     std::optional<std::string> Scene;
     std::string Screenshot;
     std::string Stats;
+    std::filesystem::path Assets;
     int Frames = 60;
-    bool Help = false;
     bool CheckLevels = false;
     bool Demo = false;
     bool Layout = false;
@@ -75,6 +82,7 @@ bool ParseWindowSize(std::string_view text, WindowOptions& window)
         return false;
     window.Width = *width;
     window.Height = *height;
+    window.FitDisplay = false;
     return true;
 }
 
@@ -119,6 +127,8 @@ std::optional<std::string> ApplyOption(std::string_view name, std::string_view v
     }
     else if (name == "--stats")
         options.Stats = std::string(value);
+    else if (name == "--assets")
+        options.Assets = std::filesystem::path(value);
     else if (name == "--frames")
     {
         const auto frames = ParseNumber<int>(value);
@@ -141,8 +151,8 @@ std::optional<std::string> ApplyOption(std::string_view name, std::string_view v
 
 bool TakesValue(std::string_view name)
 {
-    for (const std::string_view option :
-         {"--window", "--level", "--scene", "--screenshot", "--stats", "--frames", "--seconds"})
+    for (const std::string_view option : {"--window", "--level", "--scene", "--screenshot",
+                                          "--stats", "--frames", "--seconds", "--assets"})
     {
         if (name == option)
             return true;
@@ -155,12 +165,11 @@ std::optional<std::string> ParseOptions(int argc, char** argv, Options& options)
     for (int i = 1; i < argc; ++i)
     {
         const std::string_view name = argv[i];
-        if (name == "--help" || name == "--check-levels" || name == "--demo" || name == "--layout")
+        if (name == "--check-levels" || name == "--demo" || name == "--layout")
         {
-            bool& flag = name == "--help"           ? options.Help
-                         : name == "--check-levels" ? options.CheckLevels
-                         : name == "--demo"         ? options.Demo
-                                                    : options.Layout;
+            bool& flag = name == "--check-levels" ? options.CheckLevels
+                         : name == "--demo"       ? options.Demo
+                                                  : options.Layout;
             flag = true;
             continue;
         }
@@ -173,6 +182,11 @@ std::optional<std::string> ParseOptions(int argc, char** argv, Options& options)
         if (auto error = ApplyOption(name, argv[++i], options))
             return error;
     }
+    // The layout is the game screen's, and only it has one.
+    if (options.Layout &&
+        (options.Demo || (options.Scene && *options.Scene != ScreenScenes::GameSceneName)))
+        return "--layout prints the game screen's layout: leave out --demo and --scene, or "
+               "give --scene game";
     options.Window.Headless = !options.Screenshot.empty() || options.Layout;
     return std::nullopt;
 }
@@ -185,6 +199,7 @@ GameAppOptions AppOptions(const Options& options)
                  : screenshot   ? GameAppOptions::Display::Offscreen
                                 : GameAppOptions::Display::Window;
     app.Window = options.Window;
+    app.AssetRoot = options.Assets;
     app.LevelNumber = options.Level.value_or(1);
     // A screenshot run leaves the player's progress alone and plays no sound.
     app.PersistentPrefs = !screenshot;
@@ -226,6 +241,25 @@ std::string StartScene(const Options& options)
                                            : ScreenScenes::HomeSceneName;
 }
 
+int Play(GameApp& app, const Options& options)
+{
+    if (options.Layout)
+    {
+        app.RunFrames(2);
+        if (PrintLayout(app.GetEngine().ActiveScene(), options))
+            return 0;
+        std::fprintf(stderr, "quillaby: the game screen did not open, so it has no layout\n");
+        return 1;
+    }
+    if (options.Window.Headless)
+    {
+        app.RunFrames(options.Frames);
+        return app.Screenshot(options.Screenshot) ? 0 : 1;
+    }
+    app.Run();
+    return 0;
+}
+
 int Run(const Options& options)
 {
     std::string error;
@@ -233,6 +267,9 @@ int Run(const Options& options)
     if (!app)
     {
         std::fprintf(stderr, "quillaby: %s\n", error.c_str());
+        // A game started from a menu has no terminal to say it in.
+        if (!options.Window.Headless)
+            Window::ShowError("Quillaby", error);
         return 1;
     }
     const std::string scene = StartScene(options);
@@ -246,36 +283,31 @@ int Run(const Options& options)
         }
     }
     app->LoadScene(scene);
-    if (options.Layout)
+    const int code = Play(*app, options);
+    if (!app->CloseStats(error))
     {
-        app->RunFrames(2);
-        return PrintLayout(app->GetEngine().ActiveScene(), options) ? 0 : 1;
+        std::fprintf(stderr, "quillaby: %s\n", error.c_str());
+        return 1;
     }
-    if (options.Window.Headless)
-    {
-        app->RunFrames(options.Frames);
-        return app->Screenshot(options.Screenshot) ? 0 : 1;
-    }
-    app->Run();
-    return 0;
+    return code;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (const auto answered = CommandLine::AnswerHelpOrVersion(argc, argv, "quillaby", Usage))
+        return *answered;
     Options options;
     if (const auto error = ParseOptions(argc, argv, options))
     {
         std::fprintf(stderr, "quillaby: %s\n\n%s", error->c_str(), Usage);
         return 2;
     }
-    if (options.Help)
-    {
-        std::fputs(Usage, stdout);
-        return 0;
-    }
     if (options.CheckLevels)
-        return LevelCheck::PrintReport(Platform::DefaultAssetRoot());
+        return LevelCheck::PrintReport(
+            options.Assets.empty() ? Platform::DefaultAssetRoot() : options.Assets,
+            "quillaby: no assets folder found (looked for " + Platform::DescribeAssetSearch() +
+                "); pass it with --assets DIR");
     return Run(options);
 }

@@ -344,8 +344,10 @@ bool ChainChooser::ChooseRandom(std::mt19937& random)
         if (chosen.size() >= 3)
             return true;
     }
-    // Every walk ran into a dead end: any chain through the start will do.
+    // Every walk ran into a dead end: any chain through the start will do. The
+    // search reads gains, which only the greedy path fills; none count here.
     std::fill(visited.begin(), visited.end(), 0);
+    gains.assign(board->Cells.size(), Sums{});
     best.clear();
     bestWorth = -1;
     goalCount = 0;

@@ -167,11 +167,11 @@ Report CheckAll(const std::filesystem::path& assetRoot)
     return Checker(assetRoot).Run();
 }
 
-int PrintReport(const std::filesystem::path& assetRoot)
+int PrintReport(const std::filesystem::path& assetRoot, std::string_view whenNone)
 {
     if (assetRoot.empty())
     {
-        std::fprintf(stderr, "no assets folder found; give it as the argument\n");
+        std::fprintf(stderr, "%.*s\n", int(whenNone.size()), whenNone.data());
         return 2;
     }
     const Report report = CheckAll(assetRoot);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Quillaby::LevelCheck
@@ -20,7 +21,7 @@ Report CheckAll(const std::filesystem::path& assetRoot);
 
 // Checks the assets folder and prints every problem, or a one-line summary;
 // the exit code for a command: 0 when all is valid, 1 when not, 2 without a
-// folder.
-int PrintReport(const std::filesystem::path& assetRoot);
+// folder, after `whenNone` (where the folder was looked for, what to pass).
+int PrintReport(const std::filesystem::path& assetRoot, std::string_view whenNone);
 
 } // namespace Quillaby::LevelCheck

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <climits>
 #include <string>
 #include <string_view>
 
@@ -45,6 +47,44 @@ inline constexpr std::string_view AvailableColorsPrefix = "available_colors_";
 // purchase's transaction: written with the coins in one batch, so a purchase
 // the store delivers again is recognised as paid. Never deleted.
 inline constexpr std::string_view PaidPurchasePrefix = "paid_purchase_";
+
+// What a stored value may be, checked once when the store is read: a number
+// outside [Min, Max] is clamped, a value of the other type reads as absent.
+struct KeyRange
+{
+    enum class Kind
+    {
+        Int,
+        Text,
+    };
+
+    std::string_view Key;
+    // Key is a prefix followed by a number.
+    bool Numbered = false;
+    Kind Type = Kind::Int;
+    long long Min = 0;
+    long long Max = INT_MAX;
+    // Max is GameConfiguration::MaxLives.
+    bool UpToMaxLives = false;
+};
+
+// The colour order's keys are checked where the order is taken: a bad entry
+// drops the whole order rather than clamping it into another. A paid purchase
+// counts by its presence alone, whatever it holds.
+inline constexpr std::array<KeyRange, 12> Ranges = {{
+    {NumCoins},
+    {NumLives, false, KeyRange::Kind::Int, 0, 0, true},
+    {NextLifeTime, false, KeyRange::Kind::Text},
+    {NextLevel},
+    {UnlockedNextLevel, false, KeyRange::Kind::Int, 0, 1},
+    {LastSelectedLevel},
+    {MusicEnabled, false, KeyRange::Kind::Int, 0, 1},
+    {SoundEnabled, false, KeyRange::Kind::Int, 0, 1},
+    {HintEnabled, false, KeyRange::Kind::Int, 0, 1},
+    {LevelStarsPrefix, true, KeyRange::Kind::Int, 0, 3},
+    {LevelScorePrefix, true},
+    {NumBoostersPrefix, true},
+}};
 
 inline std::string PaidPurchase(std::string_view transactionId)
 {

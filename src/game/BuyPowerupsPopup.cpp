@@ -25,13 +25,17 @@ void BuyPowerupsPopup::Start()
 {
     Popup::Start();
     auto* input = GetServices().Get<Platform::Ecs::World>().FindSystem<PlayerInputSystem>();
-    if (!dynamic_cast<GameScreen*>(ParentScreen) || !input)
+    auto* screen = dynamic_cast<GameScreen*>(ParentScreen);
+    if (!screen || !input)
         return;
     inputWasLocked = input->IsInputLocked();
     input->LockInput();
+    // The balance beside the price.
+    screen->OpenTopCanvas();
     OnClose.AddListener(
-        [this, input]
+        [this, input, screen]
         {
+            screen->CloseTopCanvas();
             if (!inputWasLocked)
                 input->UnlockInput();
         });
@@ -84,10 +88,9 @@ void BuyPowerupsPopup::OnBuyButtonPressed()
             });
         return;
     }
-    coins.SpendCoins(price);
-    SoundPlayer::PlaySoundFx("BuyCoinsButton");
     const int bought = owned + GetPowerupAmount(powerupType);
-    prefs.SetInt(key, bought);
+    coins.SpendCoins(price, Platform::PrefsBatch().SetInt(key, bought));
+    SoundPlayer::PlaySoundFx("BuyCoinsButton");
     if (powerupButton)
         powerupButton->UpdateAmount(bought);
 }

@@ -46,7 +46,9 @@ void EndGamePopup::OnReplayButtonPressed()
         return;
     if (GetServices().Get<Platform::IPrefs>().GetInt(ProgressKeys::NumLives) < 1)
     {
-        screen->OpenPopup<BuyLivesPopup>(BuyLivesPopup::Path());
+        screen->OpenPopup<BuyLivesPopup>(
+            BuyLivesPopup::Path(), [this](BuyLivesPopup& popup)
+            { popup.AfterRefill = [this] { OnReplayButtonPressed(); }; });
         return;
     }
     screen->CloseTopCanvas();

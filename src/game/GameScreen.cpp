@@ -24,6 +24,7 @@
 #include "pools/TilePools.h"
 #include "systems/GameProgressionSystem.h"
 #include "systems/GameSystems.h"
+#include "ui/ConfirmationPopup.h"
 #include "ui/ScreenTransition.h"
 
 #include <cassert>
@@ -155,6 +156,7 @@ void GameScreen::RestartGame()
 
 void GameScreen::OnGameRestarted()
 {
+    CloseTopCanvas();
     RestartGame();
 }
 
@@ -176,10 +178,20 @@ void GameScreen::PenalizePlayer()
         freeLivesChecker->RemoveLife();
 }
 
+// Leaving costs a life, so the exit asks first, as the pause popup's quit does.
 void GameScreen::ExitGame()
 {
     if (!AcceptsPlayControls())
         return;
+    OpenPopup<ConfirmationPopup>(std::string(Popup::ResourceFolder) + ConfirmationPopup::Name,
+                                 [this](ConfirmationPopup& popup) {
+                                     popup.SetInfo(PausePopup::QuitTitle, PausePopup::QuitQuestion,
+                                                   [this] { LeaveLevel(); });
+                                 });
+}
+
+void GameScreen::LeaveLevel()
+{
     CloseTopCanvas();
     PenalizePlayer();
     if (auto* transition = GetComponent<ScreenTransition>())
@@ -196,14 +208,6 @@ void GameScreen::CloseTopCanvas()
 {
     if (topCanvas)
         topCanvas->SetActive(false);
-}
-
-void GameScreen::SetPowerupOverlay(Platform::GameObject* canvas, Platform::Gui::Image* image,
-                                   Platform::Gui::Label* text)
-{
-    powerupCanvas = canvas;
-    powerupImage = image;
-    powerupText = text;
 }
 
 } // namespace Quillaby

@@ -17,7 +17,7 @@ namespace Quillaby::Platform
 class GameObject;
 namespace Gui
 {
-class Image;
+class CanvasGroup;
 class Label;
 } // namespace Gui
 } // namespace Quillaby::Platform
@@ -75,15 +75,20 @@ public:
     // Arms the first booster in board order, or ends the sequence when none is
     // left. Called once the placing is done and then by the win check.
     void AdvanceEndGameSequence() override;
-    // A tap during the award: the boosters still to come are placed at once and
-    // the detonations follow without their pauses; the same cells and kinds are
-    // drawn as without it.
+    // A tap during the award: the boosters still to come are placed at once,
+    // and the detonations and the win popup follow before the next frame is
+    // drawn; the same cells and kinds are drawn, and the same score made, as
+    // without it.
     void SkipEndGameAwardWaits();
 
-    // The overlay while a powerup waits for its target.
+    // The overlay while a powerup waits for its target: everything but the
+    // board dimmed, the hint over the goals.
     void EnablePowerupOverlay();
     void SetPowerupText(std::string text);
     void DisablePowerupOverlay() override;
+    // The waiting powerup dropped and given back to the stock, the overlay
+    // hidden: a tap on its button again, anywhere off the board, or Esc.
+    void CancelPowerup();
 
     // The pause button, the exit and the powerup bar act only while the level
     // is played: no popup open or loading, no award, no verdict waiting for its popup.
@@ -95,7 +100,8 @@ public:
     void OnSettingsButtonPressed();
     // Takes one life (the player gave up on the level).
     void PenalizePlayer();
-    // The exit control: a life taken, then the scene change set on this object.
+    // The exit control: asks "You will lose a life" first; a yes takes the
+    // life and performs the scene change set on this object.
     void ExitGame();
     // The overlay above the popups while the out-of-moves popup is open.
     void OpenTopCanvas();
@@ -122,7 +128,8 @@ public:
     void SetLevelLabel(Platform::Gui::Label* label) { levelLabel = label; }
     // The scene's overlays, wired by the controls builder.
     void SetTopCanvas(Platform::GameObject* canvas) { topCanvas = canvas; }
-    void SetPowerupOverlay(Platform::GameObject* canvas, Platform::Gui::Image* image,
+    // `dim` fades the dimming around the board, which cancels the powerup on a tap.
+    void SetPowerupOverlay(Platform::GameObject* canvas, Platform::Gui::CanvasGroup* dim,
                            Platform::Gui::Label* text);
 
 protected:
@@ -132,6 +139,7 @@ protected:
 
 private:
     int ChooseLevelNumber();
+    void LeaveLevel();
     void InitializeWidgets(TilePools& tilePools);
     // RestartGame's first step: ends what the old play still has running or
     // waiting (verdict popups, timers, countdowns, input, events), so none of it
@@ -157,7 +165,7 @@ private:
     Platform::Gui::Label* levelLabel = nullptr;
     Platform::GameObject* topCanvas = nullptr;
     Platform::GameObject* powerupCanvas = nullptr;
-    Platform::Gui::Image* powerupImage = nullptr;
+    Platform::Gui::CanvasGroup* powerupDim = nullptr;
     Platform::Gui::Label* powerupText = nullptr;
     Quillaby::LevelData levelData;
     std::shared_ptr<GameState> gameState;

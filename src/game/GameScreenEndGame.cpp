@@ -6,7 +6,6 @@
 #include "core/BoosterType.h"
 #include "core/GameState.h"
 #include "core/GameplayConstants.h"
-#include "core/ProgressKeys.h"
 #include "core/components/BoosterData.h"
 #include "core/components/PendingBoosterData.h"
 #include "core/components/TileData.h"
@@ -19,7 +18,9 @@
 #include "game/OutOfMovesPopup.h"
 #include "game/WinPopup.h"
 #include "meta/BuyCoinsPopup.h"
+#include "meta/LevelFrontier.h"
 #include "platform/ecs/World.h"
+#include "platform/engine/Engine.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/Label.h"
 #include "platform/gui/UiTweens.h"
@@ -48,33 +49,12 @@ using Platform::Ecs::World;
 namespace
 {
 
-constexpr float OverlayOpacity = 220.0f / 255.0f;
-constexpr float OverlayInSeconds = 0.4f;
-constexpr float OverlayOutSeconds = 0.3f;
 // The four line kinds, the first four values of BoosterType.
 constexpr int AwardedKinds = 4;
 
 std::string PopupPath(const char* name)
 {
     return std::string(Popup::ResourceFolder) + name;
-}
-
-// Stars earned by `score` and the stars stored after it: never fewer than before.
-struct StarsResult
-{
-    int Shown = 0;
-    int Stored = 0;
-};
-
-StarsResult StarsFor(int score, const LevelData& level, int stored)
-{
-    if (score >= level.Star3Score)
-        return {3, 3};
-    if (score >= level.Star2Score)
-        return {2, std::max(stored, 2)};
-    if (score >= level.Star1Score)
-        return {1, std::max(stored, 1)};
-    return {0, stored};
 }
 
 // A colour tile without a booster: where an award may go.
@@ -95,17 +75,9 @@ void GameScreen::OpenWinPopup()
 
 void GameScreen::OnWinPopupOpened(WinPopup& popup)
 {
-    auto& prefs = GetServices().Get<Platform::IPrefs>();
     const int score = gameState ? gameState->Score : 0;
-    const std::string starsKey = ProgressKeys::LevelStars(levelData.Number);
-    const int storedStars = prefs.GetInt(starsKey);
-    const StarsResult stars = StarsFor(score, levelData, storedStars);
-    popup.SetStars(stars.Shown);
-    if (stars.Shown > 0 && stars.Stored != storedStars)
-        prefs.SetInt(starsKey, stars.Stored);
-    const std::string scoreKey = ProgressKeys::LevelScore(levelData.Number);
-    if (prefs.GetInt(scoreKey) < score)
-        prefs.SetInt(scoreKey, score);
+    LevelFrontier::RaiseBest(GetServices().Get<Platform::IPrefs>(), levelData, score);
+    popup.SetStars(LevelFrontier::StarsEarned(score, levelData));
     popup.SetScore(score);
     if (goalsWidget)
         popup.SetGoals(levelData.Goals, *goalsWidget);
@@ -145,9 +117,18 @@ void GameScreen::LandGoalFlights()
         goalsWidget->LandFlights();
 }
 
+// The bar above the popups would lie over the shop's first pack: it steps
+// aside while the shop is open.
 void GameScreen::OpenCoinsPopup()
 {
-    OpenPopup<BuyCoinsPopup>(PopupPath(BuyCoinsPopup::Name));
+    const bool barShown = topCanvas && topCanvas->ActiveSelf();
+    CloseTopCanvas();
+    OpenPopup<BuyCoinsPopup>(PopupPath(BuyCoinsPopup::Name),
+                             [this, barShown](BuyCoinsPopup& shop)
+                             {
+                                 if (barShown)
+                                     shop.OnClose.AddListener([this] { OpenTopCanvas(); });
+                             });
 }
 
 void GameScreen::BeginEndGameAwardSequence()
@@ -256,6 +237,14 @@ void GameScreen::SkipEndGameAwardWaits()
         return;
     skippingAwardWaits = true;
     GetServices().Get<World>().GetSystem<BoosterResolutionSystem>().SkipGravityDelay = true;
+    // The rest of the award, and the win popup, before the next frame is drawn.
+    if (auto* engine = GetServices().Find<Platform::Engine>())
+        engine->FastForward(
+            [this]
+            {
+                const Popup* top = TopPopup();
+                return isPlayingEndGameSequence || !top || !top->GetComponent<WinPopup>();
+            });
     auto& scheduler = GetServices().Get<Platform::Scheduler>();
     if (!scheduler.IsRunning(awardStep))
         return;
@@ -268,33 +257,6 @@ void GameScreen::Update(float)
     if (isPlayingEndGameSequence &&
         GetServices().Get<Platform::Input::FrameInput>().PrimaryPressedThisFrame())
         SkipEndGameAwardWaits();
-}
-
-void GameScreen::EnablePowerupOverlay()
-{
-    if (!powerupCanvas || !powerupImage || !powerupText)
-        return;
-    powerupCanvas->SetActive(true);
-    auto& tweener = GetServices().Get<Platform::Tweener>();
-    Platform::Gui::UiTweens::Fade(tweener, *powerupImage, OverlayOpacity, OverlayInSeconds);
-    Platform::Gui::UiTweens::Fade(tweener, *powerupText, 1.0f, OverlayInSeconds);
-}
-
-void GameScreen::SetPowerupText(std::string text)
-{
-    if (powerupText)
-        powerupText->SetText(std::move(text));
-}
-
-void GameScreen::DisablePowerupOverlay()
-{
-    if (!powerupCanvas || !powerupImage || !powerupText)
-        return;
-    auto& tweener = GetServices().Get<Platform::Tweener>();
-    Platform::Gui::UiTweens::Fade(tweener, *powerupImage, 0.0f, OverlayOutSeconds);
-    Platform::GameObject* canvas = powerupCanvas;
-    Platform::Gui::UiTweens::Fade(tweener, *powerupText, 0.0f, OverlayOutSeconds)
-        .OnComplete([canvas] { canvas->SetActive(false); });
 }
 
 } // namespace Quillaby

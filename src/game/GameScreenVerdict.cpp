@@ -1,6 +1,7 @@
 // The game screen's verdict and what follows it: the win and the loss, their
 // delayed popups, continuing with extra moves and resetting a play.
 #include "board/Play.h"
+#include "core/GameState.h"
 #include "core/GameplayConstants.h"
 #include "core/events/EventTypes.h"
 #include "game/GameScreen.h"
@@ -51,16 +52,8 @@ void GameScreen::OnPlayerWon()
         return;
     playerWon = true;
     LockBoardInput(true);
-    auto& prefs = GetServices().Get<Platform::IPrefs>();
-    if (LevelFrontier::Frontier(prefs) == levelData.Number)
-    {
-        prefs.SetInt(Constants::NextLevelPrefKey, levelData.Number + 1);
-        prefs.SetInt(Constants::UnlockedNextLevelPrefKey, 1);
-    }
-    else
-    {
-        prefs.SetInt(Constants::UnlockedNextLevelPrefKey, 0);
-    }
+    LevelFrontier::StoreWin(GetServices().Get<Platform::IPrefs>(), levelData,
+                            gameState ? gameState->Score : 0);
     const int movesLeft =
         GetServices().Get<World>().GetSystem<UpdateRemainingMovesUiSystem>().NumRemainingMoves();
     if (levelData.EndGameAward && movesLeft >= 1)
@@ -109,6 +102,7 @@ Platform::StepHandle GameScreen::AfterDelay(float delay, Platform::SmallFunction
 void GameScreen::ContinueGame()
 {
     assert(GameConfig && "the game screen is configured");
+    CloseTopCanvas();
     GetServices().Get<World>().GetSystem<UpdateRemainingMovesUiSystem>().Initialize(
         GameConfig->NumExtraMoves);
     playerWon = false;

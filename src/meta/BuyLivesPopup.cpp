@@ -43,9 +43,17 @@ void BuyLivesPopup::OnRefillButtonPressed()
         if (!screen)
             return;
         screen->CloseCurrentPopup();
-        screen->OpenPopup<BuyCoinsPopup>(
-            std::string(ResourceFolder) + BuyCoinsPopup::Name, [screen](BuyCoinsPopup& shop)
-            { shop.OnClose.AddListener([screen] { screen->OpenPopup<BuyLivesPopup>(Path()); }); });
+        screen->OpenPopup<BuyCoinsPopup>(std::string(ResourceFolder) + BuyCoinsPopup::Name,
+                                         [screen, after = AfterRefill](BuyCoinsPopup& shop)
+                                         {
+                                             shop.OnClose.AddListener(
+                                                 [screen, after]
+                                                 {
+                                                     screen->OpenPopup<BuyLivesPopup>(
+                                                         Path(), [after](BuyLivesPopup& popup)
+                                                         { popup.AfterRefill = after; });
+                                                 });
+                                         });
         return;
     }
     auto* checker = GetScene().FindObjectOfType<CheckForFreeLives>();
@@ -55,6 +63,10 @@ void BuyLivesPopup::OnRefillButtonPressed()
     if (livesParticles)
         livesParticles->Play();
     DisableRefillButton();
+    const std::function<void()> after = std::move(AfterRefill);
+    Close();
+    if (after)
+        after();
 }
 
 } // namespace Quillaby

@@ -3,6 +3,7 @@
 #include "core/PlatformParts.h"
 #include "ui/Popup.h"
 
+#include <functional>
 #include <string>
 
 namespace Quillaby
@@ -26,6 +27,9 @@ public:
     Platform::Gui::Image* refillButtonImage = nullptr;
     const Platform::Render::Sprite* refillButtonDisabledSprite = nullptr;
     UiParticles* livesParticles = nullptr;
+    // What the player was doing when the lives ran short (playing a level,
+    // a replay): it goes on once the lives are refilled; the popup closes.
+    std::function<void()> AfterRefill;
 
     void OnRefillButtonPressed();
     void DisableRefillButton();

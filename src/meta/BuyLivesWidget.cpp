@@ -42,7 +42,7 @@ void BuyLivesWidget::ShowLives(int lives)
 void BuyLivesWidget::OnLivesCountdownUpdated(Platform::TimeSpan remaining, int lives)
 {
     if (timeToNextLifeText)
-        timeToNextLifeText->SetText(Platform::MinutesSeconds(remaining));
+        timeToNextLifeText->SetText(CountdownPrefix + Platform::MinutesSeconds(remaining));
     ShowLives(lives);
     if (buttonImage)
         buttonImage->Sprite =
@@ -60,7 +60,8 @@ void BuyLivesWidget::OnLivesCountdownFinished(int lives)
 
 void BuyLivesWidget::OnBuyButtonPressed()
 {
-    if (!freeLivesChecker || freeLivesChecker->NumLives() >= gameConfig->MaxLives)
+    // Full lives too: the popup says "Full" rather than nothing happening.
+    if (!freeLivesChecker)
         return;
     auto* screen = GetScene().FindObjectOfType<BaseScreen>();
     if (screen && !GetScene().FindObjectOfType<BuyLivesPopup>())

@@ -5,6 +5,8 @@
 #include "platform/scene/Behaviour.h"
 #include "platform/util/TimeSpan.h"
 
+#include <string>
+
 namespace Quillaby
 {
 
@@ -22,6 +24,8 @@ public:
     Platform::Gui::Image* lifeImage = nullptr;
     Platform::Gui::Label* numLivesText = nullptr;
     Platform::Gui::Label* timeToNextLifeText = nullptr;
+    // Before the time to the next life ("Next life in "); the full lives' text has none.
+    std::string CountdownPrefix;
     Platform::Gui::Image* buttonImage = nullptr;
     const Platform::Render::Sprite* enabledButtonSprite = nullptr;
     const Platform::Render::Sprite* disabledButtonSprite = nullptr;

@@ -165,8 +165,7 @@ CheckForFreeLives::RefillResult CheckForFreeLives::RefillLives()
         return RefillResult::LivesFull;
     if (!coinsSystem->HasCoins(gameConfig->LivesRefillCost))
         return RefillResult::NotEnoughCoins;
-    livesSystem->Refill();
-    coinsSystem->SpendCoins(gameConfig->LivesRefillCost);
+    coinsSystem->SpendCoins(gameConfig->LivesRefillCost, livesSystem->RefillWrites());
     StopCountdown();
     return RefillResult::Refilled;
 }

@@ -16,17 +16,25 @@ CoinsSystem::CoinsSystem(Platform::IPrefs& prefs, const GameConfiguration& gameC
 
 void CoinsSystem::BuyCoins(int amount)
 {
-    BuyCoins(amount, Platform::PrefsBatch());
+    Store(static_cast<long long>(NumCoins()) + amount, Platform::PrefsBatch());
 }
 
-bool CoinsSystem::BuyCoins(int amount, Platform::PrefsBatch alongside)
+CoinsSystem::Credit CoinsSystem::BuyCoins(int amount, Platform::PrefsBatch alongside)
 {
-    return Store(static_cast<long long>(NumCoins()) + amount, std::move(alongside));
+    const long long balance = static_cast<long long>(NumCoins()) + amount;
+    if (balance > std::numeric_limits<int>::max())
+        return Credit::PurseFull;
+    return Store(balance, std::move(alongside)) ? Credit::Stored : Credit::ThisRunOnly;
 }
 
 void CoinsSystem::SpendCoins(int amount)
 {
-    Store(static_cast<long long>(NumCoins()) - amount, Platform::PrefsBatch());
+    SpendCoins(amount, Platform::PrefsBatch());
+}
+
+bool CoinsSystem::SpendCoins(int amount, Platform::PrefsBatch alongside)
+{
+    return Store(static_cast<long long>(NumCoins()) - amount, std::move(alongside));
 }
 
 int CoinsSystem::NumCoins() const

@@ -30,13 +30,23 @@ public:
 
     // Add coins; no cap but the int range. Subscribers are told the new balance.
     void BuyCoins(int amount);
-    // The same, with the writes of `alongside` stored in one batch with the
-    // balance: all of them survive a crash, or none. False when the store
-    // keeps them for this run only.
-    bool BuyCoins(int amount, Platform::PrefsBatch alongside);
+    enum class Credit
+    {
+        Stored,
+        // Credited, but the store keeps it for this run only.
+        ThisRunOnly,
+        // The balance cannot hold them all: nothing is credited nor written.
+        PurseFull,
+    };
+    // A payment's coins, with the writes of `alongside` stored in one batch
+    // with the balance: all of them survive a crash, or none.
+    Credit BuyCoins(int amount, Platform::PrefsBatch alongside);
     // Take coins; the balance never goes below 0. This does not refuse: a
     // caller checks HasCoins first and opens the coin shop instead.
     void SpendCoins(int amount);
+    // The same, with what the coins paid for (`alongside`) in one batch with
+    // the balance. False when the store keeps them for this run only.
+    bool SpendCoins(int amount, Platform::PrefsBatch alongside);
 
     // The balance; InitialCoins while the store has none yet, so a check made
     // before the first coin operation never sends the player to the shop.

@@ -98,7 +98,8 @@ void LevelButton::OnButtonPressed()
     auto& prefs = GetServices().Get<Platform::IPrefs>();
     if (prefs.GetInt(ProgressKeys::NumLives) < 1)
     {
-        screen->OpenPopup<BuyLivesPopup>(BuyLivesPopup::Path());
+        screen->OpenPopup<BuyLivesPopup>(BuyLivesPopup::Path(), [this](BuyLivesPopup& popup)
+                                         { popup.AfterRefill = [this] { OnButtonPressed(); }; });
         return;
     }
     const auto& resources = GetServices().Get<Platform::Resources>();

@@ -3,6 +3,8 @@
 namespace Quillaby
 {
 
+struct LevelData;
+
 namespace Platform
 {
 class IPrefs;
@@ -38,6 +40,19 @@ LevelState StateOf(int numLevel, int frontier);
 
 // The look of the button numbered numLevel; a number below 1 counts as played.
 LevelButtonLook LookOf(const Platform::IPrefs& prefs, int numLevel);
+
+// The stars a score earns on the level, 0 to 3.
+int StarsEarned(int score, const LevelData& level);
+
+// At the verdict of a win, in one batch, so a game closed during the award
+// keeps all of it or none: the frontier moved past the level when it was the
+// frontier (with unlocked_next_level telling the map), and the level's stars
+// and best score raised to those of `score`.
+void StoreWin(Platform::IPrefs& prefs, const LevelData& level, int score);
+
+// After the award, in a second batch: the stars and best score raised to
+// those of the final score; nothing is written when neither rises.
+void RaiseBest(Platform::IPrefs& prefs, const LevelData& level, int score);
 
 } // namespace LevelFrontier
 

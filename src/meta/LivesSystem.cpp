@@ -28,6 +28,11 @@ void LivesSystem::Refill()
     Store(gameConfig.MaxLives);
 }
 
+Platform::PrefsBatch LivesSystem::RefillWrites() const
+{
+    return Platform::PrefsBatch().SetInt(ProgressKeys::NumLives, gameConfig.MaxLives);
+}
+
 int LivesSystem::NumLives() const
 {
     return prefs.GetInt(ProgressKeys::NumLives);

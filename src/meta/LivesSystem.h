@@ -8,7 +8,8 @@ namespace Quillaby
 namespace Platform
 {
 class IPrefs;
-}
+class PrefsBatch;
+} // namespace Platform
 
 // The player's life count, kept only in the progress store ("num_lives"),
 // always written within 0..MaxLives. One instance lives for the whole run,
@@ -27,6 +28,8 @@ public:
     void AddLives(long long count);
     void RemoveLife();
     void Refill();
+    // Refill's write, for a caller that stores it with what paid for it.
+    Platform::PrefsBatch RefillWrites() const;
 
     // The stored count as it stands (0 when absent): a value outside the range
     // is shown as it is, and corrected by the next change.

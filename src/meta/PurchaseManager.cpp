@@ -75,16 +75,32 @@ PurchaseProcessingResult PurchaseManager::ProcessPurchase(const StorePurchase& p
                          purchase.TransactionId.c_str(), purchase.ProductId.c_str());
         return PurchaseProcessingResult::Pending;
     }
-    const bool kept = CoinsSystem->BuyCoins(
+    const auto credit = CoinsSystem->BuyCoins(
         item->NumCoins, Platform::PrefsBatch().SetString(paidKey, purchase.ProductId));
+    if (credit == CoinsSystem::Credit::PurseFull)
+    {
+        // Consuming it would take a payment that gave nothing; it waits for room.
+        TellTheShop(Platform::FormatText(
+            "Your purse is full: the {0} coins you bought will be added once you spend some.",
+            item->NumCoins));
+        return PurchaseProcessingResult::Pending;
+    }
     TellTheShop(Platform::FormatText("You purchased {0} coins!", item->NumCoins));
     // Coins kept for this run only are paid again by the next start's
     // redelivery, unless the file then holds them; this run knows it paid.
-    return kept ? PurchaseProcessingResult::Complete : PurchaseProcessingResult::Pending;
+    return credit == CoinsSystem::Credit::Stored ? PurchaseProcessingResult::Complete
+                                                 : PurchaseProcessingResult::Pending;
 }
 
+// The player's own cancel is no error: the shop just takes its wait away.
 void PurchaseManager::OnPurchaseFailed(const StoreProduct& product, PurchaseFailureReason reason)
 {
+    if (reason == PurchaseFailureReason::UserCancelled)
+    {
+        if (auto* shop = GetScene().FindObjectOfType<BuyCoinsPopup>())
+            shop->CloseLoadingPopup();
+        return;
+    }
     TellTheShop("There was an error when purchasing " + product.LocalizedTitle + ": " +
                 GetPurchaseFailureReasonString(reason));
 }

@@ -86,10 +86,11 @@ void SettingsPopup::OnResetProgressButtonPressed()
 void SettingsPopup::ResetProgress()
 {
     Platform::IPrefs& prefs = GetServices().Get<Platform::IPrefs>();
-    prefs.SetInt(ProgressKeys::LastSelectedLevel, 0);
-    prefs.SetInt(ProgressKeys::NextLevel, 0);
+    Platform::PrefsBatch reset;
+    reset.SetInt(ProgressKeys::LastSelectedLevel, 0).SetInt(ProgressKeys::NextLevel, 0);
     for (int level = 1; level <= ResetLevels; ++level)
-        prefs.DeleteKey(ProgressKeys::LevelStars(level));
+        reset.DeleteKey(ProgressKeys::LevelStars(level));
+    prefs.Apply(reset);
     if (resetProgressImage)
         resetProgressImage->Sprite = resetProgressDisabledSprite;
     if (resetProgressButton)

@@ -23,6 +23,7 @@
 #include "systems/IGameScreen.h"
 #include "systems/LevelCreationSystem.h"
 #include "systems/PlayerInputSystem.h"
+#include "systems/UiPointer.h"
 
 #include <cassert>
 #include <span>
@@ -49,6 +50,16 @@ void PowerupResolutionSystem::Initialize()
 void PowerupResolutionSystem::OnGameRestarted()
 {
     isResolvingPowerup = false;
+}
+
+bool PowerupResolutionSystem::CancelPowerup()
+{
+    if (!isResolvingPowerup)
+        return false;
+    OnGameRestarted();
+    if (inputSystem)
+        inputSystem->UnlockInput();
+    return true;
 }
 
 void PowerupResolutionSystem::OnUpdate()
@@ -133,21 +144,40 @@ std::optional<PowerupType> PowerupResolutionSystem::ActivePowerup(Platform::Ecs:
     return active;
 }
 
+bool PowerupResolutionSystem::BoardSeesPointer() const
+{
+    return !(gameScreen && gameScreen->HasOpenPopups()) &&
+           !UiPointer::TakenByUi(scene.GetServices());
+}
+
 bool PowerupResolutionSystem::PointerWentDown() const
 {
-    return scene.GetServices().Get<Platform::Input::FrameInput>().PrimaryPressedThisFrame();
+    return BoardSeesPointer() &&
+           scene.GetServices().Get<Platform::Input::FrameInput>().PrimaryPressedThisFrame();
 }
 
 bool PowerupResolutionSystem::PointerWentUp() const
 {
-    return scene.GetServices().Get<Platform::Input::FrameInput>().PrimaryReleasedThisFrame();
+    return BoardSeesPointer() &&
+           scene.GetServices().Get<Platform::Input::FrameInput>().PrimaryReleasedThisFrame();
+}
+
+std::span<const Platform::Input::ScreenPoint> PowerupResolutionSystem::PointerPathThisFrame() const
+{
+    const auto path = scene.GetServices().Get<Platform::Input::FrameInput>().PrimaryPath();
+    return path.empty() ? path : path.subspan(1);
 }
 
 GameObject* PowerupResolutionSystem::Pick(Platform::Physics::LayerMask layer)
 {
+    return Pick(layer, scene.GetServices().Get<Platform::Input::FrameInput>().PrimaryPosition());
+}
+
+GameObject* PowerupResolutionSystem::Pick(Platform::Physics::LayerMask layer,
+                                          Platform::Input::ScreenPoint screen)
+{
     if (!mainCamera)
         return nullptr;
-    const auto screen = scene.GetServices().Get<Platform::Input::FrameInput>().PrimaryPosition();
     const Platform::Vector3 world =
         mainCamera->ScreenToWorld(Platform::Vector2{screen.X, screen.Y});
     const auto& physics = scene.GetServices().Get<Platform::Physics::PhysicsWorld>();

@@ -8,10 +8,12 @@
 #include "platform/ecs/EntityArchetype.h"
 #include "platform/ecs/EntityQuery.h"
 #include "platform/ecs/SystemBase.h"
+#include "platform/input/ScreenPoint.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/PhysicsWorld.h"
 
 #include <optional>
+#include <span>
 
 namespace Quillaby::Platform
 {
@@ -38,8 +40,9 @@ class Play;
 
 // What the four powerups share: the system takes its own event (raised by the
 // powerup bar), locks the chain input and then watches the pointer in every
-// frame until the player picks a target the powerup accepts. There is no
-// cancel: taps on nothing keep it waiting. Simulation group; it updates in
+// frame until the player picks a target the powerup accepts, or the player
+// cancels it (taps on nothing keep it waiting). A pointer the UI took, or one
+// under an open popup, is never a target. Simulation group; it updates in
 // every frame because it polls the pointer.
 class PowerupResolutionSystem : public Platform::Ecs::SystemBase, public IRestartable
 {
@@ -51,6 +54,9 @@ public:
     void OnGameRestarted() override;
 
     bool IsResolvingPowerup() const { return isResolvingPowerup; }
+    // Drops the waiting powerup and gives the chain input back; false when
+    // none waits. The caller returns the powerup to the stock.
+    bool CancelPowerup();
 
     // A powerup may start only on a board at rest: no chain held, nothing
     // falling, no booster resolving, no gravity, refill or shuffle waiting, no popup,
@@ -79,8 +85,13 @@ protected:
 
     bool PointerWentDown() const;
     bool PointerWentUp() const;
-    // The first object of `layer` under the pointer, or null.
+    // The positions the pointer was reported at this frame, after where it
+    // stood when the frame began.
+    std::span<const Platform::Input::ScreenPoint> PointerPathThisFrame() const;
+    // The first object of `layer` under the pointer (or `screen`), or null.
     Platform::GameObject* Pick(Platform::Physics::LayerMask layer);
+    Platform::GameObject* Pick(Platform::Physics::LayerMask layer,
+                               Platform::Input::ScreenPoint screen);
     Platform::Ecs::Entity EntityOf(const Platform::GameObject& object) const;
     Board& GetBoard() const;
     ParticlePools& Particles() const { return *particlePools; }
@@ -99,6 +110,9 @@ protected:
         Platform::Physics::LayerMask::Of(Platform::Physics::PhysicsLayers::Blocker);
     Platform::Physics::LayerMask collectibleLayer =
         Platform::Physics::LayerMask::Of(Platform::Physics::PhysicsLayers::Collectible);
+
+    // The board sees the pointer: no popup over it and not taken by the UI.
+    bool BoardSeesPointer() const;
 
 private:
     Platform::Scene& scene;

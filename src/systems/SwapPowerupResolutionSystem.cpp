@@ -34,25 +34,45 @@ void SwapPowerupResolutionSystem::OnGameRestarted()
 
 void SwapPowerupResolutionSystem::ResolvePowerup()
 {
-    if (PointerWentDown())
+    if (!BoardSeesPointer())
+        return;
+    const bool pressed = PointerWentDown();
+    if (pressed)
     {
         isDragging = true;
         if (GameObject* picked = Pick(tileLayer))
             tileA = picked->Ref();
     }
-    if (PointerWentUp())
-    {
-        isDragging = false;
-        return;
-    }
+    const bool released = PointerWentUp();
     GameObject* a = tileA.Get();
-    if (!isDragging || !a)
-        return;
-    GameObject* b = Pick(tileLayer);
-    if (!b || b == a)
-        return;
-    tileB = b->Ref();
-    SwapTiles();
+    if (isDragging && a)
+    {
+        if (GameObject* b = OtherTileReached(*a, pressed))
+        {
+            tileB = b->Ref();
+            SwapTiles();
+            return;
+        }
+    }
+    if (released)
+        isDragging = false;
+}
+
+// A fast drag may pass over the second tile, and even be let go, within one
+// frame: every position of the frame counts. In the press's own frame only
+// where it ended, since the pointer may have hovered elsewhere before it.
+GameObject* SwapPowerupResolutionSystem::OtherTileReached(const GameObject& a, bool pressFrame)
+{
+    const auto other = [&](GameObject* tile) { return tile && tile != &a ? tile : nullptr; };
+    if (!pressFrame)
+    {
+        for (const Platform::Input::ScreenPoint point : PointerPathThisFrame())
+        {
+            if (GameObject* tile = other(Pick(tileLayer, point)))
+                return tile;
+        }
+    }
+    return other(Pick(tileLayer));
 }
 
 void SwapPowerupResolutionSystem::SwapTiles()

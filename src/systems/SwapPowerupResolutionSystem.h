@@ -35,6 +35,7 @@ protected:
     void ResolvePowerup() override;
 
 private:
+    Platform::GameObject* OtherTileReached(const Platform::GameObject& a, bool pressFrame);
     void SwapTiles();
     void ExchangeCells(Platform::Ecs::Entity a, Platform::Ecs::Entity b);
     void Cross(Platform::GameObject& a, Platform::GameObject& b);

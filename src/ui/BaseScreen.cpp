@@ -49,9 +49,14 @@ void BaseScreen::Start()
     auto* notice = GetServices().Find<StartupNotice>();
     if (!notice || notice->Text.empty())
         return;
-    OpenPopup<AlertPopup>(std::string(Popup::ResourceFolder) + AlertPopup::Name,
-                          [text = notice->Text](AlertPopup& alert) { alert.SetText(text); });
+    ShowAlert(notice->Text);
     notice->Text.clear();
+}
+
+void BaseScreen::ShowAlert(const std::string& text)
+{
+    OpenPopup<AlertPopup>(std::string(Popup::ResourceFolder) + AlertPopup::Name,
+                          [text](AlertPopup& alert) { alert.SetText(text); });
 }
 
 void BaseScreen::BeginOpen(const std::string& popupName, std::function<void(Popup&)> onOpened)
@@ -153,6 +158,7 @@ void BaseScreen::RemoveEntry(std::size_t index)
         return;
     auto& tweener = GetServices().Get<Platform::Tweener>();
     Image* image = panel->GetComponent<Image>();
+    image->RaycastTarget = false;
     Platform::Scene* scene = &GetScene();
     // A tween ends with its target, so the panel is still there when it completes.
     FadePanel(*image, 0, tweener).OnComplete([scene, panel] { scene->Destroy(*panel); });

@@ -44,6 +44,9 @@ public:
                   });
     }
 
+    // The alert popup with `text`, over whatever is open.
+    void ShowAlert(const std::string& text);
+
     // Closes the top popup as its own close would; nothing when none is open.
     void CloseCurrentPopup();
     // Takes the top popup and its panel off the stacks and fades the panel out.

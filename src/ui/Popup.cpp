@@ -1,6 +1,7 @@
 #include "ui/Popup.h"
 
 #include "platform/anim/Animator.h"
+#include "platform/gui/CanvasGroup.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Services.h"
@@ -30,6 +31,9 @@ void Popup::Close()
     if (closing)
         return;
     closing = true;
+    // A closing popup is on its way out: a press goes to what lies below.
+    if (auto* group = GetComponent<Platform::Gui::CanvasGroup>())
+        group->BlocksPointer = false;
     OnClose.Invoke();
     if (ParentScreen)
         ParentScreen->ClosePopup(*this);

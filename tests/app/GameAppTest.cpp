@@ -15,6 +15,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/IPrefs.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SpriteAtlas.h"
 #include "platform/resources/AssetRoot.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Prefab.h"
@@ -112,6 +113,29 @@ TEST(GameApp, ABrokenConfigurationIsReportedNotPlayed)
     std::string error;
     EXPECT_EQ(GameApp::Boot(options, error), nullptr);
     EXPECT_NE(error.find("config/game.json"), std::string::npos) << error;
+}
+
+// The art comes from the configured asset root like the levels and the
+// configuration: an asset root with one picture has that picture only.
+TEST(GameApp, TheArtComesFromTheConfiguredAssetRoot)
+{
+    const TempFolder assets("assets");
+    const std::filesystem::path own = Platform::DefaultAssetRoot();
+    for (const char* file : {"config/game.json", "config/test-store.json", "art/icon_heart.svg"})
+    {
+        std::filesystem::create_directories((assets.Path() / file).parent_path());
+        std::filesystem::copy_file(own / file, assets.Path() / file);
+    }
+    std::filesystem::create_directories(assets.Path() / "levels");
+    GameAppOptions options = Headless();
+    options.AssetRoot = assets.Path();
+
+    std::string error;
+    const auto app = GameApp::Boot(options, error);
+    ASSERT_NE(app, nullptr) << error;
+    auto& atlas = app->GetServices().Get<Platform::Render::Renderer>().Atlas();
+    EXPECT_NE(atlas.Find("icon_heart"), nullptr);
+    EXPECT_EQ(atlas.Find("icon_coin"), nullptr) << "not from the game's own folder";
 }
 
 // A configuration that cannot be had (a wrong path, no assets beside the

@@ -6,10 +6,13 @@
 #include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
 #include "support/GameFixture.h"
+#include "systems/PlayerInputSystem.h"
 #include "ui/Popup.h"
 #include "ui/Transition.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace Quillaby
 {
@@ -47,17 +50,43 @@ TEST_F(GameControlsTest, ThePauseButtonOpensThePausePopupAndTheBoardWaits)
     EXPECT_TRUE(game.Screen().HasOpenPopups());
 }
 
-TEST_F(GameControlsTest, TheExitTakesALifeAndFadesBackToTheMap)
+// The exit asks first, as the pause popup's quit does: a life is at stake.
+TEST_F(GameControlsTest, TheExitAsksThenTakesALifeAndFadesBackToTheMap)
 {
     const int full = game.App().GetConfiguration().MaxLives;
     ASSERT_EQ(game.Prefs().GetInt(ProgressKeys::NumLives), full);
     ASSERT_TRUE(game.Press("Exit"));
-    game.StepSeconds(0.2f);
+    game.StepSeconds(0.5f);
+    ASSERT_NE(game.Screen().TopPopup(), nullptr);
+    EXPECT_STREQ(game.Screen().TopPopup()->ClassName(), "ConfirmationPopup");
+    EXPECT_EQ(game.OpenedPopups().back().Texts,
+              (std::vector<std::string>{"Quit game",
+                                        "Do you really want to quit the game? (You "
+                                        "will lose a life)",
+                                        "Yes", "No"}));
+    EXPECT_EQ(game.Prefs().GetInt(ProgressKeys::NumLives), full) << "nothing taken yet";
+
+    ASSERT_TRUE(game.Press("Accept"));
+    game.StepSeconds(0.5f);
     EXPECT_EQ(game.Prefs().GetInt(ProgressKeys::NumLives), full - 1);
     EXPECT_TRUE(Transition::IsRunning(game.Scene()));
     game.StepSeconds(ScreenScenes::FadeSeconds + 0.1f);
     EXPECT_NE(game.Scene().Find("LevelScreen"), nullptr);
     EXPECT_EQ(game.Scene().FindObjectOfType<GameScreen>(), nullptr);
+}
+
+TEST_F(GameControlsTest, SayingNoToTheExitKeepsTheLifeAndThePlay)
+{
+    const int full = game.App().GetConfiguration().MaxLives;
+    ASSERT_TRUE(game.Press("Exit"));
+    game.StepSeconds(0.5f);
+    ASSERT_TRUE(game.Press("Cancel"));
+    game.StepSeconds(1.0f);
+
+    EXPECT_EQ(game.Prefs().GetInt(ProgressKeys::NumLives), full);
+    EXPECT_FALSE(game.Screen().HasOpenPopups());
+    EXPECT_FALSE(Transition::IsRunning(game.Scene()));
+    EXPECT_FALSE(game.System<PlayerInputSystem>().IsInputLocked());
 }
 
 } // namespace

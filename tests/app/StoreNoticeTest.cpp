@@ -2,6 +2,7 @@
 #include "app/ScreenScenes.h"
 #include "platform/engine/Engine.h"
 #include "platform/gui/Label.h"
+#include "platform/prefs/SqlitePrefs.h"
 #include "platform/scene/Scene.h"
 #include "support/TempFolder.h"
 #include "ui/AlertPopup.h"
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace Quillaby
 {
@@ -83,6 +85,45 @@ TEST_F(StoreNotice, ADamagedStoreIsToldOnceOnTheFirstScreenNamingTheBackup)
 
     Show(ScreenScenes::MapSceneName);
     EXPECT_EQ(ShownAlert(), nullptr) << "told once";
+}
+
+TEST_F(StoreNotice, AFailedSaveIsToldOnTheScreenOnceARun)
+{
+    Boot();
+    ASSERT_EQ(ShownAlert(), nullptr);
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open((folder.Path() / "quillaby" / "progress.db").c_str(), &database),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(database,
+                           "CREATE TRIGGER refuse BEFORE INSERT ON prefs BEGIN SELECT "
+                           "RAISE(FAIL, 'disk I/O'); END",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(database);
+
+    app->GetPrefs().SetInt("num_coins", 7);
+    app->RunFrames(30);
+    AlertPopup* alert = ShownAlert();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_THAT(alert->textLabel->Text(), HasSubstr("Your progress can't be saved right now"));
+    alert->Close();
+    app->RunFrames(30);
+
+    app->GetPrefs().SetInt("num_coins", 8);
+    app->RunFrames(30);
+    EXPECT_EQ(ShownAlert(), nullptr) << "told once a run";
+    EXPECT_EQ(app->GetPrefs().GetInt("num_coins"), 8);
+}
+
+TEST_F(StoreNotice, StoredValuesAreCheckedBeforeTheFirstScreenReadsThem)
+{
+    {
+        Platform::SqlitePrefs prefs(folder.Path() / "quillaby" / "progress.db");
+        prefs.Apply(Platform::PrefsBatch().SetInt("num_lives", 1000000).SetInt("num_coins", -50));
+    }
+    Boot();
+    EXPECT_EQ(app->GetPrefs().GetInt("num_lives"), 5);
+    EXPECT_EQ(app->GetPrefs().GetInt("num_coins"), 0);
 }
 
 TEST_F(StoreNotice, AHealthyStoreShowsNoAlert)

@@ -172,5 +172,21 @@ TEST(ChainChooserTest, RandomChainsAreLegalAndVaried)
     EXPECT_GT(seen.size(), 20u);
 }
 
+TEST(ChainChooserTest, ARandomChainWhoseWalksAllEndEarlyIsFoundBySearchOnAFreshChooser)
+{
+    // From the middle of a line every walk stops after two cells; the search
+    // that follows must not read what only a greedy choice prepares.
+    const BoardView board = Board({"c0 c0 c0", "c1 c2 c1"});
+    for (const std::uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u})
+    {
+        ChainChooser chooser;
+        std::mt19937 random(seed);
+        for (int draw = 0; draw < 5; ++draw)
+            EXPECT_EQ(Sorted(chooser.Choose(board, {ChainPolicy::Kind::Random}, random)),
+                      (std::vector<int>{0, 1, 2}))
+                << seed;
+    }
+}
+
 } // namespace
 } // namespace Quillaby

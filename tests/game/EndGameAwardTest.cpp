@@ -5,6 +5,7 @@
 #include "core/components/TileData.h"
 #include "core/events/GravityFinishedEvent.h"
 #include "game/GameScreen.h"
+#include "game/WinPopup.h"
 #include "platform/prefs/IPrefs.h"
 #include "support/GameFixture.h"
 #include "support/LevelSketch.h"
@@ -254,7 +255,11 @@ Outcome PlayAward(bool skip)
     EXPECT_TRUE(game.Screen().IsPlayingEndGameSequence());
     game.StepSeconds(2.7f);
     if (skip)
+    {
         game.TapAt(game.CellScreenPosition({4, 4}));
+        EXPECT_FALSE(game.Screen().IsPlayingEndGameSequence()) << "over with the tap";
+        EXPECT_TRUE(game.Screen().TopPopup() && game.Screen().TopPopup()->GetComponent<WinPopup>());
+    }
     EXPECT_TRUE(game.Settle(skip ? 6.0f : 20.0f));
     Outcome outcome;
     for (const Entity tile : game.Board().TileEntities)

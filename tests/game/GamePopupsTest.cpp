@@ -7,8 +7,10 @@
 #include "game/LevelGoalsPopup.h"
 #include "game/LosePopup.h"
 #include "game/PausePopup.h"
+#include "game/PowerupButton.h"
 #include "game/WinPopup.h"
 #include "platform/anim/ParticleSystem.h"
+#include "platform/gui/CanvasGroup.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/Label.h"
 #include "platform/prefs/IPrefs.h"
@@ -504,12 +506,63 @@ TEST_F(GamePopups, TheTopCanvasShowsWhileTheOutOfMovesPopupIsOpen)
     EXPECT_FALSE(top->ActiveSelf());
 }
 
+// Every way on from the out-of-moves popup takes the lives and coins bar
+// away with it, so it never stays over the HUD.
+TEST_F(GamePopups, TheTopCanvasGoesWhenTheGameGoesOnOrRestarts)
+{
+    const std::pair<const char*, void (GameScreen::*)()> ways[] = {
+        {"extra moves bought", &GameScreen::ContinueGame},
+        {"a restart", &GameScreen::OnGameRestarted},
+    };
+    for (const auto& [name, goOn] : ways)
+    {
+        SCOPED_TRACE(name);
+        Start(1, FarColor6);
+        const Platform::GameObject* top = game.Scene().Find("TopCanvas");
+        PlayTopChain();
+        ASSERT_TRUE(game.Settle());
+        ASSERT_TRUE(top->ActiveSelf());
+
+        game.CloseAllPopups();
+        (game.Screen().*goOn)();
+        game.StepSeconds(1.0f);
+
+        EXPECT_FALSE(top->ActiveSelf());
+    }
+}
+
+// The balance shows beside a price, and steps aside for the coin shop, whose
+// first pack it would cover.
+TEST_F(GamePopups, TheTopCanvasShowsOverThePurchasePopupAndStepsAsideForTheShop)
+{
+    Start(1, FarColor6);
+    const Platform::GameObject* top = game.Scene().Find("TopCanvas");
+    auto* bomb =
+        game.Scene().Find("PowerupsCanvas/BuyPowerupsWidget/Bomb")->GetComponent<PowerupButton>();
+    game.Screen().OpenBuyPowerupsPopup(*bomb);
+    game.StepSeconds(0.5f);
+    EXPECT_TRUE(top->ActiveSelf()) << "over the purchase popup";
+    game.CloseAllPopups();
+    game.StepSeconds(0.5f);
+    EXPECT_FALSE(top->ActiveSelf()) << "gone with it";
+
+    PlayTopChain();
+    ASSERT_TRUE(game.Settle());
+    ASSERT_TRUE(top->ActiveSelf()) << "over the out-of-moves popup";
+    game.Screen().OpenCoinsPopup();
+    game.StepSeconds(0.5f);
+    EXPECT_FALSE(top->ActiveSelf()) << "aside while the shop is open";
+    game.Screen().TopPopup()->Close();
+    game.StepSeconds(0.5f);
+    EXPECT_TRUE(top->ActiveSelf()) << "back over the out-of-moves popup";
+}
+
 TEST_F(GamePopups, ThePowerupOverlayFadesInWithItsHintAndOutAgain)
 {
     Start(5, FarColor6);
     Platform::GameObject* overlay = game.Scene().Find("PowerupCanvas");
     ASSERT_NE(overlay, nullptr);
-    const auto* dim = overlay->Find("Dim")->GetComponent<Platform::Gui::Image>();
+    const auto* dim = overlay->Find("Dim")->GetComponent<Platform::Gui::CanvasGroup>();
     const auto* hint = overlay->Find("Hint")->GetComponent<Platform::Gui::Label>();
     EXPECT_FALSE(overlay->ActiveSelf());
 
@@ -517,7 +570,7 @@ TEST_F(GamePopups, ThePowerupOverlayFadesInWithItsHintAndOutAgain)
     game.Screen().SetPowerupText("Select a tile");
     game.StepSeconds(0.45f);
     EXPECT_TRUE(overlay->ActiveSelf());
-    EXPECT_NEAR(dim->Opacity, 220.0f / 255.0f, 1e-3f);
+    EXPECT_NEAR(dim->Alpha, 1.0f, 1e-3f);
     EXPECT_NEAR(hint->Opacity, 1.0f, 1e-3f);
     EXPECT_EQ(hint->Text(), "Select a tile");
 
@@ -526,7 +579,7 @@ TEST_F(GamePopups, ThePowerupOverlayFadesInWithItsHintAndOutAgain)
     EXPECT_TRUE(overlay->ActiveSelf()) << "still fading";
     game.StepSeconds(0.15f);
     EXPECT_FALSE(overlay->ActiveSelf());
-    EXPECT_NEAR(dim->Opacity, 0.0f, 1e-3f);
+    EXPECT_NEAR(dim->Alpha, 0.0f, 1e-3f);
 }
 
 } // namespace

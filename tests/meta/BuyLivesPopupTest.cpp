@@ -46,8 +46,7 @@ TEST_F(BuyLivesPopupTest, ARefillOnTheFirstCoinsSpendsFromTheInitialCoins)
     EXPECT_EQ(game.Prefs().GetInt(ProgressKeys::NumCoins),
               Config().InitialCoins - Config().LivesRefillCost);
     auto* popup = game.Scene().FindObjectOfType<BuyLivesPopup>();
-    ASSERT_NE(popup, nullptr) << "the popup stays open";
-    EXPECT_FALSE(popup->refillButton->Interactable);
+    EXPECT_TRUE(!popup || popup->IsClosing()) << "the player goes on";
 }
 
 TEST_F(BuyLivesPopupTest, WithFullLivesTheRefillButtonTakesNoTap)

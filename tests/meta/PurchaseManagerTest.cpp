@@ -6,6 +6,9 @@
 #include "platform/scene/Services.h"
 #include "platform/util/Format.h"
 
+#include <gmock/gmock.h>
+#include <limits>
+
 namespace Quillaby
 {
 namespace
@@ -32,21 +35,45 @@ TEST_F(PurchaseManagerTest, ABoughtPackPaysItsCoinsOnceAndTellsTheShop)
     EXPECT_EQ(Coins(), before + pack.NumCoins);
 }
 
-TEST_F(PurchaseManagerTest, AFailedPurchaseTellsTheReasonWithTheProductsTitle)
+TEST_F(PurchaseManagerTest, APackThatThePurseCannotHoldWholeStaysPendingAndSaysSo)
+{
+    const int ceiling = std::numeric_limits<int>::max();
+    store.SetInt("num_coins", ceiling - 10);
+    OpenShop();
+    Buy("Pack1");
+    EXPECT_EQ(Coins(), ceiling - 10) << "nothing credited";
+    EXPECT_THAT(AlertText(), testing::HasSubstr("Your purse is full"));
+    ASSERT_EQ(ledger.Purchases().size(), 1u) << "still waiting to be paid";
+    EXPECT_FALSE(
+        store.HasKey(ProgressKeys::PaidPurchase(ledger.Purchases().front().TransactionId)));
+}
+
+// A decline is told with its reason; the player's own cancel closes quietly,
+// back on the shop.
+TEST_F(PurchaseManagerTest, AFailedPurchaseTellsTheReasonButACancelClosesQuietly)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"StoreDecline", "Payment was declined."},
-        {"StoreCancel", "User cancelled."},
+        {"StoreDecline",
+         "There was an error when purchasing Bag of 1,200 coins: Payment was declined."},
+        {"StoreCancel", ""},
     };
     OpenShop();
     const int before = Coins();
-    for (const auto& [answer, reason] : cases)
+    for (const auto& [answer, alert] : cases)
     {
+        SCOPED_TRACE(answer);
         Buy("Pack2", answer);
-        EXPECT_EQ(AlertText(),
-                  std::string("There was an error when purchasing Bag of 1,200 coins: ") + reason);
-        ASSERT_TRUE(game->Press("OK"));
+        EXPECT_EQ(AlertText(), alert);
+        if (*alert)
+        {
+            ASSERT_TRUE(game->Press("OK"));
+        }
         game->StepSeconds(1);
+        EXPECT_NE(Shop(), nullptr);
+        EXPECT_TRUE(game->Press("Pack2")) << "the shop takes the next press";
+        game->StepSeconds(0.2f);
+        ASSERT_TRUE(game->Press("StoreCancel"));
+        game->StepSeconds(0.6f);
     }
     EXPECT_EQ(Coins(), before);
 }

@@ -142,6 +142,32 @@ TEST_F(SwapPowerupTest, ADiagonalDragAcrossSeveralTilesInOneFrameSwapsTheTileUnd
     ExpectExchanged({0, 0}, {3, 2});
 }
 
+// A flick reaches the second tile and lets go within one frame; the first
+// tile it passes is the one swapped.
+TEST_F(SwapPowerupTest, ADragLetGoInTheFrameItReachesAnotherTileSwaps)
+{
+    struct Flick
+    {
+        std::vector<BoardCell> Cells;
+        float CellsPerFrame;
+        BoardCell Swapped;
+    };
+    const Flick flicks[] = {
+        {{{1, 1}, {2, 1}}, 1.0f, {2, 1}},
+        {{{0, 0}, {1, 0}, {2, 0}}, 2.0f, {1, 0}},
+        {{{0, 3}, {1, 2}, {2, 1}, {3, 0}}, 3.0f, {1, 2}},
+    };
+    for (const Flick& flick : flicks)
+    {
+        SCOPED_TRACE(flick.CellsPerFrame);
+        game.DragAcross(flick.Cells, flick.CellsPerFrame);
+        ExpectExchanged(flick.Cells.front(), flick.Swapped);
+        ASSERT_TRUE(game.Settle());
+        before = Snapshot(game);
+        StartPowerup<ResolveSwapPowerupEvent>(game);
+    }
+}
+
 TEST_F(SwapPowerupTest, TwoTilesOfOneColourSwapAndNothingIsDestroyed)
 {
     const std::vector<Platform::Vector2> drag = {Screen({0, 0}), Screen({3, 3}), Screen({3, 3})};

@@ -1,5 +1,7 @@
 #include "platform/prefs/SqlitePrefs.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -37,10 +39,12 @@ protected:
         return fs::read_symlink("/proc/self/exe").parent_path() / "quillaby";
     }
 
-    // Runs the game with `args` through the shell words `launch` (a limit, say).
-    GameRun Run(const std::vector<std::string>& args, const std::string& launch = "exec")
+    // Runs the game (or a copy of it) with `args` through the shell words
+    // `launch` (a limit, say).
+    GameRun Run(const std::vector<std::string>& args, const std::string& launch = "exec",
+                const fs::path& game = GamePath())
     {
-        std::string command = launch + " '" + GamePath().string() + "'";
+        std::string command = launch + " '" + game.string() + "'";
         for (const std::string& arg : args)
             command += " '" + arg + "'";
         const fs::path errors = folder / "stderr.txt";
@@ -87,6 +91,88 @@ TEST_F(QuillabyCommandLine, OptionsWithoutAUsableValueAreRefusedWithExitTwo)
         EXPECT_EQ(run.ExitCode, 2) << bad.Args[1];
         EXPECT_NE(run.Err.find(bad.Message), std::string::npos) << run.Err;
     }
+}
+
+TEST_F(QuillabyCommandLine, OptionsThatCannotBeCarriedOutFailWithTheReason)
+{
+    const std::string shot = (folder / "shot.png").string();
+    const struct
+    {
+        std::vector<std::string> Args;
+        int ExitCode;
+        std::string Message;
+    } cases[] = {
+        {{"--layout", "--scene", "map"}, 2, "--layout prints the game screen's layout"},
+        {{"--layout", "--scene", "home"}, 2, "--layout prints the game screen's layout"},
+        {{"--layout", "--demo"}, 2, "--layout prints the game screen's layout"},
+        {{"--screenshot", shot, "--frames", "1", "--stats", "/dev/full"},
+         1,
+         "cannot write /dev/full: No space left on device"},
+        {{"--screenshot", shot, "--frames", "1", "--stats", folder.string()},
+         1,
+         "cannot write the stats file"},
+        {{"--screenshot", shot, "--frames", "1", "--stats", "/proc/version"},
+         1,
+         "cannot write /proc/version"},
+    };
+    for (const auto& bad : cases)
+    {
+        const GameRun run = Run(bad.Args);
+        EXPECT_EQ(run.ExitCode, bad.ExitCode) << bad.Args[1];
+        EXPECT_NE(run.Err.find(bad.Message), std::string::npos) << run.Err;
+    }
+}
+
+TEST_F(QuillabyCommandLine, EveryProgramAnswersHelpAndVersionOnItsOutput)
+{
+    const fs::path out = folder / "stdout.txt";
+    for (const char* program : {"quillaby", "quillaby-sim", "quillaby-check-levels", "svg-preview"})
+    {
+        for (const char* option : {"--help", "-h", "--version"})
+        {
+            const std::string command = "'" + (GamePath().parent_path() / program).string() + "' " +
+                                        option + " >'" + out.string() + "' 2>/dev/null";
+            const int status = std::system(command.c_str());
+            std::ifstream file(out);
+            std::ostringstream text;
+            text << file.rdbuf();
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << program << " " << option;
+            const std::string expected =
+                std::string(option) == "--version" ? std::string(program) + " " : "usage:";
+            std::string lower = text.str();
+            std::transform(lower.begin(), lower.end(), lower.begin(),
+                           [](unsigned char c) { return char(std::tolower(c)); });
+            EXPECT_EQ(lower.find(expected), 0u) << program << " " << option << ": " << text.str();
+        }
+    }
+}
+
+TEST_F(QuillabyCommandLine, WithoutADisplayTheGameSaysSoAndExitsWithoutHoldingTheStore)
+{
+    const GameRun run =
+        Run({}, "XDG_DATA_HOME='" + folder.string() +
+                    "' exec env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 20");
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_NE(run.Err.find("no display"), std::string::npos) << run.Err;
+}
+
+// A copy of the game far from any assets folder says where it looked and
+// takes the folder it is given.
+TEST_F(QuillabyCommandLine, CheckLevelsWithoutAssetsSaysWhereItLookedAndWhatToPass)
+{
+    const fs::path lone = folder / "bin" / "quillaby";
+    fs::create_directories(lone.parent_path());
+    fs::copy_file(GamePath(), lone);
+
+    const GameRun lost = Run({"--check-levels"}, "exec", lone);
+    EXPECT_EQ(lost.ExitCode, 2);
+    EXPECT_NE(lost.Err.find((folder / "bin").string()), std::string::npos) << lost.Err;
+    EXPECT_NE(lost.Err.find("--assets DIR"), std::string::npos) << lost.Err;
+
+    const GameRun given =
+        Run({"--check-levels", "--assets", (fs::path(QUILLABY_SOURCE_DIR) / "assets").string()},
+            "exec", lone);
+    EXPECT_EQ(given.ExitCode, 0) << given.Err;
 }
 
 TEST_F(QuillabyCommandLine, AScreenshotIsWholeAtItsPathOrTheRunFailsWithTheReason)
@@ -141,7 +227,9 @@ TEST_F(QuillabyCommandLine, ASecondGameOnTheSameStoreSaysTheFirstIsRunningAndExi
     char byte = 0;
     ASSERT_EQ(read(ready[0], &byte, 1), 1);
     // A game that did start would run until the time limit ends it.
-    const GameRun second = Run({}, "XDG_DATA_HOME='" + folder.string() + "' exec timeout 20");
+    // No screen, so no message box waits for a click.
+    const GameRun second =
+        Run({}, "SDL_VIDEODRIVER=dummy XDG_DATA_HOME='" + folder.string() + "' exec timeout 20");
     ASSERT_EQ(write(done[1], &byte, 1), 1);
     int status = 0;
     ASSERT_EQ(waitpid(first, &status, 0), first);

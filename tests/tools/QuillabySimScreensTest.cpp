@@ -99,7 +99,13 @@ TEST_F(QuillabySimScreens, BadScreenArgumentsExitWithTwoAndSayWhy)
         {{"--scene", "home", "--relaunch", "soon"}, "--relaunch"},
         {{"--scene", "home", "--press", "Shop"}, "visible: Play, Music, Sound"},
         {{"--scene", "home", "--drag", "0,0 1,0"}, "no level is being played"},
+        {{"--scene", "map", "--levels", "/nonexistent/levels"}, "holds no level file"},
+        {{"--scene", "map", "--levels", (folder.Path() / "file.json").string()},
+         "holds no level file"},
+        {{"--scene", "map", "--levels", (folder.Path() / "empty").string()}, "holds no level file"},
     };
+    folder.Write("file.json", "{}");
+    fs::create_directories(folder.Path() / "empty");
     for (const auto& bad : cases)
     {
         const SimRun run = Run(bad.Args);
@@ -120,15 +126,17 @@ TEST_F(QuillabySimScreens, LeavingALevelCostsALifeThatComesBackAfterAWholeTimerC
 {
     const int timer = Configured("TimeToNextLife");
     const json out = RunJson({"--scene", "home", "--levels", OneLevelFolder(), "--press", "Play",
-                              "--press", "Level1", "--press", "Play", "--press", "Exit",
-                              "--relaunch", std::to_string(timer)});
+                              "--press", "Level1", "--press", "Play", "--press", "Exit", "--press",
+                              "Accept", "--relaunch", std::to_string(timer)});
     const int full = Configured("MaxLives");
     EXPECT_EQ(out["initial"]["lives"], full);
     EXPECT_EQ(out["initial"]["next_life_in"], json());
     EXPECT_EQ(out["steps"][2]["scene"], "Game");
     EXPECT_EQ(out["steps"][2]["lives"], full) << "starting a level costs nothing";
 
-    const json& exit = out["steps"][3];
+    EXPECT_EQ(out["steps"][3]["popups"], json({"ConfirmationPopup"}));
+    EXPECT_EQ(out["steps"][3]["lives"], full) << "the exit asks first";
+    const json& exit = out["steps"][4];
     EXPECT_EQ(exit["scene"], "Map");
     EXPECT_EQ(exit["lives"], full - 1);
     // The exit's fade and the settling took a second or two of the countdown.
@@ -136,7 +144,7 @@ TEST_F(QuillabySimScreens, LeavingALevelCostsALifeThatComesBackAfterAWholeTimerC
     EXPECT_LE(exit["next_life_in"].get<int>(), timer);
     EXPECT_TRUE(exit["store"].contains("next_life_time"));
 
-    const json& relaunched = out["steps"][4];
+    const json& relaunched = out["steps"][5];
     EXPECT_EQ(relaunched["scene"], "Home");
     EXPECT_EQ(relaunched["lives"], full);
     EXPECT_EQ(relaunched["next_life_in"], json());
@@ -145,9 +153,10 @@ TEST_F(QuillabySimScreens, LeavingALevelCostsALifeThatComesBackAfterAWholeTimerC
 TEST_F(QuillabySimScreens, ARelaunchBeforeTheTimerEndsKeepsTheCountdownRunning)
 {
     const int timer = Configured("TimeToNextLife");
-    const json out = RunJson({"--scene", "map", "--levels", OneLevelFolder(), "--press", "Level1",
-                              "--press", "Play", "--press", "Exit", "--relaunch", "100"});
-    const json& relaunched = out["steps"][3];
+    const json out =
+        RunJson({"--scene", "map", "--levels", OneLevelFolder(), "--press", "Level1", "--press",
+                 "Play", "--press", "Exit", "--press", "Accept", "--relaunch", "100"});
+    const json& relaunched = out["steps"][4];
     EXPECT_EQ(relaunched["lives"], Configured("MaxLives") - 1);
     EXPECT_LE(relaunched["next_life_in"].get<int>(), timer - 100);
     EXPECT_GE(relaunched["next_life_in"].get<int>(), timer - 103);
@@ -164,18 +173,35 @@ TEST_F(QuillabySimScreens, RefillingWithoutCoinsDetoursThroughTheShopAndBack)
     EXPECT_EQ(out["steps"][2]["lives"], 0);
 }
 
-TEST_F(QuillabySimScreens, RefillingWithEnoughCoinsFillsTheLivesAndGreysTheButton)
+// Lives refilled from a level's button: the level's start popup follows.
+TEST_F(QuillabySimScreens, ARefillGoesOnToTheLevelThatAskedForALife)
+{
+    const json out = RunJson({"--scene", "map", "--store", "num_lives=0", "--press", "Level1",
+                              "--press", "Refill"});
+    EXPECT_EQ(out["steps"][0]["popups"], json({"BuyLivesPopup"}));
+    EXPECT_EQ(out["steps"][1]["popups"], json({"StartGamePopup"}));
+    EXPECT_EQ(out["steps"][1]["lives"], Configured("MaxLives"));
+}
+
+// The refill closes its popup; the "+" of full lives opens it again, saying
+// "Full", its button grey.
+TEST_F(QuillabySimScreens, RefillingWithEnoughCoinsFillsTheLivesAndClosesThePopup)
 {
     const json out = RunJson({"--scene", "map", "--store", "num_lives=2", "--press", "Lives",
-                              "--press", "Refill", "--press", "Refill"});
+                              "--press", "Refill", "--press", "Lives", "--press", "Refill"});
+    EXPECT_THAT(out["steps"][0]["texts"].get<std::vector<std::string>>(),
+                testing::Contains(testing::StartsWith("Next life in ")));
     const json& refilled = out["steps"][1];
-    EXPECT_EQ(refilled["popups"], json({"BuyLivesPopup"})) << "the popup stays open";
+    EXPECT_EQ(refilled["popups"], json::array()) << "the player goes on";
     EXPECT_EQ(refilled["lives"], Configured("MaxLives"));
     EXPECT_EQ(refilled["coins"],
               out["initial"]["coins"].get<int>() - Configured("LivesRefillCost"));
     EXPECT_EQ(refilled["next_life_in"], json());
-    EXPECT_THAT(refilled["texts"].get<std::vector<std::string>>(), testing::Contains("Full"));
-    EXPECT_EQ(out["steps"][2]["coins"], refilled["coins"]) << "the button no longer takes taps";
+    const json& full = out["steps"][2];
+    EXPECT_EQ(full["popups"], json({"BuyLivesPopup"}));
+    EXPECT_THAT(full["opened"][0]["texts"].get<std::vector<std::string>>(),
+                testing::Contains("Full"));
+    EXPECT_EQ(out["steps"][3]["coins"], refilled["coins"]) << "the button no longer takes taps";
 }
 
 } // namespace

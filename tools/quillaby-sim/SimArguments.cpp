@@ -1,5 +1,6 @@
 #include "SimArguments.h"
 
+#include "BotArguments.h"
 #include "core/ColorTileType.h"
 #include "core/EnumNames.h"
 
@@ -192,7 +193,15 @@ bool ParseValue(const std::string& name, const std::string& value, SimArguments&
         return bool(scene);
     }
     else if (name == "--levels")
+    {
         parsed.Levels = value;
+        // As the bot refuses it: a game over no level would show an empty map.
+        if (LevelFilesIn(value).empty())
+        {
+            error = "--levels: " + value + " holds no level file N.json";
+            return false;
+        }
+    }
     else if (name == "--store")
     {
         const auto entry = ParseStoreEntry(value, error);

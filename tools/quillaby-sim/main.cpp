@@ -3,10 +3,12 @@
 // games with a bot instead; see BotUsage. Bad arguments, files or button
 // names: exit code 2; a step that never settles: exit code 3.
 
+#include "BotArguments.h"
 #include "BotRun.h"
 #include "LevelFile.h"
 #include "SimArguments.h"
 #include "Simulation.h"
+#include "app/CommandLine.h"
 #include "pools/TilePools.h"
 
 #include <cstdio>
@@ -32,6 +34,9 @@ int Fail(const std::string& error, bool withUsage)
 
 int main(int argc, char** argv)
 {
+    const std::string usage = std::string(Sim::Usage) + "\n\n" + std::string(Sim::BotUsage) + "\n";
+    if (const auto answered = CommandLine::AnswerHelpOrVersion(argc, argv, "quillaby-sim", usage))
+        return *answered;
     std::vector<std::string> args(argv + 1, argv + argc);
     if (!args.empty() && args.front() == "bot")
         return Sim::RunBot({args.begin() + 1, args.end()});

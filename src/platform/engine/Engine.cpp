@@ -25,6 +25,19 @@ void Engine::RunHooks(const std::vector<Hook>& hooks)
 
 void Engine::Step(float deltaTime)
 {
+    Advance(deltaTime);
+    for (int i = 0; fastForward && i < MaxFastForwardSteps; ++i)
+    {
+        if (!fastForward())
+            break;
+        Advance(FastForwardStep);
+    }
+    fastForward = nullptr;
+    RunHooks(frameEndHooks);
+}
+
+void Engine::Advance(float deltaTime)
+{
     time.BeginFrame(deltaTime);
     wakeRequest.reset();
     scenes.BeginFrame();
@@ -35,7 +48,6 @@ void Engine::Step(float deltaTime)
     tweener.Update(deltaTime);
     scenes.DestroyPending();
     scenes.EndFrame();
-    RunHooks(frameEndHooks);
 }
 
 void Engine::StepFrames(int count, float deltaTime)

@@ -70,8 +70,19 @@ public:
     void WakeWithin(float seconds);
     std::optional<float> WakeRequest() const { return wakeRequest; }
 
+    // Asked during a frame: before the frame is drawn, steps on while `going`
+    // answers true (at most MaxFastForwardSteps), each step long enough to end
+    // every fall, blast delay and timed step of the game in one go. The events
+    // come in the same order as at the frame rate, so what a skip ends with is
+    // what the unskipped run ends with.
+    void FastForward(std::function<bool()> going) { fastForward = std::move(going); }
+    static constexpr float FastForwardStep = 1.0f;
+    static constexpr int MaxFastForwardSteps = 600;
+
 private:
     static void RunHooks(const std::vector<Hook>& hooks);
+    // One step of the frame, everything but the frame-end hooks.
+    void Advance(float deltaTime);
 
     Services services;
     Ecs::World world;
@@ -84,6 +95,7 @@ private:
     std::vector<std::function<bool()>> busyTests;
     int targetFrameRate = 60;
     std::optional<float> wakeRequest;
+    std::function<bool()> fastForward;
 };
 
 } // namespace Quillaby::Platform

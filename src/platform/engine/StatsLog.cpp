@@ -51,12 +51,33 @@ std::unique_ptr<StatsLog> StatsLog::Open(const std::string& path)
                "# frame <interval> <update> <draw list> <render> <present> (ms) <quads> "
                "presented|skipped\n",
                file);
-    return std::unique_ptr<StatsLog>(new StatsLog(file));
+    return std::unique_ptr<StatsLog>(new StatsLog(file, path));
 }
 
 StatsLog::~StatsLog()
 {
-    std::fclose(file);
+    if (file)
+        std::fclose(file);
+}
+
+bool StatsLog::Close(std::string& error)
+{
+    if (!file)
+        return true;
+    Flush();
+    if (std::fclose(file) != 0 && writeError == 0)
+        writeError = errno;
+    file = nullptr;
+    if (writeError == 0)
+        return true;
+    error = "cannot write " + path + ": " + std::strerror(writeError);
+    return false;
+}
+
+void StatsLog::Flush()
+{
+    if ((std::fflush(file) != 0 || std::ferror(file)) && writeError == 0)
+        writeError = errno != 0 ? errno : EIO;
 }
 
 double StatsLog::MillisecondsSinceLaunch()
@@ -66,18 +87,22 @@ double StatsLog::MillisecondsSinceLaunch()
 
 void StatsLog::Phase(std::string_view name)
 {
+    if (!file)
+        return;
     std::fprintf(file, "phase %.*s %.2f\n", int(name.size()), name.data(),
                  MillisecondsSinceLaunch());
-    std::fflush(file);
+    Flush();
 }
 
 void StatsLog::Frame(const FrameStats& frame)
 {
+    if (!file)
+        return;
     const Render::DrawTiming& draw = frame.Draw;
     std::fprintf(file, "frame %.3f %.3f %.3f %.3f %.3f %d %s\n", frame.IntervalMs, frame.UpdateMs,
                  draw.DrawListMs, draw.RenderMs, draw.PresentMs, draw.Quads,
                  draw.Presented ? "presented" : "skipped");
-    std::fflush(file);
+    Flush();
 }
 
 } // namespace Quillaby::Platform

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace Quillaby::Platform
 {
@@ -42,10 +43,19 @@ public:
 
     static double MillisecondsSinceLaunch();
 
+    // Ends the file; false, with the reason in `error`, when any of it was
+    // not written (a full disk). Nothing more is written after it.
+    bool Close(std::string& error);
+
 private:
-    explicit StatsLog(std::FILE* file) : file(file) {}
+    StatsLog(std::FILE* file, std::string path) : file(file), path(std::move(path)) {}
+
+    // Keeps the first failure's reason.
+    void Flush();
 
     std::FILE* file;
+    std::string path;
+    int writeError = 0;
 };
 
 } // namespace Quillaby::Platform

@@ -5,6 +5,7 @@
 #include "platform/render/SdlRenderBackend.h"
 
 #include <memory>
+#include <string>
 
 struct SDL_Window;
 
@@ -17,6 +18,10 @@ class Window
 public:
     // Null, with a message on stderr, when there is no display or no renderer.
     static std::unique_ptr<Window> Open(const WindowOptions& options);
+    // Tells the player in a message box, for a game that cannot start; does
+    // nothing without a screen (SDL's dummy video driver), where nobody could
+    // close the box.
+    static void ShowError(const std::string& title, const std::string& message);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

@@ -13,6 +13,9 @@ struct WindowOptions
     std::string Title = "Quillaby";
     // No screen: SDL's dummy video driver and the software renderer (screenshots, CI).
     bool Headless = false;
+    // The size is the default, not asked for: it shrinks, keeping its shape,
+    // to fit the display's usable area.
+    bool FitDisplay = false;
 };
 
 } // namespace Quillaby::Platform

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Quillaby::Platform
 {
@@ -16,7 +17,17 @@ class IPrefs
 public:
     virtual ~IPrefs() = default;
 
+    enum class Kind
+    {
+        Absent,
+        Int,
+        String,
+    };
+
     virtual bool HasKey(std::string_view key) const = 0;
+    virtual Kind KindOf(std::string_view key) const = 0;
+    // Every key held, in key order.
+    virtual std::vector<std::string> Keys() const = 0;
 
     // An absent key, or one holding a string, reads as defaultValue.
     virtual int GetInt(std::string_view key, int defaultValue = 0) const = 0;

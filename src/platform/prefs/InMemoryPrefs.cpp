@@ -14,6 +14,23 @@ bool InMemoryPrefs::HasKey(std::string_view key) const
     return Find(key) != nullptr;
 }
 
+IPrefs::Kind InMemoryPrefs::KindOf(std::string_view key) const
+{
+    const auto* value = Find(key);
+    if (!value)
+        return Kind::Absent;
+    return std::holds_alternative<int>(*value) ? Kind::Int : Kind::String;
+}
+
+std::vector<std::string> InMemoryPrefs::Keys() const
+{
+    std::vector<std::string> keys;
+    keys.reserve(values.size());
+    for (const auto& entry : values)
+        keys.push_back(entry.first);
+    return keys;
+}
+
 int InMemoryPrefs::GetInt(std::string_view key, int defaultValue) const
 {
     const auto* value = Find(key);

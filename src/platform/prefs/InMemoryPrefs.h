@@ -18,6 +18,8 @@ public:
     using Value = std::variant<int, std::string>;
 
     bool HasKey(std::string_view key) const override;
+    Kind KindOf(std::string_view key) const override;
+    std::vector<std::string> Keys() const override;
     int GetInt(std::string_view key, int defaultValue = 0) const override;
     void SetInt(std::string_view key, int value) override;
     std::string GetString(std::string_view key, std::string_view defaultValue = "") const override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -33,6 +34,27 @@ public:
         writes.emplace_back(std::string(key), std::monostate{});
         return *this;
     }
+
+    PrefsBatch& Append(const PrefsBatch& later)
+    {
+        writes.insert(writes.end(), later.writes.begin(), later.writes.end());
+        return *this;
+    }
+
+    // Drops the writes of every key `later` writes too: they are superseded.
+    PrefsBatch& Forget(const PrefsBatch& later)
+    {
+        std::erase_if(writes,
+                      [&later](const Write& write)
+                      {
+                          return std::any_of(later.writes.begin(), later.writes.end(),
+                                             [&write](const Write& newer)
+                                             { return newer.first == write.first; });
+                      });
+        return *this;
+    }
+
+    bool IsEmpty() const { return writes.empty(); }
 
     // In the order they were added; a later write of a key wins.
     const std::vector<Write>& Writes() const { return writes; }

@@ -58,6 +58,33 @@ PrefsDatabase::OpenStatus PrefsDatabase::Open(const std::filesystem::path& file)
     return OpenStatus::Opened;
 }
 
+PrefsDatabase::OpenStatus PrefsDatabase::OpenReadOnly(const std::filesystem::path& file)
+{
+    return OpenReadOnly(file, false) == OpenStatus::Opened ? OpenStatus::Opened
+                                                           : OpenReadOnly(file, true);
+}
+
+PrefsDatabase::OpenStatus PrefsDatabase::OpenReadOnly(const std::filesystem::path& file,
+                                                      bool immutable)
+{
+    Close();
+    problem.clear();
+    const int result = connection.OpenReadOnly(file, immutable);
+    if (result != SQLITE_OK)
+    {
+        return Fail(OpenStatus::Unavailable,
+                    std::string("cannot open it to read: ") + sqlite3_errstr(result));
+    }
+    for (auto step : {&PrefsDatabase::CheckIntegrity, &PrefsDatabase::CheckSchema})
+    {
+        if (const auto status = (this->*step)(); status != OpenStatus::Opened)
+        {
+            return status;
+        }
+    }
+    return OpenStatus::Opened;
+}
+
 void PrefsDatabase::Close()
 {
     upsert = SqliteStatement();
@@ -173,19 +200,23 @@ void PrefsDatabase::LoadInto(InMemoryPrefs& prefs)
     {
         const auto key = rows.ColumnText(0);
         const auto type = rows.ColumnInt(2);
+        // Asked before the value is read: reading converts it in place.
+        const bool integer = rows.ColumnType(1) == SQLITE_INTEGER;
         const auto number = rows.ColumnInt(1);
         if (type == StringValue)
         {
             prefs.SetString(key, rows.ColumnText(1));
         }
-        else if (type == IntValue && number >= std::numeric_limits<int>::min() &&
+        else if (type == IntValue && integer && number >= std::numeric_limits<int>::min() &&
                  number <= std::numeric_limits<int>::max())
         {
             prefs.SetInt(key, int(number));
         }
         else
         {
-            std::fprintf(stderr, "Prefs: skipped the stored value of \"%s\", not an int or text\n",
+            std::fprintf(stderr,
+                         "Prefs: skipped the stored value of \"%s\", not an int or text; it "
+                         "reads as absent\n",
                          key.c_str());
         }
     }
@@ -217,16 +248,22 @@ bool PrefsDatabase::Begin()
 {
     if (connection.Execute("BEGIN IMMEDIATE") == SQLITE_OK)
         return true;
-    problem = "begin: " + connection.LastErrorText();
-    return false;
+    return FailWrite("begin");
 }
 
 bool PrefsDatabase::Commit()
 {
     if (connection.Execute("COMMIT") == SQLITE_OK)
         return true;
-    problem = "commit: " + connection.LastErrorText();
+    FailWrite("commit");
     connection.Execute("ROLLBACK");
+    return false;
+}
+
+bool PrefsDatabase::FailWrite(std::string_view what)
+{
+    problem = std::string(what) + ": " + connection.LastErrorText();
+    failureCode = connection.LastError();
     return false;
 }
 
@@ -265,7 +302,7 @@ bool PrefsDatabase::Run(SqliteStatement& statement, std::string_view what)
     const bool done = result == SQLITE_DONE;
     if (!done)
     {
-        problem = std::string(what) + ": " + connection.LastErrorText();
+        FailWrite(what);
     }
     statement.Reset();
     return done;

@@ -30,11 +30,17 @@ public:
 
     // On failure, Problem() says why and the database stays closed.
     OpenStatus Open(const std::filesystem::path& file);
+    // For LoadInto only: a store on a disk that takes no writes.
+    OpenStatus OpenReadOnly(const std::filesystem::path& file);
     void Close();
     bool IsOpen() const { return connection.IsOpen(); }
     const std::string& Problem() const { return problem; }
+    // SQLite's primary result code of the last failed write (SQLITE_FULL...).
+    int FailureCode() const { return failureCode; }
 
-    // Copies every stored entry into prefs; entries of an unknown type are skipped.
+    // Copies every stored entry into prefs; entries of an unknown type, and
+    // integers stored as anything else (text, a blob, a fraction, NULL), are
+    // skipped with a message naming the key.
     void LoadInto(InMemoryPrefs& prefs);
 
     // False (with Problem() set) when the write did not reach the file.
@@ -49,6 +55,7 @@ public:
     bool WriteAll(const PrefsBatch& batch);
 
 private:
+    OpenStatus OpenReadOnly(const std::filesystem::path& file, bool immutable);
     OpenStatus Fail(OpenStatus status, const std::string& reason);
     OpenStatus CheckIntegrity();
     OpenStatus CheckSchema();
@@ -57,6 +64,7 @@ private:
     OpenStatus Configure();
     bool Run(SqliteStatement& statement, std::string_view what);
     bool Write(const PrefsBatch::Write& write);
+    bool FailWrite(std::string_view what);
 
     static constexpr std::string_view ExpectedColumns =
         "key TEXT PRIMARY KEY NOT NULL, value, type INTEGER NOT NULL";
@@ -65,6 +73,7 @@ private:
     SqliteStatement upsert;
     SqliteStatement remove;
     std::string problem;
+    int failureCode = 0;
 };
 
 } // namespace Quillaby::Platform

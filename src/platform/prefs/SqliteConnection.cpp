@@ -1,5 +1,6 @@
 #include "platform/prefs/SqliteConnection.h"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 #include <utility>
 
@@ -28,9 +29,29 @@ SqliteConnection& SqliteConnection::operator=(SqliteConnection&& other) noexcept
 
 int SqliteConnection::Open(const std::filesystem::path& file)
 {
+    return OpenWith(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+}
+
+int SqliteConnection::OpenReadOnly(const std::filesystem::path& file, bool immutable)
+{
+    if (!immutable)
+        return OpenWith(file.string(), SQLITE_OPEN_READONLY);
+    // A URI: the characters that shape one are escaped.
+    std::string uri = "file:";
+    for (const char c : std::filesystem::absolute(file).string())
+    {
+        if (c == '?' || c == '#' || c == '%')
+            uri += fmt::format("%{:02X}", int(static_cast<unsigned char>(c)));
+        else
+            uri += c;
+    }
+    return OpenWith(uri + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+}
+
+int SqliteConnection::OpenWith(const std::string& name, int flags)
+{
     Close();
-    const int result = sqlite3_open_v2(file.c_str(), &database,
-                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int result = sqlite3_open_v2(name.c_str(), &database, flags, nullptr);
     if (result != SQLITE_OK)
     {
         Close();

@@ -26,6 +26,10 @@ public:
     // code. Closing does not write the log back into the file until
     // SetCheckpointOnClose(true), so a file found damaged keeps its bytes.
     int Open(const std::filesystem::path& file);
+    // Opens an existing file for reading only (a read-only or full disk).
+    // Immutable: read as the file stands, without its log, where SQLite cannot
+    // make the log's index beside it.
+    int OpenReadOnly(const std::filesystem::path& file, bool immutable);
     void SetCheckpointOnClose(bool checkpoint);
     void Close();
 
@@ -41,6 +45,8 @@ public:
     std::string LastErrorText() const;
 
 private:
+    int OpenWith(const std::string& name, int flags);
+
     sqlite3* database = nullptr;
 };
 

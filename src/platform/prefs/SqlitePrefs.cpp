@@ -5,7 +5,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <sqlite3.h>
 #include <system_error>
+#include <utility>
 
 namespace Quillaby::Platform
 {
@@ -53,11 +55,21 @@ void SqlitePrefs::OpenFile(const std::filesystem::path& file)
         return;
     }
     // Taken before recovery: two games must never both move a damaged file aside.
-    if (lock.Take(file) == StoreLock::Result::InUse)
+    switch (lock.Take(file))
     {
+    case StoreLock::Result::Held:
+        break;
+    case StoreLock::Result::InUse:
         inUseElsewhere = true;
         std::fprintf(stderr, "Prefs: %s is in use by another game (%s).\n", file.c_str(),
                      lock.Problem().c_str());
+        return;
+    case StoreLock::Result::Refused:
+        lockRefusal = lock.Problem();
+        std::fprintf(stderr, "Prefs: %s is not used: %s.\n", file.c_str(), lockRefusal.c_str());
+        return;
+    case StoreLock::Result::ReadOnly:
+        ReadWithoutWriting(file, lock.Problem());
         return;
     }
     auto status = database.Open(file);
@@ -69,12 +81,38 @@ void SqlitePrefs::OpenFile(const std::filesystem::path& file)
         }
         status = database.Open(file);
     }
+    if (status == PrefsDatabase::OpenStatus::Unavailable)
+    {
+        ReadWithoutWriting(file, "cannot write " + file.string() + ": " + database.Problem());
+        return;
+    }
     if (status != PrefsDatabase::OpenStatus::Opened)
     {
         FallBackToMemory("cannot use " + file.string() + ": " + database.Problem());
         return;
     }
     database.LoadInto(values);
+}
+
+void SqlitePrefs::ReadWithoutWriting(const std::filesystem::path& file, const std::string& reason)
+{
+    std::error_code error;
+    const bool found = std::filesystem::exists(file, error);
+    if (found && database.OpenReadOnly(file) == PrefsDatabase::OpenStatus::Opened)
+    {
+        database.LoadInto(values);
+        database.Close();
+    }
+    else if (found)
+    {
+        std::fprintf(stderr, "Prefs: cannot read %s either: %s\n", file.c_str(),
+                     database.Problem().c_str());
+    }
+    FallBackToMemory(reason);
+    if (found)
+        notice = "Your progress can't be saved on this device right now (the disk is full or "
+                 "read-only). You can play on from where you were, but what you earn now will "
+                 "be lost when the game closes.";
 }
 
 bool SqlitePrefs::RecoverDamagedFile(const std::filesystem::path& file)
@@ -103,15 +141,41 @@ void SqlitePrefs::FallBackToMemory(const std::string& reason)
         "Your progress cannot be saved on this device, so it will be lost when the game closes.";
 }
 
-void SqlitePrefs::ReportWriteFailure(std::string_view key) const
+void SqlitePrefs::ReportWriteFailure(const PrefsBatch& batch)
 {
-    std::fprintf(stderr, "Prefs: \"%.*s\" is kept for this run only: %s\n", int(key.size()),
-                 key.data(), database.Problem().c_str());
+    const std::string key = batch.Writes().empty() ? "" : batch.Writes().front().first;
+    std::fprintf(stderr, "Prefs: \"%s\" is kept for this run only: %s\n", key.c_str(),
+                 database.Problem().c_str());
+    if (saveFailureTold)
+        return;
+    saveFailureTold = true;
+    const int code = database.FailureCode();
+    const char* cause = code == SQLITE_FULL ? "the disk is full"
+                        : code == SQLITE_READONLY || code == SQLITE_PERM || code == SQLITE_CANTOPEN
+                            ? "the disk can't be written to"
+                            : "the disk reported an error";
+    saveFailureNotice = std::string("Your progress can't be saved right now: ") + cause +
+                        ". The game will keep trying while you play.";
+}
+
+std::string SqlitePrefs::TakeSaveFailureNotice()
+{
+    return std::exchange(saveFailureNotice, std::string());
 }
 
 bool SqlitePrefs::HasKey(std::string_view key) const
 {
     return values.HasKey(key);
+}
+
+IPrefs::Kind SqlitePrefs::KindOf(std::string_view key) const
+{
+    return values.KindOf(key);
+}
+
+std::vector<std::string> SqlitePrefs::Keys() const
+{
+    return values.Keys();
 }
 
 int SqlitePrefs::GetInt(std::string_view key, int defaultValue) const
@@ -126,40 +190,41 @@ std::string SqlitePrefs::GetString(std::string_view key, std::string_view defaul
 
 void SqlitePrefs::SetInt(std::string_view key, int value)
 {
-    if (database.IsOpen() && !database.WriteInt(key, value))
-    {
-        ReportWriteFailure(key);
-    }
-    values.SetInt(key, value);
+    Apply(PrefsBatch().SetInt(key, value));
 }
 
 void SqlitePrefs::SetString(std::string_view key, std::string_view value)
 {
-    if (database.IsOpen() && !database.WriteString(key, value))
-    {
-        ReportWriteFailure(key);
-    }
-    values.SetString(key, value);
+    Apply(PrefsBatch().SetString(key, value));
 }
 
 void SqlitePrefs::DeleteKey(std::string_view key)
 {
-    if (database.IsOpen() && !database.Delete(key))
-    {
-        ReportWriteFailure(key);
-    }
-    values.DeleteKey(key);
+    Apply(PrefsBatch().DeleteKey(key));
 }
 
 bool SqlitePrefs::Apply(const PrefsBatch& batch)
 {
-    const bool written = !database.IsOpen() || database.WriteAll(batch);
-    if (!written)
-    {
-        ReportWriteFailure(batch.Writes().empty() ? "" : batch.Writes().front().first);
-    }
     values.Apply(batch);
-    return written;
+    if (!database.IsOpen())
+        return true;
+    // The writes that missed the file go first, so this batch's win where both
+    // set a key; should they fail again, this batch is tried alone.
+    if (!unsaved.IsEmpty())
+    {
+        PrefsBatch all = unsaved;
+        if (database.WriteAll(all.Append(batch)))
+        {
+            unsaved = PrefsBatch();
+            return true;
+        }
+    }
+    unsaved.Forget(batch);
+    if (database.WriteAll(batch))
+        return true;
+    unsaved.Append(batch);
+    ReportWriteFailure(batch);
+    return false;
 }
 
 } // namespace Quillaby::Platform

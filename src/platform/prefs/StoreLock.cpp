@@ -20,8 +20,11 @@ StoreLock::Result StoreLock::Take(const std::filesystem::path& store)
     fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0)
     {
-        problem = "cannot create " + file + ": " + std::strerror(errno);
-        return Result::Unavailable;
+        const int reason = errno;
+        problem = "cannot create " + file + ": " + std::strerror(reason);
+        const bool readOnly = reason == EROFS || reason == EACCES || reason == EPERM ||
+                              reason == ENOSPC || reason == EDQUOT;
+        return readOnly ? Result::ReadOnly : Result::Refused;
     }
     // A record lock belongs to the process: its own stores share it, another
     // process is refused, and a forked child does not inherit it.
@@ -36,7 +39,7 @@ StoreLock::Result StoreLock::Take(const std::filesystem::path& store)
                     : "cannot lock " + file + ": " + std::strerror(reason);
     ::close(fd);
     fd = -1;
-    return inUse ? Result::InUse : Result::Unavailable;
+    return inUse ? Result::InUse : Result::Refused;
 }
 
 } // namespace Quillaby::Platform

@@ -19,9 +19,12 @@ public:
         Held,
         // Another process holds it.
         InUse,
-        // No lock file could be made (a read-only folder); the store itself
-        // decides then whether it can be used.
-        Unavailable,
+        // The folder takes no new file (read-only, full): no game can write the
+        // store either, so it may still be read.
+        ReadOnly,
+        // Something else stands in the way (a folder or a link in its place, a
+        // lock call that fails): nothing would keep a second game out.
+        Refused,
     };
 
     StoreLock() = default;

@@ -15,6 +15,14 @@ bool IsAssetRoot(const std::filesystem::path& folder)
     return std::filesystem::is_directory(folder / "levels", error);
 }
 
+// Linux only; another target would ask its own platform for the bundle folder.
+std::filesystem::path ExecutableFolder()
+{
+    std::error_code error;
+    const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path() : executable.parent_path();
+}
+
 } // namespace
 
 std::filesystem::path FindAssetRoot(const std::filesystem::path& startFolder)
@@ -39,14 +47,16 @@ std::filesystem::path FindAssetRoot(const std::filesystem::path& startFolder)
 
 std::filesystem::path DefaultAssetRoot()
 {
-    // Linux only; another target would ask its own platform for the bundle folder.
-    std::error_code error;
-    const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error)
-    {
-        return {};
-    }
-    return FindAssetRoot(executable.parent_path());
+    const auto folder = ExecutableFolder();
+    return folder.empty() ? folder : FindAssetRoot(folder);
+}
+
+std::string DescribeAssetSearch()
+{
+    const auto folder = ExecutableFolder();
+    return "an assets or share/quillaby/assets folder holding levels, in " +
+           (folder.empty() ? std::string("the program's folder") : folder.string()) +
+           " or a folder above it";
 }
 
 } // namespace Quillaby::Platform

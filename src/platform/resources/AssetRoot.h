@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace Quillaby::Platform
 {
@@ -13,5 +14,7 @@ std::filesystem::path DefaultAssetRoot();
 
 // The same search, starting from a given folder.
 std::filesystem::path FindAssetRoot(const std::filesystem::path& startFolder);
+// Where DefaultAssetRoot looks, for a message when it finds nothing.
+std::string DescribeAssetSearch();
 
 } // namespace Quillaby::Platform

@@ -98,6 +98,39 @@ TEST_F(EngineTest, StepRunsTheFrameInItsOrder)
     EXPECT_EQ(engine.ActiveScene().Name(), "Next");
 }
 
+// The steps a frame asks to skip all run before the frame is drawn, each long
+// enough to end any wait; a skip that never ends stops at the cap.
+TEST_F(EngineTest, AFastForwardRunsItsLongStepsBeforeTheFrameIsDrawn)
+{
+    GameObject& object = engine.ActiveScene().CreateObject("Object");
+    int fired = 0;
+    const std::function<void()> again = [&]
+    {
+        ++fired;
+        if (fired < 5)
+            engine.GetScheduler().Invoke(object, 0.8f, again);
+    };
+    engine.GetScheduler().Invoke(object, 0.8f, again);
+    engine.AddFrameEndHook([this] { log.push_back("end"); });
+    engine.AddFrameStartHook(
+        [&]
+        {
+            if (engine.GetTime().FrameCount() == 1)
+                engine.FastForward([&] { return fired < 5; });
+        });
+
+    engine.Step(Time::FixedStep);
+    EXPECT_EQ(fired, 5);
+    EXPECT_EQ(engine.GetTime().FrameCount(), 6) << "one step per wait";
+    EXPECT_EQ(log, (Log{"end"})) << "drawn once";
+
+    engine.FastForward([] { return true; });
+    engine.Step(Time::FixedStep);
+    EXPECT_EQ(engine.GetTime().FrameCount(), 7 + Engine::MaxFastForwardSteps);
+    engine.Step(Time::FixedStep);
+    EXPECT_EQ(engine.GetTime().FrameCount(), 8 + Engine::MaxFastForwardSteps) << "asked once";
+}
+
 TEST_F(EngineTest, ProvidesItsPartsInServices)
 {
     Services& services = engine.GetServices();
