@@ -57,8 +57,8 @@ bool PowerupResolutionSystem::CancelPowerup()
     if (!isResolvingPowerup)
         return false;
     OnGameRestarted();
-    if (inputSystem)
-        inputSystem->UnlockInput();
+    if (play)
+        play->UnlockInput();
     return true;
 }
 
