@@ -39,8 +39,14 @@ function(quillaby_library name)
   endif()
 endfunction()
 
-# A test executable from every .cpp under the given test folders.
+# A test executable from every .cpp under the given test folders (none in a
+# release build).
 function(quillaby_test name)
+  # The tests run on the desktop (none in a release build); the browser build
+  # is tested in a browser.
+  if(NOT QUILLABY_DEVELOPMENT OR EMSCRIPTEN)
+    return()
+  endif()
   cmake_parse_arguments(ARG "" "" "DIRS;LIBS" ${ARGN})
   set(sources)
   foreach(dir IN LISTS ARG_DIRS)
@@ -69,6 +75,9 @@ endfunction()
 # view, so a header that includes a folder above it fails even when only
 # code above includes it.
 function(quillaby_header_check dir)
+  if(NOT QUILLABY_DEVELOPMENT)
+    return()
+  endif()
   file(GLOB_RECURSE headers CONFIGURE_DEPENDS RELATIVE ${QUILLABY_SRC}/${dir}
     ${QUILLABY_SRC}/${dir}/*.h)
   set(sources)
@@ -119,8 +128,10 @@ function(quillaby_game_library)
     list(APPEND test_dirs ${QUILLABY_TESTS}/${dir})
   endforeach()
   quillaby_test(test_game DIRS ${test_dirs} LIBS quillaby_app)
-  add_test(NAME SourceLayout.NoIncludeClimbsOutOfItsFolder
-    COMMAND ${CMAKE_COMMAND} -DSRC=${QUILLABY_SRC} -P ${CMAKE_SOURCE_DIR}/cmake/CheckRelativeIncludes.cmake)
+  if(QUILLABY_DEVELOPMENT)
+    add_test(NAME SourceLayout.NoIncludeClimbsOutOfItsFolder
+      COMMAND ${CMAKE_COMMAND} -DSRC=${QUILLABY_SRC} -P ${CMAKE_SOURCE_DIR}/cmake/CheckRelativeIncludes.cmake)
+  endif()
 endfunction()
 
 # The app library holds everything of src/app but main.cpp, so tools and tests

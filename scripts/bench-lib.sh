@@ -14,12 +14,18 @@ require_tools() {
   exit 1
 }
 
+# The first display number tried (QUILLABY_XVFB_DISPLAY, default 99; the next
+# free one is taken), so machines shared by several people can keep apart.
+XVFB_FROM="${QUILLABY_XVFB_DISPLAY:-99}"
+# Large enough for the biggest window measured.
+XVFB_SCREEN=2600x1500x24
+
 # Builds the targets and re-executes the script under xvfb-run (once).
 enter_xvfb() {
   if [ -n "${QUILLABY_IN_XVFB:-}" ]; then return 0; fi
   cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja >/dev/null
   cmake --build "$BUILD_DIR" --target "$@" >/dev/null
-  QUILLABY_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x1400x24" "$0" "${SCRIPT_ARGS[@]}"
+  QUILLABY_IN_XVFB=1 exec xvfb-run -a -n "$XVFB_FROM" -s "-screen 0 $XVFB_SCREEN" "$0" "${SCRIPT_ARGS[@]}"
 }
 
 # Waits until FILE has a line "phase NAME ..." (at most 30 s); false otherwise.
@@ -34,10 +40,15 @@ wait_for_phase() {
 
 phase_ms() { awk -v name="$2" '$1 == "phase" && $2 == name { print $3; exit }' "$1"; }
 
-# Private (unshared) memory of a process in MB.
+# Private memory a process has written (Private_Dirty) in MB. Private_Clean
+# is left out: it counts shared library code as private whenever no other
+# process happens to map that library.
 private_mb() {
-  awk '/^Private_(Clean|Dirty):/ { kb += $2 } END { printf "%.1f", kb / 1024 }' "/proc/$1/smaps_rollup"
+  awk '/^Private_Dirty:/ { kb += $2 } END { printf "%.1f", kb / 1024 }' "/proc/$1/smaps_rollup"
 }
+
+# The load average of the last 1, 5 and 15 minutes, printed beside every figure.
+load_average() { cut -d' ' -f1-3 /proc/loadavg; }
 
 # Ends a program that turns SIGTERM into a quit event and waits for it.
 stop_program() {

@@ -9,10 +9,14 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libfontconfig-dev fonts-dejavu-core
-  libsqlite3-dev libfmt-dev nlohmann-json3-dev
+  libsqlite3-dev libfmt-dev nlohmann-json3-dev gettext
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
+  desktop-file-utils appstream
 )
+# What only the tests run: GNU parallel for the bot's shards, Chromium and
+# xmllint for its report page.
+TEST_PACKAGES=(parallel chromium libxml2-utils)
 
 ensure_packages() {
   local missing=()

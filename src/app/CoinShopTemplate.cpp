@@ -13,6 +13,7 @@
 #include "platform/gui/UiFactory.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/util/Translation.h"
 #include "ui/AnimatedButton.h"
 #include "ui/UiParticles.h"
 
@@ -86,10 +87,10 @@ void BuildEntry(SpriteAtlas& atlas, GameObject& root)
                "badge_discount", "", 34, &item.discountText);
     item.mostPopular =
         &Badge(atlas, root, "MostPopular", RectLayout::Pinned({0.5f, 1}, {240, 58}, {40, 4}),
-               "badge_popular", "Most popular", 32);
+               "badge_popular", Tr("Most popular"), 32);
     item.bestValue =
         &Badge(atlas, root, "BestValue", RectLayout::Pinned({0.5f, 1}, {240, 58}, {40, 4}),
-               "badge_best", "Best value", 32);
+               "badge_best", Tr("Best value"), 32);
 
     auto& particles = UiFactory::CreateObject(scene, "CoinsParticles", &root,
                                               RectLayout::Pinned({0, 0.5f}, {10, 10}, {110, 0}))
@@ -115,7 +116,7 @@ void Build(SpriteAtlas& atlas, GameObject& root, const GameConfiguration& config
     auto& popup = root.AddComponent<BuyCoinsPopup>();
     popup.gameConfig = &config;
     popup.coinsSystem = &coins;
-    UiKit::PopupTitle(root, "Coins");
+    UiKit::PopupTitle(root, Tr("Coins"));
     GameObject& list = UiFactory::CreateObject(root.GetScene(), "PurchasableItems", &root,
                                                RectLayout::Stretch(50, 40, 50, top));
     auto& layout = list.AddComponent<Gui::LayoutGroup>();

@@ -3,15 +3,20 @@
 #include "app/DemoScene.h"
 #include "app/GameScene.h"
 #include "app/GameSystemsSetup.h"
+#include "app/KeyboardControl.h"
 #include "app/PopupTemplates.h"
 #include "app/ScreenScenes.h"
 #include "app/TemplateArt.h"
 #include "app/Templates.h"
+#include "app/WindowMemory.h"
 #include "core/FileUtils.h"
 #include "core/ProgressCheck.h"
+#include "core/ProgressKeys.h"
 #include "meta/CoinsSystem.h"
 #include "meta/LivesSystem.h"
 #include "meta/PurchaseManager.h"
+#include "meta/SettingsPopup.h"
+#include "platform/anim/MotionSettings.h"
 #include "platform/audio/AudioBank.h"
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/audio/OpenAudioBackend.h"
@@ -34,8 +39,11 @@
 #include "platform/services/TestAdService.h"
 #include "platform/services/TestStoreCatalogue.h"
 #include "platform/services/TestStoreService.h"
+#include "platform/util/Format.h"
 #include "platform/util/Random.h"
 #include "platform/util/SystemClock.h"
+#include "platform/util/Threads.h"
+#include "platform/util/Translation.h"
 #include "pools/ListShuffle.h"
 #include "sound/SoundClips.h"
 #include "ui/BaseScreen.h"
@@ -79,7 +87,7 @@ std::unique_ptr<Gui::TtfTextRasterizer> MakeText(const GameAppOptions& options)
     if (options.Output == GameAppOptions::Display::None)
         return std::make_unique<Gui::TtfTextRasterizer>();
     std::shared_future<Gui::TtfTextRasterizer::FontFiles> fonts =
-        std::async(std::launch::async, Gui::TtfTextRasterizer::FindFontFiles);
+        std::async(AsyncLaunch(), Gui::TtfTextRasterizer::FindFontFiles);
     return std::make_unique<Gui::TtfTextRasterizer>([fonts] { return fonts.get(); });
 }
 
@@ -154,12 +162,14 @@ struct GameApp::Parts
     CoinsSystem coins{*prefs, configuration};
     LivesSystem lives{*prefs, configuration};
     Input::FrameInput input;
+    Anim::MotionSettings motion{SettingsPopup::ReducesMotion(*prefs)};
     Physics::PhysicsWorld physics;
     std::unique_ptr<Window> screen;
     std::unique_ptr<Render::NullRenderBackend> nullBackend;
     std::unique_ptr<Render::Renderer> renderer;
     std::unique_ptr<Gui::TtfTextRasterizer> text;
     std::unique_ptr<Gui::UiSystem> ui;
+    std::unique_ptr<KeyboardControl> keys;
     // Made after every service it is given, so it and its scene go first.
     Platform::Engine engine;
     std::unique_ptr<MainLoop> loop;
@@ -195,6 +205,9 @@ bool GameApp::Parts::OpenDisplay(std::string& error)
     }
     WindowOptions window = options.Window;
     window.Headless = options.Output == GameAppOptions::Display::Offscreen;
+    window.IconFile = (resources.AssetRoot() / "art" / "mascot.svg").string();
+    if (options.RememberWindow && options.Output == GameAppOptions::Display::Window)
+        window.Remembered = WindowMemory::Recall(*prefs);
     screen = Window::Open(window);
     if (!screen)
     {
@@ -220,6 +233,7 @@ void GameApp::Parts::ProvideServices()
     services.Provide(lives);
     services.Provide(input);
     services.Provide(physics);
+    services.Provide(motion);
     services.Provide(*renderer);
     services.Provide(*ui);
     services.Provide<Commerce::IStoreService>(*store);
@@ -236,6 +250,10 @@ void GameApp::Parts::AddFrameHooks()
         [this]
         {
             ui->Update(input);
+            keys->Update();
+            // The screen saver may come on the menus, not in the middle of a level.
+            if (screen)
+                screen->HoldOffScreenSaver(engine.ActiveScene().Name() == GameApp::GameSceneName);
             resources.Poll();
             // A silent game never makes a sample; a playing one makes them
             // once its first frame is up, so they do not slow it down. A
@@ -247,7 +265,11 @@ void GameApp::Parts::AddFrameHooks()
             store->Update();
             ads.Update();
         });
-    engine.AddBusyTest([this] { return store->IsBusy() || ads.IsBusy() || ads.IsShowing(); });
+    engine.AddBusyTest(
+        [this] {
+            return store->IsBusy() || ads.IsBusy() || ads.IsShowing() ||
+                   SoundBank().IsMakingInLine();
+        });
     if (auto* saved = dynamic_cast<SqlitePrefs*>(prefs))
         engine.AddFrameStartHook([this, saved] { TellSaveFailure(*saved); });
 }
@@ -305,15 +327,22 @@ std::unique_ptr<GameApp> GameApp::Boot(const GameAppOptions& options, std::strin
     // Two games on one store would overwrite each other's progress.
     if (store && store->IsInUseElsewhere())
     {
-        error = "Quillaby is already running; close it before starting it again";
+        error = Tr("Quillaby is already running; close it before starting it again");
         return nullptr;
     }
     if (store && !store->LockRefusal().empty())
     {
-        error = "Quillaby cannot make sure it is the only game using your progress (" +
-                store->LockRefusal() + "); fix or remove that file and start it again";
+        error = FormatText(
+            // TRANSLATORS: {0} names the lock file and what went wrong with it.
+            Tr("Quillaby cannot make sure it is the only game using your progress ({0}); fix or "
+               "remove that file and start it again"),
+            store->LockRefusal());
         return nullptr;
     }
+    // Before any thread starts: choosing a language sets the environment.
+    if (const std::string language = parts->prefs->GetString(ProgressKeys::Language);
+        !language.empty())
+        SetLanguage(language);
     auto configuration = FileUtils::LoadConfiguration(parts->resources);
     if (!configuration.Ok())
     {
@@ -331,6 +360,8 @@ std::unique_ptr<GameApp> GameApp::Boot(const GameAppOptions& options, std::strin
     if (store)
         parts->notice.Text = store->RecoveryNotice();
     parts->ui = std::make_unique<Gui::UiSystem>(*parts->renderer, *parts->text);
+    parts->keys = std::make_unique<KeyboardControl>(parts->engine, parts->input, *parts->ui);
+    parts->ui->SetTextScale(SettingsPopup::TextScale(*parts->prefs));
     parts->Phase("fonts");
     parts->audio = MakeAudio(options);
     parts->Phase("sound");
@@ -364,8 +395,11 @@ bool GameApp::LoadScene(const std::string& name)
 
 void GameApp::Run()
 {
-    if (parts->loop)
-        parts->loop->Run();
+    if (!parts->loop)
+        return;
+    parts->loop->Run();
+    if (parts->options.RememberWindow)
+        WindowMemory::Remember(*parts->prefs, parts->screen->Place());
 }
 
 void GameApp::RunFrames(int frames)
@@ -405,6 +439,10 @@ Render::Renderer& GameApp::GetRenderer()
 Input::FrameInput& GameApp::GetInput()
 {
     return parts->input;
+}
+KeyboardControl& GameApp::GetKeyboard()
+{
+    return *parts->keys;
 }
 IPrefs& GameApp::GetPrefs()
 {

@@ -34,6 +34,7 @@ class Renderer;
 
 namespace Quillaby
 {
+class KeyboardControl;
 
 // The booted game: the engine with every platform service in its Services,
 // the game's systems created (switched off) in the world, and the scenes and
@@ -68,6 +69,8 @@ public:
     Platform::Ecs::World& GetWorld();
     Platform::Render::Renderer& GetRenderer();
     Platform::Input::FrameInput& GetInput();
+    // What the keys mean on every screen, and where the focus is.
+    KeyboardControl& GetKeyboard();
     Platform::IPrefs& GetPrefs();
     Platform::Resources& GetResources();
     Platform::Random& GetRandom();

@@ -54,6 +54,9 @@ struct GameAppOptions
     std::function<void()> AfterPayment;
     // "Now" for life regeneration; null: the device's clock. Must outlive the game.
     Platform::IClock* Clock = nullptr;
+    // The window opens where the store says it last stood, and the store
+    // keeps where it stands when it closes (a player's window of its own size).
+    bool RememberWindow = false;
     // The null audio backend, whose plays are recorded.
     bool Silent = false;
     // Where start-up phases and frame timings are written; empty: nowhere.

@@ -28,6 +28,7 @@
 #include "platform/render/SpriteAtlas.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/util/Translation.h"
 #include "systems/ShuffleBoardSystem.h"
 #include "ui/GoalSprites.h"
 
@@ -258,7 +259,8 @@ GameObject& BuildMoves(Scene& scene, SpriteAtlas& atlas)
                                                 TemplateArt::Find(atlas, "moves_banner"))
                              .GetGameObject();
     Text(scene, "Caption", &banner, RectLayout::Pinned({0.5f, 1}, {320, 50}, {0, 30}), 40)
-        .SetText("Moves");
+        // TRANSLATORS: the caption over the number of moves left.
+        .SetText(Tr("Moves"));
     Text(scene, "AmountLabel", &banner, RectLayout::Pinned({0.5f, 0.5f}, {200, 90}, {0, 4}), 76,
          ArtPalette::Ink)
         .Effect = Gui::TextEffect::None;
@@ -374,7 +376,7 @@ void BuildShuffleNotice(Scene& scene)
                                                nullptr, PanelTint)
                             .GetGameObject();
     Text(scene, "NoticeLabel", &panel, RectLayout::Stretch(), 56)
-        .SetText(std::string(ShuffleBoardSystem::NoticeText));
+        .SetText(Tr(ShuffleBoardSystem::NoticeText));
     canvas.SetActive(false);
 }
 

@@ -25,6 +25,7 @@
 #include "platform/scene/Prefab.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Services.h"
+#include "platform/util/Translation.h"
 #include "sound/PlaySound.h"
 #include "ui/AnimatedButton.h"
 #include "ui/GoalItem.h"
@@ -99,18 +100,18 @@ void LevelGoals(SpriteAtlas& atlas, GameObject& root)
 {
     UiKit::PopupCard(atlas, root, {880, 560});
     auto& popup = root.AddComponent<LevelGoalsPopup>();
-    UiKit::PopupTitle(root, "Goals");
+    UiKit::PopupTitle(root, Tr("Goals"));
     popup.sprites = GameHud::GoalIcons(atlas);
     popup.goalGroup = &Row(root, "GoalGroup", 290, GoalItemSize.Y);
     popup.goalPrefab = GoalItemPrefab();
-    CardText(root, "Hint", RectLayout::Pinned({0.5f, 0}, {760, 70}, {0, 80}), "Collect them all!",
-             48);
+    CardText(root, "Hint", RectLayout::Pinned({0.5f, 0}, {760, 70}, {0, 80}),
+             Tr("Collect them all!"), 48);
 }
 
 // The score line and the goal results, shared by the win and lose cards.
 void EndGameBody(SpriteAtlas& atlas, GameObject& root, EndGamePopup& popup, float top)
 {
-    CardText(root, "ScoreCaption", RectLayout::Pinned({0.5f, 1}, {600, 60}, {0, -top}), "Score",
+    CardText(root, "ScoreCaption", RectLayout::Pinned({0.5f, 1}, {600, 60}, {0, -top}), Tr("Score"),
              48);
     popup.scoreText =
         &UiKit::Text(root, "Score", RectLayout::Pinned({0.5f, 1}, {600, 100}, {0, -top - 80}), "0",
@@ -118,10 +119,12 @@ void EndGameBody(SpriteAtlas& atlas, GameObject& root, EndGamePopup& popup, floa
     popup.scoreText->RaycastTarget = false;
     popup.goalGroup = &Row(root, "GoalGroup", top + 240, ResultItemSize.Y);
     popup.endGameGoalWidgetPrefab = ResultItemPrefab(atlas);
-    UiKit::WideButton(atlas, root, "Replay", {0.5f, 0}, {-200, 130}, "button_blue", "Replay")
+    UiKit::WideButton(atlas, root, "Replay", {0.5f, 0}, {-200, 130}, "button_blue", Tr("Replay"))
         .OnClick.AddListener([&popup] { popup.OnReplayButtonPressed(); });
     // "Close": the way back to the map.
-    UiKit::WideButton(atlas, root, "Close", {0.5f, 0}, {200, 130}, "button_green", "Map")
+    UiKit::WideButton(atlas, root, "Close", {0.5f, 0}, {200, 130}, "button_green",
+                      // TRANSLATORS: the button that goes back to the map of levels.
+                      Tr("Map"))
         .OnClick.AddListener([&popup] { popup.OnCloseButtonPressed(); });
     ToMap(root);
 }
@@ -130,7 +133,7 @@ void Win(SpriteAtlas& atlas, GameObject& root)
 {
     UiKit::PopupCard(atlas, root, {900, 1160});
     auto& popup = root.AddComponent<WinPopup>();
-    UiKit::PopupTitle(root, "Level complete!");
+    UiKit::PopupTitle(root, Tr("Level complete!"));
     const Sprite* lit = TemplateArt::Find(atlas, "star_lit");
     // The unlit socket reads on the HUD's dark panel, not on the light card.
     UiFactory::CreateImage(root.GetScene(), "StarsPanel", &root,
@@ -167,7 +170,7 @@ void Lose(SpriteAtlas& atlas, GameObject& root)
 {
     UiKit::PopupCard(atlas, root, {900, 900});
     auto& popup = root.AddComponent<LosePopup>();
-    UiKit::PopupTitle(root, "Level failed");
+    UiKit::PopupTitle(root, Tr("Level failed"));
     auto& sound = root.AddComponent<PlaySound>();
     popup.OnOpen.AddListener([&sound] { sound.Play(LosePopup::RainSound); });
     EndGameBody(atlas, root, popup, 190);
@@ -179,7 +182,7 @@ void OutOfMoves(SpriteAtlas& atlas, GameObject& root, const GameConfiguration& c
     auto& popup = root.AddComponent<OutOfMovesPopup>();
     popup.gameConfig = &config;
     popup.coinsSystem = root.GetServices().Find<CoinsSystem>();
-    UiKit::PopupTitle(root, "Out of moves");
+    UiKit::PopupTitle(root, Tr("Out of moves"));
     popup.numMovesText =
         &UiKit::Text(root, "NumMoves", RectLayout::Pinned({0.5f, 1}, {600, 160}, {0, -250}), "",
                      140, ArtPalette::Gold);
@@ -195,9 +198,9 @@ void OutOfMoves(SpriteAtlas& atlas, GameObject& root, const GameConfiguration& c
     popup.priceText =
         &UiKit::Text(price, "Price", RectLayout::Stretch(110, 0, 0, 0), "", 80, ArtPalette::Gold);
     popup.priceText->Effect = Gui::TextEffect::None;
-    UiKit::WideButton(atlas, root, "Buy", {0.5f, 0}, {-200, 130}, "button_green", "Buy")
+    UiKit::WideButton(atlas, root, "Buy", {0.5f, 0}, {-200, 130}, "button_green", Tr("Buy"))
         .OnClick.AddListener([&popup] { popup.OnBuyButtonPressed(); });
-    UiKit::WideButton(atlas, root, "Quit", {0.5f, 0}, {200, 130}, "button_red", "Quit")
+    UiKit::WideButton(atlas, root, "Quit", {0.5f, 0}, {200, 130}, "button_red", Tr("Quit"))
         .OnClick.AddListener([&popup] { popup.OnQuitButtonPressed(); });
 }
 
@@ -205,12 +208,12 @@ void Pause(SpriteAtlas& atlas, GameObject& root)
 {
     UiKit::PopupCard(atlas, root, {860, 940});
     auto& popup = root.AddComponent<PausePopup>();
-    UiKit::PopupTitle(root, "Paused");
-    UiKit::WideButton(atlas, root, "Continue", {0.5f, 1}, {0, -260}, "button_green", "Continue")
+    UiKit::PopupTitle(root, Tr("Paused"));
+    UiKit::WideButton(atlas, root, "Continue", {0.5f, 1}, {0, -260}, "button_green", Tr("Continue"))
         .OnClick.AddListener([&popup] { popup.OnContinueButtonPressed(); });
-    UiKit::WideButton(atlas, root, "Restart", {0.5f, 1}, {0, -420}, "button_blue", "Restart")
+    UiKit::WideButton(atlas, root, "Restart", {0.5f, 1}, {0, -420}, "button_blue", Tr("Restart"))
         .OnClick.AddListener([&popup] { popup.OnRestartButtonPressed(); });
-    UiKit::WideButton(atlas, root, "Quit", {0.5f, 1}, {0, -580}, "button_red", "Quit")
+    UiKit::WideButton(atlas, root, "Quit", {0.5f, 1}, {0, -580}, "button_red", Tr("Quit"))
         .OnClick.AddListener([&popup] { popup.OnQuitButtonPressed(); });
     popup.musicButton = &UiKit::Switch(
         atlas, root, "Music", RectLayout::Pinned({0.5f, 0}, {150, 150}, {-110, 150}), "music");
@@ -227,11 +230,11 @@ void Award(SpriteAtlas& atlas, GameObject& root)
 {
     UiKit::PopupCard(atlas, root, {860, 480});
     root.AddComponent<EndGameAwardPopup>();
-    UiKit::PopupTitle(root, "Bonus!");
+    UiKit::PopupTitle(root, Tr("Bonus!"));
     Picture(root, "Star", RectLayout::Pinned({0.5f, 0.5f}, {130, 130}, {0, 0}),
             TemplateArt::Find(atlas, "star_lit"));
     CardText(root, "Message", RectLayout::Pinned({0.5f, 0}, {760, 80}, {0, 80}),
-             "Moves left turn into boosters!", 42);
+             Tr("Moves left turn into boosters!"), 42);
 }
 
 } // namespace

@@ -30,7 +30,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cassert>
+#include <cerrno>
+#include <charconv>
 #include <cmath>
+#include <csignal>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <fstream>
@@ -49,6 +52,28 @@ constexpr int FramesToBuildBoard = 2;
 // The level-goals popup closes itself after 2.2 s.
 constexpr int MaxFramesOfLevelGoals = 4 * 60;
 
+constexpr std::string_view AssetFolderPrefix = "quillaby-game-";
+
+// The folders of games whose process is gone (killed before it could remove
+// its own), so kills do not pile them up; a folder of a live process stays.
+void RemoveFoldersOfEndedGames(const std::filesystem::path& temp)
+{
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(temp, ignored))
+    {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(AssetFolderPrefix))
+            continue;
+        const std::string_view rest = std::string_view(name).substr(AssetFolderPrefix.size());
+        pid_t pid = 0;
+        const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), pid);
+        const bool named =
+            error == std::errc() && pid > 0 && end != rest.data() + rest.size() && *end == '-';
+        if (named && pid != getpid() && kill(pid, 0) != 0 && errno == ESRCH)
+            std::filesystem::remove_all(entry.path(), ignored);
+    }
+}
+
 // A private assets folder per game: levels written by the test, the game's
 // own configuration or the one given, the test store's catalogue, and the
 // game's art (linked, not copied).
@@ -56,8 +81,10 @@ std::filesystem::path MakeAssetRoot(const std::filesystem::path& configuration,
                                     const std::filesystem::path& levels)
 {
     static std::atomic<int> made{0};
-    const auto root = std::filesystem::temp_directory_path() /
-                      fmt::format("quillaby-game-{}-{}", getpid(), made++) / "assets";
+    const auto temp = std::filesystem::temp_directory_path();
+    if (made == 0)
+        RemoveFoldersOfEndedGames(temp);
+    const auto root = temp / fmt::format("{}{}-{}", AssetFolderPrefix, getpid(), made++) / "assets";
     // A configuration that cannot be copied (no assets beside the program, a
     // wrong path) leaves none there: booting then says which file it missed.
     std::error_code ignored;
@@ -351,6 +378,11 @@ Platform::Gui::UiSystem& HeadlessGame::FreshUi()
     // What the last frame destroyed has gone from the scene since its layout.
     ui.Layout();
     return ui;
+}
+
+void HeadlessGame::PressKey(Platform::Input::Key key)
+{
+    app->GetInput().Queue().Push(Platform::Input::InputEvent::KeyDown(key));
 }
 
 bool HeadlessGame::Press(const std::string& name)

@@ -5,6 +5,7 @@
 #include "core/LevelData.h"
 #include "core/PowerupType.h"
 #include "platform/audio/NullAudioBackend.h"
+#include "platform/input/Key.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/scene/Vector2.h"
@@ -144,6 +145,8 @@ public:
     // nothing done, when it is not reachable (a powerup the level does not
     // offer, a popup over it).
     bool PressPowerup(PowerupType type);
+    // A key (or a gamepad button's key) pressed at the start of the next frame.
+    void PressKey(Platform::Input::Key key);
     // A press and, a frame later, a release at a screen point (pixels, y down).
     void TapAt(Platform::Vector2 screen);
     // Taps the centre of the reachable button of that name (the top popup's

@@ -15,6 +15,7 @@
 #include "platform/gui/Slider.h"
 #include "platform/gui/UiFactory.h"
 #include "platform/scene/GameObject.h"
+#include "platform/util/Translation.h"
 #include "ui/AnimatedButton.h"
 #include "ui/ScreenTransition.h"
 
@@ -63,13 +64,14 @@ void StartGame(SpriteAtlas& atlas, GameObject& root)
         star.RaycastTarget = false;
         *stars[i] = &star;
     }
-    CardText(root, "GoalsTitle", RectLayout::Pinned({0.5f, 1}, {700, 70}, {0, -400}), "Goals", 54);
+    CardText(root, "GoalsTitle", RectLayout::Pinned({0.5f, 1}, {700, 70}, {0, -400}), Tr("Goals"),
+             54);
     popup.sprites = GameHud::GoalIcons(atlas);
     popup.goalGroup =
         &GamePopupTemplates::Row(root, "GoalGroup", 570, GamePopupTemplates::GoalItemHeight);
     popup.goalPrefab = GamePopupTemplates::GoalItemPrefab();
     popup.playButton =
-        &UiKit::WideButton(atlas, root, "Play", {0.5f, 0}, {0, 150}, "button_green", "Play");
+        &UiKit::WideButton(atlas, root, "Play", {0.5f, 0}, {0, 150}, "button_green", Tr("Play"));
     popup.playButton->OnClick.AddListener([&popup] { popup.OnPlayButtonPressed(); });
     UiKit::PopupCloseButton(atlas, root).OnClick.AddListener([&popup] { popup.Close(); });
     auto& transition = root.AddComponent<ScreenTransition>();
@@ -100,27 +102,49 @@ Gui::Slider& Switch(SpriteAtlas& atlas, GameObject& card, const std::string& nam
 }
 
 // A caption and its switch; `changed` runs when a press flips it.
-void SwitchRow(SpriteAtlas& atlas, GameObject& card, const std::string& name, float y,
-               Gui::Slider*& slider, std::function<void()> changed)
+void SwitchRow(SpriteAtlas& atlas, GameObject& card, const std::string& name,
+               const std::string& caption, float y, Gui::Slider*& slider,
+               std::function<void()> changed)
 {
-    CardText(card, name + "Label", RectLayout::Pinned({0, 1}, {400, 96}, {280, y}), name, 60);
+    CardText(card, name + "Label", RectLayout::Pinned({0, 1}, {400, 96}, {280, y}), caption, 60);
     slider = &Switch(atlas, card, name + "Switch", y);
     slider->OnValueChanged.AddListener([changed = std::move(changed)](float) { changed(); });
 }
 
+// A caption and a pill naming the current choice; a press moves to the next one.
+Gui::Label& ChoiceRow(GameObject& card, const std::string& name, const std::string& caption,
+                      const std::string& choice, float y, std::function<void()> pressed)
+{
+    CardText(card, name + "Label", RectLayout::Pinned({0, 1}, {340, 96}, {250, y}), caption, 60);
+    AnimatedButton& button = UiKit::PlainButton(
+        card, name, RectLayout::Pinned({1, 1}, {360, 96}, {-250, y}), SwitchTrack);
+    button.OnClick.AddListener(std::move(pressed));
+    return UiKit::Text(button.GetGameObject(), "Caption", RectLayout::Stretch(16, 0, 16, 0), choice,
+                       44);
+}
+
 void Settings(SpriteAtlas& atlas, GameObject& root)
 {
-    UiKit::PopupCard(atlas, root, {860, 940});
+    UiKit::PopupCard(atlas, root, {860, 1360});
     auto& popup = root.AddComponent<SettingsPopup>();
-    UiKit::PopupTitle(root, "Settings");
-    SwitchRow(atlas, root, "Sound", -260, popup.soundSlider,
+    UiKit::PopupTitle(root, Tr("Settings"));
+    SwitchRow(atlas, root, "Sound", Tr("Sound"), -260, popup.soundSlider,
               [&popup] { popup.OnSoundSliderValueChanged(); });
-    SwitchRow(atlas, root, "Music", -400, popup.musicSlider,
+    SwitchRow(atlas, root, "Music", Tr("Music"), -400, popup.musicSlider,
               [&popup] { popup.OnMusicSliderValueChanged(); });
-    SwitchRow(atlas, root, "Hints", -540, popup.hintSlider,
+    SwitchRow(atlas, root, "Hints", Tr("Hints"), -540, popup.hintSlider,
               [&popup] { popup.OnHintSliderValueChanged(); });
+    ChoiceRow(root, "Language", Tr("Language"),
+              // TRANSLATORS: the name of your language, in your language ("Deutsch", "Français").
+              Tr("English"), -680, [&popup] { popup.OnLanguageButtonPressed(); });
+    popup.textSizeText = &ChoiceRow(root, "TextSize", Tr("Text size"), "", -820,
+                                    [&popup] { popup.OnTextSizeButtonPressed(); });
+    SwitchRow(atlas, root, "ReduceMotion", Tr("Reduce motion"), -960, popup.reduceMotionSlider,
+              [&popup] { popup.OnReduceMotionSliderValueChanged(); });
     AnimatedButton& reset =
-        UiKit::WideButton(atlas, root, "ResetProgress", {0.5f, 0}, {0, 150}, "button_red", "Reset");
+        UiKit::WideButton(atlas, root, "ResetProgress", {0.5f, 0}, {0, 150}, "button_red",
+                          // TRANSLATORS: the button that forgets the stars and levels won.
+                          Tr("Reset"));
     popup.resetProgressButton = &reset;
     popup.resetProgressImage = reset.GetComponent<Gui::Image>();
     popup.resetProgressDisabledSprite = TemplateArt::Find(atlas, "button_grey");

@@ -1,5 +1,6 @@
 #include "app/PopupScaleIn.h"
 
+#include "platform/anim/MotionSettings.h"
 #include "platform/gui/CanvasGroup.h"
 #include "platform/gui/UiTweens.h"
 #include "platform/scene/GameObject.h"
@@ -12,8 +13,13 @@ namespace Quillaby
 void PopupScaleIn::Awake()
 {
     auto& tweener = GetServices().Get<Platform::Tweener>();
-    GetTransform().LocalScale = {StartScale, StartScale};
-    tweener.Scale(GetGameObject(), {1, 1}, Seconds).SetEase(Platform::Ease::OutBack);
+    // Calmer motion: the card only fades in, at its size.
+    const auto* motion = GetServices().Find<Platform::Anim::MotionSettings>();
+    if (!motion || !motion->Reduced)
+    {
+        GetTransform().LocalScale = {StartScale, StartScale};
+        tweener.Scale(GetGameObject(), {1, 1}, Seconds).SetEase(Platform::Ease::OutBack);
+    }
     if (auto* group = GetComponent<Platform::Gui::CanvasGroup>())
     {
         group->Alpha = 0;

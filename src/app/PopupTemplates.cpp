@@ -16,6 +16,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Prefab.h"
 #include "platform/scene/Scene.h"
+#include "platform/util/Translation.h"
 #include "ui/AlertPopup.h"
 #include "ui/AnimatedButton.h"
 #include "ui/ConfirmationPopup.h"
@@ -57,7 +58,7 @@ void Alert(SpriteAtlas& atlas, GameObject& root)
     UiKit::PopupCard(atlas, root, {860, 700});
     auto& popup = root.AddComponent<AlertPopup>();
     popup.textLabel = &Message(root, 110, 380);
-    UiKit::WideButton(atlas, root, "OK", {0.5f, 0}, {0, 130}, "button_green", "OK")
+    UiKit::WideButton(atlas, root, "OK", {0.5f, 0}, {0, 130}, "button_green", Tr("OK"))
         .OnClick.AddListener([&popup] { popup.OnButtonPressed(); });
     UiKit::PopupCloseButton(atlas, root)
         .OnClick.AddListener([&popup] { popup.OnCloseButtonPressed(); });
@@ -69,9 +70,9 @@ void Confirmation(SpriteAtlas& atlas, GameObject& root)
     auto& popup = root.AddComponent<ConfirmationPopup>();
     popup.primaryText = &UiKit::PopupTitle(root, "");
     popup.secondaryText = &Message(root, 190, 220);
-    UiKit::WideButton(atlas, root, "Accept", {0.5f, 0}, {-200, 130}, "button_green", "Yes")
+    UiKit::WideButton(atlas, root, "Accept", {0.5f, 0}, {-200, 130}, "button_green", Tr("Yes"))
         .OnClick.AddListener([&popup] { popup.OnAcceptButtonPressed(); });
-    UiKit::WideButton(atlas, root, "Cancel", {0.5f, 0}, {200, 130}, "button_red", "No")
+    UiKit::WideButton(atlas, root, "Cancel", {0.5f, 0}, {200, 130}, "button_red", Tr("No"))
         .OnClick.AddListener([&popup] { popup.Close(); });
 }
 
@@ -79,7 +80,7 @@ void Loading(SpriteAtlas& atlas, GameObject& root)
 {
     UiKit::PopupCard(atlas, root, {700, 360});
     root.AddComponent<LoadingPopup>();
-    Message(root, 130, 100).SetText("Loading…");
+    Message(root, 130, 100).SetText(Tr("Loading…"));
 }
 
 // A heart with the count on it and the time to the next life below, kept up
@@ -101,7 +102,8 @@ void LivesDisplay(SpriteAtlas& atlas, GameObject& card, const GameConfiguration&
                                        RectLayout::Stretch(0, 14, 0, 0), "", 80);
     widget.timeToNextLifeText = &UiKit::Text(
         display, "NextLife", RectLayout::Pinned({0.5f, 0}, {700, 80}, {0, 40}), "", 60, UiKit::Ink);
-    widget.CountdownPrefix = "Next life in ";
+    // TRANSLATORS: the minutes and seconds to the next life follow; keep the space at the end.
+    widget.CountdownPrefix = Tr("Next life in ");
     widget.timeToNextLifeText->Effect = Gui::TextEffect::None;
 }
 
@@ -126,12 +128,14 @@ void Lives(SpriteAtlas& atlas, GameObject& root, const GameConfiguration& config
     UiKit::PopupCard(atlas, root, {860, 900});
     auto& popup = root.AddComponent<BuyLivesPopup>();
     popup.gameConfig = &config;
-    UiKit::PopupTitle(root, "Lives");
+    UiKit::PopupTitle(root, Tr("Lives"));
     LivesDisplay(atlas, root, config);
     Scene& scene = root.GetScene();
     popup.refillCostText = &CoinPrice(atlas, root, 300);
     popup.refillButton =
-        &UiKit::WideButton(atlas, root, "Refill", {0.5f, 0}, {0, 150}, "button_green", "Refill");
+        &UiKit::WideButton(atlas, root, "Refill", {0.5f, 0}, {0, 150}, "button_green",
+                           // TRANSLATORS: the button that buys all lives back at once.
+                           Tr("Refill"));
     popup.refillButtonImage = popup.refillButton->GetComponent<Gui::Image>();
     popup.refillButtonDisabledSprite = TemplateArt::Find(atlas, "button_grey");
     popup.refillButton->OnClick.AddListener([&popup] { popup.OnRefillButtonPressed(); });
@@ -162,7 +166,7 @@ void BuyPowerups(SpriteAtlas& atlas, GameObject& root, const GameConfiguration& 
         &UiKit::Text(root, "Amount", RectLayout::Pinned({0.5f, 1}, {300, 80}, {150, -400}), "", 64);
     popup.powerupDescriptionText = &Message(root, 440, 160);
     popup.powerupPriceText = &CoinPrice(atlas, root, 320);
-    UiKit::WideButton(atlas, root, "Buy", {0.5f, 0}, {0, 160}, "button_green", "Buy")
+    UiKit::WideButton(atlas, root, "Buy", {0.5f, 0}, {0, 160}, "button_green", Tr("Buy"))
         .OnClick.AddListener([&popup] { popup.OnBuyButtonPressed(); });
     UiKit::PopupCloseButton(atlas, root).OnClick.AddListener([&popup] { popup.Close(); });
 }

@@ -21,6 +21,7 @@
 #include "platform/scene/Prefab.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Services.h"
+#include "platform/util/Translation.h"
 #include "ui/AnimatedButton.h"
 #include "ui/ScreenTransition.h"
 #include "ui/SetFps.h"
@@ -58,6 +59,10 @@ constexpr Vector2 LevelPlaces[MapLevels] = {
     {826, 3360}, {653, 3168}, {427, 2976}, {254, 2784}, {215, 2592}, {328, 2400},
     {540, 2208}, {752, 2016}, {865, 1824}, {826, 1632}, {653, 1440}, {427, 1248},
     {254, 1056}, {215, 864},  {328, 672},  {540, 480},  {752, 288},  {865, 96}};
+// Plain meadow under the pictures, so the stars under level 1 stand clear of
+// the screen's bottom edge when the map is scrolled all the way down.
+constexpr float MapFootHeight = 140;
+constexpr Render::Color MapFootGround = Render::Color::FromBytes(0x8E, 0xE0, 0x7A);
 // The lives and coins keep this band at the top of the screen to themselves.
 constexpr float MapHeaderHeight = 230;
 constexpr Render::Color HeaderTint = Render::Color::FromBytes(0x5B, 0x3C, 0xC8);
@@ -137,6 +142,10 @@ void LevelNode(SpriteAtlas& atlas, GameObject& content, int number)
         star.RaycastTarget = false;
         *stars[i] = &star;
     }
+    level.lockImage = &UiFactory::CreateImage(object.GetScene(), "Lock", &object,
+                                              RectLayout::Pinned({1, 0}, {72, 72}, {-16, 16}),
+                                              TemplateArt::Find(atlas, "icon_lock"));
+    level.lockImage->RaycastTarget = false;
     button.OnClick.AddListener([&level] { level.OnButtonPressed(); });
 }
 
@@ -145,7 +154,7 @@ GameObject& RewardedVideoButton(SpriteAtlas& atlas, GameObject& root,
                                 const GameConfiguration& config, LevelScreen& screen)
 {
     AnimatedButton& button = UiKit::WideButton(atlas, root, "RewardedAd", {0.5f, 0}, {0, 110},
-                                               "button_blue", "Free coins");
+                                               "button_blue", Tr("Free coins"));
     auto& ad = button.GetGameObject().AddComponent<RewardedAdButton>();
     ad.gameConfig = &config;
     ad.coinsSystem = &root.GetServices().Get<CoinsSystem>();
@@ -178,13 +187,16 @@ RectLayout TopBand(float height, float fromTop = 0)
     return band;
 }
 
-// Each section's ground colour across the whole width of the content.
+// Each section's ground colour across the whole width of the content, the
+// last one on under the pictures' foot.
 void MapSides(GameObject& content)
 {
-    for (std::size_t i = 0; i < std::size(MapSections); ++i)
+    const std::size_t last = std::size(MapSections) - 1;
+    for (std::size_t i = 0; i <= last; ++i)
         UiFactory::CreateImage(content.GetScene(), std::string("Side") + MapSections[i], &content,
-                               TopBand(MapSectionSize.Y, MapSectionSize.Y * float(i)), nullptr,
-                               MapSectionSides[i])
+                               TopBand(MapSectionSize.Y + (i == last ? MapFootHeight : 0),
+                                       MapSectionSize.Y * float(i)),
+                               nullptr, MapSectionSides[i])
             .RaycastTarget = false;
 }
 
@@ -195,9 +207,15 @@ Gui::ScrollView& MapView(SpriteAtlas& atlas, GameObject& root, LevelScreen& scre
     Scene& scene = root.GetScene();
     const float height = MapSectionSize.Y * float(std::size(MapSections));
     Gui::ScrollView& scroll = UiFactory::CreateScrollView(
-        scene, "MapView", &root, RectLayout::Stretch(0, 0, 0, MapHeaderHeight), height);
+        scene, "MapView", &root, RectLayout::Stretch(0, 0, 0, MapHeaderHeight),
+        height + MapFootHeight);
     GameObject& content = scroll.Content->GetGameObject();
     MapSides(content);
+    UiFactory::CreateImage(
+        scene, "Foot", &content,
+        RectLayout::Pinned({0.5f, 0}, {MapSectionSize.X, MapFootHeight}, {0, MapFootHeight / 2}),
+        nullptr, MapFootGround)
+        .RaycastTarget = false;
     GameObject& column = UiFactory::CreateObject(
         scene, "Road", &content, RectLayout::Pinned({0.5f, 1}, {MapSectionSize.X, height}));
     column.GetComponent<Gui::RectTransform>()->Layout.Pivot = {0.5f, 1};
@@ -237,7 +255,7 @@ void BuildHome(Scene& scene, const GameConfiguration&)
                            RectLayout::Pinned({0.5f, 0.5f}, {460, 460}, {0, 120}),
                            TemplateArt::Find(atlas, "mascot"))
         .RaycastTarget = false;
-    UiKit::WideButton(atlas, root, "Play", {0.5f, 0.5f}, {0, -300}, "button_green", "Play")
+    UiKit::WideButton(atlas, root, "Play", {0.5f, 0.5f}, {0, -300}, "button_green", Tr("Play"))
         .OnClick.AddListener([&toMap] { toMap.PerformTransition(); });
     screen.musicButton = &UiKit::Switch(atlas, root, "Music", SwitchLayout(-130), "music");
     screen.musicButton->GetComponent<AnimatedButton>()->OnClick.AddListener(

@@ -2,6 +2,7 @@
 #include "app/DemoScene.h"
 #include "app/GameApp.h"
 #include "app/ScreenScenes.h"
+#include "app/WebProbe.h"
 #include "core/FileUtils.h"
 #include "core/LevelCheck.h"
 #include "game/GameScreenFit.h"
@@ -11,6 +12,8 @@
 #include "platform/engine/WindowOptions.h"
 #include "platform/resources/AssetRoot.h"
 #include "platform/scene/Scene.h"
+#include "platform/util/Compat.h"
+#include "platform/util/Translation.h"
 
 #include <charconv>
 #include <cmath>
@@ -65,7 +68,7 @@ struct Options
 template <class T> std::optional<T> ParseNumber(std::string_view text)
 {
     T value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] = FromChars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size())
         return std::nullopt;
     return value;
@@ -204,6 +207,8 @@ GameAppOptions AppOptions(const Options& options)
     // A screenshot run leaves the player's progress alone and plays no sound.
     app.PersistentPrefs = !screenshot;
     app.Silent = screenshot;
+    // A size asked for with --window wins over the remembered one.
+    app.RememberWindow = app.Output == GameAppOptions::Display::Window && options.Window.FitDisplay;
     const char* statsVariable = std::getenv("QUILLABY_STATS");
     app.StatsPath = !options.Stats.empty() ? options.Stats : statsVariable ? statsVariable : "";
     return app;
@@ -256,12 +261,17 @@ int Play(GameApp& app, const Options& options)
         app.RunFrames(options.Frames);
         return app.Screenshot(options.Screenshot) ? 0 : 1;
     }
+#ifdef __EMSCRIPTEN__
+    WebProbe::Publish(app);
+#endif
     app.Run();
     return 0;
 }
 
 int Run(const Options& options)
 {
+    Platform::UseTranslations(Platform::DefaultLocaleFolder());
+    Platform::SetLanguage("");
     std::string error;
     auto app = GameApp::Boot(AppOptions(options), error);
     if (!app)

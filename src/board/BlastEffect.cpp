@@ -1,6 +1,7 @@
 #include "board/BlastEffect.h"
 
 #include "board/Tile.h"
+#include "platform/anim/MotionSettings.h"
 #include "platform/render/Color.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
@@ -30,6 +31,7 @@ constexpr float SweepStartLength = 0.35f;
 constexpr float SweepStartThickness = 0.5f;
 constexpr float SweepEndThickness = 1.25f;
 constexpr float FlashStartScale = 0.7f;
+constexpr float CalmFlashOpacity = 0.6f;
 constexpr float FlashEndScale = 2.6f;
 constexpr float PopStartScale = 0.2f;
 
@@ -76,8 +78,16 @@ void BlastEffect::PlayCreation(GameObject& tile)
         return;
     auto& tweener = TweenerOf(*this);
     tweener.Kill(*decoration);
+    if (Calm())
+        return;
     decoration->GetTransform().LocalScale = {PopStartScale, PopStartScale};
     tweener.Scale(*decoration, {1.0f, 1.0f}, PopSeconds).SetEase(Platform::Ease::OutBack);
+}
+
+bool BlastEffect::Calm() const
+{
+    const auto* motion = GetServices().Find<Platform::Anim::MotionSettings>();
+    return motion && motion->Reduced;
 }
 
 void BlastEffect::PlayFlash(Vector3 position)
@@ -90,10 +100,12 @@ void BlastEffect::PlayFlash(Vector3 position)
     object.SetActive(true);
     object.GetTransform().SetPosition(position);
     object.GetTransform().LocalScale = {FlashStartScale, FlashStartScale};
-    flash->Opacity = 1.0f;
-    TweenerOf(*this)
-        .Scale(object, {FlashEndScale, FlashEndScale}, FlashSeconds)
-        .SetEase(Platform::Ease::OutCubic);
+    // Calmer motion: a softer glow on the cell that fades where it is.
+    flash->Opacity = Calm() ? CalmFlashOpacity : 1.0f;
+    if (!Calm())
+        TweenerOf(*this)
+            .Scale(object, {FlashEndScale, FlashEndScale}, FlashSeconds)
+            .SetEase(Platform::Ease::OutCubic);
     FadeOut(*flash, FlashSeconds);
 }
 

@@ -36,6 +36,7 @@ struct BoardView
         BoosterType Booster = BoosterType::Horizontal;
         SlotType Slot = SlotType::Normal;
         BlockerType Blocker = BlockerType::Grass;
+        CollectibleType Collectible = CollectibleType::Cake;
     };
 
     // A goal with what it counts, random colours already turned into the
@@ -59,6 +60,13 @@ struct BoardView
     {
         return x >= 0 && y >= 0 && x < Width && y < Height &&
                Cells[std::size_t(x + y * Width)].What == Kind::Color;
+    }
+    int GoalsLeft() const
+    {
+        int left = 0;
+        for (const Goal& goal : Goals)
+            left += std::max(goal.Remaining, 0);
+        return left;
     }
     int BoosterCount() const
     {

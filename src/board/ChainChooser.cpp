@@ -10,7 +10,7 @@ namespace
 
 using Kind = BoardView::Kind;
 
-constexpr std::array<std::string_view, 3> PolicyNames{"greedy", "random", "mixed"};
+constexpr std::array<std::string_view, 4> PolicyNames{"greedy", "random", "mixed", "strong"};
 constexpr std::array<std::array<int, 2>, 8> Around{
     {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}}};
 constexpr std::array<std::array<int, 2>, 4> Sides{{{0, -1}, {0, 1}, {-1, 0}, {1, 0}}};
@@ -71,14 +71,16 @@ int OwnGain(const BoardView::Cell& cell, const BoardView::Goal& goal)
     return 0;
 }
 
-int CollectiblesAbove(const BoardView& board, int cell)
+// The collectibles of the goal's kind a cleared cell lets fall a row.
+int CollectiblesAbove(const BoardView& board, int cell, CollectibleType type)
 {
     int found = 0;
     for (int y = cell / board.Width - 1; y >= 0; --y)
-        found +=
-            board.Cells[std::size_t(cell % board.Width + y * board.Width)].What == Kind::Collectible
-                ? 1
-                : 0;
+    {
+        const BoardView::Cell& above =
+            board.Cells[std::size_t(cell % board.Width + y * board.Width)];
+        found += above.What == Kind::Collectible && above.Collectible == type ? 1 : 0;
+    }
     return found;
 }
 
@@ -104,11 +106,42 @@ const std::vector<int>& ChainChooser::Choose(const BoardView& on, const ChainPol
     chosen.clear();
     const bool greedy =
         policy.Strategy == ChainPolicy::Kind::Greedy ||
+        policy.Strategy == ChainPolicy::Kind::Strong ||
         (policy.Strategy == ChainPolicy::Kind::Mixed &&
          std::uniform_real_distribution<double>(0.0, 1.0)(random) < policy.GreedyChance);
     if (greedy || !ChooseRandom(random))
-        ChooseGreedy();
+        ChooseGreedy(policy.SearchBudget);
     return chosen;
+}
+
+const std::vector<std::vector<int>>& ChainChooser::Candidates(const BoardView& on,
+                                                              const ChainPolicy& policy, int most)
+{
+    Prepare(on);
+    ChooseGreedy(policy.SearchBudget);
+    groupBests.assign(groupSize.size(), {-1, {}});
+    int total = 0;
+    for (const int size : groupSize)
+        total += size >= 3 ? size : 0;
+    for (int start = 0; start < int(on.Cells.size()); ++start)
+    {
+        const int id = group[std::size_t(start)];
+        if (id < 0 || groupSize[std::size_t(id)] < 3)
+            continue;
+        auto& [worth, chain] = groupBests[std::size_t(id)];
+        bestWorth = worth;
+        best = chain;
+        SearchFrom(start, std::max(8, policy.SearchBudget / total));
+        worth = bestWorth;
+        chain = best;
+    }
+    std::stable_sort(groupBests.begin(), groupBests.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    chains.clear();
+    for (const auto& [worth, chain] : groupBests)
+        if (worth >= 0 && int(chains.size()) < most)
+            chains.push_back(chain);
+    return chains;
 }
 
 void ChainChooser::Prepare(const BoardView& on)
@@ -168,18 +201,17 @@ void ChainChooser::FindGroups()
     }
 }
 
-void ChainChooser::ChooseGreedy()
+void ChainChooser::ChooseGreedy(int searchBudget)
 {
     const BoardView& on = *board;
     const std::size_t cells = on.Cells.size();
     const std::size_t goals = std::min(on.Goals.size(), MaxGoals);
     goalCount = goals;
-    breaksBlockers = false;
     gains.assign(cells, Sums{});
-    blockerGoal.assign(cells, -1);
     blockerHits.assign(cells, 0);
     caps.fill(0);
     sums.fill(0);
+    FindBlockerGoals();
     for (std::size_t g = 0; g < goals; ++g)
     {
         const BoardView::Goal& goal = on.Goals[g];
@@ -188,17 +220,11 @@ void ChainChooser::ChooseGreedy()
         for (int i = 0; i < int(cells); ++i)
         {
             const BoardView::Cell& cell = on.Cells[std::size_t(i)];
-            if (goal.Type == GoalType::CollectBlockers && cell.What == Kind::Blocker &&
-                IsBreakable(cell.Blocker) && cell.Blocker == goal.Blocker)
-            {
-                blockerGoal[std::size_t(i)] = int(g);
-                breaksBlockers = true;
-            }
             if (cell.What != Kind::Color)
                 continue;
             int gain = OwnGain(cell, goal);
             if (goal.Type == GoalType::CollectCollectibles)
-                gain += CollectiblesAbove(on, i);
+                gain += CollectiblesAbove(on, i, goal.Collectible);
             if (cell.HasBooster)
                 VisitBlast(on, i % on.Width, i / on.Width,
                            [&](int hit) { gain += OwnGain(on.Cells[std::size_t(hit)], goal); });
@@ -206,7 +232,10 @@ void ChainChooser::ChooseGreedy()
         }
     }
     if (breaksBlockers)
+    {
         FindBlockerSides();
+        FindBlastBlockers();
+    }
     SumGroupGains();
     int total = 0;
     for (const int size : groupSize)
@@ -221,9 +250,28 @@ void ChainChooser::ChooseGreedy()
         if (id < 0 || groupSize[std::size_t(id)] < 3 || MostWorth(id) <= bestWorth)
             continue;
         // Every start of a chain gets the same share of the budget.
-        SearchFrom(start, std::max(8, SearchBudget / total));
+        SearchFrom(start, std::max(8, searchBudget / total));
     }
     chosen = best;
+}
+
+void ChainChooser::FindBlockerGoals()
+{
+    const BoardView& on = *board;
+    blockerGoal.assign(on.Cells.size(), -1);
+    breaksBlockers = false;
+    for (std::size_t g = 0; g < goalCount; ++g)
+        for (std::size_t i = 0; i < on.Cells.size(); ++i)
+        {
+            const BoardView::Goal& goal = on.Goals[g];
+            const BoardView::Cell& cell = on.Cells[i];
+            if (goal.Type == GoalType::CollectBlockers && cell.What == Kind::Blocker &&
+                IsBreakable(cell.Blocker) && cell.Blocker == goal.Blocker)
+            {
+                blockerGoal[i] = int(g);
+                breaksBlockers = true;
+            }
+        }
 }
 
 int ChainChooser::Lowered(std::span<const int> cells)
@@ -247,14 +295,8 @@ int ChainChooser::Lowered(std::span<const int> cells)
         if (!breaksBlockers)
             continue;
         breaks(cell);
-        if (board->Cells[at].What != Kind::Color)
-            continue;
-        for (const int side : blockerSides[at])
-        {
-            if (side < 0)
-                break;
-            breaks(side);
-        }
+        if (board->Cells[at].What == Kind::Color)
+            VisitBrokenBy(cell, breaks);
     }
     return int(WorthOf(counts, 0) / WorthPerGoal);
 }
@@ -279,6 +321,36 @@ void ChainChooser::FindBlockerSides()
     }
 }
 
+void ChainChooser::FindBlastBlockers()
+{
+    const BoardView& on = *board;
+    blastBlockers.assign(on.Cells.size(), {});
+    for (int cell = 0; cell < int(on.Cells.size()); ++cell)
+    {
+        if (on.Cells[std::size_t(cell)].What != Kind::Color ||
+            !on.Cells[std::size_t(cell)].HasBooster)
+            continue;
+        auto& broken = blastBlockers[std::size_t(cell)];
+        const auto add = [&](int hit)
+        {
+            if (blockerGoal[std::size_t(hit)] >= 0 &&
+                std::find(broken.begin(), broken.end(), hit) == broken.end())
+                broken.push_back(hit);
+        };
+        VisitBlast(on, cell % on.Width, cell / on.Width,
+                   [&](int hit)
+                   {
+                       add(hit);
+                       for (const int side : blockerSides[std::size_t(hit)])
+                       {
+                           if (side < 0)
+                               break;
+                           add(side);
+                       }
+                   });
+    }
+}
+
 void ChainChooser::SumGroupGains()
 {
     groupGains.assign(groupSize.size(), Sums{});
@@ -289,14 +361,9 @@ void ChainChooser::SumGroupGains()
         Sums& sum = groupGains[std::size_t(group[cell])];
         for (std::size_t g = 0; g < goalCount; ++g)
             sum[g] += gains[cell][g];
-        if (!breaksBlockers)
-            continue;
-        for (const int side : blockerSides[cell])
-        {
-            if (side < 0)
-                break;
-            ++sum[std::size_t(blockerGoal[std::size_t(side)])];
-        }
+        if (breaksBlockers)
+            VisitBrokenBy(int(cell), [&](int broken)
+                          { ++sum[std::size_t(blockerGoal[std::size_t(broken)])]; });
     }
 }
 
@@ -402,18 +469,16 @@ void ChainChooser::Enter(int cell, int sign)
         sums[g] += sign * gain[g];
     if (!breaksBlockers)
         return;
-    for (const int side : blockerSides[std::size_t(cell)])
-    {
-        if (side < 0)
-            break;
-        const auto n = std::size_t(side);
-        const int goal = blockerGoal[n];
-        // A blocker counts once, when the first neighbour clears.
-        const int before = blockerHits[n];
-        blockerHits[n] += sign;
-        if ((before == 0) != (blockerHits[n] == 0))
-            sums[std::size_t(goal)] += sign;
-    }
+    VisitBrokenBy(cell,
+                  [&](int broken)
+                  {
+                      const auto n = std::size_t(broken);
+                      // A blocker counts once, when the first neighbour or blast reaches it.
+                      const int before = blockerHits[n];
+                      blockerHits[n] += sign;
+                      if ((before == 0) != (blockerHits[n] == 0))
+                          sums[std::size_t(blockerGoal[n])] += sign;
+                  });
 }
 
 long long ChainChooser::Worth() const

@@ -24,10 +24,18 @@ struct ChainPolicy
         Random,
         // Greedy with GreedyChance, else random.
         Mixed,
+        // Looks ahead on the real rules from a copy of the play; a chooser
+        // alone plays it as greedy.
+        Strong,
     };
 
     Kind Strategy = Kind::Greedy;
     double GreedyChance = 0.5;
+    // Most paths the greedy search follows per move; enough for the whole of
+    // every small group and a good part of a large one.
+    int SearchBudget = DefaultSearchBudget;
+
+    static constexpr int DefaultSearchBudget = 1500;
 
     static std::optional<Kind> Parse(std::string_view name);
     static std::string_view Name(Kind kind);
@@ -38,10 +46,6 @@ struct ChainPolicy
 class ChainChooser
 {
 public:
-    // Most paths the greedy search follows per move; enough for the whole of
-    // every small group and a good part of a large one.
-    static constexpr int SearchBudget = 1500;
-
     // The chosen chain as board indexes in drag order; empty when the board
     // holds no chain of three.
     const std::vector<int>& Choose(const BoardView& board, const ChainPolicy& policy,
@@ -52,6 +56,12 @@ public:
     // slots, boosters' blasts and the collectibles above them, and each
     // breakable blocker of a goal among or beside them once), as the choice
     // counts them. Lets a bot weigh a powerup against the chain.
+    // The worthiest chain of each of the `most` worthiest groups, worthiest
+    // first, searched as the greedy policy searches: the candidates a player
+    // that looks ahead weighs.
+    const std::vector<std::vector<int>>& Candidates(const BoardView& board,
+                                                    const ChainPolicy& policy, int most);
+
     int ChosenLowered() const { return bestWorth < 0 ? 0 : int(bestWorth / WorthPerGoal); }
     int Lowered(std::span<const int> cells);
 
@@ -62,8 +72,11 @@ private:
 
     void Prepare(const BoardView& board);
     void FindGroups();
-    void ChooseGreedy();
+    void ChooseGreedy(int searchBudget);
+    void FindBlockerGoals();
     void FindBlockerSides();
+    // The goal blockers each booster's blast breaks: those in it or beside it.
+    void FindBlastBlockers();
     // Per group, what its cells could add to each goal at most: every gain
     // (none is negative) and every blocker beside them.
     void SumGroupGains();
@@ -75,6 +88,19 @@ private:
     void Extend(int cell);
     void Enter(int cell, int sign);
     long long Worth() const;
+    // Calls `visit` with each goal blocker clearing the tile of `cell` breaks:
+    // those beside it, and those its booster's blast reaches.
+    template <class Visit> void VisitBrokenBy(int cell, Visit&& visit) const
+    {
+        for (const int side : blockerSides[std::size_t(cell)])
+        {
+            if (side < 0)
+                break;
+            visit(side);
+        }
+        for (const int broken : blastBlockers[std::size_t(cell)])
+            visit(broken);
+    }
 
     const BoardView* board = nullptr;
     // Same-colour neighbours of each cell, 8 slots per cell, -1 ends a list.
@@ -92,6 +118,8 @@ private:
     std::vector<int> hitBlockers;
     // The side neighbours of each cell that hold such a blocker, -1 ends a list.
     std::vector<std::array<int, 4>> blockerSides;
+    // Per cell with a booster, the goal blockers its blast breaks.
+    std::vector<std::vector<int>> blastBlockers;
     std::size_t goalCount = 0;
     bool breaksBlockers = false;
     Sums sums{};
@@ -103,6 +131,8 @@ private:
     int budgetLeft = 0;
     std::vector<int> chosen;
     std::vector<int> candidates;
+    std::vector<std::pair<long long, std::vector<int>>> groupBests;
+    std::vector<std::vector<int>> chains;
 };
 
 } // namespace Quillaby

@@ -4,7 +4,10 @@
 #include "core/ConfigReader.h"
 #include "core/GoalFeasibility.h"
 #include "core/LevelReader.h"
+#include "platform/resources/JsonParseResult.h"
+#include "platform/resources/JsonValue.h"
 #include "platform/resources/Resources.h"
+#include "platform/services/TestStoreCatalogue.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -38,6 +41,7 @@ private:
     }
 
     void Problem(std::string message) { report.Problems.push_back(std::move(message)); }
+    void Warning(std::string message) { report.Warnings.push_back(std::move(message)); }
 
     std::vector<fs::path> LevelFiles()
     {
@@ -97,12 +101,23 @@ private:
         {
             Problem(fmt::format("{}: {}", Name(file), problem));
         }
+        CheckStarOrder(file, *level.Value);
         if (!CanEverHoldChain(*level.Value))
         {
             Problem(fmt::format("{}: Grid: no three cells that take colour tiles touch, so no "
                                 "chain can ever be made",
                                 Name(file)));
         }
+    }
+
+    // A higher star for a lower score: the stars would come all at once.
+    void CheckStarOrder(const fs::path& file, const LevelData& level)
+    {
+        if (level.Star1Score <= level.Star2Score && level.Star2Score <= level.Star3Score)
+            return;
+        Warning(fmt::format("{}: Star1Score {}, Star2Score {} and Star3Score {} are not in "
+                            "rising order, so a score that earns one star may earn all three",
+                            Name(file), level.Star1Score, level.Star2Score, level.Star3Score));
     }
 
     // Colour tiles only ever stand where the opening puts colour, random colour
@@ -150,9 +165,40 @@ private:
             Problem(fmt::format("{}: {}", Name(file), text.Error));
             return;
         }
-        if (const auto config = ConfigReader::Parse(*text.Text, Name(file)); !config.Ok())
+        const auto config = ConfigReader::Parse(*text.Text, Name(file));
+        if (!config.Ok())
         {
             Problem(config.Error);
+            return;
+        }
+        CheckPacksAreSold(file, *config.Value);
+    }
+
+    // The shop offers every pack; one the store does not sell always fails.
+    void CheckPacksAreSold(const fs::path& configFile, const GameConfiguration& config)
+    {
+        const auto file = root / "config" / "test-store.json";
+        const auto text = Platform::ReadTextFile(file, Platform::Resources::MaxTextBytes);
+        const auto parsed =
+            text.Text ? Platform::JsonValue::Parse(*text.Text) : Platform::JsonParseResult{};
+        if (!parsed.Value)
+        {
+            Problem(fmt::format("{}: {}", Name(file), text.Text ? parsed.Error : text.Error));
+            return;
+        }
+        std::vector<std::string> problems;
+        const auto products = Platform::Commerce::TestStoreCatalogue::Read(*parsed.Value, problems);
+        for (const auto& problem : problems)
+            Problem(fmt::format("{}: {}", Name(file), problem));
+        for (std::size_t i = 0; i < config.IapItems.size(); ++i)
+        {
+            const std::string& id = config.IapItems[i].StoreId;
+            const bool sold = std::any_of(products.begin(), products.end(),
+                                          [&id](const auto& product) { return product.Id == id; });
+            if (!sold)
+                Problem(fmt::format("{}: IapItems[{}].StoreId \"{}\" is not sold by {}, so the "
+                                    "shop's pack would always fail",
+                                    Name(configFile), i, id, Name(file)));
         }
     }
 
@@ -177,6 +223,8 @@ int PrintReport(const std::filesystem::path& assetRoot, std::string_view whenNon
     const Report report = CheckAll(assetRoot);
     for (const auto& problem : report.Problems)
         std::printf("%s\n", problem.c_str());
+    for (const auto& warning : report.Warnings)
+        std::printf("warning: %s\n", warning.c_str());
     if (!report.Problems.empty())
     {
         std::printf("%zu problem(s) in %s\n", report.Problems.size(), assetRoot.string().c_str());

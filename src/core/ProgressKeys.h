@@ -30,6 +30,21 @@ inline constexpr std::string_view MusicEnabled = "music_enabled";
 inline constexpr std::string_view SoundEnabled = "sound_enabled";
 // int, 1 = a stuck player gets a hint, 0 = none; absent means 1.
 inline constexpr std::string_view HintEnabled = "hint_enabled";
+// ints, the game window's last place outside fullscreen in points (left, top,
+// width, height) and 1 when it was fullscreen; written when the window closes.
+// Absent, or on no display any more: the default window.
+inline constexpr std::string_view WindowX = "window_x";
+inline constexpr std::string_view WindowY = "window_y";
+inline constexpr std::string_view WindowWidth = "window_width";
+inline constexpr std::string_view WindowHeight = "window_height";
+inline constexpr std::string_view WindowFullscreen = "window_fullscreen";
+// string, the language the player chose in the settings ("de", "pt_BR", "en");
+// absent or empty: the language of the desktop's environment.
+inline constexpr std::string_view Language = "language";
+// int, 1 = calmer motion (no shakes, flashes or glints; fades for pops); absent 0.
+inline constexpr std::string_view ReduceMotion = "reduce_motion";
+// int, the text size step: 0 normal, 1 large, 2 larger; absent 0.
+inline constexpr std::string_view TextSize = "text_size";
 // int, how many entries the level's random colour order has; absent: no order.
 inline constexpr std::string_view NumAvailableColors = "num_available_colors";
 

@@ -12,6 +12,7 @@
 #include "platform/gui/Label.h"
 #include "platform/prefs/IPrefs.h"
 #include "platform/scene/Services.h"
+#include "platform/util/Translation.h"
 #include "sound/SoundPlayer.h"
 #include "systems/PlayerInputSystem.h"
 
@@ -52,9 +53,9 @@ void BuyPowerupsPopup::Initialize(PowerupType type, PowerupButton* button)
         return;
     const PowerupTexts& texts = PowerupTexts::Of(type);
     if (powerupNameText)
-        powerupNameText->SetText(std::string(texts.Name));
+        powerupNameText->SetText(Platform::Tr(texts.Name));
     if (powerupDescriptionText)
-        powerupDescriptionText->SetText(std::string(texts.Description));
+        powerupDescriptionText->SetText(Platform::Tr(texts.Description));
     if (powerupAmountText)
         powerupAmountText->SetText(fmt::format("x{0}", GetPowerupAmount(type)));
     if (powerupPriceText)

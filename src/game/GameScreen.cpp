@@ -19,6 +19,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Services.h"
+#include "platform/util/Format.h"
+#include "platform/util/Translation.h"
 #include "pools/LevelPoolSizes.h"
 #include "pools/ParticlePools.h"
 #include "pools/TilePools.h"
@@ -113,7 +115,7 @@ void GameScreen::InitializeWidgets(TilePools& tilePools)
     if (buyPowerupsWidget)
         buyPowerupsWidget->Initialize(levelData);
     if (levelLabel)
-        levelLabel->SetText("Level " + std::to_string(levelData.Number));
+        levelLabel->SetText(Platform::FormatText(Platform::Tr("Level {0}"), levelData.Number));
 }
 
 void GameScreen::OpenBuyPowerupsPopup(PowerupButton& button)

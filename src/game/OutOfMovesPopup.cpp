@@ -5,6 +5,7 @@
 #include "meta/CoinsSystem.h"
 #include "platform/gui/Label.h"
 #include "platform/util/Format.h"
+#include "platform/util/Translation.h"
 
 #include <cassert>
 #include <string>
@@ -30,7 +31,9 @@ void OutOfMovesPopup::Start()
     assert(gameConfig && "the popup is wired by its template");
     const int moves = gameConfig->NumExtraMoves;
     Show(numMovesText, Platform::FormatText("+ {0}", moves));
-    Show(questionText, Platform::FormatText("Add {0} moves to continue?", moves));
+    Show(questionText, Platform::FormatText(Platform::TrPlural("Add {0} moves to continue?",
+                                                               "Add {0} moves to continue?", moves),
+                                            moves));
     const std::string price = std::to_string(gameConfig->ExtraMovesCost);
     Show(priceText, price);
     Show(priceBorderText, price);

@@ -4,6 +4,7 @@
 #include "platform/ecs/World.h"
 #include "platform/prefs/IPrefs.h"
 #include "platform/scene/Services.h"
+#include "platform/util/Translation.h"
 #include "sound/SoundSwitches.h"
 #include "sound/SoundSystem.h"
 #include "systems/PlayerInputSystem.h"
@@ -52,12 +53,12 @@ void PausePopup::OnContinueButtonPressed()
 
 void PausePopup::OnRestartButtonPressed()
 {
-    Confirm(RestartTitle, RestartQuestion, [this] { AcceptRestart(); });
+    Confirm(Platform::Tr(RestartTitle), Platform::Tr(RestartQuestion), [this] { AcceptRestart(); });
 }
 
 void PausePopup::OnQuitButtonPressed()
 {
-    Confirm(QuitTitle, QuitQuestion, [this] { AcceptQuit(); });
+    Confirm(Platform::Tr(QuitTitle), Platform::Tr(QuitQuestion), [this] { AcceptQuit(); });
 }
 
 void PausePopup::Confirm(std::string title, std::string question, std::function<void()> onAccept)

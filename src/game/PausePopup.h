@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/util/Translation.h"
 #include "ui/Popup.h"
 
 #include <functional>
@@ -18,12 +19,12 @@ class PausePopup : public Popup
 {
 public:
     static constexpr const char* Name = "PausePopup";
-    static constexpr const char* RestartTitle = "Restart game";
+    static constexpr const char* RestartTitle = Platform::TrNoop("Restart game");
     static constexpr const char* RestartQuestion =
-        "Do you really want to restart the game? (You will lose a life)";
-    static constexpr const char* QuitTitle = "Quit game";
+        Platform::TrNoop("Do you really want to restart the game? (You will lose a life)");
+    static constexpr const char* QuitTitle = Platform::TrNoop("Quit game");
     static constexpr const char* QuitQuestion =
-        "Do you really want to quit the game? (You will lose a life)";
+        Platform::TrNoop("Do you really want to quit the game? (You will lose a life)");
 
     // The swappers of the music and sound buttons; set by the popup's template.
     SpriteSwapper* musicButton = nullptr;

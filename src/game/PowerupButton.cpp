@@ -13,6 +13,7 @@
 #include "platform/prefs/IPrefs.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Services.h"
+#include "platform/util/Translation.h"
 #include "systems/PowerupResolutionSystem.h"
 
 #include <string>
@@ -68,7 +69,7 @@ void PowerupButton::OnButtonPressed()
     GetServices().Get<Platform::IPrefs>().SetInt(ProgressKeys::NumBoosters(int(Type)), owned - 1);
     ShowAmount(owned - 1);
     gameScreen->EnablePowerupOverlay();
-    gameScreen->SetPowerupText(std::string(PowerupTexts::Of(Type).Hint));
+    gameScreen->SetPowerupText(Platform::Tr(PowerupTexts::Of(Type).Hint));
 }
 
 void PowerupButton::UpdateAmount(int newAmount)

@@ -7,6 +7,7 @@
 #include "platform/gui/Label.h"
 #include "platform/scene/Scene.h"
 #include "platform/util/Format.h"
+#include "platform/util/Translation.h"
 #include "ui/BaseScreen.h"
 
 #include <string>
@@ -52,7 +53,7 @@ void BuyLivesWidget::OnLivesCountdownUpdated(Platform::TimeSpan remaining, int l
 void BuyLivesWidget::OnLivesCountdownFinished(int lives)
 {
     if (timeToNextLifeText)
-        timeToNextLifeText->SetText(CheckForFreeLives::FullText);
+        timeToNextLifeText->SetText(Platform::Tr(CheckForFreeLives::FullText));
     ShowLives(lives);
     if (buttonImage)
         buttonImage->Sprite = disabledButtonSprite;

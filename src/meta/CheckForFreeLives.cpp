@@ -8,6 +8,7 @@
 #include "platform/scene/Services.h"
 #include "platform/util/Format.h"
 #include "platform/util/IClock.h"
+#include "platform/util/Translation.h"
 
 #include <algorithm>
 #include <cassert>
@@ -82,11 +83,21 @@ void CheckForFreeLives::GrantDueLives(DateTime now)
     const std::int64_t period = gameConfig->TimeToNextLife;
     isRunningCountdown = false;
     // The 1 is the life that fell due at `due` itself.
-    livesSystem->AddLives(elapsed / period + 1);
-    if (livesSystem->IsFull())
+    const std::int64_t granted = elapsed / period + 1;
+    if (FullAfter(std::min<std::int64_t>(granted, gameConfig->MaxLives)))
+    {
+        livesSystem->AddLives(granted);
         StopCountdown();
-    else
-        StartCountdown(int(period - elapsed % period));
+        return;
+    }
+    const int left = int(period - elapsed % period);
+    livesSystem->AddLives(granted, DueIn(left));
+    ShowCountdown(left);
+}
+
+bool CheckForFreeLives::FullAfter(long long change) const
+{
+    return livesSystem->NumLives() + change >= gameConfig->MaxLives;
 }
 
 void CheckForFreeLives::Update(float)
@@ -120,6 +131,11 @@ void CheckForFreeLives::Tick(DateTime now)
 void CheckForFreeLives::StartCountdown(int timeToNextLife)
 {
     SetTimeToNextLife(timeToNextLife);
+    ShowCountdown(timeToNextLife);
+}
+
+void CheckForFreeLives::ShowCountdown(int timeToNextLife)
+{
     timeSpan = TimeSpan::FromSeconds(timeToNextLife);
     isRunningCountdown = true;
     NotifyUpdated();
@@ -133,30 +149,44 @@ void CheckForFreeLives::StopCountdown()
 
 void CheckForFreeLives::SetTimeToNextLife(int seconds)
 {
+    prefs->Apply(DueIn(seconds));
+}
+
+Platform::PrefsBatch CheckForFreeLives::DueIn(int seconds)
+{
     due = clock->UtcNow() + TimeSpan::FromSeconds(seconds);
-    prefs->SetString(ProgressKeys::NextLifeTime, due.ToLocalTime().ToBinaryText());
+    return Platform::PrefsBatch().SetString(ProgressKeys::NextLifeTime,
+                                            due.ToLocalTime().ToBinaryText());
 }
 
 void CheckForFreeLives::AddLife()
 {
+    const bool full = FullAfter(1);
+    if (!full && !isRunningCountdown)
+    {
+        livesSystem->AddLives(1, DueIn(gameConfig->TimeToNextLife));
+        ShowCountdown(gameConfig->TimeToNextLife);
+        return;
+    }
     livesSystem->AddLife();
-    if (livesSystem->IsFull())
+    if (full)
         StopCountdown();
-    else if (!isRunningCountdown)
-        StartCountdown(gameConfig->TimeToNextLife);
     else
         NotifyUpdated();
 }
 
 void CheckForFreeLives::RemoveLife()
 {
-    livesSystem->RemoveLife();
-    if (livesSystem->IsFull())
+    const bool full = FullAfter(-1);
+    if (!full && !isRunningCountdown)
+    {
+        livesSystem->RemoveLife(DueIn(gameConfig->TimeToNextLife));
+        ShowCountdown(gameConfig->TimeToNextLife);
         return;
-    if (isRunningCountdown)
+    }
+    livesSystem->RemoveLife();
+    if (!full)
         NotifyUpdated();
-    else
-        StartCountdown(gameConfig->TimeToNextLife);
 }
 
 CheckForFreeLives::RefillResult CheckForFreeLives::RefillLives()
@@ -194,7 +224,7 @@ std::optional<int> CheckForFreeLives::NextLifeIn() const
 
 std::string CheckForFreeLives::CountdownText() const
 {
-    return isRunningCountdown ? Platform::MinutesSeconds(timeSpan) : FullText;
+    return isRunningCountdown ? Platform::MinutesSeconds(timeSpan) : Platform::Tr(FullText);
 }
 
 void CheckForFreeLives::NotifyUpdated() const

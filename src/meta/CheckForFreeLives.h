@@ -1,9 +1,11 @@
 #pragma once
 
 #include "meta/SubscriberList.h"
+#include "platform/prefs/PrefsBatch.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/util/DateTime.h"
 #include "platform/util/TimeSpan.h"
+#include "platform/util/Translation.h"
 
 #include <functional>
 #include <optional>
@@ -39,7 +41,8 @@ class IPrefs;
 class CheckForFreeLives : public Platform::Behaviour
 {
 public:
-    static constexpr const char* FullText = "Full";
+    // TRANSLATORS: shown instead of the time to the next life when all lives are there.
+    static constexpr const char* FullText = Platform::TrNoop("Full");
 
     // Either callback may be empty.
     struct Listener
@@ -83,7 +86,14 @@ protected:
 private:
     void CatchUp();
     void StartCountdown(int timeToNextLife);
+    // The countdown shown from `due`, already stored.
+    void ShowCountdown(int timeToNextLife);
     void StopCountdown();
+    // The next life due `seconds` from now, as a write to store with the lives
+    // it follows: apart, a kill between them would grant lives again from a
+    // stale moment, or none.
+    Platform::PrefsBatch DueIn(int seconds);
+    bool FullAfter(long long change) const;
     // Stores now plus `seconds` as the due moment.
     void SetTimeToNextLife(int seconds);
     std::optional<Platform::DateTime> StoredDue() const;

@@ -12,6 +12,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Services.h"
+#include "platform/util/Translation.h"
 #include "ui/AlertPopup.h"
 #include "ui/AnimatedButton.h"
 
@@ -46,6 +47,7 @@ void LevelButton::Start()
             label->SetText(number);
     }
     const auto look = LevelFrontier::LookOf(GetServices().Get<Platform::IPrefs>(), NumLevel);
+    SetShown(lockImage, look.State == LevelFrontier::LevelState::Locked);
     switch (look.State)
     {
     case LevelFrontier::LevelState::Current:
@@ -82,8 +84,9 @@ void LevelButton::ShowLocked()
     if (auto* button = GetGameObject().GetComponentInChildren<AnimatedButton>(true))
         button->Interactable = false;
     buttonImage->Sprite = lockedButtonSprite;
+    // The number stays, with the lock: the player sees which level waits.
     for (Platform::Behaviour* part : std::initializer_list<Platform::Behaviour*>{
-             numLevelText, numLevelTextBlue, numLevelTextPink, star1, star2, star3})
+             numLevelTextBlue, numLevelTextPink, star1, star2, star3})
         SetShown(part, false);
 }
 
@@ -105,8 +108,8 @@ void LevelButton::OnButtonPressed()
     const auto& resources = GetServices().Get<Platform::Resources>();
     if (!FileUtils::FileExists(resources, FileUtils::LevelPath(NumLevel)))
     {
-        screen->OpenPopup<AlertPopup>("Popups/AlertPopup",
-                                      [](AlertPopup& alert) { alert.SetText(MissingLevelText); });
+        screen->OpenPopup<AlertPopup>("Popups/AlertPopup", [](AlertPopup& alert)
+                                      { alert.SetText(Platform::Tr(MissingLevelText)); });
         return;
     }
     screen->OpenPopup<StartGamePopup>(StartGamePopup::Path(),

@@ -2,6 +2,7 @@
 
 #include "core/PlatformParts.h"
 #include "platform/scene/Behaviour.h"
+#include "platform/util/Translation.h"
 
 namespace Quillaby
 {
@@ -14,7 +15,7 @@ class AnimatedButton;
 class LevelButton : public Platform::Behaviour
 {
 public:
-    static constexpr const char* MissingLevelText = "This level does not exist.";
+    static constexpr const char* MissingLevelText = Platform::TrNoop("This level does not exist.");
 
     int NumLevel = 0;
     const Platform::Render::Sprite* currentButtonSprite = nullptr;
@@ -28,6 +29,8 @@ public:
     Platform::Gui::Image* star1 = nullptr;
     Platform::Gui::Image* star2 = nullptr;
     Platform::Gui::Image* star3 = nullptr;
+    // Shown on a locked button, beside its number.
+    Platform::Gui::Image* lockImage = nullptr;
 
     void OnButtonPressed();
 

@@ -95,7 +95,16 @@ Vector2 LevelScreen::PlaceOver(const LevelButton& button) const
     const auto* holderRect =
         holder ? holder->GetComponent<Platform::Gui::RectTransform>() : nullptr;
     const Vector2 origin = holderRect ? holderRect->PivotPoint() : Vector2{};
-    return Centre(button) - origin + AvatarLift;
+    return Centre(button) - origin + AvatarOffset(button);
+}
+
+Vector2 LevelScreen::AvatarOffset(const LevelButton& button) const
+{
+    const LevelButton* next = FindButton(button.NumLevel + 1);
+    if (!next)
+        return AvatarLift;
+    const float side = Centre(*next).X > Centre(button).X ? -1.0f : 1.0f;
+    return {side * AvatarBeside.X, AvatarBeside.Y};
 }
 
 void LevelScreen::PutAvatar(Vector2 local)

@@ -30,8 +30,12 @@ public:
     static constexpr const char* ObjectName = "LevelScreen";
     static constexpr float WalkDelay = 0.5f;
     static constexpr float WalkSeconds = 0.8f;
-    // Where Quillaby stands over a level button's centre, in canvas units.
+    // Where Quillaby stands from a level button's centre, in canvas units:
+    // beside it, on the side away from the next level's button so that
+    // button stays in view; over it for the last level.
     static constexpr Platform::Vector2 AvatarLift{0, 150};
+    static constexpr Platform::Vector2 AvatarBeside{150, 60};
+    Platform::Vector2 AvatarOffset(const LevelButton& button) const;
 
     // Set in the scene.
     Platform::Gui::ScrollView* scrollRect = nullptr;

@@ -13,14 +13,15 @@ LivesSystem::LivesSystem(Platform::IPrefs& prefs, const GameConfiguration& gameC
 {
 }
 
-void LivesSystem::AddLives(long long count)
+void LivesSystem::AddLives(long long count, Platform::PrefsBatch alongside)
 {
-    Store(NumLives() + std::min(count, static_cast<long long>(gameConfig.MaxLives)));
+    Store(NumLives() + std::min(count, static_cast<long long>(gameConfig.MaxLives)),
+          std::move(alongside));
 }
 
-void LivesSystem::RemoveLife()
+void LivesSystem::RemoveLife(Platform::PrefsBatch alongside)
 {
-    Store(static_cast<long long>(NumLives()) - 1);
+    Store(static_cast<long long>(NumLives()) - 1, std::move(alongside));
 }
 
 void LivesSystem::Refill()
@@ -43,10 +44,11 @@ bool LivesSystem::HasStoredLives() const
     return prefs.HasKey(ProgressKeys::NumLives);
 }
 
-void LivesSystem::Store(long long lives)
+void LivesSystem::Store(long long lives, Platform::PrefsBatch alongside)
 {
-    prefs.SetInt(ProgressKeys::NumLives,
-                 int(std::clamp(lives, 0LL, static_cast<long long>(gameConfig.MaxLives))));
+    prefs.Apply(
+        alongside.SetInt(ProgressKeys::NumLives,
+                         int(std::clamp(lives, 0LL, static_cast<long long>(gameConfig.MaxLives)))));
 }
 
 } // namespace Quillaby

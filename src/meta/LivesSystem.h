@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/GameConfiguration.h"
+#include "platform/prefs/PrefsBatch.h"
 
 namespace Quillaby
 {
@@ -8,7 +9,6 @@ namespace Quillaby
 namespace Platform
 {
 class IPrefs;
-class PrefsBatch;
 } // namespace Platform
 
 // The player's life count, kept only in the progress store ("num_lives"),
@@ -25,21 +25,22 @@ public:
 
     void AddLife() { AddLives(1); }
     // Lives that fell due while the game was closed; the sum stops at MaxLives.
-    void AddLives(long long count);
-    void RemoveLife();
+    // The writes of `alongside` are stored in one batch with the count.
+    void AddLives(long long count, Platform::PrefsBatch alongside = {});
+    void RemoveLife(Platform::PrefsBatch alongside = {});
     void Refill();
     // Refill's write, for a caller that stores it with what paid for it.
     Platform::PrefsBatch RefillWrites() const;
 
-    // The stored count as it stands (0 when absent): a value outside the range
-    // is shown as it is, and corrected by the next change.
+    // The stored count (0 when absent); the store's values are brought into
+    // range when the game starts (ProgressCheck).
     int NumLives() const;
     bool IsFull() const { return NumLives() >= gameConfig.MaxLives; }
     bool HasStoredLives() const;
     const GameConfiguration& GameConfig() const { return gameConfig; }
 
 private:
-    void Store(long long lives);
+    void Store(long long lives, Platform::PrefsBatch alongside = {});
 
     Platform::IPrefs& prefs;
     const GameConfiguration& gameConfig;

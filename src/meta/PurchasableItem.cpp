@@ -7,6 +7,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/util/Format.h"
+#include "platform/util/Translation.h"
 #include "ui/UiParticles.h"
 
 namespace Quillaby
@@ -37,7 +38,9 @@ void PurchasableItem::ShowBadges(const IapItem& item)
 {
     SetShown(discount, item.Discount >= 1);
     if (item.Discount >= 1 && discountText)
-        discountText->SetText(Platform::FormatText("{0}%", item.Discount));
+        discountText->SetText(Platform::FormatText(
+            // TRANSLATORS: a discount on a coin pack, as your language writes 20%.
+            Platform::Tr("{0}%"), item.Discount));
     SetShown(mostPopular, item.MostPopular);
     SetShown(bestValue, !item.MostPopular && item.BestValue);
 }

@@ -10,6 +10,7 @@
 #include "platform/scene/Services.h"
 #include "platform/services/IStoreService.h"
 #include "platform/util/Format.h"
+#include "platform/util/Translation.h"
 #include "ui/AlertPopup.h"
 #include "ui/BaseScreen.h"
 
@@ -81,11 +82,16 @@ PurchaseProcessingResult PurchaseManager::ProcessPurchase(const StorePurchase& p
     {
         // Consuming it would take a payment that gave nothing; it waits for room.
         TellTheShop(Platform::FormatText(
-            "Your purse is full: the {0} coins you bought will be added once you spend some.",
+            Platform::TrPlural(
+                "Your purse is full: the {0} coins you bought will be added once you spend some.",
+                "Your purse is full: the {0} coins you bought will be added once you spend some.",
+                item->NumCoins),
             item->NumCoins));
         return PurchaseProcessingResult::Pending;
     }
-    TellTheShop(Platform::FormatText("You purchased {0} coins!", item->NumCoins));
+    TellTheShop(Platform::FormatText(
+        Platform::TrPlural("You purchased {0} coins!", "You purchased {0} coins!", item->NumCoins),
+        item->NumCoins));
     // Coins kept for this run only are paid again by the next start's
     // redelivery, unless the file then holds them; this run knows it paid.
     return credit == CoinsSystem::Credit::Stored ? PurchaseProcessingResult::Complete
@@ -101,8 +107,11 @@ void PurchaseManager::OnPurchaseFailed(const StoreProduct& product, PurchaseFail
             shop->CloseLoadingPopup();
         return;
     }
-    TellTheShop("There was an error when purchasing " + product.LocalizedTitle + ": " +
-                GetPurchaseFailureReasonString(reason));
+    TellTheShop(Platform::FormatText(
+        // TRANSLATORS: {0} is the coin pack's title, {1} the reason, one of the texts ending in
+        // ".".
+        Platform::Tr("There was an error when purchasing {0}: {1}"), product.LocalizedTitle,
+        GetPurchaseFailureReasonString(reason)));
 }
 
 void PurchaseManager::TellTheShop(const std::string& message)
@@ -123,23 +132,23 @@ std::string PurchaseManager::GetPurchaseFailureReasonString(PurchaseFailureReaso
     switch (reason)
     {
     case PurchaseFailureReason::PurchasingUnavailable:
-        return "Purchasing is not available.";
+        return Platform::Tr("Purchasing is not available.");
     case PurchaseFailureReason::ExistingPurchasePending:
-        return "Existing purchase pending.";
+        return Platform::Tr("Existing purchase pending.");
     case PurchaseFailureReason::ProductUnavailable:
-        return "Product is not available.";
+        return Platform::Tr("Product is not available.");
     case PurchaseFailureReason::SignatureInvalid:
-        return "Invalid signature.";
+        return Platform::Tr("Invalid signature.");
     case PurchaseFailureReason::UserCancelled:
-        return "User cancelled.";
+        return Platform::Tr("User cancelled.");
     case PurchaseFailureReason::PaymentDeclined:
-        return "Payment was declined.";
+        return Platform::Tr("Payment was declined.");
     case PurchaseFailureReason::DuplicateTransaction:
-        return "Duplicate transaction.";
+        return Platform::Tr("Duplicate transaction.");
     case PurchaseFailureReason::Unknown:
         break;
     }
-    return "Unknown error.";
+    return Platform::Tr("Unknown error.");
 }
 
 } // namespace Quillaby

@@ -6,6 +6,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/services/IAdvertisingService.h"
 #include "platform/util/Format.h"
+#include "platform/util/Translation.h"
 #include "ui/AlertPopup.h"
 
 namespace Quillaby
@@ -34,8 +35,13 @@ void RewardedAdButton::HandleShowResult(AdShowResult result)
     coinsSystem->BuyCoins(coins);
     if (levelScreen)
         levelScreen->OpenPopup<AlertPopup>(
-            std::string(Popup::ResourceFolder) + AlertPopup::Name, [coins](AlertPopup& alert)
-            { alert.SetText(Platform::FormatText("You earned {0} coins!", coins)); });
+            std::string(Popup::ResourceFolder) + AlertPopup::Name,
+            [coins](AlertPopup& alert)
+            {
+                alert.SetText(Platform::FormatText(
+                    Platform::TrPlural("You earned {0} coins!", "You earned {0} coins!", coins),
+                    coins));
+            });
 }
 
 } // namespace Quillaby

@@ -7,6 +7,8 @@
 #include "platform/prefs/IPrefs.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Services.h"
+#include "platform/util/Format.h"
+#include "platform/util/Translation.h"
 #include "pools/TilePools.h"
 #include "ui/GoalItem.h"
 #include "ui/ScreenTransition.h"
@@ -21,7 +23,7 @@ void StartGamePopup::LoadLevelData(int levelNum)
     numLevel = levelNum;
     Platform::IPrefs& prefs = GetServices().Get<Platform::IPrefs>();
     if (levelText)
-        levelText->SetText("Level " + std::to_string(levelNum));
+        levelText->SetText(Platform::FormatText(Platform::Tr("Level {0}"), levelNum));
     const int stars = prefs.GetInt(ProgressKeys::LevelStars(levelNum));
     Platform::Gui::Image* images[] = {star1Image, star2Image, star3Image};
     for (int i = 0; i < 3; ++i)

@@ -3,6 +3,7 @@
 #include "board/Slot.h"
 #include "core/components/BlockerData.h"
 #include "core/components/BoosterData.h"
+#include "core/components/CollectibleData.h"
 #include "core/components/HoleSlotData.h"
 #include "core/components/TileData.h"
 #include "platform/ecs/World.h"
@@ -42,7 +43,10 @@ BoardView::Cell ReadCell(const LevelCreationSystem& board, const Platform::Ecs::
         cell.Blocker = world.GetComponent<BlockerData>(entity).Type;
     }
     else
+    {
         cell.What = BoardView::Kind::Collectible;
+        cell.Collectible = world.GetComponent<CollectibleData>(entity).Type;
+    }
     if (const Platform::GameObject* slotObject = board.Slots[index])
         if (const Slot* slot = slotObject->GetComponent<Slot>())
             cell.Slot = slot->Type;

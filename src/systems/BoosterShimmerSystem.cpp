@@ -2,6 +2,7 @@
 
 #include "board/Tile.h"
 #include "core/components/BoosterData.h"
+#include "platform/anim/MotionSettings.h"
 #include "platform/ecs/World.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/Renderer.h"
@@ -31,6 +32,15 @@ void BoosterShimmerSystem::OnUpdate()
     const auto* renderer = scene.GetServices().Find<Platform::Render::Renderer>();
     if (!renderer || !renderer->IsDisplayed())
         return;
+    // Calmer motion has no glint: the boosters keep their own marks.
+    const auto* motion = scene.GetServices().Find<Platform::Anim::MotionSettings>();
+    if (motion && motion->Reduced)
+    {
+        if (swept != -1.0f)
+            Sweep(-1.0f);
+        swept = -1.0f;
+        return;
+    }
     clock = std::fmod(clock + scene.GetServices().Get<Platform::Time>().DeltaTime(), PeriodSeconds);
     const float step = std::floor(clock * GlintSteps);
     const float steps = std::ceil(SweepSeconds * GlintSteps);

@@ -11,6 +11,7 @@
 #include "core/events/ApplyGravityData.h"
 #include "core/events/MatchHappenedEvent.h"
 #include "platform/anim/Animator.h"
+#include "platform/anim/MotionSettings.h"
 #include "platform/ecs/World.h"
 #include "platform/input/FrameInput.h"
 #include "platform/render/Camera.h"
@@ -289,7 +290,9 @@ void PlayerInputSystem::OnMouseUp()
     if (clears)
         ReleaseChain();
     // A lone pressed tile is a tap, not a refused move.
-    const bool refused = !clears && selectedTiles.size() >= 2;
+    // Calmer motion does not shake a refused chain: its tiles settle back.
+    const auto* motion = scene.GetServices().Find<Platform::Anim::MotionSettings>();
+    const bool refused = !clears && selectedTiles.size() >= 2 && !(motion && motion->Reduced);
     for (GameObject* tile : selectedTiles)
         SetTrigger(*tile, refused ? Refused : Idle);
     selectedTiles.clear();

@@ -15,6 +15,7 @@
 #include "platform/scene/Services.h"
 #include "platform/tween/Tweener.h"
 #include "platform/util/Random.h"
+#include "platform/util/Translation.h"
 #include "pools/PooledObject.h"
 #include "pools/TilePools.h"
 #include "systems/IGameScreen.h"
@@ -152,7 +153,7 @@ void ShuffleBoardSystem::ShowNotice(bool shown)
     if (!canvas)
         return;
     if (auto* label = canvas->GetComponentInChildren<Platform::Gui::Label>(true))
-        label->SetText(std::string(NoticeText));
+        label->SetText(Platform::Tr(NoticeText));
     canvas->SetActive(shown);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/ecs/EntityQuery.h"
 #include "platform/ecs/SystemBase.h"
 #include "platform/scene/ObjectRef.h"
+#include "platform/util/Translation.h"
 
 #include <cstdint>
 #include <string_view>
@@ -34,7 +35,7 @@ public:
     static constexpr int MostShuffles = 200;
     // The notice's canvas, shown while the tiles move; its label gets the text.
     static constexpr std::string_view NoticePath = "ShuffleCanvas";
-    static constexpr std::string_view NoticeText = "No more moves \u2014 shuffling!";
+    static constexpr const char* NoticeText = Platform::TrNoop("No more moves \u2014 shuffling!");
 
     explicit ShuffleBoardSystem(Platform::Scene& scene) : scene(scene) {}
 

@@ -6,6 +6,7 @@
 #include "platform/prefs/IPrefs.h"
 #include "platform/scene/GameObject.h"
 #include "support/GameFixture.h"
+#include "support/RectChecks.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -31,23 +32,15 @@ constexpr WindowSize Sizes[] = {{720, 1280}, {1080, 1920}, {1280, 720},
 // Within half a pixel: layout arithmetic is in floats.
 bool Inside(const UiRect& inner, const UiRect& outer)
 {
-    constexpr float slack = 0.5f;
-    return inner.Min.X >= outer.Min.X - slack && inner.Min.Y >= outer.Min.Y - slack &&
-           inner.Max().X <= outer.Max().X + slack && inner.Max().Y <= outer.Max().Y + slack;
+    return RectChecks::Inside(inner, outer, 0.5f);
 }
 
 bool Overlap(const UiRect& a, const UiRect& b)
 {
-    constexpr float slack = 0.5f;
-    const UiRect shared = a.Intersect(b);
-    return shared.Size.X > slack && shared.Size.Y > slack;
+    return RectChecks::Overlap(a, b, 0.5f);
 }
 
-std::string Describe(const UiRect& r)
-{
-    return std::to_string(int(r.Min.X)) + "," + std::to_string(int(r.Min.Y)) + " " +
-           std::to_string(int(r.Size.X)) + "x" + std::to_string(int(r.Size.Y));
-}
+using RectChecks::Describe;
 
 class ScreenScenesFit : public testing::TestWithParam<WindowSize>
 {

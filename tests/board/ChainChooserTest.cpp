@@ -49,6 +49,7 @@ BoardView Board(const std::vector<std::string>& rows, std::vector<BoardView::Goa
             }
             out.Color = cell->Tile.ColorTileType;
             out.Blocker = cell->Tile.BlockerType;
+            out.Collectible = cell->Tile.CollectibleType;
             out.Slot = cell->Tile.SlotType;
             out.HasBooster = cell->Booster.has_value();
             out.Booster = cell->Booster.value_or(BoosterType::Horizontal);
@@ -67,6 +68,16 @@ BoardView::Goal Tiles(ColorTileType color, int amount)
 
 // Every step of the chain goes to a side or corner neighbour of one colour,
 // no cell twice, three cells at least.
+BoardView::Goal Cakes(int amount)
+{
+    return {GoalType::CollectCollectibles,
+            amount,
+            ColorTileType::Color1,
+            SlotType::Normal,
+            BlockerType::Grass,
+            CollectibleType::Cake};
+}
+
 bool IsLegalChain(const BoardView& board, const std::vector<int>& chain)
 {
     if (chain.size() < 3)
@@ -128,6 +139,15 @@ TEST(ChainChooserTest, GreedyTakesTheChainThatLowersTheGoalsMostThenTheLongest)
          {{GoalType::CollectBlockers, 5, ColorTileType::Color1, SlotType::Normal,
            BlockerType::Stone}},
          {5, 6, 7}},
+        {"a cake goal: the chain under the cake, not the longer one under donuts",
+         {"cake c3 c3 donut donut", "c0 c2 c3 c1 c1", "c0 c2 c4 c1 c1", "c0 c4 c2 c3 c4"},
+         {Cakes(1)},
+         {5, 10, 15}},
+        {"a booster whose blast breaks the goal's stone beats a longer chain",
+         {"c0 c0 c0+h c2 stone", "c1 c1 c1 c1 c3"},
+         {{GoalType::CollectBlockers, 1, ColorTileType::Color1, SlotType::Normal,
+           BlockerType::Stone}},
+         {0, 1, 2}},
         {"a chain only through corners",
          {"c0 c1 c2", "c1 c0 c1", "c2 c1 c0"},
          {Tiles(ColorTileType::Color1, 5)},
@@ -189,4 +209,26 @@ TEST(ChainChooserTest, ARandomChainWhoseWalksAllEndEarlyIsFoundBySearchOnAFreshC
 }
 
 } // namespace
+TEST(ChainChooserTest, CandidatesAreTheBestChainOfEachWorthiestGroup)
+{
+    // Colour 1 lowers the goal by four, colour 2 by three; colour 0 only by length.
+    const BoardView board =
+        Board({"c1 c1 c1 c1 c0", "c2 c2 c2 c0 c0", "c3 c4 c3 c4 c3"},
+              {Tiles(ColorTileType::Color2, 9), Tiles(ColorTileType::Color3, 9)});
+    ChainChooser chooser;
+    std::mt19937 random(1);
+    const std::vector<int> greedy = chooser.Choose(board, {}, random);
+    const auto two = chooser.Candidates(board, {}, 2);
+    ASSERT_EQ(two.size(), 2u);
+    EXPECT_EQ(two[0], greedy);
+    EXPECT_EQ(Sorted(two[0]), (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(Sorted(two[1]), (std::vector<int>{5, 6, 7}));
+    const auto all = chooser.Candidates(board, {}, 10);
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(Sorted(all[2]), (std::vector<int>{4, 8, 9}));
+    for (const auto& chain : all)
+        EXPECT_TRUE(IsLegalChain(board, chain));
+    EXPECT_TRUE(chooser.Candidates(Board({"c0 c1", "c1 c0"}), {}, 3).empty());
+}
+
 } // namespace Quillaby

@@ -4,8 +4,8 @@
 #include "core/FileUtils.h"
 #include "platform/resources/JsonParseResult.h"
 #include "platform/resources/Resources.h"
-#include "support/LevelSketch.h"
 #include "support/ConfigurationText.h"
+#include "support/LevelSketch.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +17,12 @@ namespace
 {
 
 const std::filesystem::path shippedAssets = std::filesystem::path(QUILLABY_SOURCE_DIR) / "assets";
+
+void WriteShippedConfiguration(const TempFolder& assets)
+{
+    assets.Write("config/game.json", ValidConfiguration());
+    assets.Write("config/test-store.json", ShippedStoreCatalogue());
+}
 
 TEST(LevelCheck, ShippedLevelsAndConfigurationPass)
 {
@@ -98,7 +104,7 @@ TEST(LevelCheck, RefusesAnOpeningThatCanNeverHoldAChain)
                R"( "AvailableColors": [0, 1, 2, 3],)" +
                R"( "Goals": [{"Type": "CollectTiles", "Amount": 3}], "Grid": )" + rows + "}";
     };
-    assets.Write("config/game.json", ValidConfiguration());
+    WriteShippedConfiguration(assets);
     const struct
     {
         const char* Rows;
@@ -132,7 +138,7 @@ TEST(LevelCheck, NamesFilesItMustNotOpenOrParse)
     std::filesystem::create_directories(assets.Path() / "levels/3.json");
     assets.Write("levels/4.json", std::string(Platform::Resources::MaxTextBytes + 1, ' '));
     assets.Write("levels/5.json", std::string(10000, '[') + std::string(10000, ']'));
-    assets.Write("config/game.json", ValidConfiguration());
+    WriteShippedConfiguration(assets);
 
     const auto report = LevelCheck::CheckAll(assets.Path());
     const std::vector<std::string> expected{
@@ -148,10 +154,61 @@ TEST(LevelCheck, EmptyLevelsFolderIsAProblem)
 {
     TempFolder assets("assets");
     std::filesystem::create_directories(assets.Path() / "levels");
-    assets.Write("config/game.json", ValidConfiguration());
+    WriteShippedConfiguration(assets);
     const auto report = LevelCheck::CheckAll(assets.Path());
     ASSERT_EQ(report.Problems.size(), 1u);
     EXPECT_EQ(report.Problems[0], "assets/levels: holds no level file");
+}
+
+TEST(LevelCheck, NamesStarScoresOutOfOrderAndPacksTheStoreDoesNotSell)
+{
+    const struct
+    {
+        const char* Name;
+        int Star1, Star2, Star3;
+        const char* UnsoldPack;
+        std::vector<std::string> Problems;
+        std::vector<std::string> Warnings;
+    } cases[] = {
+        {"in order", 1, 500, 900, nullptr, {}, {}},
+        {"equal scores", 500, 500, 500, nullptr, {}, {}},
+        {"reversed",
+         900,
+         500,
+         1,
+         nullptr,
+         {},
+         {"assets/levels/1.json: Star1Score 900, Star2Score 500 and Star3Score 1 are not in "
+          "rising order, so a score that earns one star may earn all three"}},
+        {"a pack the store does not sell",
+         1,
+         500,
+         900,
+         "com.quillaby.coins.retired",
+         {"assets/config/game.json: IapItems[0].StoreId \"com.quillaby.coins.retired\" is not "
+          "sold by assets/config/test-store.json, so the shop's pack would always fail"},
+         {}},
+    };
+    for (const auto& c : cases)
+    {
+        TempFolder assets("assets");
+        LevelSketch sketch{{"c0 c0 c0"}, 5, R"({"Type": "CollectTiles", "Amount": 3})"};
+        sketch.Star1 = c.Star1;
+        sketch.Star2 = c.Star2;
+        sketch.Star3 = c.Star3;
+        assets.Write("levels/1.json", LevelText(sketch));
+        WriteShippedConfiguration(assets);
+        if (c.UnsoldPack)
+        {
+            std::string config = ValidConfiguration();
+            const std::string sold = "com.quillaby.coins.500";
+            config.replace(config.find(sold), sold.size(), c.UnsoldPack);
+            assets.Write("config/game.json", config);
+        }
+        const auto report = LevelCheck::CheckAll(assets.Path());
+        EXPECT_EQ(report.Problems, c.Problems) << c.Name;
+        EXPECT_EQ(report.Warnings, c.Warnings) << c.Name;
+    }
 }
 
 } // namespace

@@ -44,6 +44,27 @@ protected:
             << moment << ": not killed (exit " << WEXITSTATUS(status) << ")";
     }
 
+    // A store holding `stored`, then a run on it killed after the write
+    // numbered `writes` of `act` on the lives (or at its end).
+    void KillLivesAction(const Platform::PrefsBatch& stored, int writes,
+                         const std::function<void(CheckForFreeLives&)>& act)
+    {
+        {
+            Platform::SqlitePrefs prefs(File());
+            prefs.Apply(stored);
+        }
+        RunKilled(
+            [&](KillingPrefs& prefs)
+            {
+                LivesTestWorld world(prefs);
+                CheckForFreeLives& checker = world.Open();
+                prefs.KillAfter = writes;
+                act(checker);
+                kill(getpid(), SIGKILL);
+            },
+            "after write " + std::to_string(writes));
+    }
+
     TempFolder folder;
 };
 
@@ -111,28 +132,38 @@ TEST_F(ProgressKillTest, ARefillKilledAfterAnyOfItsWritesIsPaidAndFilledOrNeithe
 {
     for (int writes = 1; writes <= 2; ++writes)
     {
-        {
-            Platform::SqlitePrefs prefs(File());
-            prefs.Apply(Platform::PrefsBatch()
+        KillLivesAction(Platform::PrefsBatch()
                             .SetInt(ProgressKeys::NumLives, 1)
-                            .SetInt(ProgressKeys::NumCoins, 1000));
-        }
-        RunKilled(
-            [writes](KillingPrefs& prefs)
-            {
-                LivesTestWorld world(prefs);
-                CheckForFreeLives& checker = world.Open();
-                prefs.KillAfter = writes;
-                checker.RefillLives();
-                // A refill that writes less than that is whole: end like a kill.
-                kill(getpid(), SIGKILL);
-            },
-            "refill");
+                            .SetInt(ProgressKeys::NumCoins, 1000),
+                        writes, [](CheckForFreeLives& checker) { checker.RefillLives(); });
         const Platform::SqlitePrefs reopened(File());
         const int lives = reopened.GetInt(ProgressKeys::NumLives);
         const int coins = reopened.GetInt(ProgressKeys::NumCoins);
         EXPECT_TRUE((lives == 1 && coins == 1000) || (lives == 5 && coins == 1000 - 150))
             << "after write " << writes << ": lives " << lives << ", coins " << coins;
+    }
+}
+
+TEST_F(ProgressKillTest, ALifeLostKilledAfterAnyOfItsWritesKeepsTheMomentTheNextOneIsDue)
+{
+    const Platform::DateTime yesterday =
+        LivesTestWorld::Start() - Platform::TimeSpan::FromSeconds(86400);
+    for (int writes = 1; writes <= 2; ++writes)
+    {
+        // Full lives, and the due moment of the last countdown, long past.
+        KillLivesAction(
+            Platform::PrefsBatch()
+                .SetInt(ProgressKeys::NumLives, 5)
+                .SetString(ProgressKeys::NextLifeTime, yesterday.ToLocalTime().ToBinaryText()),
+            writes, [](CheckForFreeLives& checker) { checker.RemoveLife(); });
+        const Platform::SqlitePrefs reopened(File());
+        const auto due =
+            Platform::DateTime::FromBinaryText(reopened.GetString(ProgressKeys::NextLifeTime));
+        ASSERT_TRUE(due);
+        const bool lost = reopened.GetInt(ProgressKeys::NumLives) == 4;
+        // A stale moment would give the life straight back at the next start.
+        EXPECT_EQ(lost, due->ToUniversalTime() > LivesTestWorld::Start())
+            << "after write " << writes;
     }
 }
 

@@ -84,7 +84,7 @@ TEST(LevelButtonTest, ShowsItsStateFromTheFrontierAndItsStarsFromTheStore)
     const Shown locked = LevelThree(0, 3);
     EXPECT_EQ(locked.Picture, "level_node_locked") << "an absent frontier is level 1";
     EXPECT_EQ(locked.YellowStars, -1);
-    EXPECT_FALSE(locked.Number);
+    EXPECT_TRUE(locked.Number) << "shown with the lock";
     EXPECT_FALSE(locked.Interactable);
 }
 

@@ -5,6 +5,7 @@
 #include "meta/LevelAvatar.h"
 #include "meta/LevelButton.h"
 #include "platform/gui/Image.h"
+#include "platform/gui/Label.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/ScrollView.h"
 #include "platform/prefs/IPrefs.h"
@@ -16,6 +17,8 @@
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <string>
+#include <utility>
 
 namespace Quillaby
 {
@@ -53,7 +56,8 @@ protected:
                                    .GetComponent<Platform::Gui::RectTransform>()
                                    ->Rect()
                                    .PointAt({0.5f, 0.5f});
-        const Vector2 place = centre - layer->PivotPoint() + LevelScreen::AvatarLift;
+        const Vector2 place =
+            centre - layer->PivotPoint() + screen.AvatarOffset(Button(screen, number));
         const auto at = avatar.GetTransform().LocalPosition;
         return std::hypot(at.X - place.X, at.Y - screen.Avatar()->Lift() - place.Y);
     }
@@ -153,6 +157,77 @@ TEST_F(LevelScreenTest, BackToMyLevelShowsWhenScrolledAwayAndScrollsBack)
     EXPECT_EQ(screen.scrollView->Layout.AnchoredPosition.Y, atFrontier);
     game.StepFrames(3);
     EXPECT_FALSE(screen.backToMyLevelButton->ActiveSelf());
+}
+
+// Quillaby stands beside the frontier, away from the next level's button,
+// whichever way the road turns.
+TEST_F(LevelScreenTest, QuillabyNeverCoversTheNextLevelsButton)
+{
+    for (int frontier = 1; frontier < ScreenScenes::MapLevels; ++frontier)
+    {
+        SCOPED_TRACE(frontier);
+        game.Prefs().SetInt(ProgressKeys::NextLevel, frontier);
+        LevelScreen& screen = OpenMap();
+        const auto& avatar = screen.Avatar()->GetGameObject();
+        const auto* layer = avatar.Parent()->GetComponent<Platform::Gui::RectTransform>();
+        const Vector2 size = avatar.GetComponent<Platform::Gui::RectTransform>()->Layout.SizeDelta;
+        const auto at = avatar.GetTransform().LocalPosition;
+        const Platform::Gui::UiRect body{layer->PivotPoint() + Vector2{at.X, at.Y} - size * 0.5f,
+                                         size};
+        const Platform::Gui::UiRect next =
+            Button(screen, frontier + 1).GetComponent<Platform::Gui::RectTransform>()->Rect();
+        const Platform::Gui::UiRect covered = body.Intersect(next);
+        EXPECT_LT(covered.Size.X * covered.Size.Y, 0.1f * next.Size.X * next.Size.Y);
+    }
+}
+
+// A locked level shows its number with a lock; the others show no lock.
+TEST_F(LevelScreenTest, LockedButtonsShowTheirNumberAndALock)
+{
+    game.Prefs().SetInt(ProgressKeys::NextLevel, 3);
+    LevelScreen& screen = OpenMap();
+    for (const int number : {1, 3, 4, 30})
+    {
+        SCOPED_TRACE(number);
+        const LevelButton& button = Button(screen, number);
+        const bool locked = number > 3;
+        EXPECT_TRUE(button.numLevelText->GetGameObject().ActiveInHierarchy());
+        EXPECT_EQ(button.numLevelText->Text(), std::to_string(number));
+        EXPECT_EQ(button.lockImage->GetGameObject().ActiveSelf(), locked);
+    }
+}
+
+// Opened on a short or a wide window, the map shows level 1 with the stars
+// under it inside the view.
+TEST(LevelScreenFraming, TheStarsUnderLevelOneAreInViewAtEveryWindowShape)
+{
+    const std::pair<int, int> windows[] = {{1280, 720}, {600, 800}, {720, 1280}};
+    for (const auto& [width, height] : windows)
+    {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        HeadlessGame::Options options;
+        options.ScreenWidth = width;
+        options.ScreenHeight = height;
+        GameFixture game(options);
+        game.Prefs().SetInt(ProgressKeys::NextLevel, 2);
+        game.Prefs().SetInt(ProgressKeys::LevelStars(1), 3);
+        game.App().LoadScene(ScreenScenes::MapSceneName);
+        game.StepFrames(2);
+        const auto& screen = *game.Scene().FindObjectOfType<LevelScreen>();
+        const Platform::Gui::UiRect view =
+            screen.scrollRect->GetComponent<Platform::Gui::RectTransform>()->Rect();
+        const LevelButton* first = nullptr;
+        for (const LevelButton* button :
+             screen.scrollView->GetGameObject().GetComponentsInChildren<LevelButton>())
+            if (button->NumLevel == 1)
+                first = button;
+        ASSERT_NE(first, nullptr);
+        for (const Platform::Gui::Image* star : {first->star1, first->star2, first->star3})
+        {
+            const auto* rect = star->GetComponent<Platform::Gui::RectTransform>();
+            EXPECT_GE(rect->Rect().Min.Y, view.Min.Y + 20) << "clear of the bottom";
+        }
+    }
 }
 
 } // namespace

@@ -17,4 +17,14 @@ inline std::string ValidConfiguration()
     return text.str();
 }
 
+// The shipped test store's catalogue, which sells the configuration's packs.
+inline std::string ShippedStoreCatalogue()
+{
+    std::ifstream file(std::filesystem::path(QUILLABY_SOURCE_DIR) /
+                       "assets/config/test-store.json");
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
 } // namespace Quillaby

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -257,6 +258,50 @@ TEST(BotPlayerTest, GivenPowerupsTheGreedyBotPlaysThemAndASeedReplaysThem)
     BotPlayer plain;
     plain.UseLevel(PowerupLevel());
     EXPECT_EQ(plain.Play({}, 7).PowerupsUsed, 0);
+}
+
+TEST(BotSummaryTest, TheStrongPolicysFiguresGiveItsBestFivePercent)
+{
+    // Forty plays: every fourth won with as many moves left as its number / 4.
+    std::vector<BotPlay> plays(40);
+    for (int i = 0; i < 40; ++i)
+        plays[std::size_t(i)] = {.Won = i % 4 == 0, .MovesLeft = i / 4, .Score = 10 * i};
+    const BotSummary strong = BotSummary::Of(2, ChainPolicy::Kind::Strong, plays, 1.0);
+    ASSERT_TRUE(strong.BestFivePercent);
+    // The best two: the wins with 9 and 8 moves left.
+    EXPECT_DOUBLE_EQ(strong.BestFivePercent->WinRate, 1.0);
+    EXPECT_EQ(strong.BestFivePercent->MovesLeftP50, 8);
+    EXPECT_EQ(strong.BestFivePercent->ScoreP50, 320);
+    EXPECT_EQ(strong.Json()["best_5_percent"]["moves_left_p50"], 8);
+    EXPECT_NE(strong.Text().find("best 5 %: won 100.0 %"), std::string::npos);
+    // Only the strong policy's figures have them: greedy and random print as before.
+    const BotSummary greedy = BotSummary::Of(2, ChainPolicy::Kind::Greedy, plays, 1.0);
+    EXPECT_FALSE(greedy.BestFivePercent);
+    EXPECT_FALSE(greedy.Json().contains("best_5_percent"));
+}
+
+TEST(BotPlayerTest, TheStrongPolicyLooksAheadYetASeedReplaysItsPlay)
+{
+    BotPlayer player;
+    ASSERT_TRUE(player.Booted()) << player.BootError();
+    player.UseLevel(BusyLevel());
+    ChainPolicy strong;
+    strong.Strategy = ChainPolicy::Kind::Strong;
+    const BotPlay first = player.Play(strong, 21);
+    const BoardView firstBoard = FinalBoard(player);
+    player.Play({}, 5);
+    const BotPlay again = player.Play(strong, 21);
+    ExpectSamePlay(first, again, "strong, seed 21");
+    EXPECT_TRUE(SameCells(firstBoard, FinalBoard(player)));
+    EXPECT_EQ(first.ChainHeat, again.ChainHeat);
+    EXPECT_EQ(first.BlastHeat, again.BlastHeat);
+    EXPECT_GT(first.Moves, 0);
+    // The heat of the play is its own chains' cells, not its roll-outs'.
+    int chainCells = 0;
+    for (const int count : first.ChainHeat)
+        chainCells += count;
+    EXPECT_GE(chainCells, 3 * first.Moves);
+    EXPECT_LE(chainCells, 81 * first.Moves);
 }
 
 } // namespace

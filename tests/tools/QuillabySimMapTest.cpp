@@ -69,6 +69,25 @@ TEST_F(QuillabySimMap, AWinFromTheMapBringsQuillabyToTheNextLevel)
     EXPECT_EQ(back["store"]["unlocked_next_level"], 0) << "the walk is shown once";
 }
 
+TEST_F(QuillabySimMap, KeysAndPadButtonsWalkTheScreensAndEachStepNamesTheFocus)
+{
+    const json out =
+        RunJson({"--scene", "home",   "--levels", Levels(), "--key",     "Tab",   "--key",
+                 "Right",   "--key",  "Return",   "--key",  "Shift+Tab", "--pad", "a",
+                 "--pad",   "dpdown", "--pad",    "b",      "--key",     "Escape"});
+    const json& steps = out["steps"];
+    ASSERT_EQ(steps.size(), 8u);
+    EXPECT_EQ(out["initial"]["focus"], "");
+    EXPECT_EQ(steps[0]["focus"], "Settings");
+    EXPECT_EQ(steps[1]["focus"], "Play");
+    EXPECT_EQ(steps[2]["scene"], "Map");
+    EXPECT_EQ(steps[3]["focus"], "Level1");
+    EXPECT_EQ(steps[4]["popups"], json({"StartGamePopup"}));
+    EXPECT_EQ(steps[5]["focus"], "Close") << "the focus stays inside the popup";
+    EXPECT_EQ(steps[6]["popups"], json::array());
+    EXPECT_EQ(steps[7]["scene"], "Home");
+}
+
 TEST_F(QuillabySimMap, TheButtonsFollowTheFrontierAndTheStars)
 {
     const json out =

@@ -176,8 +176,8 @@ TEST_F(QuillabySimScreens, RefillingWithoutCoinsDetoursThroughTheShopAndBack)
 // Lives refilled from a level's button: the level's start popup follows.
 TEST_F(QuillabySimScreens, ARefillGoesOnToTheLevelThatAskedForALife)
 {
-    const json out = RunJson({"--scene", "map", "--store", "num_lives=0", "--press", "Level1",
-                              "--press", "Refill"});
+    const json out = RunJson(
+        {"--scene", "map", "--store", "num_lives=0", "--press", "Level1", "--press", "Refill"});
     EXPECT_EQ(out["steps"][0]["popups"], json({"BuyLivesPopup"}));
     EXPECT_EQ(out["steps"][1]["popups"], json({"StartGamePopup"}));
     EXPECT_EQ(out["steps"][1]["lives"], Configured("MaxLives"));

@@ -85,6 +85,9 @@ TEST_F(QuillabySim, BadArgumentsAndFilesExitWithTwoAndSayWhy)
         {{"--level", level, "--drag-speed", "nan"}, "--drag-speed"},
         {{"--level", level, "--drag-speed", "inf"}, "--drag-speed"},
         {{"--level", level, "--drag-speed", "99"}, "--drag-speed"},
+        {{"--level", level, "--key", "F13"}, "--key: \"F13\" is not a key the game uses"},
+        {{"--level", level, "--pad", "guide"}, "--pad: \"guide\" is not a gamepad button"},
+        {{"--level", level, "--key"}, "needs a value"},
     };
     for (const auto& bad : cases)
     {
@@ -293,6 +296,11 @@ TEST_F(QuillabySim, BotRefusesBadArgumentsWithTheReason)
         {{"bot", "--level", level, "--greedy-chance", "2"}, "--greedy-chance"},
         {{"bot", "--level", level, "--powerups", "1001"}, "--powerups"},
         {{"bot", "--level", level, "--fast"}, "--fast"},
+        {{"bot", "--level", level, "--shard", "5/4"}, "--shard"},
+        {{"bot", "--level", level, "--shard", "1/2", "--report", "r"}, "give it to bot-merge"},
+        {{"bot", "--level", level, "--compare", level}, "--compare needs --report"},
+        {{"bot", "--level", level, "--tune-moves", "1.5"}, "--tune-moves"},
+        {{"bot", "--level", level, "--tune-moves", "0.5", "--shard", "1/2"}, "--tune-moves"},
         {{"bot", "--level", (folder.Path() / "missing.json").string()}, "no such file"},
     };
     for (const auto& c : cases)

@@ -12,6 +12,7 @@ namespace
 constexpr int MostPlays = 10'000'000;
 constexpr int MostJobs = 256;
 constexpr int MostPowerups = 1000;
+constexpr int MostSearchBudget = 10'000'000;
 
 template <class T> std::optional<T> ParseNumber(const std::string& text)
 {
@@ -80,16 +81,30 @@ bool ReadOption(const std::string& option, Reader& reader, BotArguments& out, st
         return false;
     if (option == "--levels")
         out.LevelsFolder = *value;
+    else if (option == "--report")
+        out.ReportFolder = *value;
+    else if (option == "--compare")
+        out.CompareFile = *value;
+    else if (option == "--shard")
+    {
+        out.Shard = BotShard::Parse(*value);
+        if (!out.Shard)
+            error = "--shard: \"" + *value + "\" is not I/N with 1 <= I <= N";
+        return bool(out.Shard);
+    }
     else if (option == "--config")
         out.Config = *value;
-    else if (option == "--plays" || option == "--jobs" || option == "--powerups")
+    else if (option == "--plays" || option == "--jobs" || option == "--powerups" ||
+             option == "--search-budget")
     {
-        int& target = option == "--plays"  ? out.Plays
-                      : option == "--jobs" ? out.Jobs
-                                           : out.Powerups;
-        const int most = option == "--plays"  ? MostPlays
-                         : option == "--jobs" ? MostJobs
-                                              : MostPowerups;
+        int& target = option == "--plays"      ? out.Plays
+                      : option == "--jobs"     ? out.Jobs
+                      : option == "--powerups" ? out.Powerups
+                                               : out.Policy.SearchBudget;
+        const int most = option == "--plays"      ? MostPlays
+                         : option == "--jobs"     ? MostJobs
+                         : option == "--powerups" ? MostPowerups
+                                                  : MostSearchBudget;
         const auto count = ParseCount(option, *value, most, error);
         if (!count)
             return false;
@@ -107,19 +122,22 @@ bool ReadOption(const std::string& option, Reader& reader, BotArguments& out, st
     {
         const auto policy = ChainPolicy::Parse(*value);
         if (!policy)
-            error = "--policy: \"" + *value + "\" is not greedy, random or mixed";
+            error = "--policy: \"" + *value + "\" is not greedy, strong, random or mixed";
         out.Policy.Strategy = policy.value_or(ChainPolicy::Kind::Greedy);
         return bool(policy);
     }
-    else if (option == "--greedy-chance")
+    else if (option == "--greedy-chance" || option == "--tune-moves")
     {
-        const auto chance = ParseNumber<double>(*value);
-        if (!chance || *chance < 0.0 || *chance > 1.0)
+        const auto share = ParseNumber<double>(*value);
+        if (!share || *share < 0.0 || *share > 1.0)
         {
-            error = "--greedy-chance: \"" + *value + "\" is not a number from 0 to 1";
+            error = option + ": \"" + *value + "\" is not a number from 0 to 1";
             return false;
         }
-        out.Policy.GreedyChance = *chance;
+        if (option == "--tune-moves")
+            out.TuneTarget = *share;
+        else
+            out.Policy.GreedyChance = *share;
     }
     else
     {
@@ -141,6 +159,21 @@ std::optional<BotArguments> ParseBotArguments(const std::vector<std::string>& ar
         const std::string& option = reader.Next();
         if (!ReadOption(option, reader, out, error))
             return std::nullopt;
+    }
+    if (out.Shard && !out.ReportFolder.empty())
+    {
+        error = "--report draws a whole run: give it to bot-merge with the shards' files";
+        return std::nullopt;
+    }
+    if (out.TuneTarget && (out.Shard || !out.ReportFolder.empty()))
+    {
+        error = "--tune-moves plays on one machine and reports no charts";
+        return std::nullopt;
+    }
+    if (!out.CompareFile.empty() && out.ReportFolder.empty())
+    {
+        error = "--compare needs --report";
+        return std::nullopt;
     }
     if (out.Levels.empty() == out.LevelsFolder.empty())
     {

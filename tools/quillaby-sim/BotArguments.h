@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BotShard.h"
 #include "board/ChainChooser.h"
 
 #include <cstdint>
@@ -14,13 +15,27 @@ namespace Quillaby::Sim
 
 inline constexpr std::string_view BotUsage =
     "usage: quillaby-sim bot --level FILE... | --levels DIR [--plays N]\n"
-    "                        [--policy greedy|random|mixed] [--greedy-chance P] [--seed S]\n"
+    "                        [--policy greedy|strong|random|mixed] [--greedy-chance P] [--seed S]\n"
     "                        [--jobs J] [--powerups K] [--config FILE] [--json]\n"
+    "                        [--shard I/N] [--report DIR [--compare OLD.json]]\n"
+    "                        [--tune-moves TARGET] [--search-budget B]\n"
+    "       quillaby-sim bot-merge FILE... [--report DIR [--compare OLD.json]]\n"
     "Plays N games (default 1000) of each level through the real game and prints its\n"
-    "figures; mixed plays greedy with chance P (default 0.5), else random. With\n"
+    "figures; mixed plays greedy with chance P (default 0.5), else random; strong\n"
+    "tries the best chain of each of the 4 worthiest groups with 3 roll-outs of up to\n"
+    "10 moves (greedy half the time, else random) from a replay of the play. With\n"
     "--powerups, each play starts with K of every powerup the level offers and greedy\n"
     "plays the crusher, bomb or colour bomb (never the swap) on the target that most\n"
-    "lowers the goals left, whenever that is more than its chain would.";
+    "lowers the goals left, whenever that is more than its chain would. The greedy\n"
+    "search follows at most B paths a move (default 1500).\n"
+    "--shard I/N plays only the I-th of N parts of the plays and prints them as\n"
+    "JSON; bot-merge prints the figures of the parts' JSON files as one run of the\n"
+    "same seed would (--json). --report writes DIR/index.html, a page of charts,\n"
+    "and DIR/figures.json, what it draws; --compare marks what moved since the\n"
+    "figures of an earlier run. --tune-moves finds per level the fewest moves whose\n"
+    "win rate (TARGET, from 0 to 1) the policy reaches, by bisection over real plays,\n"
+    "and star scores at them: the 10th percentile, median and 80th of the scores at\n"
+    "a win.";
 
 struct BotArguments
 {
@@ -36,6 +51,14 @@ struct BotArguments
     // Of each powerup the level offers, at the start of every play; 0: none given.
     int Powerups = 0;
     bool Json = false;
+    // Set: print this part's plays as JSON instead of the figures.
+    std::optional<BotShard> Shard;
+    // Set: write the report there.
+    std::filesystem::path ReportFolder;
+    // Set: the report marks what moved since this earlier figures file.
+    std::filesystem::path CompareFile;
+    // Set: tune the moves of each level to this win rate instead.
+    std::optional<double> TuneTarget;
 };
 
 // The arguments after "bot", or nothing with a message naming what is wrong.

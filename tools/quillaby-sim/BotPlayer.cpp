@@ -63,19 +63,31 @@ BotPlay BotPlayer::Play(const ChainPolicy& policy, std::uint32_t seed)
     const int shufflesBefore = shuffles.ShuffleCount();
     Begin();
     game.ClearSounds();
+    soundsSeen = 0;
     ReadBoardView(game.Scene(), game.World(), board);
     const int boostersAtStart = board.BoosterCount();
-    play.Stuck = !Settle();
+    play.ChainHeat.assign(board.Cells.size(), 0);
+    play.BlastHeat.assign(board.Cells.size(), 0);
+    play.Stuck = !Settle(play.BlastHeat);
+    shufflesElsewhere = 0;
+    std::vector<std::vector<int>> played;
+    if (policy.Strategy == ChainPolicy::Kind::Strong)
+        goalsAtStart = board.GoalsLeft();
     while (!play.Stuck && !IsOver())
     {
+        const std::vector<int> strong = policy.Strategy == ChainPolicy::Kind::Strong
+                                            ? StrongChoice(policy, seed, played)
+                                            : std::vector<int>();
         ReadBoardView(game.Scene(), game.World(), board);
-        const std::vector<int>& chain = chooser.Choose(board, policy, random);
+        const std::vector<int>& chain = policy.Strategy == ChainPolicy::Kind::Strong
+                                            ? strong
+                                            : chooser.Choose(board, policy, random);
         if (policy.Strategy == ChainPolicy::Kind::Greedy)
         {
             if (const auto move = PowerupInstead())
             {
                 ++play.PowerupsUsed;
-                play.Stuck = !PlayPowerup(*move) || !Settle();
+                play.Stuck = !PlayPowerup(*move) || !Settle(play.BlastHeat);
                 continue;
             }
         }
@@ -85,16 +97,19 @@ BotPlay BotPlayer::Play(const ChainPolicy& policy, std::uint32_t seed)
             play.Stuck = true;
             break;
         }
+        for (const int cell : chain)
+            ++play.ChainHeat[std::size_t(cell)];
+        played.push_back(chain);
         game.World().GetSystem<PlayerInputSystem>().PlayChain(chain);
         ++play.Moves;
-        play.Stuck = !Settle();
+        play.Stuck = !Settle(play.BlastHeat);
     }
     ReadBoardView(game.Scene(), game.World(), board);
     play.BoostersDetonated =
         int(std::count_if(game.Sounds().begin(), game.Sounds().end(),
                           [](const auto& sound) { return sound.Clip == "Booster"; }));
     play.BoostersMade = board.BoosterCount() - boostersAtStart + play.BoostersDetonated;
-    play.DeadBoards = shuffles.ShuffleCount() - shufflesBefore;
+    play.DeadBoards = shuffles.ShuffleCount() - shufflesBefore - shufflesElsewhere;
     play.MovesLeft = game.World().GetSystem<UpdateRemainingMovesUiSystem>().NumRemainingMoves();
     if (game.Screen().PlayerWon() && !PlayAward(play.MovesLeft))
         play.Stuck = true;
@@ -165,11 +180,17 @@ bool BotPlayer::IsAtRest()
            world.Query<GravityFinishedEvent>().IsEmpty();
 }
 
-bool BotPlayer::Settle()
+bool BotPlayer::Settle(std::vector<int>& blastHeat)
 {
+    const auto& blasts = game.World().GetSystem<BoosterResolutionSystem>();
     for (int frame = 0; frame < MaxFramesPerMove; ++frame)
     {
         game.StepFrames(1);
+        // Boosters go off one at a time, each with its sound.
+        for (const auto& sounds = game.Sounds(); soundsSeen < sounds.size(); ++soundsSeen)
+            if (sounds[soundsSeen].Clip == "Booster")
+                for (const int cell : blasts.Indexes())
+                    ++blastHeat[std::size_t(cell)];
         if (IsOver() || IsAtRest())
             return true;
     }

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <optional>
 #include <random>
+#include <vector>
 
 namespace Quillaby::Sim
 {
@@ -31,6 +32,10 @@ struct BotPlay
     int DeadBoards = 0;
     int Moves = 0;
     int PowerupsUsed = 0;
+    // Per board cell (x + y * width): how often a played chain passed it and
+    // how often a blast of the play (not the award's) reached it.
+    std::vector<int> ChainHeat = {};
+    std::vector<int> BlastHeat = {};
 };
 
 // Plays one level again and again through the real game, as a player would
@@ -64,7 +69,23 @@ public:
 
     HeadlessGame& Game() { return game; }
 
+    // What the strong policy tries: candidates, roll-outs of each, moves a roll-out.
+    static constexpr int StrongCandidates = 4;
+    static constexpr int StrongRollOuts = 3;
+    static constexpr int StrongDepth = 10;
+
 private:
+    // The strong policy's chain: of the chooser's candidates, the one whose
+    // roll-outs from a copy of the play (a replay of `played` from `seed`)
+    // came to most. Leaves the game as it found it.
+    std::vector<int> StrongChoice(const ChainPolicy& policy, std::uint32_t seed,
+                                  const std::vector<std::vector<int>>& played);
+    // How a roll-out from here went: 1 and more for a win (the more moves
+    // left, the more), else the share of the goals met.
+    double RollOut(const ChainPolicy& policy, std::uint32_t seed);
+    double Progress();
+    // Plays the play of `seed` again up to where `played` brought it; false when it stuck.
+    bool Replay(std::uint32_t seed, const std::vector<std::vector<int>>& played);
     void Begin();
     // A powerup worth more than `chain` to play instead, with some left.
     std::optional<PowerupMove> PowerupInstead();
@@ -73,8 +94,9 @@ private:
     bool PlayPowerup(const PowerupMove& move);
     bool IsOver();
     bool IsAtRest();
-    // Steps until the board rests with no verdict pending, or the play is over.
-    bool Settle();
+    // Steps until the board rests with no verdict pending, or the play is
+    // over, adding the cells each blast reaches to `blastHeat`.
+    bool Settle(std::vector<int>& blastHeat);
     // A win with moves left on a level with the award: steps until the
     // awarded boosters have all gone off and scored; false when it never ends.
     bool PlayAward(int movesLeft);
@@ -87,6 +109,11 @@ private:
     std::mt19937 random;
     bool sceneLoaded = false;
     int powerupsEach = 0;
+    // Sounds of the play already looked at for blasts.
+    std::size_t soundsSeen = 0;
+    int goalsAtStart = 0;
+    // Shuffles of roll-outs and replays, not of the play.
+    int shufflesElsewhere = 0;
     std::vector<PowerupType> powerups;
 };
 

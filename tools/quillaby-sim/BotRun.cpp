@@ -1,5 +1,7 @@
 #include "BotRun.h"
 
+#include "BotReport.h"
+#include "BotTune.h"
 #include "LevelFile.h"
 
 #include <chrono>
@@ -46,6 +48,31 @@ void ShowProgress(int level, int plays, const std::atomic<int>& done, const std:
     std::fprintf(stderr, "\rquillaby-sim bot: level %d: %d of %d plays\n", level, plays, plays);
 }
 
+// Tunes the moves of every level and prints what it found.
+void RunTuning(std::vector<std::unique_ptr<BotPlayer>>& players,
+               const std::vector<LevelData>& levels, const BotArguments& arguments)
+{
+    const auto play = [&](const LevelData& level)
+    {
+        std::atomic<int> done = 0;
+        return PlayNumbered(players, level, arguments.Policy, arguments.Seed,
+                            BotShard().PlayNumbers(0, arguments.Plays), done);
+    };
+    nlohmann::json out = {{"tuning", nlohmann::json::array()}};
+    for (const LevelData& level : levels)
+    {
+        const BotTuning tuning =
+            TuneMoves(level, arguments.Policy.Strategy, *arguments.TuneTarget, play);
+        if (arguments.Json)
+            out["tuning"].push_back(tuning.Json());
+        else
+            std::printf("%s\n", tuning.Text().c_str());
+        std::fflush(stdout);
+    }
+    if (arguments.Json)
+        std::printf("%s\n", out.dump().c_str());
+}
+
 } // namespace
 
 std::uint32_t PlaySeed(std::uint32_t seed, int level, int play)
@@ -58,14 +85,24 @@ std::vector<BotPlay> PlayLevel(std::vector<std::unique_ptr<BotPlayer>>& players,
                                const LevelData& level, const ChainPolicy& policy,
                                std::uint32_t seed, int plays, std::atomic<int>& done)
 {
-    std::vector<BotPlay> results(static_cast<std::size_t>(plays));
+    return PlayNumbered(players, level, policy, seed, BotShard().PlayNumbers(0, plays), done);
+}
+
+std::vector<BotPlay> PlayNumbered(std::vector<std::unique_ptr<BotPlayer>>& players,
+                                  const LevelData& level, const ChainPolicy& policy,
+                                  std::uint32_t seed, const std::vector<int>& numbers,
+                                  std::atomic<int>& done)
+{
+    const int plays = int(numbers.size());
+    std::vector<BotPlay> results(numbers.size());
     std::atomic<int> next = 0;
     const auto work = [&](BotPlayer& player)
     {
         player.UseLevel(level);
         for (int play = next++; play < plays; play = next++)
         {
-            results[std::size_t(play)] = player.Play(policy, PlaySeed(seed, level.Number, play));
+            results[std::size_t(play)] =
+                player.Play(policy, PlaySeed(seed, level.Number, numbers[std::size_t(play)]));
             ++done;
         }
     };
@@ -103,40 +140,53 @@ int RunBot(const std::vector<std::string>& args)
         if (!players.back()->Booted())
             return Fail(players.back()->BootError(), false);
     }
-    nlohmann::json out = {{"levels", nlohmann::json::array()}};
+    if (arguments->TuneTarget)
+    {
+        RunTuning(players, levels, *arguments);
+        return 0;
+    }
+    const BotShard shard = arguments->Shard.value_or(BotShard());
+    std::vector<BotLevelRun> runs;
     double seconds = 0.0;
     long long plays = 0;
-    for (const LevelData& level : levels)
+    for (std::size_t at = 0; at < levels.size(); ++at)
     {
+        const LevelData& level = levels[at];
+        auto numbers = shard.PlayNumbers(int(at), arguments->Plays);
         std::atomic<int> done = 0;
         std::atomic<bool> over = false;
-        std::thread progress(ShowProgress, level.Number, arguments->Plays, std::cref(done),
+        std::thread progress(ShowProgress, level.Number, int(numbers.size()), std::cref(done),
                              std::cref(over));
         const auto start = Clock::now();
-        const auto results =
-            PlayLevel(players, level, arguments->Policy, arguments->Seed, arguments->Plays, done);
+        auto results =
+            PlayNumbered(players, level, arguments->Policy, arguments->Seed, numbers, done);
         const double spent = std::chrono::duration<double>(Clock::now() - start).count();
         over = true;
         progress.join();
-        const BotSummary summary = BotSummary::Of(level.Number, arguments->Policy.Strategy, results,
-                                                  spent, arguments->Powerups > 0);
-        if (arguments->Json)
-            out["levels"].push_back(summary.Json());
-        else
-            std::printf("%s\n", summary.Text().c_str());
+        plays += (long long)numbers.size();
+        runs.push_back(BotLevelRun::Of(level, arguments->Policy.Strategy, std::move(numbers),
+                                       std::move(results), spent));
+        runs.back().GivenPowerups = arguments->Powerups > 0;
+        if (!arguments->Json && !arguments->Shard)
+            std::printf("%s\n", runs.back().Summary().Text().c_str());
         seconds += spent;
-        plays += arguments->Plays;
+    }
+    if (arguments->Shard)
+    {
+        std::printf("%s\n", ShardJson(shard, *arguments, runs, arguments->Jobs).dump().c_str());
+        return 0;
     }
     const double perSecond = seconds > 0.0 ? double(plays) / seconds : 0.0;
+    if (!arguments->ReportFolder.empty() &&
+        !WriteBotReport(arguments->ReportFolder, runs, perSecond, arguments->Jobs,
+                        arguments->CompareFile, error))
+        return Fail(error, false);
     if (arguments->Json)
-    {
-        out["plays_per_second"] = perSecond;
-        out["jobs"] = arguments->Jobs;
-        std::printf("%s\n", out.dump().c_str());
-    }
+        std::printf("%s\n", RunFiguresJson(runs, perSecond, arguments->Jobs).dump().c_str());
     else
-        std::printf("%lld plays in %.2f s: %.0f plays per second with %d jobs\n", plays, seconds,
-                    perSecond, arguments->Jobs);
+        std::printf("%lld plays in %.2f s: %.0f plays per second with %d jobs; greedy search "
+                    "budget %d paths a move\n",
+                    plays, seconds, perSecond, arguments->Jobs, arguments->Policy.SearchBudget);
     return 0;
 }
 

@@ -21,6 +21,12 @@ std::vector<BotPlay> PlayLevel(std::vector<std::unique_ptr<BotPlayer>>& players,
                                const LevelData& level, const ChainPolicy& policy,
                                std::uint32_t seed, int plays, std::atomic<int>& done);
 
+// Plays the games of the given numbers, in that order, as PlayLevel does.
+std::vector<BotPlay> PlayNumbered(std::vector<std::unique_ptr<BotPlayer>>& players,
+                                  const LevelData& level, const ChainPolicy& policy,
+                                  std::uint32_t seed, const std::vector<int>& numbers,
+                                  std::atomic<int>& done);
+
 // The whole `quillaby-sim bot` command; answers the exit code.
 int RunBot(const std::vector<std::string>& args);
 

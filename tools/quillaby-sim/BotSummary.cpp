@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
+#include <tuple>
 
 namespace Quillaby::Sim
 {
@@ -27,6 +28,27 @@ template <class Field> double PerPlay(const std::vector<BotPlay>& plays, Field f
     for (const BotPlay& play : plays)
         total += double(field(play));
     return plays.empty() ? 0.0 : total / double(plays.size());
+}
+
+constexpr double BestShare = 0.05;
+
+BotSummary::Best BestOf(std::vector<BotPlay> plays)
+{
+    std::stable_sort(plays.begin(), plays.end(),
+                     [](const BotPlay& a, const BotPlay& b) {
+                         return std::tuple(a.Won, a.MovesLeft, a.Score) >
+                                std::tuple(b.Won, b.MovesLeft, b.Score);
+                     });
+    plays.resize(std::min(
+        plays.size(),
+        std::max<std::size_t>(1, std::size_t(std::ceil(BestShare * double(plays.size()))))));
+    BotSummary::Best best;
+    best.WinRate = PerPlay(plays, [](const BotPlay& play) { return play.Won; });
+    best.MovesLeftP50 = Percentile(
+        Sorted(plays, [](const BotPlay& play) { return std::optional(play.MovesLeft); }), 0.5);
+    best.ScoreP50 = Percentile(
+        Sorted(plays, [](const BotPlay& play) { return std::optional(play.Score); }), 0.5);
+    return best;
 }
 
 } // namespace
@@ -73,6 +95,8 @@ BotSummary BotSummary::Of(int level, ChainPolicy::Kind policy, const std::vector
     out.Stuck = int(
         std::count_if(plays.begin(), plays.end(), [](const BotPlay& play) { return play.Stuck; }));
     out.PlaysPerSecond = seconds > 0.0 ? double(plays.size()) / seconds : 0.0;
+    if (policy == ChainPolicy::Kind::Strong && !plays.empty())
+        out.BestFivePercent = BestOf(plays);
     return out;
 }
 
@@ -95,6 +119,10 @@ nlohmann::json BotSummary::Json() const
                           {"dead_boards", DeadBoards}};
     if (PowerupsUsed)
         out["powerups_used"] = *PowerupsUsed;
+    if (BestFivePercent)
+        out["best_5_percent"] = {{"win_rate", BestFivePercent->WinRate},
+                                 {"moves_left_p50", BestFivePercent->MovesLeftP50},
+                                 {"score_p50", BestFivePercent->ScoreP50}};
     return out;
 }
 
@@ -115,6 +143,10 @@ std::string BotSummary::Text() const
         DeadBoards, PlaysPerSecond);
     if (PowerupsUsed)
         text += fmt::format(", powerups used {:.2f} per play", *PowerupsUsed);
+    if (BestFivePercent)
+        text += fmt::format(", best 5 %: won {:.1f} %, moves left p50 {}, score p50 {}",
+                            100.0 * BestFivePercent->WinRate, BestFivePercent->MovesLeftP50,
+                            BestFivePercent->ScoreP50);
     if (Stuck > 0)
         text += fmt::format(", {} plays stuck", Stuck);
     return text;

@@ -39,6 +39,17 @@ struct BotSummary
     double DeadBoards = 0.0;
     // Per play, when the plays were given powerups; then "powerups_used".
     std::optional<double> PowerupsUsed;
+    // The best 5 % of the plays (a win with more moves left first, then the
+    // higher score): the share of them won, their median moves left and
+    // score. Given for the strong policy, whose best runs stand for a
+    // skilled player.
+    struct Best
+    {
+        double WinRate = 0.0;
+        int MovesLeftP50 = 0;
+        int ScoreP50 = 0;
+    };
+    std::optional<Best> BestFivePercent;
     // Plays that stopped before a verdict (no chain and no way to make one).
     int Stuck = 0;
     double PlaysPerSecond = 0.0;

@@ -1,6 +1,7 @@
 #include "ScreenReport.h"
 
 #include "app/HeadlessGame.h"
+#include "app/KeyboardControl.h"
 #include "app/ScreenScenes.h"
 #include "app/UiProbe.h"
 #include "game/GameScreen.h"
@@ -120,6 +121,7 @@ nlohmann::json ScreenReport(HeadlessGame& game)
     nlohmann::json out;
     out["scene"] = SceneName(game);
     out["popups"] = Popups(screen);
+    out["focus"] = game.App().GetKeyboard().FocusName();
     out["texts"] = UiProbe::Texts(Ui(game), UiProbe::TopPopup(game.Scene()));
     AddServiceScreens(game, out);
     out["coins"] = prefs.GetInt("num_coins", game.App().GetConfiguration().InitialCoins);

@@ -160,9 +160,30 @@ std::optional<SimStep> ParseSeconds(const std::string& name, const std::string& 
     return step;
 }
 
+std::optional<SimStep> ParseKey(const std::string& name, const std::string& value,
+                                std::string& error)
+{
+    const bool pad = name == "--pad";
+    const auto key =
+        pad ? Platform::Input::PadButtonNamed(value) : Platform::Input::KeyNamed(value);
+    if (!key)
+    {
+        error = name + ": \"" + value + "\" is not " +
+                (pad ? "a gamepad button the game uses (a, b, start, dpup, dpdown, dpleft, dpright)"
+                     : "a key the game uses (SDL's names: Escape, Return, Space, Tab, Shift+Tab, "
+                       "Up, Keypad 9, 1 ...)");
+        return std::nullopt;
+    }
+    SimStep step{pad ? SimStep::Kind::Pad : SimStep::Kind::Key, value, {}};
+    step.Pressed = *key;
+    return step;
+}
+
 std::optional<SimStep> ParseStep(const std::string& name, const std::string& value,
                                  std::string& error)
 {
+    if (name == "--key" || name == "--pad")
+        return ParseKey(name, value, error);
     if (name == "--press")
     {
         if (value.empty())
@@ -285,9 +306,9 @@ bool ParseOption(const std::vector<std::string>& args, std::size_t& i, SimArgume
             return true;
         }
     static const std::string_view valued[] = {
-        "--scene",    "--level", "--levels",     "--config",    "--seed",  "--colors",
-        "--store",    "--clock", "--drag-speed", "--drag",      "--press", "--wait",
-        "--relaunch", "--tap",   "--window",     "--screenshot"};
+        "--scene",    "--level", "--levels",     "--config",     "--seed",  "--colors",
+        "--store",    "--clock", "--drag-speed", "--drag",       "--press", "--wait",
+        "--relaunch", "--tap",   "--window",     "--screenshot", "--key",   "--pad"};
     if (std::find(std::begin(valued), std::end(valued), name) == std::end(valued))
     {
         error = "unknown argument \"" + name + "\"";

@@ -21,12 +21,16 @@ inline constexpr std::string_view Usage =
     "                    [--drag-speed K]\n"
     "                    [--window WxH] [--drag \"x,y x,y x,y\" | --tap x,y | --restart |\n"
     "                     --continue | --press NAME | --wait S | --relaunch S |\n"
-    "                     --screenshot FILE | --kill-after-payment]...\n"
+    "                     --screenshot FILE | --kill-after-payment | --key NAME |\n"
+    "                     --pad BUTTON]...\n"
     "Steps run in the order given; cells are column,row from the top left; the seed is 1\n"
     "unless given. The game scene (the default) needs --level; DATETIME is the local\n"
     "YYYY-MM-DDTHH:MM:SS at the start. --drag-speed K moves the pointer K cells (a diagonal\n"
     "step counts one) per frame along each drag, reporting every cell it passes (default 1).\n"
-    "--press Crusher, Bomb, Swap or ColorBomb presses the powerup bar's button.";
+    "--press Crusher, Bomb, Swap or ColorBomb presses the powerup bar's button.\n"
+    "--key takes SDL's key names (Escape, Return, Space, Tab, Shift+Tab, Right, Keypad 9, 1),\n"
+    "--pad SDL's gamepad button names (a, b, start, dpup, dpdown, dpleft, dpright); each\n"
+    "step's \"focus\" names the button the keys' focus ring is on.";
 
 inline constexpr double MaxWaitSeconds = 86400;
 inline constexpr int MinScreenSide = 64;

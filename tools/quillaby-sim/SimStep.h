@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/BoardCell.h"
+#include "platform/input/Key.h"
 
 #include <string>
 #include <vector>
@@ -29,6 +30,10 @@ struct SimStep
         Tap,
         // A PNG of the screen written to the file Text.
         Screenshot,
+        // A key pressed (Text its SDL name), or a gamepad button (Text its
+        // SDL name), as the key it stands for.
+        Key,
+        Pad,
     };
 
     Kind Action = Kind::Drag;
@@ -36,6 +41,7 @@ struct SimStep
     std::string Text;
     std::vector<BoardCell> Cells;
     double Seconds = 0;
+    Platform::Input::Key Pressed = Platform::Input::Key::Escape;
 };
 
 } // namespace Quillaby::Sim

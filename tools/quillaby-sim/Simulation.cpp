@@ -40,6 +40,9 @@ namespace Quillaby::Sim
 namespace
 {
 
+// A key's frame, then the press and the release of the tap it may stand for.
+constexpr int KeyFrames = 3;
+
 bool OnBoard(const LevelCreationSystem& board, BoardCell cell)
 {
     return cell.X < board.Width && cell.Y < board.Height;
@@ -67,6 +70,10 @@ std::string StepName(const SimStep& step)
         return "--tap " + step.Text;
     case SimStep::Kind::Screenshot:
         return "--screenshot " + step.Text;
+    case SimStep::Kind::Key:
+        return "--key " + step.Text;
+    case SimStep::Kind::Pad:
+        return "--pad " + step.Text;
     }
     return {};
 }
@@ -297,6 +304,12 @@ bool Simulation::Play(const SimStep& step, nlohmann::json& out)
         break;
     case SimStep::Kind::KillAfterPayment:
         killArmed = true;
+        break;
+    case SimStep::Kind::Key:
+    case SimStep::Kind::Pad:
+        game->PressKey(step.Pressed);
+        // The key's frame, and a tap's press and release where it makes one.
+        game->StepFrames(KeyFrames);
         break;
     }
     if (!Settle("step \"" + StepName(step) + "\""))

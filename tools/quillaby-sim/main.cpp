@@ -4,6 +4,7 @@
 // names: exit code 2; a step that never settles: exit code 3.
 
 #include "BotArguments.h"
+#include "BotMerge.h"
 #include "BotRun.h"
 #include "LevelFile.h"
 #include "SimArguments.h"
@@ -40,6 +41,8 @@ int main(int argc, char** argv)
     std::vector<std::string> args(argv + 1, argv + argc);
     if (!args.empty() && args.front() == "bot")
         return Sim::RunBot({args.begin() + 1, args.end()});
+    if (!args.empty() && args.front() == "bot-merge")
+        return Sim::RunBotMerge({args.begin() + 1, args.end()});
     std::string error;
     const auto arguments = Sim::ParseArguments(args, error);
     if (!arguments)

@@ -1,5 +1,6 @@
 #include "platform/anim/ParticleSystem.h"
 
+#include "platform/anim/MotionSettings.h"
 #include "platform/gui/Canvas.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/QuadBuilder.h"
@@ -7,6 +8,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Services.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -48,11 +50,11 @@ void ParticleSystem::Emit(Particle& particle, Vector2 origin)
     }
     const float degrees = Settings.Direction + Between(-0.5f, 0.5f) * Settings.Spread;
     const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
-    const float speed = Between(Settings.MinSpeed, Settings.MaxSpeed);
+    const float speed = Between(Settings.MinSpeed, Settings.MaxSpeed) * (calm ? 0.5f : 1.0f);
     particle = {origin,
                 {std::cos(radians) * speed, std::sin(radians) * speed},
                 Between(0.0f, 360.0f),
-                Between(Settings.MinSpin, Settings.MaxSpin),
+                Between(Settings.MinSpin, Settings.MaxSpin) * (calm ? 0.3f : 1.0f),
                 0.0f,
                 Between(Settings.MinLifetime, Settings.MaxLifetime)};
 }
@@ -60,7 +62,10 @@ void ParticleSystem::Emit(Particle& particle, Vector2 origin)
 void ParticleSystem::Play()
 {
     moving = GetServices().Get<Render::Renderer>().IsDisplayed();
-    particles.resize(std::size_t(Settings.Count));
+    const auto* motion = GetServices().Find<MotionSettings>();
+    calm = motion && motion->Reduced;
+    // Calmer: half the particles, at half the speed and a third of the spin.
+    particles.resize(std::size_t(calm ? std::max(1, Settings.Count / 2) : Settings.Count));
     const Vector2 origin =
         Settings.Space == ParticleSpace::World ? GetTransform().Position().XY() : Vector2{};
     for (Particle& particle : particles)

@@ -62,6 +62,7 @@ private:
     std::vector<Particle> particles;
     std::minstd_rand random{1u};
     int alive = 0;
+    bool calm = false;
     // The burst's particles move; off while nothing displays them.
     bool moving = true;
 };

@@ -1,5 +1,7 @@
 #include "platform/audio/AudioBank.h"
 
+#include "platform/util/Threads.h"
+
 #include <algorithm>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -70,26 +72,39 @@ void AudioBank::SynthesiseInBackground()
     for (const auto& [name, recipe] : recipes)
         jobs->push_back(recipe);
     auto next = std::make_shared<std::atomic<std::size_t>>(0);
-    for (unsigned i = 0; i < std::min<std::size_t>(Workers, jobs->size()); ++i)
+    // Makes the next clip not yet taken; false when none is left.
+    auto makeOne = [jobs, next, made = made]
     {
+        const std::size_t job = (*next)++;
+        if (job >= jobs->size())
+            return false;
+        AudioClip clip = (*jobs)[job]();
+        const std::lock_guard lock(made->Mutex);
+        made->Clips.push_back(std::move(clip));
+        return true;
+    };
+    if constexpr (!HasThreads)
+    {
+        inLine = makeOne;
+        return;
+    }
+    for (unsigned i = 0; i < std::min<std::size_t>(Workers, jobs->size()); ++i)
         std::thread(
-            [jobs, next, made = made]
+            [makeOne]
             {
-                for (std::size_t job = (*next)++; job < jobs->size(); job = (*next)++)
+                while (makeOne())
                 {
-                    AudioClip clip = (*jobs)[job]();
-                    const std::lock_guard lock(made->Mutex);
-                    made->Clips.push_back(std::move(clip));
                 }
             })
             .detach();
-    }
 }
 
 void AudioBank::Poll()
 {
     if (outstanding == 0)
         return;
+    if (inLine && !inLine())
+        inLine = nullptr;
     std::vector<AudioClip> ready;
     {
         const std::lock_guard lock(made->Mutex);

@@ -17,7 +17,8 @@ namespace Quillaby::Platform::Audio
 // bank must outlive every audio backend that played from it.
 // A clip may be declared with its length and a recipe for its samples: a run
 // that plays nothing (silent, tools) never makes them, and a game makes them
-// on worker threads while it starts, the clips getting them in Poll.
+// on worker threads while it starts, the clips getting them in Poll (without
+// threads, Poll makes one a frame).
 class AudioBank
 {
 public:
@@ -42,6 +43,9 @@ public:
     void SynthesiseInBackground();
     // Gives made samples to their clips: on the thread that plays, once a frame.
     void Poll();
+    // Whether Poll still has clips to make itself (no threads): the loop keeps
+    // stepping meanwhile, so they are made while the game starts, not in play.
+    bool IsMakingInLine() const { return inLine != nullptr; }
     // Makes every missing sample now, on this thread.
     void SynthesiseNow();
 
@@ -51,6 +55,8 @@ private:
     std::map<std::string, AudioClip, std::less<>> clips;
     std::map<std::string, Recipe, std::less<>> recipes;
     std::shared_ptr<Made> made;
+    // Without threads, Poll makes one clip a frame through this.
+    std::function<bool()> inLine;
     std::size_t outstanding = 0;
     bool started = false;
 };

@@ -8,6 +8,11 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <chrono>
+#include <thread>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 namespace Quillaby::Platform
 {
@@ -29,6 +34,15 @@ double Seconds(std::uint64_t ticks)
 double Milliseconds(std::uint64_t ticks)
 {
     return Seconds(ticks) * 1e3;
+}
+
+bool TogglesFullscreen(const SDL_Event& event)
+{
+    if (event.type != SDL_KEYDOWN || event.key.repeat)
+        return false;
+    const SDL_Keycode key = event.key.keysym.sym;
+    const bool enter = key == SDLK_RETURN || key == SDLK_KP_ENTER;
+    return key == SDLK_F11 || (enter && (event.key.keysym.mod & KMOD_ALT));
 }
 
 } // namespace
@@ -59,42 +73,85 @@ void MainLoop::SetFps(int newFps)
 
 void MainLoop::Run()
 {
-    std::uint64_t previous = SDL_GetPerformanceCounter();
-    bool wokeAsAsked = false;
+    previous = SDL_GetPerformanceCounter();
+#ifdef __EMSCRIPTEN__
+    // The browser calls back once an animation frame; the stack unwinds here
+    // and everything on it stays alive for the page's life.
+    emscripten_set_main_loop_arg([](void* loop) { static_cast<MainLoop*>(loop)->BrowserFrame(); },
+                                 this, 0, true);
+#else
     while (!quit)
     {
-        const std::uint64_t frameStart = SDL_GetPerformanceCounter();
-        const float elapsed = float(Seconds(frameStart - previous));
-        const float step = wokeAsAsked ? elapsed : std::min(elapsed, MaxStep);
-        wokeAsAsked = false;
-        previous = frameStart;
-        PollEvents();
-        const int presentedBefore = renderer.PresentedFrames();
-        Step(step);
-        quit = quit || input.QuitRequested();
-        const bool changed = renderer.PresentedFrames() != presentedBefore;
-        if (!quit && !changed && !engine.IsBusy() && input.Queue().Empty())
-        {
-            ++idleWaits;
-            const auto wake = engine.WakeRequest();
-            const int timeout = wake ? std::clamp(int(*wake * 1000.0f), 1, IdleWakeMs) : IdleWakeMs;
-            // A wake asked for is game time that passes, all of it (nothing
-            // animated through it); any other wait is not, and the frame
-            // after it is one ordinary step long.
-            if (!WaitForEvent(timeout) && wake)
-            {
-                wokeAsAsked = true;
-                continue;
-            }
-            previous = SDL_GetPerformanceCounter() -
-                       std::uint64_t(SDL_GetPerformanceFrequency() / std::uint64_t(fps));
-            continue;
-        }
+        const Outcome outcome = Frame();
+        if (outcome.Idle)
+            EndIdle(WaitForEvent(outcome.TimeoutMs), outcome.WakeAsked);
         // A frame that drew nothing (a starting scene) showed nothing to pace.
-        if (drew)
-            WaitForFrameEnd(frameStart);
+        else if (drew)
+            WaitForFrameEnd(outcome.Start);
     }
+#endif
 }
+
+MainLoop::Outcome MainLoop::Frame()
+{
+    const std::uint64_t frameStart = SDL_GetPerformanceCounter();
+    const float elapsed = float(Seconds(frameStart - previous));
+    const float step = wokeAsAsked ? elapsed : std::min(elapsed, MaxStep);
+    wokeAsAsked = false;
+    previous = frameStart;
+    PollEvents();
+    const int presentedBefore = renderer.PresentedFrames();
+    Step(step);
+    quit = quit || input.QuitRequested();
+    const bool changed = renderer.PresentedFrames() != presentedBefore;
+    if (quit || changed || engine.IsBusy() || !input.Queue().Empty())
+        return {frameStart};
+    ++idleWaits;
+    const auto wake = engine.WakeRequest();
+    const int timeout = wake ? std::clamp(int(*wake * 1000.0f), 1, IdleWakeMs) : IdleWakeMs;
+    return {frameStart, true, timeout, wake.has_value()};
+}
+
+void MainLoop::EndIdle(bool eventArrived, bool wakeAsked)
+{
+    // A wake asked for is game time that passes, all of it (nothing animated
+    // through it); any other wait is not, and the frame after it is one
+    // ordinary step long.
+    if (!eventArrived && wakeAsked)
+    {
+        wokeAsAsked = true;
+        return;
+    }
+    previous = SDL_GetPerformanceCounter() -
+               std::uint64_t(SDL_GetPerformanceFrequency() / std::uint64_t(fps));
+}
+
+#ifdef __EMSCRIPTEN__
+void MainLoop::BrowserFrame()
+{
+    // An idle game takes no step (and draws nothing) until input arrives or
+    // its wait ends; the browser paces the rest.
+    if (idle)
+    {
+        SDL_PumpEvents();
+        const bool eventArrived = SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE;
+        if (!eventArrived && SDL_GetPerformanceCounter() < idleUntil)
+            return;
+        idle = false;
+        EndIdle(eventArrived, idleWakeAsked);
+    }
+    const Outcome outcome = Frame();
+    if (outcome.Idle)
+    {
+        idle = true;
+        idleWakeAsked = outcome.WakeAsked;
+        idleUntil = SDL_GetPerformanceCounter() +
+                    SDL_GetPerformanceFrequency() * std::uint64_t(outcome.TimeoutMs) / 1000;
+    }
+    if (quit)
+        emscripten_cancel_main_loop();
+}
+#endif
 
 void MainLoop::RunFrames(int frames)
 {
@@ -141,6 +198,9 @@ void MainLoop::PollEvents()
 
 void MainLoop::Handle(const SDL_Event& event)
 {
+    if (TogglesFullscreen(event))
+        window.ToggleFullscreen();
+    window.Observe(event);
     translator.Translate(event, input.Queue());
     if (event.type == SDL_QUIT)
         quit = true;
@@ -170,10 +230,11 @@ bool MainLoop::WaitForEvent(int timeoutMs)
 
 void MainLoop::WaitForFrameEnd(std::uint64_t frameStart) const
 {
-    const double frameSeconds = 1.0 / double(fps);
-    const double spent = Seconds(SDL_GetPerformanceCounter() - frameStart);
-    if (spent < frameSeconds)
-        SDL_Delay(Uint32((frameSeconds - spent) * 1000.0));
+    // SDL_Delay sleeps whole milliseconds, which left frames up to a
+    // millisecond early or late; the clock's own sleep keeps the cap's step.
+    const double left = 1.0 / double(fps) - Seconds(SDL_GetPerformanceCounter() - frameStart);
+    if (left > 0.0)
+        std::this_thread::sleep_for(std::chrono::duration<double>(left));
 }
 
 } // namespace Quillaby::Platform

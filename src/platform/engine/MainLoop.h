@@ -22,7 +22,9 @@ namespace Render
 class Renderer;
 }
 
-// Runs the engine in the window. Each frame: SDL events into the input queue,
+// Runs the engine in the window, one Frame at a time: the desktop's blocking
+// loop and the browser's animation-frame callback drive the same Frame. In
+// it: SDL events into the input queue,
 // Engine::Step (whose first hook, added here, latches the input and whose last
 // draws), then either the frame cap or, when the frame drew nothing new and
 // the engine is not busy, a wait for the next event, so an idle game sleeps;
@@ -40,7 +42,8 @@ public:
     void SetFps(int fps);
     int Fps() const { return fps; }
 
-    // Until the window is closed.
+    // Until the window is closed. In the browser it returns at once and the
+    // page calls back each animation frame.
     void Run();
     // Exactly `frames` frames of a fixed step, as fast as possible (headless runs).
     void RunFrames(int frames);
@@ -51,6 +54,22 @@ public:
     void SetStats(StatsLog* log);
 
 private:
+    // What a frame leaves its driver to do: pace to the frame rate, or wait
+    // idle for an event or TimeoutMs (an asked wake when WakeAsked).
+    struct Outcome
+    {
+        std::uint64_t Start = 0;
+        bool Idle = false;
+        int TimeoutMs = 0;
+        bool WakeAsked = false;
+    };
+
+    Outcome Frame();
+    // After an idle wait, whether it passes as game time.
+    void EndIdle(bool eventArrived, bool wakeAsked);
+#ifdef __EMSCRIPTEN__
+    void BrowserFrame();
+#endif
     void PollEvents();
     void Handle(const SDL_Event& event);
     void SyncWindowSize();
@@ -72,6 +91,13 @@ private:
     // Whether the last step drew (a starting scene is not drawn).
     bool drew = false;
     std::uint64_t lastStepStart = 0;
+    std::uint64_t previous = 0;
+    bool wokeAsAsked = false;
+#ifdef __EMSCRIPTEN__
+    bool idle = false;
+    bool idleWakeAsked = false;
+    std::uint64_t idleUntil = 0;
+#endif
 };
 
 } // namespace Quillaby::Platform

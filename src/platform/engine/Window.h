@@ -6,8 +6,11 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Window;
+struct _SDL_GameController;
+union SDL_Event;
 
 namespace Quillaby::Platform
 {
@@ -31,13 +34,30 @@ public:
     bool IsHeadless() const { return headless; }
     Render::PixelSize PointSize() const;
     Render::PixelSize OutputSize() const { return backend->OutputSize(); }
+    bool IsFullscreen() const;
+    // Between the desktop's fullscreen and a window of the last size.
+    void ToggleFullscreen();
+    // Follows the window's moves and sizes, and opens a gamepad when it is
+    // plugged in (or found at start) and closes it when it goes, so its
+    // buttons arrive as events.
+    void Observe(const SDL_Event& event);
+    // The last place the window had outside fullscreen, and whether it is
+    // fullscreen now.
+    WindowPlace Place() const;
+    // Keeps the screen saver away (while a level is played) or lets it come.
+    void HoldOffScreenSaver(bool hold);
 
 private:
     Window(SDL_Window* window, bool headless) : window(window), headless(headless) {}
+    void TrackControllers(const SDL_Event& event);
+    void TrackPlace();
 
     SDL_Window* window;
     std::unique_ptr<Render::SdlRenderBackend> backend;
+    std::vector<_SDL_GameController*> controllers;
+    WindowPlace windowed;
     bool headless;
+    bool screenSaverHeld = true;
 };
 
 } // namespace Quillaby::Platform

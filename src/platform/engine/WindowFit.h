@@ -6,12 +6,14 @@ namespace Quillaby::Platform
 {
 
 // Where a window opens on a display: its size and its top-left corner, in
-// the display's points.
+// the display's points, and whether it fills the screen (a window's place
+// remembered for the next run).
 struct WindowPlace
 {
     int X = 0;
     int Y = 0;
     Render::PixelSize Size;
+    bool Fullscreen = false;
 };
 
 // The default window on a display whose usable area (without its panels) is

@@ -4,6 +4,7 @@
 #include "platform/gui/UiPaint.h"
 #include "platform/render/IRenderBackend.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Quillaby::Platform::Gui
@@ -13,7 +14,7 @@ TextRequest Label::Request(const UiPaint& paint) const
 {
     TextRequest request;
     request.Text = text;
-    request.PixelSize = int(std::lround(FontSize * paint.Scale));
+    request.PixelSize = int(std::lround(FontSize * paint.Scale * paint.TextScale));
     request.Bold = Bold;
     request.Effect = Effect;
     request.EffectPixels =
@@ -44,12 +45,45 @@ void Label::Refresh(const UiPaint& paint)
     texture = {};
     textureSize = {};
     textureOwner = paint.Backend;
-    Render::Image image = paint.Text->Rasterize(request);
-    ++renderCount;
+    Render::Image image = Fitted(paint, request);
     if (image.IsEmpty())
         return;
     texture = paint.Backend->CreateTexture(image);
     textureSize = {float(image.Width), float(image.Height)};
+}
+
+Render::Image Label::Rasterize(const UiPaint& paint, const TextRequest& request)
+{
+    ++renderCount;
+    return paint.Text->Rasterize(request);
+}
+
+Render::Image Label::Fitted(const UiPaint& paint, TextRequest request)
+{
+    Render::Image image = Rasterize(paint, request);
+    if (image.IsEmpty() || paint.ObjectScale.X <= 0 || paint.ObjectScale.Y <= 0)
+        return image;
+    const Vector2 box{paint.Screen.Size.X / paint.ObjectScale.X,
+                      paint.Screen.Size.Y / paint.ObjectScale.Y};
+    const auto fits = [box](const Render::Image& made)
+    { return float(made.Width) <= box.X + 0.5f && float(made.Height) <= box.Y + 0.5f; };
+    const int floor =
+        std::max(1, int(std::lround(FontSize * paint.Scale * std::min(MinFontScale, 1.0f))));
+    // Glyphs do not scale exactly with the size: a few tries close in.
+    for (int attempt = 0; attempt < 3 && !fits(image) && request.PixelSize > floor; ++attempt)
+    {
+        const float ratio =
+            std::min(box.X / float(image.Width), box.Y / float(image.Height)) * 0.98f;
+        request.PixelSize =
+            std::max(floor, std::min(request.PixelSize - 1,
+                                     int(std::floor(float(request.PixelSize) * ratio))));
+        image = Rasterize(paint, request);
+    }
+    if (fits(image) || request.WrapPixels > 0 || box.X < 1)
+        return image;
+    request.WrapPixels = int(box.X);
+    Render::Image wrapped = Rasterize(paint, request);
+    return fits(wrapped) ? wrapped : image;
 }
 
 void Label::Paint(const UiPaint& paint)
@@ -73,6 +107,7 @@ void Label::Paint(const UiPaint& paint)
         x = std::round(x);
         y = std::round(y);
     }
+    drawnRect = {{x, y}, size};
     Render::DrawCommand command;
     command.Texture = texture;
     command.Source = {0, 0, int(textureSize.X), int(textureSize.Y)};

@@ -2,6 +2,8 @@
 
 #include "platform/gui/Graphic.h"
 #include "platform/gui/TextRequest.h"
+#include "platform/gui/UiRect.h"
+#include "platform/render/Image.h"
 #include "platform/render/TextureId.h"
 
 #include <string>
@@ -16,9 +18,11 @@ namespace Quillaby::Platform::Gui
 
 // A line (or, with Wrap, a block) of text in the object's rectangle: aligned
 // left, centre or right and centred vertically. FontSize and EffectSize are in
-// canvas units. The text picture is rasterised at the screen's pixel size and
-// made again only when the text, size, weight, effect or canvas scale change;
-// Tint and Opacity are applied when drawing, so fades cost nothing.
+// canvas units. Text too large for the
+// rectangle shrinks, down to MinFontScale of its size, then breaks into lines
+// where the rectangle is tall enough for them. The text picture is rasterised at the screen's pixel
+// size and made again only when the text, size, weight, effect or canvas scale change; Tint and
+// Opacity are applied when drawing, so fades cost nothing.
 class Label : public Graphic
 {
 public:
@@ -28,10 +32,13 @@ public:
     TextAlignment Alignment = TextAlignment::Center;
     TextEffect Effect = TextEffect::Outline;
     float EffectSize = 3;
+    float MinFontScale = 0.6f;
 
     const std::string& Text() const { return text; }
     void SetText(std::string value) { text = std::move(value); }
 
+    // Where the text was drawn last, in screen pixels; empty before it is.
+    const UiRect& DrawnRect() const { return drawnRect; }
     // How many times the text picture was rasterised.
     int RenderCount() const { return renderCount; }
     void Paint(const UiPaint& paint) override;
@@ -43,12 +50,15 @@ protected:
 private:
     TextRequest Request(const UiPaint& paint) const;
     void Refresh(const UiPaint& paint);
+    Render::Image Fitted(const UiPaint& paint, TextRequest request);
+    Render::Image Rasterize(const UiPaint& paint, const TextRequest& request);
 
     std::string text;
     TextRequest rendered;
     Render::IRenderBackend* textureOwner = nullptr;
     Render::TextureId texture;
     Vector2 textureSize;
+    UiRect drawnRect;
     int renderCount = 0;
 };
 

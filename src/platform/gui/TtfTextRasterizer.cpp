@@ -1,16 +1,21 @@
 #include "platform/gui/TtfTextRasterizer.h"
 
+#include "platform/util/Threads.h"
+
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <algorithm>
 #include <cstdio>
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 
 namespace Quillaby::Platform::Gui
 {
 namespace
 {
 
+#ifndef __EMSCRIPTEN__
 std::string FindFontFile(FcConfig* config, const char* pattern)
 {
     std::string path;
@@ -30,6 +35,7 @@ std::string FindFontFile(FcConfig* config, const char* pattern)
     FcPatternDestroy(query);
     return path;
 }
+#endif
 
 SDL_Surface* RenderWhite(TTF_Font* font, const TextRequest& request)
 {
@@ -73,6 +79,10 @@ void Composite(Render::Image& image, SDL_Surface* surface, int x, int y, float s
 
 TtfTextRasterizer::FontFiles TtfTextRasterizer::FindFontFiles()
 {
+#ifdef __EMSCRIPTEN__
+    // The browser has no fontconfig; the web build packs the fonts at this path.
+    return {"/fonts/DejaVuSans.ttf", "/fonts/DejaVuSans-Bold.ttf"};
+#else
     FontFiles files;
     // A configuration of our own, freed at once: the shared default one is never released.
     if (FcConfig* config = FcInitLoadConfigAndFonts())
@@ -82,6 +92,7 @@ TtfTextRasterizer::FontFiles TtfTextRasterizer::FindFontFiles()
         FcConfigDestroy(config);
     }
     return files;
+#endif
 }
 
 TtfTextRasterizer::TtfTextRasterizer(std::function<FontFiles()> find) : find(std::move(find)) {}
@@ -139,7 +150,7 @@ void TtfTextRasterizer::DrawAhead(std::vector<TextRequest> requests)
     drawn.clear();
     if (!Ready())
         return;
-    ahead = std::async(std::launch::async,
+    ahead = std::async(AsyncLaunch(),
                        [this, requests = std::move(requests)]
                        {
                            std::vector<Drawn> made;

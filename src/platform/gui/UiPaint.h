@@ -31,6 +31,8 @@ struct UiPaint
     float Alpha = 1;
     // Screen pixels per canvas unit.
     float Scale = 1;
+    // The player's text size: labels grow by it where their boxes have room.
+    float TextScale = 1;
     // The product of the Transform scales down to the graphic (1 unless animated).
     Vector2 ObjectScale{1, 1};
 

@@ -84,6 +84,7 @@ UiPaint UiSystem::PaintOf(const UiNode& node, Render::DrawList& list, int order)
             .Screen = node.Screen,
             .Alpha = node.Alpha,
             .Scale = node.Owner->ScaleFactor(),
+            .TextScale = textScale,
             .ObjectScale = node.ObjectScale};
 }
 

@@ -58,6 +58,11 @@ public:
     // Called by moving widgets in their per-frame update; lasts until the next Update.
     void KeepAwake() { keepAwake = true; }
 
+    // Every label's text grows by `scale` (1 normal) where its box has room;
+    // where it has not, it shrinks as far as it would have at its own size.
+    void SetTextScale(float scale) { textScale = scale; }
+    float TextScale() const { return textScale; }
+
     PointerRouter& Router() { return router; }
     // The layout of the last Update or Submit: objects destroyed since may
     // still be named in it, so a reader between frames calls Layout first.
@@ -76,6 +81,7 @@ private:
     PointerRouter router;
     Render::TextureId white;
     bool keepAwake = false;
+    float textScale = 1;
 };
 
 } // namespace Quillaby::Platform::Gui

@@ -10,6 +10,7 @@ void FrameInput::BeginFrame()
     wheel = 0.0f;
     hadEvents = !queue.Empty();
     path.clear();
+    keys.clear();
     path.push_back(position);
     for (const InputEvent& event : queue.Events())
         Apply(event);
@@ -45,6 +46,9 @@ void FrameInput::Apply(const InputEvent& event)
     case InputEventType::WindowResize:
         screenWidth = event.Width;
         screenHeight = event.Height;
+        break;
+    case InputEventType::KeyDown:
+        keys.push_back(event.Pressed);
         break;
     }
 }

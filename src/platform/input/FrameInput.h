@@ -29,6 +29,8 @@ public:
     // where it stood when the frame began: a fast swipe's whole way.
     std::span<const ScreenPoint> PrimaryPath() const { return path; }
     float WheelThisFrame() const { return wheel; }
+    // The keys pressed this frame, in order (a held key repeats).
+    std::span<const Key> KeysThisFrame() const { return keys; }
     bool QuitRequested() const { return quit; }
     // 0 × 0 until the first WindowResize event.
     int ScreenWidth() const { return screenWidth; }
@@ -42,6 +44,7 @@ private:
     InputQueue queue;
     ScreenPoint position;
     std::vector<ScreenPoint> path;
+    std::vector<Key> keys;
     float wheel = 0.0f;
     int screenWidth = 0;
     int screenHeight = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/input/Key.h"
+
 namespace Quillaby::Platform::Input
 {
 
@@ -11,6 +13,7 @@ enum class InputEventType
     Wheel,
     Quit,
     WindowResize,
+    KeyDown,
 };
 
 // One event of the single input stream. Pointer events carry the position in
@@ -24,6 +27,7 @@ struct InputEvent
     float WheelY = 0.0f;
     int Width = 0;
     int Height = 0;
+    Input::Key Pressed = Input::Key::Escape;
 
     static InputEvent PointerDown(float x, float y) { return {InputEventType::PointerDown, x, y}; }
     static InputEvent PointerMove(float x, float y) { return {InputEventType::PointerMove, x, y}; }
@@ -34,6 +38,7 @@ struct InputEvent
     {
         return {InputEventType::WindowResize, 0, 0, 0, width, height};
     }
+    static InputEvent KeyDown(Key key) { return {InputEventType::KeyDown, 0, 0, 0, 0, 0, key}; }
 };
 
 } // namespace Quillaby::Platform::Input

@@ -1,6 +1,9 @@
 #include "platform/input/SdlInputTranslator.h"
 
+#include "platform/input/SdlKeys.h"
+
 #include <SDL.h>
+#include <cstdlib>
 
 namespace Quillaby::Platform::Input
 {
@@ -35,6 +38,12 @@ bool SdlInputTranslator::Translate(const SDL_Event& event, InputQueue& queue)
     case SDL_QUIT:
         queue.Push(InputEvent::Quit());
         return true;
+    case SDL_KEYDOWN:
+        return TranslateKey(event, queue);
+    case SDL_CONTROLLERBUTTONDOWN:
+        return Push(KeyOfPadButton(SDL_GameControllerButton(event.cbutton.button)), queue);
+    case SDL_CONTROLLERAXISMOTION:
+        return TranslateStick(event, queue);
     default:
         return false;
     }
@@ -94,6 +103,46 @@ bool SdlInputTranslator::TranslateWindow(const SDL_Event& event, InputQueue& que
                   int(event.window.data2 * scaleY + 0.5f));
     queue.Push(InputEvent::WindowResize(pixelWidth, pixelHeight));
     return true;
+}
+
+bool SdlInputTranslator::Push(std::optional<Key> key, InputQueue& queue)
+{
+    if (!key)
+        return false;
+    queue.Push(InputEvent::KeyDown(*key));
+    return true;
+}
+
+bool SdlInputTranslator::TranslateKey(const SDL_Event& event, InputQueue& queue)
+{
+    const std::optional<Key> key = KeyOf(event.key.keysym.sym, event.key.keysym.mod);
+    // A held arrow or Tab walks on; a held Enter, Space or Esc acts once.
+    const bool walks = key && *key != Key::Return && *key != Key::Space && *key != Key::Escape;
+    if (event.key.repeat && !walks)
+        return false;
+    return Push(key, queue);
+}
+
+bool SdlInputTranslator::TranslateStick(const SDL_Event& event, InputQueue& queue)
+{
+    const SDL_ControllerAxisEvent& motion = event.caxis;
+    const bool horizontal = motion.axis == SDL_CONTROLLER_AXIS_LEFTX;
+    if (!horizontal && motion.axis != SDL_CONTROLLER_AXIS_LEFTY)
+        return false;
+    // One step each time the stick leans past the threshold; it must come
+    // back near the middle (or swing over to the other side) before the next.
+    int& lean = horizontal ? stickLeanX : stickLeanY;
+    const int value = motion.value;
+    if (lean != 0 && std::abs(value) >= StickRelease && (value > 0) == (lean > 0))
+        return false;
+    lean = 0;
+    const int now = value > StickThreshold ? 1 : value < -StickThreshold ? -1 : 0;
+    if (now == 0)
+        return false;
+    lean = now;
+    if (horizontal)
+        return Push(now > 0 ? Key::Right : Key::Left, queue);
+    return Push(now > 0 ? Key::Down : Key::Up, queue);
 }
 
 float SdlInputTranslator::ScaleX() const

@@ -1,7 +1,10 @@
 #include "platform/prefs/SqlitePrefs.h"
 
 #include "platform/prefs/CorruptStoreBackup.h"
+#include "platform/util/Format.h"
+#include "platform/util/PersistWrites.h"
 #include "platform/util/SystemClock.h"
+#include "platform/util/Translation.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -110,9 +113,8 @@ void SqlitePrefs::ReadWithoutWriting(const std::filesystem::path& file, const st
     }
     FallBackToMemory(reason);
     if (found)
-        notice = "Your progress can't be saved on this device right now (the disk is full or "
-                 "read-only). You can play on from where you were, but what you earn now will "
-                 "be lost when the game closes.";
+        notice = Tr("Your progress can't be saved right now: the disk is full or read-only. You "
+                    "can play on from where you were, but what you earn won't be kept.");
 }
 
 bool SqlitePrefs::RecoverDamagedFile(const std::filesystem::path& file)
@@ -127,9 +129,10 @@ bool SqlitePrefs::RecoverDamagedFile(const std::filesystem::path& file)
     std::fprintf(stderr,
                  "Prefs: %s is damaged (%s); it was moved to %s and a fresh store was started.\n",
                  file.c_str(), damage.c_str(), backup->c_str());
-    notice = "Your saved progress could not be read, so the game starts afresh. The damaged file "
-             "was kept as " +
-             backup->filename().string() + ".";
+    // TRANSLATORS: {0} is the file name of the kept copy.
+    notice = FormatText(Tr("Your saved progress could not be read, so the game starts afresh. "
+                           "The damaged file was kept as {0}."),
+                        backup->filename().string());
     return true;
 }
 
@@ -137,8 +140,8 @@ void SqlitePrefs::FallBackToMemory(const std::string& reason)
 {
     std::fprintf(stderr, "Prefs: %s; progress is kept in memory only and will be lost on exit.\n",
                  reason.c_str());
-    notice =
-        "Your progress cannot be saved on this device, so it will be lost when the game closes.";
+    notice = Tr(
+        "Your progress cannot be saved on this device, so it will be lost when the game closes.");
 }
 
 void SqlitePrefs::ReportWriteFailure(const PrefsBatch& batch)
@@ -150,12 +153,16 @@ void SqlitePrefs::ReportWriteFailure(const PrefsBatch& batch)
         return;
     saveFailureTold = true;
     const int code = database.FailureCode();
-    const char* cause = code == SQLITE_FULL ? "the disk is full"
+    const char* cause = code == SQLITE_FULL ? Tr("the disk is full")
                         : code == SQLITE_READONLY || code == SQLITE_PERM || code == SQLITE_CANTOPEN
-                            ? "the disk can't be written to"
-                            : "the disk reported an error";
-    saveFailureNotice = std::string("Your progress can't be saved right now: ") + cause +
-                        ". The game will keep trying while you play.";
+                            ? Tr("the disk can't be written to")
+                            : Tr("the disk reported an error");
+    saveFailureNotice = FormatText(
+        // TRANSLATORS: {0} is one of "the disk is full", "the disk can't be written to" and
+        // "the disk reported an error".
+        Tr("Your progress can't be saved right now: {0}. The game will keep trying while you "
+           "play."),
+        cause);
 }
 
 std::string SqlitePrefs::TakeSaveFailureNotice()
@@ -216,12 +223,16 @@ bool SqlitePrefs::Apply(const PrefsBatch& batch)
         if (database.WriteAll(all.Append(batch)))
         {
             unsaved = PrefsBatch();
+            PersistWrites();
             return true;
         }
     }
     unsaved.Forget(batch);
     if (database.WriteAll(batch))
+    {
+        PersistWrites();
         return true;
+    }
     unsaved.Append(batch);
     ReportWriteFailure(batch);
     return false;

@@ -18,6 +18,9 @@ struct DrawItem
     DrawCommand Command;
     std::optional<PixelRect> Clip;
 
+    // Every pixel the quad may touch, within its clip.
+    PixelRect Bounds() const;
+
     friend constexpr bool operator==(const DrawItem&, const DrawItem&) = default;
 };
 

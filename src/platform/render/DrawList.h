@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/DrawItem.h"
+#include "platform/render/PixelSize.h"
 
 #include <optional>
 #include <span>
@@ -30,6 +31,11 @@ public:
     // Items of `layer` with an order in [fromOrder, toOrder) and no clip of
     // their own get `clip`.
     void ClipOrders(int layer, int fromOrder, int toOrder, const PixelRect& clip);
+
+    // The rectangle of `screen` holding every quad that differs from
+    // `before`: the quads between the two lists' common head and tail, in
+    // either list. Nothing when no pixel of the screen can differ.
+    std::optional<PixelRect> ChangedRegion(const DrawList& before, PixelSize screen) const;
 
     std::span<const DrawItem> Items() const { return items; }
     std::size_t Size() const { return items.size(); }

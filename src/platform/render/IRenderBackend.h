@@ -11,8 +11,8 @@
 namespace Quillaby::Platform::Render
 {
 
-// What a drawing backend provides. A frame is Clear, Draw calls in order,
-// then Present; SavePng writes what was drawn since Clear and must be called
+// What a drawing backend provides. A frame is Clear (or ClearRegion), Draw
+// calls in order, then Present; SavePng writes what was drawn since Clear and must be called
 // before Present. Texture ids are never reused, so a frame showing a new
 // picture never equals the one before it.
 class IRenderBackend
@@ -35,6 +35,12 @@ public:
     virtual float PixelDensity() const = 0;
 
     virtual void Clear(Color color) = 0;
+    // Whether the pixels of the frame last presented stay under the next one,
+    // so that frame may redraw one region alone, begun with ClearRegion.
+    virtual bool KeepsFrame() const = 0;
+    // Begins a frame that redraws `region` alone, filled with `color`; the
+    // pixels outside it keep the last frame's.
+    virtual void ClearRegion(Color color, const PixelRect& region) = 0;
     virtual void SetClip(const std::optional<PixelRect>& clip) = 0;
     virtual void Draw(const DrawCommand& command) = 0;
     virtual void Present() = 0;

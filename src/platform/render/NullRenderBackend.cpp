@@ -42,12 +42,22 @@ void NullRenderBackend::Clear(Color)
     ++clearCount;
     frame.clear();
     currentClip.reset();
+    region.reset();
+}
+
+void NullRenderBackend::ClearRegion(Color, const PixelRect& redrawn)
+{
+    frame.clear();
+    currentClip.reset();
+    region = redrawn;
 }
 
 void NullRenderBackend::Present()
 {
     presented.swap(frame);
     frame.clear();
+    presentedRegion = region;
+    region.reset();
     ++presentCount;
 }
 

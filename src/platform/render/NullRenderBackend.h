@@ -38,6 +38,10 @@ public:
     PixelSize OutputSize() const override { return size; }
     float PixelDensity() const override { return density; }
     void Clear(Color color) override;
+    bool KeepsFrame() const override { return keepsFrame; }
+    void ClearRegion(Color color, const PixelRect& region) override;
+    // Off by default: every frame is drawn whole.
+    void SetKeepsFrame(bool value) { keepsFrame = value; }
     void SetClip(const std::optional<PixelRect>& clip) override { currentClip = clip; }
     void Draw(const DrawCommand& command) override { frame.push_back({command, currentClip}); }
     void Present() override;
@@ -48,6 +52,8 @@ public:
     const std::vector<RecordedDraw>& LastFrame() const { return presented; }
     int PresentCount() const { return presentCount; }
     int ClearCount() const { return clearCount; }
+    // The region the last presented frame redrew; nothing when it was drawn whole.
+    const std::optional<PixelRect>& LastRegion() const { return presentedRegion; }
     int LiveTextureCount() const;
     const Image& TexturePixels(TextureId texture) const;
 
@@ -59,6 +65,9 @@ private:
     std::vector<RecordedDraw> frame;
     std::vector<RecordedDraw> presented;
     std::optional<PixelRect> currentClip;
+    std::optional<PixelRect> region;
+    std::optional<PixelRect> presentedRegion;
+    bool keepsFrame = false;
     int presentCount = 0;
     int clearCount = 0;
 };

@@ -20,6 +20,12 @@ double MillisecondsBetween(Clock::time_point start, Clock::time_point end)
     return std::chrono::duration<double, std::milli>(end - start).count();
 }
 
+// The time when timing is on; reading the clock costs, so otherwise none.
+Clock::time_point Now(bool timed)
+{
+    return timed ? Clock::now() : Clock::time_point{};
+}
+
 } // namespace
 
 Renderer::Renderer(IRenderBackend& backend) : backend(backend), atlas(backend)
@@ -115,20 +121,38 @@ void Renderer::Collect()
     current.Sort();
 }
 
-void Renderer::Render()
+std::optional<PixelRect> Renderer::RedrawRegion() const
+{
+    if (dirty || presentedFrames == 0 || !backend.KeepsFrame())
+        return PixelRect{0, 0, backend.OutputSize().Width, backend.OutputSize().Height};
+    return current.ChangedRegion(presented, backend.OutputSize());
+}
+
+void Renderer::Render(const std::optional<PixelRect>& region)
 {
     // An opaque picture over the whole screen drawn first leaves the clear unseen.
     const PixelSize screen = backend.OutputSize();
     const auto items = current.Items();
-    if (items.empty() || items.front().Clip ||
-        !items.front().Command.Covers(float(screen.Width), float(screen.Height)))
+    if (region)
+        backend.ClearRegion(clearColor, *region);
+    else if (items.empty() || items.front().Clip ||
+             !items.front().Command.Covers(float(screen.Width), float(screen.Height)))
         backend.Clear(clearColor);
     std::optional<PixelRect> clip;
-    for (const DrawItem& item : current.Items())
+    for (const DrawItem& item : items)
     {
-        if (item.Clip != clip)
+        std::optional<PixelRect> itemClip = item.Clip;
+        if (region)
         {
-            clip = item.Clip;
+            // Pixels outside the region keep the last frame's.
+            itemClip = Intersection(item.Bounds(), *region);
+            if (itemClip->IsEmpty())
+                continue;
+            itemClip = Intersection(item.Clip.value_or(*region), *region);
+        }
+        if (itemClip != clip)
+        {
+            clip = itemClip;
             backend.SetClip(clip);
         }
         backend.Draw(item.Command);
@@ -145,37 +169,40 @@ void Renderer::Present()
 
 bool Renderer::Draw()
 {
-    if (timed)
-        return TimedDraw();
+    const Clock::time_point start = Now(timed);
     Collect();
-    if (!dirty && current == presented)
-        return false;
-    Render();
-    Present();
-    return true;
-}
-
-bool Renderer::TimedDraw()
-{
-    const Clock::time_point start = Clock::now();
-    Collect();
-    const Clock::time_point collected = Clock::now();
+    const Clock::time_point collected = Now(timed);
     lastDraw = {MillisecondsBetween(start, collected), 0.0, 0.0, int(current.Size()), false};
     if (!dirty && current == presented)
         return false;
-    Render();
-    const Clock::time_point rendered = Clock::now();
+    const std::optional<PixelRect> region = RedrawRegion();
+    if (!region)
+    {
+        // The lists differ only in what no pixel shows: the screen stays as it is.
+        std::swap(presented, current);
+        return false;
+    }
+    Render(PartOfScreen(*region));
+    const Clock::time_point rendered = Now(timed);
     Present();
     lastDraw.RenderMs = MillisecondsBetween(collected, rendered);
-    lastDraw.PresentMs = MillisecondsBetween(rendered, Clock::now());
+    lastDraw.PresentMs = MillisecondsBetween(rendered, Now(timed));
     lastDraw.Presented = true;
     return true;
+}
+
+std::optional<PixelRect> Renderer::PartOfScreen(const PixelRect& region) const
+{
+    const PixelSize screen = backend.OutputSize();
+    if (region == PixelRect{0, 0, screen.Width, screen.Height})
+        return std::nullopt;
+    return region;
 }
 
 bool Renderer::Screenshot(const std::string& path)
 {
     Collect();
-    Render();
+    Render(std::nullopt);
     const bool saved = backend.SavePng(path);
     Present();
     return saved;

@@ -19,12 +19,12 @@ class IDrawSource;
 // The drawing service of an engine (found through Services): the atlas, the
 // draw sources, the main camera and the frame. A frame whose sorted draw list
 // equals the last presented one is neither drawn nor presented, so a still
-// screen costs nothing; MarkDirty forces the next frame (a texture's pixels
-// changed under the same id, the window was exposed).
-// SVG sprites are rasterised at the larger of the pixel density and the main
-// camera's screen pixels per 100 world px (rounded up to a quarter), so world
-// sprites stay sharp when the camera zooms in and on HiDPI screens; a change
-// of either re-rasterises the atlas before the frame is drawn.
+// screen costs nothing; where the backend keeps the last frame, a frame
+// redraws only the rectangle holding the quads that changed; MarkDirty forces the next frame (a
+// texture's pixels changed under the same id, the window was exposed). SVG sprites are rasterised
+// at the larger of the pixel density and the main camera's screen pixels per 100 world px (rounded
+// up to a quarter), so world sprites stay sharp when the camera zooms in and on HiDPI screens; a
+// change of either re-rasterises the atlas before the frame is drawn.
 class Renderer
 {
 public:
@@ -82,9 +82,15 @@ public:
 
 private:
     void Collect();
-    bool TimedDraw();
     float WantedRasterScale(const CameraView& view) const;
-    void Render();
+    // The screen rectangle the frame must redraw: all of it, or (when the
+    // backend keeps the last frame) the part that changed; nothing when no
+    // pixel changed.
+    std::optional<PixelRect> RedrawRegion() const;
+    // Nothing for the whole screen, else the region.
+    std::optional<PixelRect> PartOfScreen(const PixelRect& region) const;
+    // Draws the whole frame, or only `region` over the last one.
+    void Render(const std::optional<PixelRect>& region);
     void Present();
 
     IRenderBackend& backend;

@@ -77,6 +77,8 @@ SdlRenderBackend::~SdlRenderBackend()
         if (texture)
             SDL_DestroyTexture(texture);
     }
+    if (frame)
+        SDL_DestroyTexture(frame);
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(target);
 }
@@ -141,8 +143,49 @@ float SdlRenderBackend::PixelDensity() const
     return points > 0 ? float(OutputSize().Width) / float(points) : 1.0f;
 }
 
+bool SdlRenderBackend::TargetFrame()
+{
+    const PixelSize size = OutputSize();
+    if (frame && frameSize != size)
+    {
+        SDL_DestroyTexture(frame);
+        frame = nullptr;
+    }
+    if (!frame)
+    {
+        // The window's own format, so quads blend into the frame as into the window.
+        frame = SDL_CreateTexture(renderer, SDL_GetWindowPixelFormat(window),
+                                  SDL_TEXTUREACCESS_TARGET, size.Width, size.Height);
+        frameSize = size;
+        if (frame)
+            SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
+    }
+    frameBegun = true;
+    return frame && SDL_SetRenderTarget(renderer, frame) == 0;
+}
+
+bool SdlRenderBackend::KeepsFrame() const
+{
+    return !window || (frameKept && frameSize == OutputSize());
+}
+
+void SdlRenderBackend::ClearRegion(Color color, const PixelRect& region)
+{
+    if (window)
+        TargetFrame();
+    const SDL_Rect rect{region.X, region.Y, region.Width, region.Height};
+    SDL_RenderSetClipRect(renderer, &rect);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, ToByte(color.R), ToByte(color.G), ToByte(color.B),
+                           ToByte(color.A));
+    SDL_RenderFillRect(renderer, &rect);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
 void SdlRenderBackend::Clear(Color color)
 {
+    if (window)
+        TargetFrame();
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, ToByte(color.R), ToByte(color.G), ToByte(color.B),
                            ToByte(color.A));
@@ -162,6 +205,9 @@ void SdlRenderBackend::SetClip(const std::optional<PixelRect>& clip)
 
 void SdlRenderBackend::Draw(const DrawCommand& command)
 {
+    // A frame whose first quad covers the screen begins without a clear.
+    if (window && !frameBegun)
+        TargetFrame();
     SDL_Texture* texture = Find(command.Texture);
     if (!texture)
         return;
@@ -185,7 +231,15 @@ void SdlRenderBackend::Draw(const DrawCommand& command)
 
 void SdlRenderBackend::Present()
 {
+    frameKept = window && frame && SDL_GetRenderTarget(renderer) == frame;
+    if (frameKept)
+    {
+        SDL_SetRenderTarget(renderer, nullptr);
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_RenderCopy(renderer, frame, nullptr, nullptr);
+    }
     SDL_RenderPresent(renderer);
+    frameBegun = false;
 }
 
 Image SdlRenderBackend::ReadPixels() const

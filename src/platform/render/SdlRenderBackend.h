@@ -14,7 +14,10 @@ namespace Quillaby::Platform::Render
 {
 
 // Draws through an SDL_Renderer with batching on, so consecutive quads from
-// one atlas page go to the GPU (or the software rasteriser) together.
+// one atlas page go to the GPU (or the software rasteriser) together. A
+// window's frames are drawn into a texture of the window's size that is
+// copied to the window on Present: it keeps the frame, so the next one may
+// redraw only what changed (an offscreen surface keeps its pixels itself).
 class SdlRenderBackend final : public IRenderBackend
 {
 public:
@@ -37,6 +40,8 @@ public:
     PixelSize OutputSize() const override;
     float PixelDensity() const override;
     void Clear(Color color) override;
+    bool KeepsFrame() const override;
+    void ClearRegion(Color color, const PixelRect& region) override;
     void SetClip(const std::optional<PixelRect>& clip) override;
     void Draw(const DrawCommand& command) override;
     void Present() override;
@@ -49,10 +54,20 @@ public:
 private:
     SdlRenderBackend(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* target);
     SDL_Texture* Find(TextureId texture) const;
+    // Makes the frame texture the render target, (re)made at the output
+    // size; false, drawing straight to the window, when it cannot be made.
+    bool TargetFrame();
 
     SDL_Renderer* renderer;
     SDL_Window* window;
     SDL_Surface* target;
+    // The window's frame and its size; null when none is made yet.
+    SDL_Texture* frame = nullptr;
+    PixelSize frameSize;
+    // Whether this frame draws into `frame` yet; whether `frame` holds the
+    // frame last presented.
+    bool frameBegun = false;
+    bool frameKept = false;
     std::vector<SDL_Texture*> textures;
     int maxTextureSize = 4096;
     bool software = false;

@@ -1,5 +1,7 @@
 #include "platform/render/SvgHeader.h"
 
+#include "platform/util/Compat.h"
+
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -43,7 +45,7 @@ std::optional<std::string_view> Attribute(std::string_view tag, std::string_view
 std::optional<float> Length(std::string_view text)
 {
     float value = 0.0f;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] = FromChars(text.data(), text.data() + text.size(), value);
     const std::string_view unit(end, std::size_t(text.data() + text.size() - end));
     if (error != std::errc() || !(value > 0.0f) || !std::isfinite(value) ||
         !(unit.empty() || unit == "px"))
@@ -60,7 +62,7 @@ std::optional<PixelSize> ViewBoxSize(std::string_view box)
     {
         while (cursor < end && (*cursor == ' ' || *cursor == ','))
             ++cursor;
-        const auto [next, error] = std::from_chars(cursor, end, number);
+        const auto [next, error] = FromChars(cursor, end, number);
         if (error != std::errc())
             return std::nullopt;
         cursor = next;

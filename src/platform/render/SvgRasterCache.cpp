@@ -1,9 +1,9 @@
 #include "platform/render/SvgRasterCache.h"
 
 #include "platform/render/SvgRasteriser.h"
+#include "platform/util/Compat.h"
 
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -71,8 +71,8 @@ std::optional<std::uint64_t> KeyOf(const SvgJob& job)
     const auto svg = ReadFile(job.Path);
     if (!svg)
         return std::nullopt;
-    const std::array<std::int64_t, 4> settings = {
-        std::bit_cast<std::int32_t>(job.Scale), job.MaxSide, job.Natural.Width, job.Natural.Height};
+    const std::array<std::int64_t, 4> settings = {BitCast<std::int32_t>(job.Scale), job.MaxSide,
+                                                  job.Natural.Width, job.Natural.Height};
     return Hash(settings.data(), sizeof(settings), Hash(svg->data(), svg->size()));
 }
 
@@ -88,6 +88,10 @@ SvgRasterCache::SvgRasterCache(std::filesystem::path folder) : folder(std::move(
 
 std::optional<std::filesystem::path> SvgRasterCache::DefaultFolder()
 {
+#ifdef __EMSCRIPTEN__
+    // The browser's files live in memory: a cache there would only cost time.
+    return std::nullopt;
+#else
     const char* cacheHome = std::getenv("XDG_CACHE_HOME");
     if (cacheHome && std::filesystem::path(cacheHome).is_absolute())
         return std::filesystem::path(cacheHome) / "quillaby";
@@ -95,6 +99,7 @@ std::optional<std::filesystem::path> SvgRasterCache::DefaultFolder()
     if (home && *home)
         return std::filesystem::path(home) / ".cache" / "quillaby";
     return std::nullopt;
+#endif
 }
 
 std::filesystem::path SvgRasterCache::EntryFile(const SvgJob& job) const

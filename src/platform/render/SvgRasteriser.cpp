@@ -2,6 +2,7 @@
 
 #include "platform/render/SurfaceImage.h"
 #include "platform/render/SvgRasterCache.h"
+#include "platform/util/Threads.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -90,6 +91,12 @@ void RasteriseSvgs(const std::vector<SvgJob>& jobs,
                    const std::function<void(std::size_t, std::optional<SvgRaster>)>& take,
                    const SvgRasterCache* cache)
 {
+    if constexpr (!HasThreads)
+    {
+        for (std::size_t index = 0; index < jobs.size(); ++index)
+            take(index, RasterOf(jobs[index], cache));
+        return;
+    }
     // SDL_image's SVG loader keeps no state between calls, so files load in parallel.
     const std::size_t workers =
         std::min<std::size_t>(jobs.size(), std::clamp(std::thread::hardware_concurrency(), 1u, 8u));

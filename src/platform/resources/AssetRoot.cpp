@@ -16,11 +16,16 @@ bool IsAssetRoot(const std::filesystem::path& folder)
 }
 
 // Linux only; another target would ask its own platform for the bundle folder.
+// The web build packs the assets into its file system at /assets.
 std::filesystem::path ExecutableFolder()
 {
+#ifdef __EMSCRIPTEN__
+    return "/";
+#else
     std::error_code error;
     const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
     return error ? std::filesystem::path() : executable.parent_path();
+#endif
 }
 
 } // namespace
@@ -29,7 +34,10 @@ std::filesystem::path FindAssetRoot(const std::filesystem::path& startFolder)
 {
     for (auto folder = startFolder; !folder.empty(); folder = folder.parent_path())
     {
-        const std::array candidates = {folder / "assets", folder / "share" / "quillaby" / "assets"};
+        // A build tree, an install under the prefix, and Debian's games layout
+        // (the game in <prefix>/games, its data in <prefix>/share/games).
+        const std::array candidates = {folder / "assets", folder / "share" / "quillaby" / "assets",
+                                       folder / "share" / "games" / "quillaby"};
         for (const auto& candidate : candidates)
         {
             if (IsAssetRoot(candidate))

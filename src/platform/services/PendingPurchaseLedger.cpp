@@ -1,5 +1,7 @@
 #include "platform/services/PendingPurchaseLedger.h"
 
+#include "platform/util/PersistWrites.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
@@ -113,8 +115,10 @@ bool PendingPurchaseLedger::Save() const
     if (!saved)
     {
         std::fprintf(stderr, "Test store: cannot save %s\n", file.c_str());
+        return false;
     }
-    return saved;
+    PersistWrites();
+    return true;
 }
 
 } // namespace Quillaby::Platform::Commerce

@@ -6,6 +6,8 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/services/TestServiceUi.h"
 #include "platform/time/Time.h"
+#include "platform/util/Format.h"
+#include "platform/util/Translation.h"
 
 #include <cmath>
 
@@ -49,14 +51,15 @@ void TestAdService::OpenCard()
     card = &TestServiceUi::OpenOverlay(scene, "TestAdCard", 0.92f);
     TestServiceUi::AddText(scene, *card, "Notice",
                            RectLayout::Pinned({0.5f, 0.5f}, {640, 80}, {0, 260}),
-                           "Test video \xe2\x80\x94 no real advertising", 36);
+                           Tr("Test video \xe2\x80\x94 no real advertising"), 36);
     TestServiceUi::AddText(scene, *card, "Game",
-                           RectLayout::Pinned({0.5f, 0.5f}, {640, 60}, {0, 190}), "for " + gameId,
-                           28);
+                           RectLayout::Pinned({0.5f, 0.5f}, {640, 60}, {0, 190}),
+                           // TRANSLATORS: {0} names the game the test video is shown for.
+                           FormatText(Tr("for {0}"), gameId), 28);
     countdown = &TestServiceUi::AddText(scene, *card, "Countdown",
                                         RectLayout::Pinned({0.5f, 0.5f}, {300, 200}), "", 140);
     TestServiceUi::AddButton(scene, *card, *card, "AdSkip",
-                             RectLayout::Pinned({1, 1}, {180, 80}, {-110, -70}), "Skip",
+                             RectLayout::Pinned({1, 1}, {180, 80}, {-110, -70}), Tr("Skip"),
                              Render::Color::FromBytes(230, 230, 230),
                              [this]
                              {

@@ -6,6 +6,7 @@
 #include "platform/gui/UiFactory.h"
 #include "platform/scene/GameObject.h"
 #include "platform/services/TestServiceUi.h"
+#include "platform/util/Translation.h"
 
 namespace Quillaby::Platform::Commerce::TestStoreDialog
 {
@@ -29,7 +30,7 @@ GameObject& Open(Scene& scene, const StoreProduct& product, std::function<void(A
                                 RectLayout::Pinned({0.5f, 1}, {620, 90}, {0, -45}), nullptr,
                                 Render::Color::FromBytes(255, 214, 90));
     TestServiceUi::AddText(scene, body, "Notice",
-                           RectLayout::Pinned({0.5f, 1}, {580, 60}, {0, -50}), Notice, 30, Ink);
+                           RectLayout::Pinned({0.5f, 1}, {580, 60}, {0, -50}), Tr(Notice), 30, Ink);
     TestServiceUi::AddText(scene, body, "Title",
                            RectLayout::Pinned({0.5f, 1}, {580, 70}, {0, -150}),
                            product.LocalizedTitle, 44, Ink);
@@ -38,13 +39,13 @@ GameObject& Open(Scene& scene, const StoreProduct& product, std::function<void(A
                            product.LocalizedPriceString, 52, Ink);
     auto answer = [onAnswer](Answer given) { return [onAnswer, given] { onAnswer(given); }; };
     TestServiceUi::AddButton(scene, overlay, body, "StoreBuy",
-                             RectLayout::Pinned({0.5f, 0}, {540, 90}, {0, 200}), "Buy",
+                             RectLayout::Pinned({0.5f, 0}, {540, 90}, {0, 200}), Tr("Buy"),
                              Render::Color::FromBytes(92, 178, 92), answer(Answer::Buy));
     TestServiceUi::AddButton(scene, overlay, body, "StoreCancel",
-                             RectLayout::Pinned({0.5f, 0}, {260, 80}, {-140, 80}), "Cancel",
+                             RectLayout::Pinned({0.5f, 0}, {260, 80}, {-140, 80}), Tr("Cancel"),
                              Render::Color::FromBytes(190, 190, 190), answer(Answer::Cancel));
     TestServiceUi::AddButton(scene, overlay, body, "StoreDecline",
-                             RectLayout::Pinned({0.5f, 0}, {260, 80}, {140, 80}), "Decline",
+                             RectLayout::Pinned({0.5f, 0}, {260, 80}, {140, 80}), Tr("Decline"),
                              Render::Color::FromBytes(214, 112, 100), answer(Answer::Decline));
     return overlay;
 }

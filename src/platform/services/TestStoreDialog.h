@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/services/StoreProduct.h"
+#include "platform/util/Translation.h"
 
 #include <functional>
 
@@ -26,7 +27,7 @@ enum class Answer
     Decline,
 };
 
-inline constexpr const char* Notice = "Test store \xe2\x80\x94 no money is charged";
+inline constexpr const char* Notice = TrNoop("Test store \xe2\x80\x94 no money is charged");
 
 GameObject& Open(Scene& scene, const StoreProduct& product, std::function<void(Answer)> onAnswer);
 

@@ -1,5 +1,7 @@
 #include "platform/util/Format.h"
 
+#include "platform/util/Translation.h"
+
 #include <langinfo.h>
 #include <locale.h>
 
@@ -48,8 +50,9 @@ std::string LocaleThousandsSeparator()
 
 std::string WithLocaleThousands(std::int64_t value)
 {
-    static const std::string separator = LocaleThousandsSeparator();
-    return WithThousands(value, separator);
+    static const std::string numberSettings = LocaleThousandsSeparator();
+    const bool english = CurrentLanguage() == "en";
+    return WithThousands(value, english ? numberSettings : LanguageThousandsSeparator());
 }
 
 std::string MinutesSeconds(TimeSpan span)

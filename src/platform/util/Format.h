@@ -39,7 +39,8 @@ std::string WithThousands(std::int64_t value, std::string_view separator = ",");
 // The digit group separator of the player's number settings (LC_ALL,
 // LC_NUMERIC, LANG); "," where they name none or an unknown locale.
 std::string LocaleThousandsSeparator();
-// WithThousands with the player's separator: 1250 is "1.250" in German.
+// WithThousands with the player's separator: the current language's ("1.250"
+// in German), or in English the one of the number settings.
 std::string WithLocaleThousands(std::int64_t value);
 
 // The minutes and seconds parts of a countdown, "mm:ss"; whole hours are not

@@ -1,6 +1,7 @@
 #include "platform/anim/ParticleSystem.h"
 
 #include "platform/anim/AnimFixture.h"
+#include "platform/anim/MotionSettings.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/GuiFixture.h"
 #include "platform/gui/Image.h"
@@ -10,7 +11,9 @@
 #include "platform/render/SortingLayers.h"
 #include "support/AllocationCounterOperators.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <tuple>
 #include <vector>
 
 namespace Quillaby::Platform::Anim
@@ -89,6 +92,36 @@ TEST_F(ParticleSystemTest, UnseenBurstsLastAsLongAsSeenOnes)
     EXPECT_EQ(unseen, seen);
     EXPECT_NE(seen.front(), seen.back());
     EXPECT_EQ(finishedCount, 10);
+}
+
+// Calmer motion: half the particles, slower, for exactly as long.
+TEST_F(ParticleSystemTest, ACalmBurstHasFewerSlowerParticlesForAsLong)
+{
+    particles.Settings.MinSpeed = particles.Settings.MaxSpeed = 4;
+    particles.Settings.Gravity = 0;
+    const auto burst = [this](bool reduced)
+    {
+        MotionSettings motion{reduced};
+        fixture.services.Provide(motion);
+        particles.SetSeed(3);
+        particles.Play();
+        fixture.renderer.Draw();
+        const std::size_t count = fixture.backend.LastFrame().size();
+        const Vector2 start = fixture.backend.LastFrame().at(0).Command.Centre;
+        fixture.scene.UpdateBehaviours(0.1f);
+        fixture.renderer.Draw();
+        const Vector2 moved = fixture.backend.LastFrame().at(0).Command.Centre - start;
+        const int frames = RunToEnd();
+        fixture.services.Withdraw<MotionSettings>();
+        return std::tuple{count, std::hypot(moved.X, moved.Y), frames};
+    };
+    const auto [calmCount, calmDistance, calmFrames] = burst(true);
+    const auto [count, distance, frames] = burst(false);
+    EXPECT_EQ(calmCount, 6u);
+    EXPECT_EQ(count, 12u);
+    EXPECT_NEAR(calmDistance, distance / 2, distance * 0.01f);
+    EXPECT_GT(distance, 0);
+    EXPECT_NEAR(calmFrames, frames, 1) << "the burst's timing stays";
 }
 
 TEST_F(ParticleSystemTest, ParticlesFallShrinkFadeAndSpin)

@@ -5,6 +5,7 @@
 #include "platform/input/FrameInput.h"
 #include "platform/input/InputEvent.h"
 #include "platform/render/Renderer.h"
+#include "support/HeadlessWindow.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -19,7 +20,7 @@ namespace
 TEST(MainLoop, AWakeAskedForAtRestPassesTheWholeWaitAsGameTime)
 {
     constexpr float Wake = 0.3f;
-    auto window = Window::Open({320, 240, "main loop", true});
+    auto window = Window::Open(HeadlessWindow("main loop"));
     ASSERT_NE(window, nullptr);
     Engine engine;
     Render::Renderer renderer(window->Backend());

@@ -5,6 +5,7 @@
 #include "platform/engine/Window.h"
 #include "platform/input/FrameInput.h"
 #include "platform/render/Renderer.h"
+#include "support/HeadlessWindow.h"
 
 #include <filesystem>
 #include <fstream>
@@ -48,7 +49,7 @@ TEST(StatsLog, TheWindowLoopWritesALinePerFrameAndTheFirstPresentedFrameOnce)
         auto stats = StatsLog::Open(path.string());
         ASSERT_NE(stats, nullptr);
         stats->Phase("window");
-        auto window = Window::Open({320, 240, "stats", true});
+        auto window = Window::Open(HeadlessWindow("stats"));
         ASSERT_NE(window, nullptr);
         Engine engine;
         Render::Renderer renderer(window->Backend());

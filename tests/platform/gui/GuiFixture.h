@@ -8,6 +8,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Services.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <initializer_list>
 
@@ -22,9 +23,23 @@ public:
     {
         ++Calls;
         Last = request;
+        if (Proportional)
+            return ProportionalText(request);
         int width = int(request.Text.size()) * 10;
         return width == 0 ? Render::Image{}
                           : Render::Image::Filled(width, 20, Render::Color::White());
+    }
+
+    // Glyphs half as wide as the pixel size is tall, broken into lines at the wrap width.
+    static Render::Image ProportionalText(const TextRequest& request)
+    {
+        const int line = int(request.Text.size()) * request.PixelSize / 2;
+        if (line == 0)
+            return {};
+        const int lines =
+            request.WrapPixels > 0 ? (line + request.WrapPixels - 1) / request.WrapPixels : 1;
+        const int width = request.WrapPixels > 0 ? std::min(line, request.WrapPixels) : line;
+        return Render::Image::Filled(width, lines * request.PixelSize, Render::Color::White());
     }
 
     void DrawAhead(std::vector<TextRequest> requests) override
@@ -32,6 +47,8 @@ public:
         Ahead.insert(Ahead.end(), requests.begin(), requests.end());
     }
 
+    // Text whose width follows its size and wrap, in place of a fixed width.
+    bool Proportional = false;
     int Calls = 0;
     TextRequest Last;
     // Every request DrawAhead was given.

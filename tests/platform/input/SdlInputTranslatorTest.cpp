@@ -1,7 +1,11 @@
 #include "platform/input/SdlInputTranslator.h"
 
+#include "platform/input/Key.h"
+
 #include <SDL2/SDL_events.h>
 #include <gtest/gtest.h>
+#include <optional>
+#include <vector>
 
 namespace Quillaby::Platform::Input
 {
@@ -124,6 +128,103 @@ TEST_F(SdlInputTranslatorTest, QuitAndWheel)
     EXPECT_EQ(queue.Events()[0].Type, InputEventType::Quit);
     EXPECT_EQ(queue.Events()[1].Type, InputEventType::Wheel);
     EXPECT_FLOAT_EQ(queue.Events()[1].WheelY, -2.0f);
+}
+
+SDL_Event KeyDown(SDL_Keycode key, Uint16 modifiers = KMOD_NONE, bool repeat = false)
+{
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = key;
+    event.key.keysym.mod = modifiers;
+    event.key.repeat = repeat ? 1 : 0;
+    return event;
+}
+
+SDL_Event Stick(SDL_GameControllerAxis axis, Sint16 value)
+{
+    SDL_Event event{};
+    event.type = SDL_CONTROLLERAXISMOTION;
+    event.caxis.axis = Uint8(axis);
+    event.caxis.value = value;
+    return event;
+}
+
+std::vector<Key> KeysOf(const InputQueue& queue)
+{
+    std::vector<Key> keys;
+    for (const InputEvent& event : queue.Events())
+        if (event.Type == InputEventType::KeyDown)
+            keys.push_back(event.Pressed);
+    return keys;
+}
+
+struct KeyCase
+{
+    SDL_Event Event;
+    std::optional<Key> Expected;
+};
+
+class SdlKeyTranslation : public ::testing::TestWithParam<KeyCase>
+{
+};
+
+TEST_P(SdlKeyTranslation, GivesTheKeyItsMeaningOrNone)
+{
+    SdlInputTranslator translator;
+    InputQueue queue;
+    EXPECT_EQ(translator.Translate(GetParam().Event, queue), GetParam().Expected.has_value());
+    const auto keys = KeysOf(queue);
+    EXPECT_EQ(keys.empty() ? std::nullopt : std::optional<Key>(keys.front()), GetParam().Expected);
+}
+
+SDL_Event PadButton(SDL_GameControllerButton button)
+{
+    SDL_Event event{};
+    event.type = SDL_CONTROLLERBUTTONDOWN;
+    event.cbutton.button = Uint8(button);
+    return event;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, SdlKeyTranslation,
+    ::testing::Values(KeyCase{KeyDown(SDLK_ESCAPE), Key::Escape},
+                      KeyCase{KeyDown(SDLK_KP_ENTER), Key::Return},
+                      KeyCase{KeyDown(SDLK_TAB, KMOD_LSHIFT), Key::BackTab},
+                      KeyCase{KeyDown(SDLK_KP_9), Key::UpRight},
+                      KeyCase{KeyDown(SDLK_KP_4), Key::Left}, KeyCase{KeyDown(SDLK_3), Key::Digit3},
+                      // Alt+Enter belongs to the window (fullscreen).
+                      KeyCase{KeyDown(SDLK_RETURN, KMOD_LALT), std::nullopt},
+                      KeyCase{KeyDown(SDLK_F11), std::nullopt},
+                      // A held arrow walks on; a held Enter acts once.
+                      KeyCase{KeyDown(SDLK_RIGHT, KMOD_NONE, true), Key::Right},
+                      KeyCase{KeyDown(SDLK_RETURN, KMOD_NONE, true), std::nullopt},
+                      KeyCase{KeyDown(SDLK_a), std::nullopt},
+                      KeyCase{PadButton(SDL_CONTROLLER_BUTTON_A), Key::Return},
+                      KeyCase{PadButton(SDL_CONTROLLER_BUTTON_B), Key::Escape},
+                      KeyCase{PadButton(SDL_CONTROLLER_BUTTON_START), Key::Pause},
+                      KeyCase{PadButton(SDL_CONTROLLER_BUTTON_DPAD_DOWN), Key::Down}));
+
+TEST(SdlStick, StepsOncePerLeanAndAgainOnlyAfterComingBack)
+{
+    SdlInputTranslator translator;
+    InputQueue queue;
+    for (const Sint16 value : {5000, 20000, 30000, 12000, 20000, 2000, 25000, -25000})
+        translator.Translate(Stick(SDL_CONTROLLER_AXIS_LEFTX, value), queue);
+    translator.Translate(Stick(SDL_CONTROLLER_AXIS_LEFTY, -30000), queue);
+    // Swinging straight over to the other side is a step that way.
+    EXPECT_EQ(KeysOf(queue), (std::vector<Key>{Key::Right, Key::Right, Key::Left, Key::Up}));
+}
+
+TEST(SdlKeyNames, NameTheKeysAndPadButtonsAsSdlDoes)
+{
+    EXPECT_EQ(KeyNamed("Escape"), Key::Escape);
+    EXPECT_EQ(KeyNamed("Keypad 9"), Key::UpRight);
+    EXPECT_EQ(KeyNamed("Shift+Tab"), Key::BackTab);
+    EXPECT_EQ(KeyNamed("Nonsense"), std::nullopt);
+    EXPECT_EQ(PadButtonNamed("a"), Key::Return);
+    EXPECT_EQ(PadButtonNamed("dpright"), Key::Right);
+    EXPECT_EQ(PadButtonNamed("guide"), std::nullopt);
+    EXPECT_EQ(PadButtonNamed("nonsense"), std::nullopt);
 }
 
 } // namespace

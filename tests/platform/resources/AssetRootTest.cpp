@@ -30,6 +30,19 @@ TEST(AssetRootTest, FindsAnInstalledAssetsFolder)
     EXPECT_EQ(FindAssetRoot(bin), assets.Path() / "usr" / "share" / "quillaby" / "assets");
 }
 
+TEST(AssetRootTest, FindsTheAssetsOfAGameInstalledUnderGames)
+{
+    const TempFolder prefix;
+    const auto games = prefix.Path() / "usr" / "games";
+    const auto data = prefix.Path() / "usr" / "share" / "games" / "quillaby";
+    std::filesystem::create_directories(games);
+    std::filesystem::create_directories(data / "levels");
+    // A stray folder of another program's data must not be taken for ours.
+    std::filesystem::create_directories(prefix.Path() / "usr" / "share" / "games" / "levels");
+
+    EXPECT_EQ(FindAssetRoot(games), data);
+}
+
 TEST(AssetRootTest, DefaultAssetRootOfATestIsTheRepoAssetsFolder)
 {
     EXPECT_EQ(DefaultAssetRoot(), std::filesystem::path(QUILLABY_SOURCE_DIR) / "assets");
