@@ -1,7 +1,7 @@
 #include "board/Collectible.h"
 
 #include "board/Board.h"
-#include "board/IBoardInput.h"
+#include "board/Play.h"
 #include "board/TileUtils.h"
 #include "core/components/HoleSlotData.h"
 #include "core/events/ApplyGravityData.h"
@@ -27,13 +27,13 @@ void Collectible::OnTileFell()
         return;
     const TilePosition position = world.GetComponent<TilePosition>(link->GetEntity());
     Board& board = GetServices().Get<Board>();
-    IBoardInput& input = GetServices().Get<IBoardInput>();
+    Play& play = GetServices().Get<Play>();
     if (!IsBottomPosition(position, board, world))
         return;
-    input.LockInput();
+    play.LockInput();
     auto* particlePools = GetScene().FindObjectOfType<ParticlePools>();
     TileUtils::DestroyTile(board.Index(position.X, position.Y), board, *particlePools, true);
-    if (!input.IsBoosterExploding())
+    if (!play.IsBoosterExploding())
         world.CreateEntity(ApplyGravityData{0, 0, MoveDirection::Vertical});
     SoundPlayer::PlaySoundFx("Collectable");
 }

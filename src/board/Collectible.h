@@ -18,7 +18,7 @@ struct Board;
 // On every collectible object: collected when a fall leaves it at the bottom
 // of its column. Collectibles are not on the "Tile" layer and carry no Tile,
 // so only explicit requests (the crusher, reaching the bottom) remove them.
-// It finds the Board and the IBoardInput among the scene's services.
+// It finds the Board and the Play among the scene's services.
 class Collectible : public Platform::Behaviour, public IFallingTile
 {
 public:

@@ -1,6 +1,7 @@
 // The game screen's end of a play: the popups it opens, the end-game award
 // and the powerup overlay.
 #include "board/BlastEffect.h"
+#include "board/Play.h"
 #include "board/TileUtils.h"
 #include "core/BoosterType.h"
 #include "core/GameState.h"
@@ -34,7 +35,6 @@
 #include "sound/SoundPlayer.h"
 #include "systems/BoosterResolutionSystem.h"
 #include "systems/LevelCreationSystem.h"
-#include "systems/PlayerInputSystem.h"
 #include "systems/UpdateRemainingMovesUiSystem.h"
 
 #include <algorithm>
@@ -222,8 +222,10 @@ void GameScreen::AdvanceEndGameSequence()
     }
     // Armed here, it must not also wait in the last chain's queue: its blast
     // would spare it there and it would detonate twice.
-    auto& queue = world.GetSystem<PlayerInputSystem>().PendingBoosterTiles;
-    std::erase(queue, *booster);
+    Play& play = GetServices().Get<Play>();
+    while (play.Unqueue(*booster))
+    {
+    }
     if (!world.HasComponent<PendingBoosterData>(*booster))
         world.AddComponent(*booster, PendingBoosterData{});
     world.CreateEntity(ResolveBoostersData{});

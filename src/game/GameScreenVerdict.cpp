@@ -1,20 +1,9 @@
 // The game screen's verdict and what follows it: the win and the loss, their
 // delayed popups, continuing with extra moves and resetting a play.
+#include "board/Play.h"
 #include "core/GameState.h"
 #include "core/GameplayConstants.h"
-#include "core/events/ApplyGravityData.h"
-#include "core/events/BlockerDestroyedEvent.h"
-#include "core/events/CollectibleCollectedEvent.h"
-#include "core/events/FillEmptySlotsData.h"
-#include "core/events/GravityFinishedEvent.h"
-#include "core/events/MatchHappenedEvent.h"
-#include "core/events/ResolveBombPowerupEvent.h"
-#include "core/events/ResolveBoostersData.h"
-#include "core/events/ResolveColorBombPowerupEvent.h"
-#include "core/events/ResolveCrusherPowerupEvent.h"
-#include "core/events/ResolveSwapPowerupEvent.h"
-#include "core/events/SlotDestroyedEvent.h"
-#include "core/events/TileDestroyedEvent.h"
+#include "core/events/EventTypes.h"
 #include "game/GameScreen.h"
 #include "game/GoalsWidget.h"
 #include "meta/LevelFrontier.h"
@@ -42,25 +31,17 @@ using Platform::Ecs::World;
 namespace
 {
 
-template <class... Events> struct EventList
+// Events of the old play still waiting for their system.
+void DropOldPlayEvents(World& world)
 {
-};
-
-// The events a play hands between its systems; a restart drops those still waiting.
-using PlayEvents =
-    EventList<ApplyGravityData, FillEmptySlotsData, ResolveBoostersData, GravityFinishedEvent,
-              MatchHappenedEvent, TileDestroyedEvent, SlotDestroyedEvent, BlockerDestroyedEvent,
-              CollectibleCollectedEvent, ResolveCrusherPowerupEvent, ResolveBombPowerupEvent,
-              ResolveSwapPowerupEvent, ResolveColorBombPowerupEvent>;
-
-template <class... Events> void DestroyAll(World& world, EventList<Events...>)
-{
-    const auto destroy = [&world]<class Event>(Event*)
-    {
-        for (auto query = world.Query<Event>(); !query.IsEmpty();)
-            world.DestroyEntity(query.First());
-    };
-    (destroy(static_cast<Events*>(nullptr)), ...);
+    ForEachEventType(
+        [&world]<class Event>(const EventTypeRow<Event>& row)
+        {
+            if (row.Restart == OnRestart::Survives)
+                return;
+            for (auto query = world.Query<Event>(); !query.IsEmpty();)
+                world.DestroyEntity(query.First());
+        });
 }
 
 } // namespace
@@ -133,11 +114,11 @@ void GameScreen::ContinueGame()
 // moments before the verdict's popup opens.
 void GameScreen::LockBoardInput(bool locked)
 {
-    auto& input = GetServices().Get<World>().GetSystem<PlayerInputSystem>();
+    Play& play = GetServices().Get<Play>();
     if (locked)
-        input.LockInput();
+        play.LockInput();
     else
-        input.UnlockInput();
+        play.UnlockInput();
 }
 
 void GameScreen::StopOldPlay()
@@ -155,6 +136,7 @@ void GameScreen::StopOldPlay()
     world.GetSystem<AnimateGravitySystem>().OnGameRestarted();
     world.GetSystem<BoosterResolutionSystem>().OnGameRestarted();
     world.GetSystem<PlayerInputSystem>().OnGameRestarted();
+    GetServices().Get<Play>().Restart();
     GameSystems::ForEach(
         [&world]<class Row>(Row)
         {
@@ -162,7 +144,7 @@ void GameScreen::StopOldPlay()
                 world.GetSystem<typename Row::Type>().OnGameRestarted();
         });
     DisablePowerupOverlay();
-    DestroyAll(world, PlayEvents{});
+    DropOldPlayEvents(world);
 }
 
 void GameScreen::RestartPlay()

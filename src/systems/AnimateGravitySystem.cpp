@@ -21,7 +21,6 @@
 #include "systems/GravitySystem.h"
 #include "systems/IGameScreen.h"
 #include "systems/LevelCreationSystem.h"
-#include "systems/PlayerInputSystem.h"
 #include "systems/ShuffleBoardSystem.h"
 
 #include <cassert>
@@ -134,11 +133,11 @@ void AnimateGravitySystem::OnGameRestarted()
 void AnimateGravitySystem::EndOfFall()
 {
     auto& world = World();
-    auto& input = world.GetSystem<PlayerInputSystem>();
+    Play& play = world.GetSystem<LevelCreationSystem>().GetPlay();
     // A booster armed while a blast's gravity still counts down goes off after
     // that fall: detonated now, it would blast from the cell it is leaving.
     const bool armedBoosterFound = !IsMoreGravityComing() && RaiseResolveForArmedBooster();
-    if (!input.IsBoosterExploding() && !armedBoosterFound && !input.IsBoosterChainResolving() &&
+    if (!play.IsBoosterExploding() && !armedBoosterFound && !play.IsBoosterChainResolving() &&
         !IsMoreGravityComing())
     {
         // A board at rest without a chain is shuffled first; the shuffle then
@@ -150,14 +149,13 @@ void AnimateGravitySystem::EndOfFall()
         }
         else
         {
-            input.UnlockInput();
+            play.UnlockInput();
             world.CreateEntity(GravityFinishedEvent{});
         }
     }
-    if (!input.IsBoosterExploding() && !input.PendingBoosterTiles.empty())
+    if (!play.IsBoosterExploding() && play.HasQueuedBoosters())
     {
-        const Entity next = input.PendingBoosterTiles.front();
-        input.PendingBoosterTiles.erase(input.PendingBoosterTiles.begin());
+        const Entity next = play.TakeNextBooster();
         if (world.Exists(next))
             world.AddComponent(next, PendingBoosterData{});
     }

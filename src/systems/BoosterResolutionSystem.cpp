@@ -16,7 +16,6 @@
 #include "pools/ParticlePools.h"
 #include "sound/SoundPlayer.h"
 #include "systems/LevelCreationSystem.h"
-#include "systems/PlayerInputSystem.h"
 
 #include <algorithm>
 #include <cassert>
@@ -45,7 +44,7 @@ void BoosterResolutionSystem::OnCreate()
 void BoosterResolutionSystem::Initialize()
 {
     levelCreationSystem = &World().GetSystem<LevelCreationSystem>();
-    inputSystem = &World().GetSystem<PlayerInputSystem>();
+    play = &levelCreationSystem->GetPlay();
     particlePools = scene.FindObjectOfType<ParticlePools>();
     assert(particlePools && "the game scene has a ParticlePools object");
     blastEffect = scene.FindObjectOfType<BlastEffect>();
@@ -74,7 +73,7 @@ void BoosterResolutionSystem::OnUpdate()
 void BoosterResolutionSystem::ChainSelectedBooster()
 {
     chainingBoosters = false;
-    inputSystem->SetBoosterChainResolving(false);
+    play->SetBoosterChainResolving(false);
     PostUpdateCommands().AddComponent(selectedBooster, PendingBoosterData{});
     selectedBooster = Entity::Null();
 }
@@ -109,8 +108,8 @@ void BoosterResolutionSystem::ResolveBooster(Entity entity, BoosterData boosterD
     TileUtils::DestroyTiles(cellsToDestroy, levelCreationSystem->GetBoard(), *particlePools);
     SoundPlayer::PlaySoundFx("Booster");
     if (selectedBooster.IsNull())
-        inputSystem->SetBoosterExploding(false);
-    inputSystem->SetBoosterChainResolving(chainingBoosters);
+        play->SetBoosterExploding(false);
+    play->SetBoosterChainResolving(chainingBoosters);
     applyingGravity = true;
 }
 
@@ -119,14 +118,12 @@ void BoosterResolutionSystem::ResolveBooster(Entity entity, BoosterData boosterD
 void BoosterResolutionSystem::CollectCellsToDestroy()
 {
     auto& world = World();
-    auto& queued = inputSystem->PendingBoosterTiles;
     cellsToDestroy.clear();
     for (const int i : indexes)
     {
         const Entity c = levelCreationSystem->TileEntities[std::size_t(i)];
-        if (const auto found = std::find(queued.begin(), queued.end(), c); found != queued.end())
+        if (play->Unqueue(c))
         {
-            queued.erase(found);
             world.AddComponent(c, PendingBoosterData{});
         }
         else if (!world.HasComponent<BoosterData>(c) || world.HasComponent<PendingBoosterData>(c))

@@ -20,7 +20,7 @@ namespace Quillaby
 class BlastEffect;
 class LevelCreationSystem;
 class ParticlePools;
-class PlayerInputSystem;
+class Play;
 
 // Detonates armed boosters one at a time when a ResolveBoostersData event
 // asks for it: clears the booster's row, column, diagonal, cross or star
@@ -66,7 +66,7 @@ private:
     Platform::Ecs::EntityQuery resolveBoostersQuery;
     Platform::Ecs::EntityQuery pendingBoosterQuery;
     LevelCreationSystem* levelCreationSystem = nullptr;
-    PlayerInputSystem* inputSystem = nullptr;
+    Play* play = nullptr;
     ParticlePools* particlePools = nullptr;
     BlastEffect* blastEffect = nullptr;
     std::vector<int> indexes;

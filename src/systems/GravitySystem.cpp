@@ -7,7 +7,6 @@
 #include "platform/scene/LinkedObject.h"
 #include "systems/ApplyGravityJob.h"
 #include "systems/LevelCreationSystem.h"
-#include "systems/PlayerInputSystem.h"
 
 namespace Quillaby
 {
@@ -56,7 +55,7 @@ void GravitySystem::ApplyGravity(int matchSize, int matchIndex, MoveDirection ma
     ++passCount;
     MoveObjectsWithEntities();
 
-    if (!world.GetSystem<PlayerInputSystem>().IsBoosterExploding())
+    if (!world.GetSystem<LevelCreationSystem>().GetPlay().IsBoosterExploding())
     {
         const Entity landed = board.TileEntities[std::size_t(matchIndex)];
         if (world.Exists(landed) && !world.HasComponent<AddBoosterData>(landed))

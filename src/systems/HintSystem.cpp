@@ -66,7 +66,8 @@ bool HintSystem::IsBoardAtRest() const
 {
     const auto& input = World().GetSystem<PlayerInputSystem>();
     // The verdict locks input too, until the play goes on.
-    if (input.IsInputLocked() || input.IsDraggingInput() || input.HasChainToPlay())
+    if (World().GetSystem<LevelCreationSystem>().GetPlay().IsInputLocked() ||
+        input.IsDraggingInput() || input.HasChainToPlay())
         return false;
     return !gameScreen || (!gameScreen->HasOpenPopups() && !gameScreen->IsPlayingEndGameSequence());
 }

@@ -18,7 +18,6 @@
 #include "pools/PooledObject.h"
 #include "pools/TilePools.h"
 #include "systems/IGameScreen.h"
-#include "systems/PlayerInputSystem.h"
 #include "systems/ShuffleBoardSystem.h"
 #include "systems/UpdateRemainingMovesUiSystem.h"
 
@@ -55,11 +54,13 @@ void LevelCreationSystem::OnCreate()
     Enabled = false;
     GetEntityQuery<CreateLevelEvent>();
     scene.GetServices().Provide(board);
+    scene.GetServices().Provide(play);
 }
 
 void LevelCreationSystem::OnDestroy()
 {
     scene.GetServices().Withdraw<Board>();
+    scene.GetServices().Withdraw<Play>();
     TileEntities.clear();
     TileEntities.shrink_to_fit();
 }
@@ -144,8 +145,7 @@ void LevelCreationSystem::ShuffleIfDead()
     const auto* shuffle = World().FindSystem<ShuffleBoardSystem>();
     if (!shuffle || !shuffle->Enabled || !shuffle->IsBoardDead())
         return;
-    if (auto* input = World().FindSystem<PlayerInputSystem>())
-        input->LockInput();
+    play.LockInput();
     World().CreateEntity(ShuffleBoardData{});
 }
 

@@ -3,6 +3,7 @@
 #include "board/Board.h"
 #include "board/BoardLayout.h"
 #include "board/GameScreenLayout.h"
+#include "board/Play.h"
 #include "core/IRestartable.h"
 #include "core/LevelData.h"
 #include "core/LevelTileData.h"
@@ -29,12 +30,13 @@ class ObjectPool;
 class TilePools;
 
 // Builds a level's board from the record the game screen read, when a
-// CreateLevelEvent arrives, and rebuilds it on a restart. Owns the Board every
-// board system reads and writes, and offers it to the scene's services for
-// the board's own pieces.
+// CreateLevelEvent arrives, and rebuilds it on a restart. Owns the Board and
+// the Play every board system reads and writes, and offers both to the
+// scene's services for the board's own pieces and the screen.
 class LevelCreationSystem : public Platform::Ecs::SystemBase, public IRestartable
 {
     Board board;
+    Play play;
 
 public:
     static constexpr float HorizontalSpacing = BoardLayout::HorizontalSpacing;
@@ -47,6 +49,8 @@ public:
 
     Board& GetBoard() { return board; }
     const Board& GetBoard() const { return board; }
+    Play& GetPlay() { return play; }
+    const Play& GetPlay() const { return play; }
     // The board's arrays under their own names (see Board).
     int& Width = board.Width;
     int& Height = board.Height;

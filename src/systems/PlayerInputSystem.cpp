@@ -50,19 +50,13 @@ constexpr float TailShortestShare = 0.2f;
 
 void PlayerInputSystem::OnCreate()
 {
-    PendingBoosterTiles.reserve(ListRoom);
     selectedTiles.reserve(ListRoom);
     releasedIndices.reserve(ListRoom);
     chainToPlay.reserve(ListRoom);
     tileLayer = Platform::Physics::LayerMask::Of(Platform::Physics::PhysicsLayers::Tile);
     applyGravityArchetype = Platform::Ecs::EntityArchetype::Of<ApplyGravityData>();
     matchHappenedArchetype = Platform::Ecs::EntityArchetype::Of<MatchHappenedEvent>();
-    scene.GetServices().Provide<IBoardInput>(*this);
-}
-
-void PlayerInputSystem::OnDestroy()
-{
-    scene.GetServices().Withdraw<IBoardInput>();
+    play = &scene.GetServices().Get<Play>();
 }
 
 void PlayerInputSystem::Initialize()
@@ -73,20 +67,16 @@ void PlayerInputSystem::Initialize()
     line.Initialize(scene);
     gameScreen = scene.FindObjectOfType<IGameScreen>();
     ghostTile = nullptr;
-    inputLocked = false;
+    play->UnlockInput();
     isDraggingInput = false;
 }
 
 void PlayerInputSystem::OnGameRestarted()
 {
-    PendingBoosterTiles.clear();
     HideBoosterGhost();
     selectedTiles.clear();
     DestroySelectionLine();
     isDraggingInput = false;
-    inputLocked = false;
-    isBoosterExploding = false;
-    isBoosterChainResolving = false;
 }
 
 void PlayerInputSystem::OnUpdate()
@@ -115,7 +105,7 @@ void PlayerInputSystem::OnUpdate()
 
 bool PlayerInputSystem::IsSuspended() const
 {
-    return inputLocked || (gameScreen && gameScreen->HasOpenPopups()) ||
+    return play->IsInputLocked() || (gameScreen && gameScreen->HasOpenPopups()) ||
            (gameScreen && gameScreen->IsPlayingEndGameSequence());
 }
 
@@ -311,7 +301,7 @@ void PlayerInputSystem::OnMouseUp()
 
 void PlayerInputSystem::ReleaseChain()
 {
-    inputLocked = true;
+    play->LockInput();
     Board& board = World().GetSystem<LevelCreationSystem>().GetBoard();
     const int lastIndex = SortChain(board.Width);
     ++clearedChains;
@@ -325,7 +315,7 @@ void PlayerInputSystem::ReleaseChain()
 
 // Splits the chain into the cells to clear (releasedIndices) and its boosters:
 // the first is armed, the others queue behind it. Answers the last cell to
-// clear, 0 when there is none, and sets isBoosterExploding.
+// clear, 0 when there is none, and tells the play whether a booster goes off.
 int PlayerInputSystem::SortChain(int width)
 {
     releasedIndices.clear();
@@ -347,10 +337,10 @@ int PlayerInputSystem::SortChain(int width)
         }
         else
         {
-            PendingBoosterTiles.push_back(entity);
+            play->QueueBooster(entity);
         }
     }
-    isBoosterExploding = !firstBooster.IsNull();
+    play->SetBoosterExploding(!firstBooster.IsNull());
     return lastIndex;
 }
 

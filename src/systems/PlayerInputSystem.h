@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/IBoardInput.h"
+#include "board/Play.h"
 #include "board/SelectionLine.h"
 #include "core/ColorTileType.h"
 #include "core/IRestartable.h"
@@ -41,28 +41,25 @@ class ParticlePools;
 // When the finger leaves the board mid-chain nothing is picked, so the chain
 // stays as it is and grows again once the finger comes back onto a neighbour
 // of its last tile; a release anywhere, on or off the board, ends it.
-// It offers itself to the scene's services as the board's IBoardInput.
-class PlayerInputSystem : public Platform::Ecs::SystemBase, public IBoardInput, public IRestartable
+// The turn it opens and closes is the play's (Play); the calls below forward
+// to it.
+class PlayerInputSystem : public Platform::Ecs::SystemBase, public IRestartable
 {
 public:
     // The scene whose objects the system finds and drives.
     explicit PlayerInputSystem(Platform::Scene& scene) : scene(scene) {}
 
-    // Boosters of the last chain other than the first, in chain order, waiting
-    // to detonate one after another.
-    std::vector<Platform::Ecs::Entity> PendingBoosterTiles;
-
     void Initialize();
-    // Drops the chain being dragged, the queued boosters and every flag.
+    // Drops the chain being dragged; the turn is restarted with the play.
     void OnGameRestarted() override;
 
-    void LockInput() override { inputLocked = true; }
-    void UnlockInput() { inputLocked = false; }
-    bool IsInputLocked() const { return inputLocked; }
-    bool IsBoosterExploding() const override { return isBoosterExploding; }
-    void SetBoosterExploding(bool exploding) { isBoosterExploding = exploding; }
-    bool IsBoosterChainResolving() const { return isBoosterChainResolving; }
-    void SetBoosterChainResolving(bool resolving) { isBoosterChainResolving = resolving; }
+    void LockInput() { play->LockInput(); }
+    void UnlockInput() { play->UnlockInput(); }
+    bool IsInputLocked() const { return play->IsInputLocked(); }
+    bool IsBoosterExploding() const { return play->IsBoosterExploding(); }
+    void SetBoosterExploding(bool exploding) { play->SetBoosterExploding(exploding); }
+    bool IsBoosterChainResolving() const { return play->IsBoosterChainResolving(); }
+    void SetBoosterChainResolving(bool resolving) { play->SetBoosterChainResolving(resolving); }
 
     void OnMouseDown();
     void OnMouseDrag();
@@ -105,7 +102,6 @@ public:
 protected:
     void OnCreate() override;
     void OnUpdate() override;
-    void OnDestroy() override;
 
 private:
     bool IsSuspended() const;
@@ -148,9 +144,7 @@ private:
     MoveDirection lastMoveDirection = MoveDirection::Horizontal;
     Platform::Ecs::EntityArchetype applyGravityArchetype;
     Platform::Ecs::EntityArchetype matchHappenedArchetype;
-    bool inputLocked = false;
-    bool isBoosterExploding = false;
-    bool isBoosterChainResolving = false;
+    Play* play = nullptr;
     IGameScreen* gameScreen = nullptr;
     Platform::GameObject* ghostTile = nullptr;
     int clearedChains = 0;

@@ -38,7 +38,7 @@ using Platform::Ecs::Entity;
 void PowerupResolutionSystem::Initialize()
 {
     levelCreationSystem = &World().GetSystem<LevelCreationSystem>();
-    inputSystem = &World().GetSystem<PlayerInputSystem>();
+    play = &levelCreationSystem->GetPlay();
     gameScreen = scene.FindObjectOfType<IGameScreen>();
     mainCamera = Platform::Render::Camera::Main(scene.GetServices());
     particlePools = scene.FindObjectOfType<ParticlePools>();
@@ -57,8 +57,8 @@ bool PowerupResolutionSystem::CancelPowerup()
     if (!isResolvingPowerup)
         return false;
     OnGameRestarted();
-    if (inputSystem)
-        inputSystem->UnlockInput();
+    if (play)
+        play->UnlockInput();
     return true;
 }
 
@@ -69,7 +69,7 @@ void PowerupResolutionSystem::OnUpdate()
         [this](Entity event)
         {
             PostUpdateCommands().DestroyEntity(event);
-            inputSystem->LockInput();
+            play->LockInput();
             isResolvingPowerup = true;
         });
     if (isResolvingPowerup)
@@ -82,7 +82,7 @@ void PowerupResolutionSystem::OnResolvedPowerup()
     World().SetComponent(gravity, ApplyGravityData{.MatchSize = 0,
                                                    .MatchIndex = 0,
                                                    .MatchDirection = MoveDirection::Vertical});
-    inputSystem->UnlockInput();
+    play->UnlockInput();
     isResolvingPowerup = false;
     if (gameScreen)
         gameScreen->DisablePowerupOverlay();
@@ -91,10 +91,9 @@ void PowerupResolutionSystem::OnResolvedPowerup()
 namespace
 {
 
-bool IsInputBusy(const PlayerInputSystem& input)
+bool IsInputBusy(const PlayerInputSystem& input, const Play& play)
 {
-    return input.IsInputLocked() || input.IsDraggingInput() || input.IsBoosterExploding() ||
-           input.IsBoosterChainResolving() || !input.PendingBoosterTiles.empty();
+    return play.IsTurnRunning() || input.IsDraggingInput();
 }
 
 // Requests and tags that mean the board still has work to do.
@@ -115,14 +114,15 @@ bool IsAnyPowerupPending(Platform::Ecs::World& world)
 bool PowerupResolutionSystem::MayStartPowerup(Platform::Ecs::World& world, Platform::Scene& scene)
 {
     const auto* input = world.FindSystem<PlayerInputSystem>();
+    const auto* play = scene.GetServices().Find<Play>();
     const auto* boosters = world.FindSystem<BoosterResolutionSystem>();
     const auto* screen = scene.FindObjectOfType<IGameScreen>();
     GameObject* screenObject = scene.Find(IGameScreen::ObjectName);
-    if (!input || !boosters || !screen || !screenObject)
+    if (!input || !play || !boosters || !screen || !screenObject)
         return false;
     // The end of a fall is timed on the game screen's object.
     const bool falling = scene.GetServices().Get<Platform::Tweener>().IsTweening(*screenObject);
-    return !IsInputBusy(*input) && !boosters->IsApplyingGravity() && !falling &&
+    return !IsInputBusy(*input, *play) && !boosters->IsApplyingGravity() && !falling &&
            !screen->HasOpenPopups() && !screen->IsPlayingEndGameSequence() &&
            !AnyOf<ApplyGravityData, FillEmptySlotsData, ResolveBoostersData, GravityTag,
                   ShuffleBoardData>(world) &&

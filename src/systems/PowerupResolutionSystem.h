@@ -36,7 +36,7 @@ class BlastEffect;
 class IGameScreen;
 class LevelCreationSystem;
 class ParticlePools;
-class PlayerInputSystem;
+class Play;
 
 // What the four powerups share: the system takes its own event (raised by the
 // powerup bar), locks the chain input and then watches the pointer in every
@@ -120,7 +120,7 @@ private:
     Platform::Ecs::EntityArchetype applyGravityArchetype =
         Platform::Ecs::EntityArchetype::Of<ApplyGravityData>();
     LevelCreationSystem* levelCreationSystem = nullptr;
-    PlayerInputSystem* inputSystem = nullptr;
+    Play* play = nullptr;
     IGameScreen* gameScreen = nullptr;
     Platform::Render::Camera* mainCamera = nullptr;
     ParticlePools* particlePools = nullptr;

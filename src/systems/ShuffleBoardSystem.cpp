@@ -20,7 +20,6 @@
 #include "pools/TilePools.h"
 #include "systems/IGameScreen.h"
 #include "systems/LevelCreationSystem.h"
-#include "systems/PlayerInputSystem.h"
 
 #include <cassert>
 
@@ -77,7 +76,7 @@ void ShuffleBoardSystem::OnUpdate()
 
 void ShuffleBoardSystem::Shuffle()
 {
-    World().GetSystem<PlayerInputSystem>().LockInput();
+    World().GetSystem<LevelCreationSystem>().GetPlay().LockInput();
     ++shuffleCount;
     if (!MoveTiles())
         Recolor();
@@ -161,7 +160,7 @@ void ShuffleBoardSystem::ShowNotice(bool shown)
 void ShuffleBoardSystem::Finish()
 {
     ShowNotice(false);
-    World().GetSystem<PlayerInputSystem>().UnlockInput();
+    World().GetSystem<LevelCreationSystem>().GetPlay().UnlockInput();
     World().CreateEntity(GravityFinishedEvent{});
 }
 

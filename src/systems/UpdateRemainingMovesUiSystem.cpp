@@ -4,6 +4,7 @@
 #include "platform/gui/Label.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Services.h"
 
 #include <algorithm>
 #include <string>
@@ -15,11 +16,12 @@ void UpdateRemainingMovesUiSystem::OnCreate()
 {
     Enabled = false;
     query = GetEntityQuery<MatchHappenedEvent>();
+    play = &scene.GetServices().Get<Play>();
 }
 
 void UpdateRemainingMovesUiSystem::Initialize(int moves)
 {
-    numRemainingMoves = moves;
+    play->SetMovesLeft(moves);
     Platform::GameObject* object = scene.Find(LabelPath);
     label = object ? object->GetComponent<Platform::Gui::Label>() : nullptr;
     ShowMoves();
@@ -36,14 +38,14 @@ void UpdateRemainingMovesUiSystem::OnUpdate()
         });
     if (!moveHappened)
         return;
-    numRemainingMoves = std::max(numRemainingMoves - 1, 0);
+    play->SpendMove();
     ShowMoves();
 }
 
 void UpdateRemainingMovesUiSystem::ShowMoves()
 {
     if (label)
-        label->SetText(std::to_string(numRemainingMoves));
+        label->SetText(std::to_string(play->MovesLeft()));
 }
 
 } // namespace Quillaby

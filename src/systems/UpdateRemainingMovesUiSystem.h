@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/Play.h"
 #include "platform/ecs/EntityQuery.h"
 #include "platform/ecs/SystemBase.h"
 
@@ -29,7 +30,7 @@ public:
     // Replaces the count: the level's moves at creation and restart, the
     // extra moves on a continue.
     void Initialize(int moves);
-    int NumRemainingMoves() const { return numRemainingMoves; }
+    int NumRemainingMoves() const { return play->MovesLeft(); }
 
 protected:
     void OnCreate() override;
@@ -41,7 +42,7 @@ private:
     Platform::Scene& scene;
     Platform::Ecs::EntityQuery query;
     Platform::Gui::Label* label = nullptr;
-    int numRemainingMoves = 0;
+    Play* play = nullptr;
 };
 
 } // namespace Quillaby

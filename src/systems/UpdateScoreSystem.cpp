@@ -1,9 +1,11 @@
 #include "systems/UpdateScoreSystem.h"
 
+#include "board/Play.h"
 #include "core/GameState.h"
 #include "core/events/TileDestroyedEvent.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Services.h"
 #include "systems/IGameScreen.h"
 #include "systems/IScoreDisplay.h"
 
@@ -18,11 +20,12 @@ void UpdateScoreSystem::OnCreate()
 {
     Enabled = false;
     query = GetEntityQuery<TileDestroyedEvent>();
+    play = &scene.GetServices().Get<Play>();
 }
 
 void UpdateScoreSystem::Initialize()
 {
-    score = 0;
+    play->SetScore(0);
     Platform::GameObject* object = scene.Find(IScoreDisplay::ScenePath);
     scoreWidget = object ? object->GetComponent<IScoreDisplay>() : nullptr;
     if (scoreWidget)
@@ -43,16 +46,15 @@ void UpdateScoreSystem::OnUpdate()
     const int tiles = int(query.Count());
     if (!gameConfig || tiles == 0 || gameConfig->DefaultTileScore <= 0)
         return;
-    score = AddTiles(score, tiles, gameConfig->DefaultTileScore);
+    play->SetScore(AddTiles(play->Score(), tiles, gameConfig->DefaultTileScore));
     if (scoreWidget)
-        scoreWidget->UpdateScore(score);
+        scoreWidget->UpdateScore(play->Score());
     if (gameState)
-        gameState->Score = score;
+        gameState->Score = play->Score();
 }
 
 void UpdateScoreSystem::OnGameRestarted()
 {
-    score = 0;
     if (gameState)
         gameState->Score = 0;
     if (scoreWidget)

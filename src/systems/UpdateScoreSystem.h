@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/Play.h"
 #include "core/GameConfiguration.h"
 #include "core/IRestartable.h"
 #include "platform/ecs/EntityQuery.h"
@@ -17,7 +18,8 @@ class GameState;
 class IScoreDisplay;
 
 // Adds DefaultTileScore for every destroyed colour tile, once per frame, to
-// the score display and the play's GameState. It reads the TileDestroyedEvent
+// the Play's score, shown on the score display and copied to the screen's
+// GameState. It reads the TileDestroyedEvent
 // entities without destroying them: CollectTilesGoalTrackingSystem, later in
 // the frame, does.
 class UpdateScoreSystem : public Platform::Ecs::SystemBase, public IRestartable
@@ -29,7 +31,7 @@ public:
     void Initialize();
     void OnGameRestarted() override;
 
-    int Score() const { return score; }
+    int Score() const { return play->Score(); }
 
     // The score after `tiles` more tiles of `tileScore` each; it stops at the
     // largest int instead of wrapping negative.
@@ -45,7 +47,7 @@ private:
     IScoreDisplay* scoreWidget = nullptr;
     const GameConfiguration* gameConfig = nullptr;
     GameState* gameState = nullptr;
-    int score = 0;
+    Play* play = nullptr;
 };
 
 } // namespace Quillaby

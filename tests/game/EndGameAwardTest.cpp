@@ -203,7 +203,7 @@ TEST_F(EndGameAward, ABoosterStillQueuedByTheLastChainDetonatesOnce)
                 return;
             queued = true;
             const Entity booster = game.Board().TileEntities[0];
-            game.System<PlayerInputSystem>().PendingBoosterTiles.push_back(booster);
+            game.System<LevelCreationSystem>().GetPlay().QueueBooster(booster);
         },
         {{3, 0}, {3, 1}, {3, 2}});
 

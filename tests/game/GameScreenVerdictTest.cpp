@@ -1,7 +1,6 @@
 #include "core/GameState.h"
 #include "core/GameplayConstants.h"
-#include "core/events/GravityFinishedEvent.h"
-#include "core/events/MatchHappenedEvent.h"
+#include "core/events/EventTypes.h"
 #include "game/GameScreen.h"
 #include "game/GoalWidget.h"
 #include "game/GoalsWidget.h"
@@ -124,6 +123,25 @@ TEST_F(GameScreenVerdictTest, ARestartReturnsTheWholePlayToItsStart)
     EXPECT_EQ(game.Screen().GetGoalsWidget()->Widgets()[1]->ResolvedColor(), randomColor);
     const TilePools* pools = game.Scene().FindObjectOfType<TilePools>();
     EXPECT_EQ(pools->RandomizedColors().front(), ColorTileType::Color4) << "the order stays";
+}
+
+// A request of the old play waiting at the restart (a dead board's shuffle
+// among them) never reaches the new board; the screen's own level request does.
+TEST_F(GameScreenVerdictTest, ARestartDropsEveryWaitingEventOfTheOldPlay)
+{
+    Start(4);
+    ASSERT_TRUE(game.Settle());
+    ForEachEventType([this]<class Event>(const EventTypeRow<Event>&)
+                     { game.World().CreateEntity(Event{}); });
+
+    game.Screen().RestartGame();
+
+    ForEachEventType(
+        [this]<class Event>(const EventTypeRow<Event>& row)
+        {
+            const bool waits = !game.World().Query<Event>().IsEmpty();
+            EXPECT_EQ(waits, row.Restart == OnRestart::Survives) << row.Name;
+        });
 }
 
 TEST_F(GameScreenVerdictTest, ContinuingGivesTheExtraMovesAndKeepsTheScore)

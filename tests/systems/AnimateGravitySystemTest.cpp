@@ -9,6 +9,7 @@
 #include "core/events/GravityFinishedEvent.h"
 #include "core/events/ResolveBoostersData.h"
 #include "platform/anim/Animator.h"
+#include "systems/LevelCreationSystem.h"
 #include "systems/PlayerInputSystem.h"
 
 #include <algorithm>
@@ -136,7 +137,7 @@ TEST_P(EndOfFallTest, DecidesWhatComesNext)
     if (step.ArmedBooster)
         world.AddComponent(armed, PendingBoosterData{});
     if (step.QueuedBooster)
-        Input().PendingBoosterTiles.push_back(queued);
+        game.System<LevelCreationSystem>().GetPlay().QueueBooster(queued);
     Input().SetBoosterExploding(step.Exploding);
     Input().SetBoosterChainResolving(step.ChainResolving);
     Input().LockInput();
@@ -147,7 +148,8 @@ TEST_P(EndOfFallTest, DecidesWhatComesNext)
     EXPECT_EQ(Count<GravityFinishedEvent>(game), step.Unlocked ? 1 : 0);
     EXPECT_EQ(Count<ResolveBoostersData>(game), step.Resolves);
     EXPECT_EQ(world.HasComponent<PendingBoosterData>(queued), step.QueuedBoosterArmed);
-    EXPECT_EQ(Input().PendingBoosterTiles.empty(), !step.QueuedBooster || step.QueuedBoosterArmed);
+    EXPECT_EQ(!game.System<LevelCreationSystem>().GetPlay().HasQueuedBoosters(),
+              !step.QueuedBooster || step.QueuedBoosterArmed);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -613,7 +613,7 @@ TEST_P(RestartDuringACascade, LeavesNothingOfTheOldPlayRunning)
     const auto& input = game.System<PlayerInputSystem>();
     EXPECT_FALSE(input.IsBoosterExploding());
     EXPECT_FALSE(input.IsBoosterChainResolving());
-    EXPECT_TRUE(input.PendingBoosterTiles.empty());
+    EXPECT_FALSE(game.System<LevelCreationSystem>().GetPlay().HasQueuedBoosters());
     EXPECT_FALSE(game.System<BoosterResolutionSystem>().IsApplyingGravity());
     EXPECT_FALSE(game.Screen().PlayerLost());
     EXPECT_EQ(game.OpenedPopupNames().size(), dueBefore) << "a popup of the old play";

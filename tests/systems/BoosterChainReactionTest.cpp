@@ -1,5 +1,6 @@
 #include "systems/BoosterResolutionSystem.h"
 #include "systems/BoosterTestSupport.h"
+#include "systems/LevelCreationSystem.h"
 #include "systems/PlayerInputSystem.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,7 @@ protected:
         EXPECT_FALSE(input.IsInputLocked());
         EXPECT_FALSE(input.IsBoosterExploding());
         EXPECT_FALSE(input.IsBoosterChainResolving());
-        EXPECT_TRUE(input.PendingBoosterTiles.empty());
+        EXPECT_FALSE(game.System<LevelCreationSystem>().GetPlay().HasQueuedBoosters());
     }
 
     GameFixture game;
@@ -80,11 +81,11 @@ TEST_F(BoosterChainReaction, AQueuedBoosterReachedByABlastIsArmedNotCleared)
     const Entity queued = EntityAt(game, {3, 1});
 
     finished.DragAcross({{0, 1}, {1, 1}, {2, 1}, {3, 1}});
-    auto& input = game.System<PlayerInputSystem>();
-    ASSERT_EQ(input.PendingBoosterTiles, std::vector<Entity>{queued});
+    const Play& play = game.System<LevelCreationSystem>().GetPlay();
+    ASSERT_EQ(play.QueuedBoosters(), std::vector<Entity>{queued});
     ASSERT_TRUE(StepUntilBlast(game));
     EXPECT_TRUE(IsArmed(game, queued));
-    EXPECT_TRUE(input.PendingBoosterTiles.empty());
+    EXPECT_FALSE(play.HasQueuedBoosters());
     ASSERT_TRUE(finished.Settle());
 
     EXPECT_FALSE(game.World().Exists(queued));

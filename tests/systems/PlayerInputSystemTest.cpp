@@ -13,6 +13,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "systems/GravitySystem.h"
+#include "systems/LevelCreationSystem.h"
 
 #include <algorithm>
 #include <cmath>
@@ -506,7 +507,7 @@ TEST_F(PlayerInputSystemTest, BoostersInAChainStayAndTheFirstIsArmed)
         EXPECT_EQ(ObjectAt(game, {x, 0}), nullptr);
     ASSERT_NE(ObjectAt(game, {2, 0}), nullptr);
     EXPECT_TRUE(game.World().HasComponent<PendingBoosterData>(EntityAt(game, {2, 0})));
-    EXPECT_TRUE(Input().PendingBoosterTiles.empty());
+    EXPECT_FALSE(game.System<LevelCreationSystem>().GetPlay().HasQueuedBoosters());
 }
 
 TEST_F(PlayerInputSystemTest, LaterBoostersOfAChainWaitInOrder)
@@ -521,7 +522,8 @@ TEST_F(PlayerInputSystemTest, LaterBoostersOfAChainWaitInOrder)
 
     EXPECT_TRUE(game.World().HasComponent<PendingBoosterData>(EntityAt(game, {0, 0})));
     EXPECT_FALSE(game.World().HasComponent<PendingBoosterData>(fourth));
-    EXPECT_EQ(Input().PendingBoosterTiles, (std::vector{fourth, fifth}));
+    EXPECT_EQ(game.System<LevelCreationSystem>().GetPlay().QueuedBoosters(),
+              (std::vector{fourth, fifth}));
     const auto gravity = FirstEvent<ApplyGravityData>(game);
     ASSERT_TRUE(gravity);
     EXPECT_EQ(gravity->MatchIndex, IndexOf(game, {2, 0}));
