@@ -49,12 +49,18 @@ async function firstFrame(game) {
   return game.page.until('the first frame', () => game.page.evaluate('window.quillabyFirstFrame'), 30000, 5);
 }
 
+// The floor: a page of one canvas that draws once, in the same browser.
+const FLOOR = 'data:text/html,<canvas></canvas><script>requestAnimationFrame(() => { window.quillabyFirstFrame = performance.now(); });</script>';
+
 async function startTimes() {
   const cold = [];
   const warm = [];
+  const floor = [];
   for (let run = 0; run < runs; ++run) {
     const game = await GamePage.open(site, 405, 720);
     try {
+      await game.page.navigate(FLOOR);
+      floor.push(await game.page.until('the floor page', () => game.page.evaluate('window.quillabyFirstFrame'), 30000, 5));
       cold.push(await firstFrame(game));
       await game.scene('home');
       await game.page.navigate('about:blank');
@@ -63,7 +69,7 @@ async function startTimes() {
       await game.close();
     }
   }
-  return { cold, warm };
+  return { cold, warm, floor };
 }
 
 async function cascade() {
@@ -92,8 +98,10 @@ async function main() {
   console.log(`download: ${(size.gzipped / 1e6).toFixed(2)} MB gzipped (budget 2.5), ${(size.raw / 1e6).toFixed(2)} MB raw`);
   size.lines.forEach((line) => console.log(line));
   const start = await startTimes();
-  console.log(`home first frame, empty cache: median ${(median(start.cold) / 1e3).toFixed(3)} s (budget 0.8) of ${start.cold.map((t) => (t / 1e3).toFixed(3)).join(' ')}`);
-  console.log(`home first frame, warm cache:  median ${(median(start.warm) / 1e3).toFixed(3)} s (budget 0.5) of ${start.warm.map((t) => (t / 1e3).toFixed(3)).join(' ')}`);
+  const floor = median(start.floor);
+  console.log(`floor (a one-canvas page): median ${(floor / 1e3).toFixed(3)} s of ${start.floor.map((t) => (t / 1e3).toFixed(3)).join(' ')}`);
+  console.log(`home first frame, empty cache: median ${(median(start.cold) / 1e3).toFixed(3)} s (budget 0.8), ${(median(start.cold) / floor).toFixed(1)}x the floor, of ${start.cold.map((t) => (t / 1e3).toFixed(3)).join(' ')}`);
+  console.log(`home first frame, warm cache:  median ${(median(start.warm) / 1e3).toFixed(3)} s (budget 0.5), ${(median(start.warm) / floor).toFixed(1)}x the floor, of ${start.warm.map((t) => (t / 1e3).toFixed(3)).join(' ')}`);
   const play = await cascade();
   console.log(`level 8 cascade (a chain of ${play.chain}): ${play.frames} frames, longest ${play.longest.toFixed(1)} ms (budget 33), median ${play.median.toFixed(1)} ms`);
 }

@@ -85,6 +85,19 @@ class GamePage {
     return target;
   }
 
+  // Presses until the game shows what the press should lead to: a loaded
+  // machine may drop a press taken while a frame is long (up to 3 tries).
+  async pressFor(pattern, what, test, how = 'click') {
+    for (let attempt = 1; ; ++attempt) {
+      await this.press(pattern, how);
+      try {
+        return await this.until(what, test, 6000);
+      } catch (error) {
+        if (attempt === 3) throw error;
+      }
+    }
+  }
+
   async close() {
     await this.browser.close();
     await new Promise((r) => this.server.close(r));

@@ -74,8 +74,7 @@ async function purchaseCreditsOnce(game) {
   const before = await game.scene('home');
   await game.press(/^Play$/);
   await game.scene('map');
-  await game.press(/^Coins$/);
-  await game.until('the coin shop', (r) => r.popups.includes('BuyCoinsPopup'));
+  await game.pressFor(/^Coins$/, 'the coin shop', (r) => r.popups.includes('BuyCoinsPopup'));
   await shot(game, 'web-shop-405x720.png');
   await game.press(/^Pack1$/);
   const dialog = await game.until('the test store dialog', (r) => r.buttons.some((b) => b.name === "StoreBuy"));

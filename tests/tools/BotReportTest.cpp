@@ -1,7 +1,6 @@
 #include "SimFixture.h"
 
 #include <gtest/gtest.h>
-#include <regex>
 #include <unistd.h>
 
 namespace
@@ -16,10 +15,12 @@ const std::string LevelFour = QUILLABY_SOURCE_DIR "/assets/levels/4.json";
 std::vector<std::string> Values(const std::string& text, const std::string& name)
 {
     std::vector<std::string> out;
-    const std::regex pattern(" " + name + "=\"([^\"]*)\"");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern);
-         it != std::sregex_iterator(); ++it)
-        out.push_back((*it)[1]);
+    const std::string opening = " " + name + "=\"";
+    for (auto at = text.find(opening); at != std::string::npos; at = text.find(opening, at))
+    {
+        at += opening.size();
+        out.push_back(text.substr(at, text.find('"', at) - at));
+    }
     return out;
 }
 
