@@ -5,7 +5,11 @@
 #include <cstdlib>
 #include <libintl.h>
 
+#ifndef __EMSCRIPTEN__
+// glibc caches its lookups until this counter moves; the browser's C library
+// keeps no such cache (and no catalogues are packed for it yet).
 extern "C" int _nl_msg_cat_cntr;
+#endif
 
 namespace Quillaby::Platform
 {
@@ -136,7 +140,9 @@ void SetLanguage(std::string_view language)
     // thread while no worker starts.
     setenv("LANGUAGE", chosen.c_str(), 1);
     std::setlocale(LC_MESSAGES, "C.UTF-8");
+#ifndef __EMSCRIPTEN__
     ++_nl_msg_cat_cntr;
+#endif
 }
 
 const std::string& CurrentLanguage()
