@@ -32,6 +32,7 @@
 #include "systems/ShuffleBoardSystem.h"
 #include "ui/GoalSprites.h"
 
+#include <fmt/format.h>
 #include <string>
 
 namespace Quillaby::GameHud
@@ -325,6 +326,12 @@ PowerupButton& PowerupCellOf(Scene& scene, SpriteAtlas& atlas, GameObject& bar, 
 }
 
 } // namespace
+
+std::string PowerupButtonPath(PowerupType type)
+{
+    return fmt::format("PowerupsCanvas/BuyPowerupsWidget/{}/Button",
+                       EnumNames<PowerupType>::Members[std::size_t(type)]);
+}
 
 BuyPowerupsWidget& BuildPowerups(Scene& scene, SpriteAtlas& atlas, GameScreen& screen)
 {

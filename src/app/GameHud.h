@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/PowerupType.h"
 #include "ui/GoalSprites.h"
+
+#include <string>
 
 namespace Quillaby::Platform
 {
@@ -52,6 +55,8 @@ void BuildShuffleNotice(Platform::Scene& scene);
 // bar's root, each named after its PowerupType, its pressable part "Button".
 BuyPowerupsWidget& BuildPowerups(Platform::Scene& scene, Platform::Render::SpriteAtlas& atlas,
                                  GameScreen& screen);
+// The scene path of a powerup's pressable button in that bar.
+std::string PowerupButtonPath(PowerupType type);
 
 // The goal icons of the HUD, also shown by the goal popups.
 GoalSprites GoalIcons(Platform::Render::SpriteAtlas& atlas);

@@ -1,8 +1,8 @@
 #include "app/HeadlessGame.h"
 
+#include "app/GameHud.h"
 #include "app/LevelText.h"
 #include "app/UiProbe.h"
-#include "core/EnumNames.h"
 #include "core/components/GravityTag.h"
 #include "core/events/ApplyGravityData.h"
 #include "core/events/FillEmptySlotsData.h"
@@ -418,8 +418,7 @@ void HeadlessGame::DragAcross(std::initializer_list<BoardCell> cells)
 
 bool HeadlessGame::PressPowerup(PowerupType type)
 {
-    const std::string path = fmt::format("PowerupsCanvas/BuyPowerupsWidget/{}/Button",
-                                         EnumNames<PowerupType>::Members[std::size_t(type)]);
+    const std::string path = GameHud::PowerupButtonPath(type);
     const Platform::GameObject* object = Scene().Find(path);
     const auto& ui = app->GetServices().Get<Platform::Gui::UiSystem>();
     for (const UiProbe::VisibleButton& button : UiProbe::ReachableButtons(ui, Scene()))

@@ -1,7 +1,7 @@
 #include "app/KeyboardControl.h"
 
+#include "app/GameHud.h"
 #include "app/UiProbe.h"
-#include "core/EnumNames.h"
 #include "core/PowerupType.h"
 #include "game/GameScreen.h"
 #include "meta/HomeScreen.h"
@@ -18,7 +18,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <fmt/format.h>
 
 namespace Quillaby
 {
@@ -179,9 +178,7 @@ void KeyboardControl::HandleInPlay(Key key, Scene& scene)
     }
     if (const auto powerup = PowerupOf(key))
     {
-        const std::string path =
-            fmt::format("PowerupsCanvas/BuyPowerupsWidget/{}/Button",
-                        EnumNames<PowerupType>::Members[std::size_t(*powerup)]);
+        const std::string path = GameHud::PowerupButtonPath(*powerup);
         for (const UiProbe::VisibleButton& button : UiProbe::Buttons(ui))
             if (&button.Target->GetGameObject() == scene.Find(path))
                 feed.Tap(button.Centre);
