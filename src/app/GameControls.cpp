@@ -39,7 +39,7 @@ void BuildTopCanvas(Scene& scene, GameScreen& screen, const GameConfiguration& c
     GameObject& top =
         UiKit::WholeDesignCanvas(scene, "TopCanvas", ScreenScenes::ScreenCanvasOrder + 1)
             .GetGameObject();
-    LivesAndCoins::BuildCounters(top, config, {0.5f, 1}, {0, -420});
+    LivesAndCoins::BuildCounters(top, config, {0.5f, 1}, {0, -340});
     top.SetActive(false);
     screen.SetTopCanvas(&top);
 }

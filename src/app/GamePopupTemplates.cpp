@@ -48,7 +48,8 @@ namespace
 {
 
 constexpr Vector2 GoalItemSize{170, GoalItemHeight};
-constexpr Vector2 ResultItemSize{150, 150};
+constexpr Vector2 ResultItemSize{150, 240};
+constexpr float ResultIconSide = 150;
 constexpr Render::Color StarsPanelTint = Render::Color::FromBytes(0x2B, 0x1E, 0x4A, 220);
 
 Gui::Image& Picture(GameObject& parent, const std::string& name, const RectLayout& layout,
@@ -78,22 +79,33 @@ ScreenTransition& ToMap(GameObject& object)
     return transition;
 }
 
-// The icon with a tick or a cross over its lower right corner.
+// The icon with a tick or a cross over its lower right corner, and under it
+// how many are left.
 Prefab ResultItemPrefab(SpriteAtlas& atlas)
 {
     const Sprite* tick = TemplateArt::Find(atlas, "tick");
     const Sprite* cross = TemplateArt::Find(atlas, "cross");
-    return {"EndGameGoalItem", [tick, cross](GameObject& root)
-            {
-                root.AddComponent<Gui::RectTransform>().Layout =
-                    RectLayout::Pinned({0.5f, 0.5f}, ResultItemSize);
-                Gui::Image& icon =
-                    Picture(root, "Icon", RectLayout::Stretch(10, 10, 10, 10), nullptr);
-                const RectLayout badge = RectLayout::Pinned({1, 0}, {76, 76}, {-30, 30});
-                Gui::Image& tickImage = Picture(root, "Tick", badge, tick);
-                Gui::Image& crossImage = Picture(root, "Cross", badge, cross);
-                root.AddComponent<EndGameGoalItem>().SetParts(&icon, &tickImage, &crossImage);
-            }};
+    return {
+        "EndGameGoalItem", [tick, cross](GameObject& root)
+        {
+            root.AddComponent<Gui::RectTransform>().Layout =
+                RectLayout::Pinned({0.5f, 0.5f}, ResultItemSize);
+            GameObject& picture = UiFactory::CreateObject(
+                root.GetScene(), "Picture", &root,
+                RectLayout::Pinned({0.5f, 1}, {ResultIconSide, ResultIconSide},
+                                   {0, -ResultIconSide / 2}));
+            Gui::Image& icon =
+                Picture(picture, "Icon", RectLayout::Stretch(10, 10, 10, 10), nullptr);
+            const RectLayout badge = RectLayout::Pinned({1, 0}, {76, 76}, {-30, 30});
+            Gui::Image& tickImage = Picture(picture, "Tick", badge, tick);
+            Gui::Image& crossImage = Picture(picture, "Cross", badge, cross);
+            // Two lines where a language's words are long.
+            Gui::Label& left =
+                CardText(root, "Left",
+                         RectLayout::Pinned({0.5f, 0}, {ResultItemSize.X, 84}, {0, 42}), "", 38);
+            left.Wrap = true;
+            root.AddComponent<EndGameGoalItem>().SetParts(&icon, &tickImage, &crossImage, &left);
+        }};
 }
 
 void LevelGoals(SpriteAtlas& atlas, GameObject& root)
@@ -117,7 +129,7 @@ void EndGameBody(SpriteAtlas& atlas, GameObject& root, EndGamePopup& popup, floa
         &UiKit::Text(root, "Score", RectLayout::Pinned({0.5f, 1}, {600, 100}, {0, -top - 80}), "0",
                      84, ArtPalette::Gold);
     popup.scoreText->RaycastTarget = false;
-    popup.goalGroup = &Row(root, "GoalGroup", top + 240, ResultItemSize.Y);
+    popup.goalGroup = &Row(root, "GoalGroup", top + 255, ResultItemSize.Y);
     popup.endGameGoalWidgetPrefab = ResultItemPrefab(atlas);
     UiKit::WideButton(atlas, root, "Replay", {0.5f, 0}, {-200, 130}, "button_blue", Tr("Replay"))
         .OnClick.AddListener([&popup] { popup.OnReplayButtonPressed(); });
@@ -178,7 +190,7 @@ void Lose(SpriteAtlas& atlas, GameObject& root)
 
 void OutOfMoves(SpriteAtlas& atlas, GameObject& root, const GameConfiguration& config)
 {
-    UiKit::PopupCard(atlas, root, {880, 900});
+    UiKit::PopupCard(atlas, root, {880, 1100});
     auto& popup = root.AddComponent<OutOfMovesPopup>();
     popup.gameConfig = &config;
     popup.coinsSystem = root.GetServices().Find<CoinsSystem>();
@@ -188,8 +200,13 @@ void OutOfMoves(SpriteAtlas& atlas, GameObject& root, const GameConfiguration& c
                      140, ArtPalette::Gold);
     popup.questionText =
         &CardText(root, "Question", RectLayout::Pinned({0.5f, 1}, {760, 90}, {0, -390}), "", 52);
+    CardText(root, "Needed", RectLayout::Pinned({0.5f, 1}, {760, 60}, {0, -470}),
+             // TRANSLATORS: over the goals not met yet, which the extra moves would be for.
+             Tr("Still to collect:"), 42);
+    popup.goalGroup = &Row(root, "GoalGroup", 630, ResultItemSize.Y);
+    popup.goalPrefab = ResultItemPrefab(atlas);
     GameObject& price = UiFactory::CreateObject(
-        root.GetScene(), "Price", &root, RectLayout::Pinned({0.5f, 0}, {320, 110}, {0, 330}));
+        root.GetScene(), "Price", &root, RectLayout::Pinned({0.5f, 0}, {320, 110}, {0, 300}));
     Picture(price, "Coin", RectLayout::Pinned({0, 0.5f}, {100, 100}, {50, 0}),
             TemplateArt::Find(atlas, "icon_coin"));
     // The border: the same text in dark, a little down and right of the gold one.

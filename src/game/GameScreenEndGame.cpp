@@ -13,7 +13,9 @@
 #include "core/events/ResolveBoostersData.h"
 #include "game/EndGameAwardPopup.h"
 #include "game/GameScreen.h"
+#include "game/GoalWidget.h"
 #include "game/GoalsWidget.h"
+#include "game/LevelGoal.h"
 #include "game/LosePopup.h"
 #include "game/OutOfMovesPopup.h"
 #include "game/WinPopup.h"
@@ -80,7 +82,17 @@ void GameScreen::OnWinPopupOpened(WinPopup& popup)
     popup.SetStars(LevelFrontier::StarsEarned(score, levelData));
     popup.SetScore(score);
     if (goalsWidget)
-        popup.SetGoals(levelData.Goals, *goalsWidget);
+        popup.SetGoals(*goalsWidget, GoalsLeft());
+}
+
+std::vector<int> GameScreen::GoalsLeft() const
+{
+    std::vector<int> left;
+    if (!goalsWidget)
+        return left;
+    for (const GoalWidget* goal : goalsWidget->Widgets())
+        left.push_back(goal->Goal() ? goal->Goal()->Amount() : 0);
+    return left;
 }
 
 void GameScreen::OpenLosePopup()
@@ -93,7 +105,7 @@ void GameScreen::OpenLosePopup()
                                         {
                                             popup.SetScore(gameState ? gameState->Score : 0);
                                             if (goalsWidget)
-                                                popup.SetGoals(levelData.Goals, *goalsWidget);
+                                                popup.SetGoals(*goalsWidget, GoalsLeft());
                                         });
                });
 }

@@ -78,8 +78,8 @@ TEST_F(QuillabySimPlay, OutOfMovesBuysExtraMovesAndThenWins)
     EXPECT_EQ(steps[0]["state"], "out_of_moves");
     EXPECT_EQ(Names(steps[0]["opened"]), json({"OutOfMovesPopup"}));
     EXPECT_THAT(steps[0]["texts"].get<std::vector<std::string>>(),
-                ElementsAre("Out of moves", "+ 5", "Add 5 moves to continue?", "100", "100", "Buy",
-                            "Quit"));
+                ElementsAre("Out of moves", "+ 5", "Add 5 moves to continue?",
+                            "Still to collect:", "3 left", "100", "100", "Buy", "Quit"));
     EXPECT_EQ(steps[1]["popups"], json::array());
     EXPECT_EQ(steps[1]["coins"], 50);
     EXPECT_EQ(steps[1]["moves_left"], 5);
@@ -123,7 +123,7 @@ TEST_F(QuillabySimPlay, QuittingOutOfMovesLosesWithoutALife)
     const json& lost = out["steps"].at(1);
     EXPECT_EQ(lost["popups"], json({"LosePopup"}));
     EXPECT_THAT(lost["texts"].get<std::vector<std::string>>(),
-                ElementsAre("Level failed", "Score", "30", "Replay", "Map"));
+                ElementsAre("Level failed", "Score", "30", "50 left", "Replay", "Map"));
     EXPECT_EQ(lost["lives"], out["initial"]["lives"]);
     EXPECT_EQ(lost["sounds"], json({"Rain"}));
     EXPECT_FALSE(out["store"].contains("level_score_2"));
