@@ -1,5 +1,8 @@
 #include "app/ScreenScenes.h"
+#include "core/EnumNames.h"
+#include "core/PowerupType.h"
 #include "core/ProgressKeys.h"
+#include "game/GameScreen.h"
 #include "platform/gui/Label.h"
 #include "platform/gui/UiLayoutPass.h"
 #include "platform/gui/UiNode.h"
@@ -11,9 +14,11 @@
 #include "support/RectChecks.h"
 #include "ui/Popup.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace Quillaby
@@ -180,6 +185,46 @@ TEST_P(TextFit, TheGameScreenAndItsPopups)
     ExpectFitting("pause");
     PressAndSettle("Restart");
     ExpectFitting("restart confirmation");
+}
+
+// The level with the most goals, offering every powerup, none owned.
+TEST_P(TextFit, TheEndOfAPlayAndThePowerupShop)
+{
+    for (int type = 0; type < 4; ++type)
+        prefs.SetInt(ProgressKeys::NumBoosters(type), 0);
+    game->StartLevelNumber(30);
+    game->StepSeconds(1);
+    for (const PowerupType type :
+         {PowerupType::Crusher, PowerupType::Bomb, PowerupType::Swap, PowerupType::ColorBomb})
+    {
+        ASSERT_TRUE(game->PressPowerup(type));
+        game->StepSeconds(1);
+        ExpectFitting("buy " + std::string(EnumNames<PowerupType>::Members[int(type)]));
+        game->CloseAllPopups();
+        game->StepSeconds(1);
+    }
+    const std::pair<const char*, std::function<void(GameScreen&)>> popups[] = {
+        {"out of moves", [](GameScreen& screen) { screen.OpenOutOfMovesPopup(); }},
+        {"lose", [](GameScreen& screen) { screen.OpenLosePopup(); }},
+        {"award", [](GameScreen& screen) { screen.OpenEndGameAwardPopup(); }},
+        {"win", [](GameScreen& screen) { screen.OpenWinPopup(); }},
+        // The longest of the store's notices.
+        {"alert",
+         [](GameScreen& screen)
+         {
+             screen.ShowAlert(Platform::Tr(
+                 "Your progress can't be saved right now: the disk is full or read-only. You "
+                 "can play on from where you were, but what you earn won't be kept."));
+         }},
+    };
+    for (const auto& [name, open] : popups)
+    {
+        open(game->Screen());
+        game->StepSeconds(1.5f);
+        ExpectFitting(name);
+        game->CloseAllPopups();
+        game->StepSeconds(1);
+    }
 }
 
 const WindowSize Sizes[] = {{600, 800}, {1280, 720}};
