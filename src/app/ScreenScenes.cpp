@@ -247,7 +247,7 @@ void BuildHome(Scene& scene, const GameConfiguration&)
     GameObject& root = canvas.GetGameObject();
     GameObject& object = scene.CreateObject(HomeScreen::ObjectName);
     auto& screen = object.AddComponent<HomeScreen>();
-    screen.Canvas = &canvas;
+    screen.Canvas = &UiKit::PopupCanvas(scene, "PopupCanvas", ScreenCanvasOrder + 1);
     ScreenTransition& toMap = TransitionTo(object, MapSceneName);
 
     Heading(root, "Quillaby", -300, 160);
@@ -277,7 +277,7 @@ void BuildMap(Scene& scene, const GameConfiguration& config)
     GameObject& root = canvas.GetGameObject();
     GameObject& object = scene.CreateObject(LevelScreen::ObjectName);
     auto& screen = object.AddComponent<LevelScreen>();
-    screen.Canvas = &canvas;
+    screen.Canvas = &UiKit::PopupCanvas(scene, "PopupCanvas", ScreenCanvasOrder + 1);
     ScreenTransition& toHome = TransitionTo(scene.CreateObject("BackTransition"), HomeSceneName);
     UiFactory::CreateImage(scene, "Header", &root, TopBand(MapHeaderHeight), nullptr, HeaderTint)
         .RaycastTarget = false;
