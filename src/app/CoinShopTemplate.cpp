@@ -31,6 +31,8 @@ namespace
 {
 
 constexpr Vector2 EntrySize{840, 190};
+// Room for the longer languages' words at a readable size.
+constexpr Vector2 RibbonSize{340, 62};
 constexpr int PackCount = 6;
 
 Gui::Label& InkText(GameObject& parent, const std::string& name, const RectLayout& layout,
@@ -86,11 +88,11 @@ void BuildEntry(SpriteAtlas& atlas, GameObject& root)
         &Badge(atlas, root, "Discount", RectLayout::Pinned({0, 1}, {104, 104}, {40, -26}),
                "badge_discount", "", 34, &item.discountText);
     item.mostPopular =
-        &Badge(atlas, root, "MostPopular", RectLayout::Pinned({0.5f, 1}, {240, 58}, {40, 4}),
-               "badge_popular", Tr("Most popular"), 32);
+        &Badge(atlas, root, "MostPopular", RectLayout::Pinned({0.5f, 1}, RibbonSize, {40, 4}),
+               "badge_popular", Tr("Most popular"), 34);
     item.bestValue =
-        &Badge(atlas, root, "BestValue", RectLayout::Pinned({0.5f, 1}, {240, 58}, {40, 4}),
-               "badge_best", Tr("Best value"), 32);
+        &Badge(atlas, root, "BestValue", RectLayout::Pinned({0.5f, 1}, RibbonSize, {40, 4}),
+               "badge_best", Tr("Best value"), 34);
 
     auto& particles = UiFactory::CreateObject(scene, "CoinsParticles", &root,
                                               RectLayout::Pinned({0, 0.5f}, {10, 10}, {110, 0}))

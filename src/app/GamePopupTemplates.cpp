@@ -104,6 +104,7 @@ Prefab ResultItemPrefab(SpriteAtlas& atlas)
                 CardText(root, "Left",
                          RectLayout::Pinned({0.5f, 0}, {ResultItemSize.X, 84}, {0, 42}), "", 38);
             left.Wrap = true;
+            left.MinFontScale = UiKit::ReadableFontScale;
             root.AddComponent<EndGameGoalItem>().SetParts(&icon, &tickImage, &crossImage, &left);
         }};
 }
@@ -206,7 +207,7 @@ void OutOfMoves(SpriteAtlas& atlas, GameObject& root, const GameConfiguration& c
     popup.goalGroup = &Row(root, "GoalGroup", 630, ResultItemSize.Y);
     popup.goalPrefab = ResultItemPrefab(atlas);
     GameObject& price = UiFactory::CreateObject(
-        root.GetScene(), "Price", &root, RectLayout::Pinned({0.5f, 0}, {320, 110}, {0, 300}));
+        root.GetScene(), "Price", &root, RectLayout::Pinned({0.5f, 0}, {320, 110}, {0, 275}));
     Picture(price, "Coin", RectLayout::Pinned({0, 0.5f}, {100, 100}, {50, 0}),
             TemplateArt::Find(atlas, "icon_coin"));
     // The border: the same text in dark, a little down and right of the gold one.
@@ -250,8 +251,11 @@ void Award(SpriteAtlas& atlas, GameObject& root)
     UiKit::PopupTitle(root, Tr("Bonus!"));
     Picture(root, "Star", RectLayout::Pinned({0.5f, 0.5f}, {130, 130}, {0, 0}),
             TemplateArt::Find(atlas, "star_lit"));
-    CardText(root, "Message", RectLayout::Pinned({0.5f, 0}, {760, 80}, {0, 80}),
-             Tr("Moves left turn into boosters!"), 42);
+    Gui::Label& message =
+        CardText(root, "Message", RectLayout::Pinned({0.5f, 0}, {760, 130}, {0, 90}),
+                 Tr("Moves left turn into boosters!"), 42);
+    message.Wrap = true;
+    message.MinFontScale = UiKit::ReadableFontScale;
 }
 
 } // namespace

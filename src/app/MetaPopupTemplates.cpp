@@ -119,9 +119,12 @@ Gui::Label& ChoiceRow(GameObject& card, const std::string& name, const std::stri
     AnimatedButton& button = UiKit::PlainButton(
         card, name, RectLayout::Pinned({1, 1}, {360, 96}, {-250, y}), SwitchTrack);
     button.OnClick.AddListener(std::move(pressed));
-    // Ink on the pill, as the captions beside it.
-    return CardText(button.GetGameObject(), "Caption", RectLayout::Stretch(16, 0, 16, 0), choice,
-                    44);
+    // Ink on the pill, as the captions beside it; a long choice takes two lines.
+    Gui::Label& label =
+        CardText(button.GetGameObject(), "Caption", RectLayout::Stretch(16, 0, 16, 0), choice, 44);
+    label.Wrap = true;
+    label.MinFontScale = UiKit::ReadableFontScale;
+    return label;
 }
 
 void Settings(SpriteAtlas& atlas, GameObject& root)

@@ -42,6 +42,7 @@ namespace
 {
 
 constexpr float NodeSide = 170;
+constexpr float HomeHeight = 1580;
 // The map: three pictures stacked top to bottom (the scenery changes every
 // ten levels) and the centre of each level's button on the road drawn in
 // them, level 1 first, from the content's top-left corner. Level 1 sits a
@@ -244,6 +245,8 @@ void BuildHome(Scene& scene, const GameConfiguration&)
     SpriteAtlas& atlas = AtlasOf(scene);
     LivesAndCoins::AddLifeRegeneration(scene);
     Gui::Canvas& canvas = ScreenCanvas(scene, "home_background");
+    // The title's foot to the switches' top: on a flat window the screen keeps that much.
+    canvas.Scaling.KeptHeight = HomeHeight;
     GameObject& root = canvas.GetGameObject();
     GameObject& object = scene.CreateObject(HomeScreen::ObjectName);
     auto& screen = object.AddComponent<HomeScreen>();
@@ -274,6 +277,7 @@ void BuildMap(Scene& scene, const GameConfiguration& config)
     LivesAndCoins::AddLifeRegeneration(scene);
     // The header band and the map's pictures cover the whole screen.
     Gui::Canvas& canvas = ScreenCanvas(scene, "");
+    canvas.Scaling.KeptHeight = UiKit::PopupHeight;
     GameObject& root = canvas.GetGameObject();
     GameObject& object = scene.CreateObject(LevelScreen::ObjectName);
     auto& screen = object.AddComponent<LevelScreen>();

@@ -71,6 +71,9 @@ Platform::Gui::Canvas& WholeDesignCanvas(Platform::Scene& scene, const std::stri
 Platform::Gui::Canvas& PopupCanvas(Platform::Scene& scene, const std::string& name,
                                    int sortingOrder);
 inline constexpr float PopupHeight = 1400;
+// How far a wrapping popup text may shrink before it breaks into lines: it
+// stays readable (16 px and more) on a landscape window.
+inline constexpr float ReadableFontScale = 0.8f;
 
 // Makes `root` a popup card of `size` (canvas units) in the middle of the
 // screen: the frame as its first child, a "Close" state that shrinks and fades

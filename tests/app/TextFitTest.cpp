@@ -42,7 +42,12 @@ struct DrawnText
     UiRect Box;
     UiRect Drawn;
     const Platform::GameObject* Layer;
+    int PixelSize;
 };
+
+// From this window width on, a landscape window has room for text a player reads with ease.
+constexpr int ReadableFromWidth = 1280;
+constexpr int ReadablePixels = 16;
 
 const Platform::GameObject* LayerOf(const Platform::GameObject& object)
 {
@@ -105,8 +110,8 @@ protected:
             const UiRect seen = visible.Intersect(node.Screen);
             if (seen.Size.X < node.Screen.Size.X - 1 || seen.Size.Y < node.Screen.Size.Y - 1)
                 continue;
-            found.push_back(
-                {label->Text(), node.Screen, label->DrawnRect(), LayerOf(label->GetGameObject())});
+            found.push_back({label->Text(), node.Screen, label->DrawnRect(),
+                             LayerOf(label->GetGameObject()), label->DrawnPixelSize()});
         }
         return found;
     }
@@ -115,9 +120,15 @@ protected:
     {
         const std::vector<DrawnText> texts = Texts();
         EXPECT_FALSE(texts.empty()) << where;
+        const bool wide = std::get<1>(GetParam()).Width >= ReadableFromWidth;
         for (std::size_t i = 0; i < texts.size(); ++i)
         {
             const DrawnText& a = texts[i];
+            if (wide)
+            {
+                EXPECT_GE(a.PixelSize, ReadablePixels)
+                    << where << ": \"" << a.Text << "\" " << Describe(a.Drawn) << " is too small";
+            }
             EXPECT_TRUE(Inside(a.Drawn, a.Box))
                 << where << ": \"" << a.Text << "\" " << Describe(a.Drawn) << " overflows its box "
                 << Describe(a.Box);
