@@ -8,6 +8,7 @@
 #include "support/GameFixture.h"
 #include "support/RectChecks.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
@@ -138,6 +139,19 @@ TEST_P(ScreenScenesFit, TheMapKeepsItsRoadCentredWithEveryLevelOnIt)
     const UiRect column{top.Min, {top.Size.X, pictures.at("map_meadow").Max().Y - top.Min.Y}};
     EXPECT_NEAR(column.PointAt({0.5f, 0.5f}).X, float(GetParam().Width) / 2, 1);
     EXPECT_LE(column.Size.X, float(GetParam().Width) + 1);
+    // The scenery beside the road reaches both edges of a window wider than the road.
+    for (const char* section : {"map_snow", "map_forest", "map_meadow"})
+    {
+        float left = pictures.at(section).Min.X;
+        float right = pictures.at(section).Max().X;
+        for (const UiRect& beside : AllRects(std::string(section) + "_side"))
+        {
+            left = std::min(left, beside.Min.X);
+            right = std::max(right, beside.Max().X);
+        }
+        EXPECT_LE(left, 0.5f) << section;
+        EXPECT_GE(right, float(GetParam().Width) - 0.5f) << section;
+    }
     for (int level = 1; level <= ScreenScenes::MapLevels; ++level)
     {
         const std::string name = "Level" + std::to_string(level);
