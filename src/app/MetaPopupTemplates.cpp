@@ -70,6 +70,8 @@ void StartGame(SpriteAtlas& atlas, GameObject& root)
     popup.goalGroup =
         &GamePopupTemplates::Row(root, "GoalGroup", 570, GamePopupTemplates::GoalItemHeight);
     popup.goalPrefab = GamePopupTemplates::GoalItemPrefab();
+    popup.movesText =
+        &CardText(root, "Moves", RectLayout::Pinned({0.5f, 1}, {700, 64}, {0, -730}), "", 48);
     popup.playButton =
         &UiKit::WideButton(atlas, root, "Play", {0.5f, 0}, {0, 150}, "button_green", Tr("Play"));
     popup.playButton->OnClick.AddListener([&popup] { popup.OnPlayButtonPressed(); });

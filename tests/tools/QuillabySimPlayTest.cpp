@@ -179,4 +179,22 @@ TEST_F(QuillabySimPlay, AScreenshotIsAPngOfTheWindowsSize)
     EXPECT_EQ(word(20), 640u);
 }
 
+// The level lays every cell out: a retry starts on the same board, but what
+// drops in from the top is drawn afresh (the level does not fix it).
+TEST_F(QuillabySimPlay, ARetryStartsOnTheLevelsBoardWithOtherRefills)
+{
+    const json far = {{{"Type", "CollectTiles"}, {"ColorTileType", "Color6"}, {"Amount", 99}}};
+    const json out = RunJson({"--level", Level(30, far), "--drag", TopChain, "--restart", "--drag",
+                              TopChain, "--restart"});
+
+    const json& steps = out["steps"];
+    ASSERT_EQ(steps.size(), 4u);
+    const json grid = PlayLevel(30, far)["Grid"];
+    EXPECT_EQ(out["initial"]["board"], grid);
+    EXPECT_EQ(steps[1]["board"], grid) << "the retry's board is the level's";
+    EXPECT_EQ(steps[3]["board"], grid);
+    EXPECT_EQ(steps[0]["board"][1], steps[2]["board"][1]) << "below the chain nothing moved";
+    EXPECT_NE(steps[0]["board"][0], steps[2]["board"][0]) << "the refills differ";
+}
+
 } // namespace
