@@ -131,7 +131,7 @@ Gui::Label& ChoiceRow(GameObject& card, const std::string& name, const std::stri
 
 void Settings(SpriteAtlas& atlas, GameObject& root)
 {
-    UiKit::PopupCard(atlas, root, {860, 1360});
+    UiKit::PopupCard(atlas, root, {860, 1300});
     auto& popup = root.AddComponent<SettingsPopup>();
     UiKit::PopupTitle(root, Tr("Settings"));
     SwitchRow(atlas, root, "Sound", Tr("Sound"), -260, popup.soundSlider,

@@ -179,6 +179,17 @@ TEST_P(ScreenScenesFit, APopupFitsWholeInTheWindow)
     ExpectInsideTheWindow(rects);
 }
 
+// The tallest card, over the home screen.
+TEST_P(ScreenScenesFit, TheSettingsPopupFitsWholeInTheWindow)
+{
+    Open(ScreenScenes::HomeSceneName);
+    ASSERT_TRUE(game.Press("Settings"));
+    game.StepSeconds(1);
+    const auto rects = Rects({"Frame", "Close"});
+    ASSERT_EQ(rects.size(), 2u);
+    ExpectInsideTheWindow(rects);
+}
+
 INSTANTIATE_TEST_SUITE_P(WindowSizes, ScreenScenesFit, testing::ValuesIn(Sizes),
                          [](const testing::TestParamInfo<WindowSize>& info) {
                              return std::to_string(info.param.Width) + "x" +
