@@ -30,7 +30,7 @@ namespace UiFactory = Gui::UiFactory;
 namespace
 {
 
-constexpr Vector2 EntrySize{840, 190};
+constexpr Vector2 EntrySize{840, 160};
 // Room for the longer languages' words at a readable size.
 constexpr Vector2 RibbonSize{340, 62};
 constexpr int PackCount = 6;
@@ -111,9 +111,10 @@ Prefab Entry(SpriteAtlas& atlas)
 void Build(SpriteAtlas& atlas, GameObject& root, const GameConfiguration& config,
            CoinsSystem& coins, const Prefab& entry)
 {
-    constexpr float top = 200;
-    constexpr float spacing = 24;
-    const float height = top + PackCount * (EntrySize.Y + spacing) + 60;
+    // Short enough to stand whole, with its close button, on a landscape window.
+    constexpr float top = 180;
+    constexpr float spacing = 20;
+    const float height = top + PackCount * (EntrySize.Y + spacing) + 50;
     UiKit::PopupCard(atlas, root, {940, height});
     auto& popup = root.AddComponent<BuyCoinsPopup>();
     popup.gameConfig = &config;

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Quillaby
@@ -179,15 +180,21 @@ TEST_P(ScreenScenesFit, APopupFitsWholeInTheWindow)
     ExpectInsideTheWindow(rects);
 }
 
-// The tallest card, over the home screen.
-TEST_P(ScreenScenesFit, TheSettingsPopupFitsWholeInTheWindow)
+// The tallest cards: the settings over the home screen, the coin shop over the map.
+TEST_P(ScreenScenesFit, TheTallestPopupsFitWholeInTheWindow)
 {
-    Open(ScreenScenes::HomeSceneName);
-    ASSERT_TRUE(game.Press("Settings"));
-    game.StepSeconds(1);
-    const auto rects = Rects({"Frame", "Close"});
-    ASSERT_EQ(rects.size(), 2u);
-    ExpectInsideTheWindow(rects);
+    const std::pair<const char*, const char*> popups[] = {{ScreenScenes::HomeSceneName, "Settings"},
+                                                          {ScreenScenes::MapSceneName, "Coins"}};
+    for (const auto& [scene, opener] : popups)
+    {
+        Open(scene);
+        ASSERT_TRUE(game.Press(opener)) << opener;
+        game.StepSeconds(1);
+        const auto rects = Rects({"Frame", "Close"});
+        ASSERT_EQ(rects.size(), 2u) << opener;
+        SCOPED_TRACE(opener);
+        ExpectInsideTheWindow(rects);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, ScreenScenesFit, testing::ValuesIn(Sizes),
