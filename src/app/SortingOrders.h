@@ -7,6 +7,7 @@ namespace Quillaby::SortingOrders
 inline constexpr int Backdrop = -100;
 inline constexpr int BoardBackground = 0;
 inline constexpr int Slots = 10;
+inline constexpr int HintGlow = 15;
 inline constexpr int Tiles = 20;
 inline constexpr int BoosterDecoration = 21;
 inline constexpr int BoosterArrows = 22;
