@@ -12,6 +12,7 @@
 #include "game/GoalWidget.h"
 #include "game/GoalsWidget.h"
 #include "game/MoveScorePopup.h"
+#include "game/MovesWarning.h"
 #include "game/PowerupButton.h"
 #include "game/ScoreWidget.h"
 #include "game/StarWidget.h"
@@ -20,6 +21,7 @@
 #include "platform/anim/ParticleSystem.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/Canvas.h"
+#include "platform/gui/CanvasGroup.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/Label.h"
 #include "platform/gui/LayoutGroup.h"
@@ -250,6 +252,22 @@ ScoreWidget& BuildScore(Scene& scene, SpriteAtlas& atlas)
     return widget;
 }
 
+// Over the board, letting every touch through to it.
+GameObject& BuildLastMoveBanner(Scene& scene)
+{
+    GameObject& canvas =
+        UiFactory::CreateCanvas(scene, "LastMoveCanvas", HudSortingOrder + 1).GetGameObject();
+    Gui::Image& panel = UiFactory::CreateImage(scene, "LastMoveBanner", &canvas,
+                                               RectLayout::Pinned({0.5f, 0.5f}, {760, 150}, {0, 0}),
+                                               nullptr, PanelTint);
+    panel.RaycastTarget = false;
+    panel.GetGameObject().AddComponent<Gui::CanvasGroup>().BlocksPointer = false;
+    Text(scene, "LastMoveLabel", &panel.GetGameObject(), RectLayout::Stretch(), 64)
+        .SetText(Tr(MovesWarning::LastMoveText));
+    panel.GetGameObject().SetActive(false);
+    return panel.GetGameObject();
+}
+
 GameObject& BuildMoves(Scene& scene, SpriteAtlas& atlas)
 {
     GameObject& canvas =
@@ -262,9 +280,13 @@ GameObject& BuildMoves(Scene& scene, SpriteAtlas& atlas)
     Text(scene, "Caption", &banner, RectLayout::Pinned({0.5f, 1}, {320, 50}, {0, 30}), 40)
         // TRANSLATORS: the caption over the number of moves left.
         .SetText(Tr("Moves"));
-    Text(scene, "AmountLabel", &banner, RectLayout::Pinned({0.5f, 0.5f}, {200, 90}, {0, 4}), 76,
-         ArtPalette::Ink)
-        .Effect = Gui::TextEffect::None;
+    Gui::Label& amount =
+        Text(scene, "AmountLabel", &banner, RectLayout::Pinned({0.5f, 0.5f}, {200, 90}, {0, 4}), 76,
+             ArtPalette::Ink);
+    amount.Effect = Gui::TextEffect::None;
+    auto& warning = banner.AddComponent<MovesWarning>();
+    warning.Amount = &amount;
+    warning.Banner = &BuildLastMoveBanner(scene);
     return banner;
 }
 

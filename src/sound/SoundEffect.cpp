@@ -145,6 +145,16 @@ void Rain(SynthBuffer& buffer)
     buffer.LowPass(5000);
 }
 
+// Two short, falling beeps: urgent without being harsh.
+void LastMove(SynthBuffer& buffer)
+{
+    SynthTone first = Pluck(Wave::SoftSquare, 0.0f, Hz(81), 0.12f, 0.35f);
+    SynthTone second = Pluck(Wave::SoftSquare, 0.16f, Hz(76), 0.16f, 0.35f);
+    first.LowPassHz = second.LowPassHz = 2500;
+    Mix(buffer, {first, second, Pluck(Wave::Sine, 0.0f, Hz(69), 0.12f, 0.2f),
+                 Pluck(Wave::Sine, 0.16f, Hz(64), 0.16f, 0.2f)});
+}
+
 void ButtonClick(SynthBuffer& buffer)
 {
     Mix(buffer, {Glide(Wave::Triangle, 0.0f, 0.06f, 1200, 900, 0.5f)});
@@ -168,6 +178,7 @@ const std::array<SoundEffect, SoundEffectCount> SoundEffects = {{
     {"AwardBoosterPop", 0.2f, 0.55f, AwardBoosterPop},
     {"Rain", RainSeconds, 0.4f, Rain},
     {"ButtonClick", 0.08f, 0.45f, ButtonClick},
+    {"LastMove", 0.4f, 0.5f, LastMove},
 }};
 
 Platform::Audio::AudioClip SoundEffect::Make() const
