@@ -27,7 +27,7 @@ public:
     // The glint swept over the booster now and then, a child of the
     // decoration; set when the template is built.
     void SetGlint(Platform::GameObject* glintObject) { glint = glintObject; }
-    // The halo under the tile while a hint shows it, a child of the tile;
+    // The ring of light over the tile while a hint shows it, a child of the tile;
     // set when the template is built.
     void SetHintGlow(Platform::GameObject* glowObject) { hintGlow = glowObject; }
 

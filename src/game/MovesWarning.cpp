@@ -1,6 +1,7 @@
 #include "game/MovesWarning.h"
 
 #include "board/Play.h"
+#include "game/GameScreen.h"
 #include "platform/anim/MotionSettings.h"
 #include "platform/engine/Engine.h"
 #include "platform/gui/CanvasGroup.h"
@@ -12,7 +13,6 @@
 #include "platform/scene/Services.h"
 #include "platform/tween/Tweener.h"
 #include "sound/SoundPlayer.h"
-#include "systems/IGameScreen.h"
 
 #include <cmath>
 #include <numbers>
@@ -23,7 +23,7 @@ namespace Quillaby
 void MovesWarning::Start()
 {
     play = GetServices().Find<Play>();
-    screen = GetScene().FindObjectOfType<IGameScreen>();
+    screen = GetScene().FindObjectOfType<GameScreen>();
     if (Amount)
         restColor = Amount->Tint;
 }
@@ -75,11 +75,10 @@ void MovesWarning::Pulse(float deltaTime)
 }
 
 // The last move is there to be made: no fall, blast or verdict under way and
-// no popup over the board.
+// no popup over the board or on its way.
 bool MovesWarning::IsBoardWaitingForAMove() const
 {
-    return !play->IsTurnRunning() &&
-           (!screen || (!screen->HasOpenPopups() && !screen->IsPlayingEndGameSequence()));
+    return !play->IsTurnRunning() && (!screen || screen->AcceptsPlayControls());
 }
 
 void MovesWarning::WarnLastMove()

@@ -13,7 +13,7 @@ namespace Quillaby
 {
 
 class Play;
-class IGameScreen;
+class GameScreen;
 
 // The moves counter warns when few are left. At WarningMoves and fewer its
 // number turns WarningColor and pulses, a few steps a second so that the idle
@@ -58,7 +58,7 @@ private:
     bool IsMotionReduced() const;
 
     Play* play = nullptr;
-    IGameScreen* screen = nullptr;
+    const GameScreen* screen = nullptr;
     bool warning = false;
     bool lastMoveWarned = false;
     float pulseClock = 0.0f;

@@ -2,6 +2,7 @@
 
 #include "app/GameApp.h"
 #include "board/Play.h"
+#include "game/GameScreen.h"
 #include "platform/engine/Engine.h"
 #include "platform/gui/Label.h"
 #include "platform/render/Renderer.h"
@@ -23,7 +24,7 @@ namespace Quillaby
 namespace
 {
 
-constexpr const char* BannerPath = "LastMoveCanvas/LastMoveBanner";
+constexpr const char* BannerPath = "LastMoveCanvas/LastMoveArea/LastMoveBanner";
 
 class MovesWarningTest : public testing::Test
 {
@@ -134,6 +135,21 @@ TEST_F(MovesWarningTest, TheLastMoveSoundsOnceAndItsBannerLetsTheBoardBeTouched)
     game.StepSeconds(MovesWarning::BannerSeconds + 2 * MovesWarning::BannerFadeSeconds + 0.1f);
     EXPECT_FALSE(BannerShown()) << "it goes by itself";
     EXPECT_EQ(LastMoveSounds(), 0) << "once per last move";
+}
+
+// A level of one move warns once its goals have been shown.
+TEST_F(MovesWarningTest, ALevelOfOneMoveWarnsWhenItsGoalsPopupHasGone)
+{
+    game.App().GetRenderer().SetDisplayed(true);
+    game.StartLevel(PlayLevel({TopRowBoard(), 1, R"({"Type": "CollectTiles", "Amount": 99})"}));
+    for (int frame = 0; frame < 600 && LastMoveSounds() == 0; ++frame)
+    {
+        EXPECT_FALSE(BannerShown() && game.Screen().HasOpenPopups()) << frame;
+        game.StepFrames(1);
+    }
+    EXPECT_EQ(LastMoveSounds(), 1);
+    EXPECT_TRUE(BannerShown());
+    EXPECT_FALSE(game.Screen().HasOpenPopups());
 }
 
 TEST_F(MovesWarningTest, AWinWithOneMoveLeftGivesNoWarning)
