@@ -59,7 +59,7 @@ void MovesWarning::ShowWarning(bool shown)
 // still board must leave the window idle between its steps.
 void MovesWarning::Pulse(float deltaTime)
 {
-    if (!Amount || IsMotionReduced() || !IsDrawn())
+    if (!Amount || Platform::Anim::IsMotionReduced(GetServices()) || !IsDrawn())
         return;
     pulseClock = std::fmod(pulseClock + deltaTime, PulseSeconds);
     const float step = std::floor(pulseClock * PulseSteps);
@@ -91,7 +91,7 @@ void MovesWarning::WarnLastMove()
     auto& tweener = GetServices().Get<Platform::Tweener>();
     tweener.Kill(*Banner);
     Banner->SetActive(true);
-    const bool fades = group && !IsMotionReduced();
+    const bool fades = group && !Platform::Anim::IsMotionReduced(GetServices());
     if (group)
         group->Alpha = fades ? 0.0f : 1.0f;
     Platform::Sequence& sequence = tweener.CreateSequence(*Banner);
@@ -108,12 +108,6 @@ bool MovesWarning::IsDrawn() const
 {
     const auto* renderer = GetServices().Find<Platform::Render::Renderer>();
     return renderer && renderer->IsDisplayed();
-}
-
-bool MovesWarning::IsMotionReduced() const
-{
-    const auto* motion = GetServices().Find<Platform::Anim::MotionSettings>();
-    return motion && motion->Reduced;
 }
 
 } // namespace Quillaby

@@ -55,7 +55,6 @@ private:
     bool IsBoardWaitingForAMove() const;
     void WarnLastMove();
     bool IsDrawn() const;
-    bool IsMotionReduced() const;
 
     Play* play = nullptr;
     const GameScreen* screen = nullptr;

@@ -155,6 +155,14 @@ void LastMove(SynthBuffer& buffer)
                  Pluck(Wave::Sine, 0.16f, Hz(64), 0.16f, 0.2f)});
 }
 
+// A bright bell for each star of a win.
+void WinStar(SynthBuffer& buffer)
+{
+    Mix(buffer, {Pluck(Wave::Sine, 0.0f, Hz(91), 0.45f, 0.35f),
+                 Pluck(Wave::Triangle, 0.0f, Hz(98), 0.3f, 0.2f),
+                 Pluck(Wave::Sine, 0.05f, Hz(103), 0.25f, 0.12f), Noise(0.0f, 0.03f, 4000, 0.1f)});
+}
+
 void ButtonClick(SynthBuffer& buffer)
 {
     Mix(buffer, {Glide(Wave::Triangle, 0.0f, 0.06f, 1200, 900, 0.5f)});
@@ -179,6 +187,7 @@ const std::array<SoundEffect, SoundEffectCount> SoundEffects = {{
     {"Rain", RainSeconds, 0.4f, Rain},
     {"ButtonClick", 0.08f, 0.45f, ButtonClick},
     {"LastMove", 0.4f, 0.5f, LastMove},
+    {"WinStar", 0.6f, 0.5f, WinStar},
 }};
 
 Platform::Audio::AudioClip SoundEffect::Make() const

@@ -116,12 +116,6 @@ bool HintSystem::IsDrawn() const
     return renderer && renderer->IsDisplayed();
 }
 
-bool HintSystem::IsMotionReduced() const
-{
-    const auto* motion = scene.GetServices().Find<Platform::Anim::MotionSettings>();
-    return motion && motion->Reduced;
-}
-
 // Drawn by hand in steps rather than by tweens: a board showing a hint still
 // counts as idle for the engine. It moves in PulseSteps a second, the idle
 // window sleeping up to each next one, since a redraw of the whole window is
@@ -132,7 +126,7 @@ void HintSystem::Pulse()
     if (!IsDrawn())
         return;
     const int path = std::max(int(hintedTiles.size()) - 1, 0);
-    if (IsMotionReduced())
+    if (Platform::Anim::IsMotionReduced(scene.GetServices()))
     {
         ShowGlow(1.0f);
         Trace(path);

@@ -64,7 +64,6 @@ private:
     void HideHint();
     void Pulse();
     bool IsDrawn() const;
-    bool IsMotionReduced() const;
     void ShowGlow(float opacity);
     void Trace(int segments);
 
