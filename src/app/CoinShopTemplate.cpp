@@ -144,6 +144,7 @@ void Build(SpriteAtlas& atlas, GameObject& root, const GameConfiguration& config
     popup.purchasableItems = &list;
     popup.purchasableItemPrefab = &entry;
     popup.coinFlights = &Flights(atlas, root);
+    popup.coinFlights->Shop = &popup;
     UiKit::PopupCloseButton(atlas, root)
         .OnClick.AddListener([&popup] { popup.OnCloseButtonPressed(); });
 }

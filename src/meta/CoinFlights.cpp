@@ -9,6 +9,8 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Services.h"
 #include "platform/tween/Tweener.h"
+#include "ui/BaseScreen.h"
+#include "ui/Popup.h"
 
 #include <algorithm>
 
@@ -50,6 +52,26 @@ bool CoinFlights::Target(Platform::Vector2& local) const
 }
 
 void CoinFlights::Fly(const Platform::GameObject& from)
+{
+    waiting = &from;
+}
+
+void CoinFlights::Update(float)
+{
+    if (!waiting || !IsShopOnTop())
+        return;
+    const Platform::GameObject& from = *waiting;
+    waiting = nullptr;
+    Launch(from);
+}
+
+bool CoinFlights::IsShopOnTop() const
+{
+    const BaseScreen* screen = Shop ? Shop->ParentScreen : nullptr;
+    return !screen || (screen->LoadingPopups() == 0 && screen->TopPopup() == Shop);
+}
+
+void CoinFlights::Launch(const Platform::GameObject& from)
 {
     Platform::Vector2 start;
     Platform::Vector2 end;

@@ -7,6 +7,7 @@
 #include "platform/gui/Image.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Services.h"
+#include "ui/BaseScreen.h"
 #include "ui/UiParticles.h"
 
 #include <algorithm>
@@ -121,6 +122,14 @@ TEST_F(BuyCoinsPopupTest, BoughtCoinsFlyFromTheirPackToTheCounter)
     Platform::Vector2 counter;
     ASSERT_TRUE(flights.Target(counter));
     Buy("Pack3");
+    game->StepSeconds(1.0f);
+    ASSERT_NE(Shop()->ParentScreen->TopPopup(), Shop()) << "the purchase's alert";
+    EXPECT_EQ(flights.InFlight(), 0) << "they wait for the alert to close";
+    ASSERT_TRUE(game->Press("OK"));
+    for (int frame = 0; frame < 120 && flights.InFlight() == 0; ++frame)
+        game->StepFrames(1);
+    EXPECT_EQ(Shop()->ParentScreen->TopPopup(), Shop());
+    EXPECT_GT(flights.InFlight(), 0) << "then go";
     game->StepSeconds(1.0f);
     EXPECT_EQ(flights.InFlight(), 0) << "landed and gone";
     Coins().BuyCoins(0);
