@@ -276,25 +276,27 @@ TEST(BotPlayerTest, TheHintNeverChangesAPlay)
         {"mixed", BusyLevel, {ChainPolicy::Kind::Mixed, 0.7}, 0},
     };
     for (const auto& c : cases)
-    {
-        BotPlayer hinted({}, Platform::Time::FixedStep);
-        BotPlayer plain({}, Platform::Time::FixedStep);
-        plain.Game().Prefs().SetInt(ProgressKeys::HintEnabled, 0);
-        for (BotPlayer* player : {&hinted, &plain})
+        for (const float frame : {BotPlayer::FastFrameStep, Platform::Time::FixedStep})
         {
-            player->UseLevel(c.Level());
-            player->GivePowerups(c.Powerups);
+            BotPlayer hinted({}, frame);
+            BotPlayer plain({}, frame);
+            plain.Game().Prefs().SetInt(ProgressKeys::HintEnabled, 0);
+            for (BotPlayer* player : {&hinted, &plain})
+            {
+                player->UseLevel(c.Level());
+                player->GivePowerups(c.Powerups);
+            }
+            for (const std::uint32_t seed : {2u, 13u})
+            {
+                const std::string what = std::string(c.Name) + ", seed " + std::to_string(seed) +
+                                         ", frames of " + std::to_string(frame) + " s";
+                const BotPlay with = hinted.Play(c.Policy, seed);
+                const BotPlay without = plain.Play(c.Policy, seed);
+                ExpectSamePlay(with, without, what);
+                EXPECT_EQ(with.PowerupsUsed, without.PowerupsUsed) << what;
+                EXPECT_TRUE(SameCells(FinalBoard(hinted), FinalBoard(plain))) << what;
+            }
         }
-        for (const std::uint32_t seed : {2u, 13u})
-        {
-            const std::string what = std::string(c.Name) + ", seed " + std::to_string(seed);
-            const BotPlay with = hinted.Play(c.Policy, seed);
-            const BotPlay without = plain.Play(c.Policy, seed);
-            ExpectSamePlay(with, without, what);
-            EXPECT_EQ(with.PowerupsUsed, without.PowerupsUsed) << what;
-            EXPECT_TRUE(SameCells(FinalBoard(hinted), FinalBoard(plain))) << what;
-        }
-    }
 }
 
 TEST(BotSummaryTest, TheStrongPolicysFiguresGiveItsBestFivePercent)
