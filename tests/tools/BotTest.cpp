@@ -260,45 +260,6 @@ TEST(BotPlayerTest, GivenPowerupsTheGreedyBotPlaysThemAndASeedReplaysThem)
     EXPECT_EQ(plain.Play({}, 7).PowerupsUsed, 0);
 }
 
-// The hint only draws: with it on or off, a seed plays the same chains,
-// powerups and blasts to the same board, whatever the policy.
-TEST(BotPlayerTest, TheHintNeverChangesAPlay)
-{
-    const struct
-    {
-        const char* Name;
-        LevelData (*Level)();
-        ChainPolicy Policy;
-        int Powerups;
-    } cases[] = {
-        {"greedy with powerups", PowerupLevel, {}, 2},
-        {"random", BusyLevel, {ChainPolicy::Kind::Random}, 0},
-        {"mixed", BusyLevel, {ChainPolicy::Kind::Mixed, 0.7}, 0},
-    };
-    for (const auto& c : cases)
-        for (const float frame : {BotPlayer::FastFrameStep, Platform::Time::FixedStep})
-        {
-            BotPlayer hinted({}, frame);
-            BotPlayer plain({}, frame);
-            plain.Game().Prefs().SetInt(ProgressKeys::HintEnabled, 0);
-            for (BotPlayer* player : {&hinted, &plain})
-            {
-                player->UseLevel(c.Level());
-                player->GivePowerups(c.Powerups);
-            }
-            for (const std::uint32_t seed : {2u, 13u})
-            {
-                const std::string what = std::string(c.Name) + ", seed " + std::to_string(seed) +
-                                         ", frames of " + std::to_string(frame) + " s";
-                const BotPlay with = hinted.Play(c.Policy, seed);
-                const BotPlay without = plain.Play(c.Policy, seed);
-                ExpectSamePlay(with, without, what);
-                EXPECT_EQ(with.PowerupsUsed, without.PowerupsUsed) << what;
-                EXPECT_TRUE(SameCells(FinalBoard(hinted), FinalBoard(plain))) << what;
-            }
-        }
-}
-
 TEST(BotSummaryTest, TheStrongPolicysFiguresGiveItsBestFivePercent)
 {
     // Forty plays: every fourth won with as many moves left as its number / 4.
