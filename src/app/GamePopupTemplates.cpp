@@ -191,8 +191,10 @@ void Win(SpriteAtlas& atlas, GameObject& root)
     }
     EndGameBody(atlas, root, popup, 470);
     // In the band between the goals and the buttons.
+    popup.starsText =
+        &CardText(root, "StarsEarned", RectLayout::Pinned({0.5f, 1}, {760, 60}, {0, -845}), "", 46);
     popup.bestText =
-        &CardText(root, "Best", RectLayout::Pinned({0.5f, 1}, {760, 70}, {0, -880}), "", 48);
+        &CardText(root, "Best", RectLayout::Pinned({0.5f, 1}, {760, 60}, {0, -910}), "", 46);
     auto& celebration = root.AddComponent<WinCelebration>();
     celebration.Stars = popup.stars;
     celebration.StarBursts = popup.starParticles;

@@ -29,6 +29,9 @@ void WinPopup::SetStars(int count)
 
 void WinPopup::Start()
 {
+    if (starsText)
+        starsText->SetText(
+            Platform::FormatText(Platform::Tr(StarsText), earnedStars, stars.size()));
     const auto* screen = dynamic_cast<const GameScreen*>(ParentScreen);
     if (bestText && screen)
     {

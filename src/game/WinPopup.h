@@ -17,12 +17,15 @@ public:
     static constexpr const char* Name = "WinPopup";
     // TRANSLATORS: on the win popup, {0} is the best score ever made on the level.
     static constexpr const char* BestText = Platform::TrNoop("Best score: {0}");
+    // TRANSLATORS: on the win popup, {0} stars of the {1} a level has were earned by this play.
+    static constexpr const char* StarsText = Platform::TrNoop("Stars earned: {0} of {1}");
 
     // Set by the popup's template, first star first.
     std::array<Platform::Gui::Image*, 3> stars{};
     std::array<Platform::Anim::ParticleSystem*, 3> starParticles{};
     const Platform::Render::Sprite* disabledStarSprite = nullptr;
     Platform::Gui::Label* bestText = nullptr;
+    Platform::Gui::Label* starsText = nullptr;
 
     // 0 to 2 unlight the stars above that count; any other value lights all three.
     void SetStars(int count);
@@ -31,7 +34,8 @@ public:
     const char* ClassName() const override { return Name; }
 
 protected:
-    // The best score as stored once the win is: this play's when it beat it.
+    // The stars earned, and the best score as stored once the win is: this
+    // play's when it beat it.
     void Start() override;
 
 private:

@@ -122,7 +122,8 @@ TEST_P(WinStars, ShowTheStarsOfThePlayAndKeepTheBest)
     EXPECT_EQ(
         game.OpenedPopups().back().Texts,
         (std::vector<std::string>{"Level complete!", "Score", std::to_string(c.Score), "Replay",
-                                  "Map", "Best score: " + std::to_string(c.ScoreAfter)}))
+                                  "Map", "Stars earned: " + std::to_string(c.Shown) + " of 3",
+                                  "Best score: " + std::to_string(c.ScoreAfter)}))
         << "the best score is the stored one, this play's when it beat it";
 }
 
