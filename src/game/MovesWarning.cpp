@@ -36,6 +36,10 @@ void MovesWarning::Update(float deltaTime)
     const bool few = moves > 0 && moves <= WarningMoves;
     if (few != warning)
         ShowWarning(few);
+    // Each new count pulses anew.
+    if (moves != shownMoves)
+        pulseClock = 0.0f;
+    shownMoves = moves;
     if (moves != 1)
         lastMoveWarned = false;
     else if (!lastMoveWarned && IsBoardWaitingForAMove())
@@ -61,12 +65,14 @@ void MovesWarning::Pulse(float deltaTime)
 {
     if (!Amount || Platform::Anim::IsMotionReduced(GetServices()) || !IsDrawn())
         return;
-    pulseClock = std::fmod(pulseClock + deltaTime, PulseSeconds);
+    pulseClock += deltaTime;
+    const bool pulsing = pulseClock < float(PulseCycles) * PulseSeconds;
     const float step = std::floor(pulseClock * PulseSteps);
-    if (auto* engine = GetServices().Find<Platform::Engine>())
+    if (auto* engine = GetServices().Find<Platform::Engine>(); engine && pulsing)
         engine->WakeWithin((step + 1.0f) / PulseSteps - pulseClock);
-    const float phase = step / PulseSteps / PulseSeconds;
-    const float swell = 0.5f - 0.5f * std::cos(2.0f * std::numbers::pi_v<float> * phase);
+    const float phase = std::fmod(step / PulseSteps, PulseSeconds) / PulseSeconds;
+    const float swell =
+        pulsing ? 0.5f - 0.5f * std::cos(2.0f * std::numbers::pi_v<float> * phase) : 0.0f;
     if (swell == shownSwell)
         return;
     shownSwell = swell;

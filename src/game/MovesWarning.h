@@ -16,8 +16,9 @@ class Play;
 class GameScreen;
 
 // The moves counter warns when few are left. At WarningMoves and fewer its
-// number turns WarningColor and pulses, a few steps a second so that the idle
-// window sleeps between them (Engine::WakeWithin). When the board comes to
+// number turns WarningColor and, after each move, pulses PulseCycles times, a
+// few steps a second so that the idle window sleeps between them
+// (Engine::WakeWithin), then stands still, so a still board costs nothing. When the board comes to
 // rest with the last move to play, a short sound and the "Last move!" banner,
 // which takes no touch, so that the move can be made at once. Calmer motion
 // keeps the colour and the banner and leaves out the pulse and the fades. It
@@ -32,6 +33,7 @@ public:
     static constexpr float PulseSeconds = 0.8f;
     static constexpr float PulseScale = 1.18f;
     static constexpr float PulseSteps = 10.0f;
+    static constexpr int PulseCycles = 3;
     static constexpr float BannerSeconds = 1.6f;
     static constexpr float BannerFadeSeconds = 0.2f;
     static constexpr const char* LastMoveSound = "LastMove";
@@ -61,6 +63,7 @@ private:
     bool warning = false;
     bool lastMoveWarned = false;
     float pulseClock = 0.0f;
+    int shownMoves = -1;
     float shownSwell = 0.0f;
     Platform::Render::Color restColor = Platform::Render::Color::White();
 };

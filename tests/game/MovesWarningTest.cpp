@@ -2,9 +2,11 @@
 
 #include "app/GameApp.h"
 #include "board/Play.h"
+#include "core/ProgressKeys.h"
 #include "game/GameScreen.h"
 #include "platform/engine/Engine.h"
 #include "platform/gui/Label.h"
+#include "platform/prefs/IPrefs.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -107,6 +109,15 @@ TEST_F(MovesWarningTest, TheMoveToFiveStartsAPulseInStepsThatWakeTheIdleWindow)
     EXPECT_GT(*scales.rbegin(), 1.1f);
     EXPECT_EQ(LastMoveSounds(), 0);
     EXPECT_FALSE(BannerShown());
+
+    // A few pulses, then the red number stands still and the window may
+    // sleep (the hint, switched off here, would wake it on its own).
+    game.Prefs().SetInt(ProgressKeys::HintEnabled, 0);
+    game.StepSeconds(float(MovesWarning::PulseCycles) * MovesWarning::PulseSeconds);
+    game.StepFrames(1);
+    EXPECT_FALSE(game.App().GetEngine().WakeRequest().has_value());
+    EXPECT_FLOAT_EQ(Amount().GetTransform().LocalScale.X, 1.0f);
+    EXPECT_TRUE(Warning().IsWarning());
 
     game.System<UpdateRemainingMovesUiSystem>().Initialize(12);
     game.StepFrames(1);
