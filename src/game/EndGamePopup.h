@@ -25,12 +25,16 @@ public:
     std::optional<Platform::Prefab> endGameGoalWidgetPrefab;
 
     void SetScore(int score);
+    int FinalScore() const { return finalScore; }
     // Goal i's result shows the icon of the goals widget's i-th goal and
     // left[i], how many of it were still to collect.
     void SetGoals(const GoalsWidget& goalsWidget, const std::vector<int>& left);
     // Restarts the level with a life in hand, else opens the lives popup above this one.
     void OnReplayButtonPressed();
     void OnCloseButtonPressed();
+
+private:
+    int finalScore = 0;
 };
 
 } // namespace Quillaby
