@@ -51,8 +51,9 @@ namespace
 {
 
 constexpr Vector2 GoalItemSize{170, GoalItemHeight};
-constexpr Vector2 ResultItemSize{150, 240};
 constexpr float ResultIconSide = 150;
+// Under the icon, room for two lines of how many are left.
+constexpr float ResultLeftHeight = 90;
 constexpr Render::Color StarsPanelTint = Render::Color::FromBytes(0x2B, 0x1E, 0x4A, 220);
 
 Gui::Image& Picture(GameObject& parent, const std::string& name, const RectLayout& layout,
@@ -84,32 +85,44 @@ ScreenTransition& ToMap(GameObject& object)
 
 // The icon with a tick or a cross over its lower right corner, and under it
 // how many are left.
-Prefab ResultItemPrefab(SpriteAtlas& atlas)
+float ResultItemHeight(bool saysLeft)
+{
+    return ResultIconSide + (saysLeft ? ResultLeftHeight : 0);
+}
+
+// `saysLeft`: the popup may show goals not met (the lose and out-of-moves
+// popups; a win's goals are all met).
+Prefab ResultItemPrefab(SpriteAtlas& atlas, bool saysLeft)
 {
     const Sprite* tick = TemplateArt::Find(atlas, "tick");
     const Sprite* cross = TemplateArt::Find(atlas, "cross");
-    return {
-        "EndGameGoalItem", [tick, cross](GameObject& root)
-        {
-            root.AddComponent<Gui::RectTransform>().Layout =
-                RectLayout::Pinned({0.5f, 0.5f}, ResultItemSize);
-            GameObject& picture = UiFactory::CreateObject(
-                root.GetScene(), "Picture", &root,
-                RectLayout::Pinned({0.5f, 1}, {ResultIconSide, ResultIconSide},
-                                   {0, -ResultIconSide / 2}));
-            Gui::Image& icon =
-                Picture(picture, "Icon", RectLayout::Stretch(10, 10, 10, 10), nullptr);
-            const RectLayout badge = RectLayout::Pinned({1, 0}, {76, 76}, {-30, 30});
-            Gui::Image& tickImage = Picture(picture, "Tick", badge, tick);
-            Gui::Image& crossImage = Picture(picture, "Cross", badge, cross);
-            // Two lines where a language's words are long.
-            Gui::Label& left =
-                CardText(root, "Left",
-                         RectLayout::Pinned({0.5f, 0}, {ResultItemSize.X, 84}, {0, 42}), "", 38);
-            left.Wrap = true;
-            left.MinFontScale = UiKit::ReadableFontScale;
-            root.AddComponent<EndGameGoalItem>().SetParts(&icon, &tickImage, &crossImage, &left);
-        }};
+    return {"EndGameGoalItem", [tick, cross, saysLeft](GameObject& root)
+            {
+                root.AddComponent<Gui::RectTransform>().Layout =
+                    RectLayout::Pinned({0.5f, 0.5f}, {ResultIconSide, ResultItemHeight(saysLeft)});
+                GameObject& picture = UiFactory::CreateObject(
+                    root.GetScene(), "Picture", &root,
+                    RectLayout::Pinned({0.5f, 1}, {ResultIconSide, ResultIconSide},
+                                       {0, -ResultIconSide / 2}));
+                Gui::Image& icon =
+                    Picture(picture, "Icon", RectLayout::Stretch(10, 10, 10, 10), nullptr);
+                const RectLayout badge = RectLayout::Pinned({1, 0}, {76, 76}, {-30, 30});
+                Gui::Image& tickImage = Picture(picture, "Tick", badge, tick);
+                Gui::Image& crossImage = Picture(picture, "Cross", badge, cross);
+                Gui::Label* left = nullptr;
+                if (saysLeft)
+                {
+                    // Two lines where a language's words are long.
+                    left = &CardText(root, "Left",
+                                     RectLayout::Pinned({0.5f, 0},
+                                                        {ResultIconSide, ResultLeftHeight - 6},
+                                                        {0, ResultLeftHeight / 2}),
+                                     "", 38);
+                    left->Wrap = true;
+                    left->MinFontScale = UiKit::ReadableFontScale;
+                }
+                root.AddComponent<EndGameGoalItem>().SetParts(&icon, &tickImage, &crossImage, left);
+            }};
 }
 
 void LevelGoals(SpriteAtlas& atlas, GameObject& root)
@@ -125,7 +138,8 @@ void LevelGoals(SpriteAtlas& atlas, GameObject& root)
 }
 
 // The score line and the goal results, shared by the win and lose cards.
-void EndGameBody(SpriteAtlas& atlas, GameObject& root, EndGamePopup& popup, float top)
+void EndGameBody(SpriteAtlas& atlas, GameObject& root, EndGamePopup& popup, float top,
+                 bool saysLeft)
 {
     CardText(root, "ScoreCaption", RectLayout::Pinned({0.5f, 1}, {600, 60}, {0, -top}), Tr("Score"),
              48);
@@ -133,8 +147,9 @@ void EndGameBody(SpriteAtlas& atlas, GameObject& root, EndGamePopup& popup, floa
         &UiKit::Text(root, "Score", RectLayout::Pinned({0.5f, 1}, {600, 100}, {0, -top - 80}), "0",
                      84, ArtPalette::Gold);
     popup.scoreText->RaycastTarget = false;
-    popup.goalGroup = &Row(root, "GoalGroup", top + 255, ResultItemSize.Y);
-    popup.endGameGoalWidgetPrefab = ResultItemPrefab(atlas);
+    popup.goalGroup =
+        &Row(root, "GoalGroup", top + (saysLeft ? 255 : 240), ResultItemHeight(saysLeft));
+    popup.endGameGoalWidgetPrefab = ResultItemPrefab(atlas, saysLeft);
     UiKit::WideButton(atlas, root, "Replay", {0.5f, 0}, {-200, 130}, "button_blue", Tr("Replay"))
         .OnClick.AddListener([&popup] { popup.OnReplayButtonPressed(); });
     // "Close": the way back to the map.
@@ -202,7 +217,7 @@ void Win(SpriteAtlas& atlas, GameObject& root)
                                                     &star.GetGameObject(), RectLayout::Stretch());
         popup.starParticles[std::size_t(i)] = &GameHud::StarBurst(burst, lit);
     }
-    EndGameBody(atlas, root, popup, 470);
+    EndGameBody(atlas, root, popup, 470, false);
     // In the band between the goals and the buttons.
     popup.starsText =
         &CardText(root, "StarsEarned", RectLayout::Pinned({0.5f, 1}, {760, 60}, {0, -845}), "", 46);
@@ -227,7 +242,7 @@ void Lose(SpriteAtlas& atlas, GameObject& root)
     UiKit::PopupTitle(root, Tr("Level failed"));
     auto& sound = root.AddComponent<PlaySound>();
     popup.OnOpen.AddListener([&sound] { sound.Play(LosePopup::RainSound); });
-    EndGameBody(atlas, root, popup, 190);
+    EndGameBody(atlas, root, popup, 190, true);
 }
 
 void OutOfMoves(SpriteAtlas& atlas, GameObject& root, const GameConfiguration& config)
@@ -245,8 +260,8 @@ void OutOfMoves(SpriteAtlas& atlas, GameObject& root, const GameConfiguration& c
     CardText(root, "Needed", RectLayout::Pinned({0.5f, 1}, {760, 60}, {0, -470}),
              // TRANSLATORS: over the goals not met yet, which the extra moves would be for.
              Tr("Still to collect:"), 42);
-    popup.goalGroup = &Row(root, "GoalGroup", 630, ResultItemSize.Y);
-    popup.goalPrefab = ResultItemPrefab(atlas);
+    popup.goalGroup = &Row(root, "GoalGroup", 630, ResultItemHeight(true));
+    popup.goalPrefab = ResultItemPrefab(atlas, true);
     GameObject& price = UiFactory::CreateObject(
         root.GetScene(), "Price", &root, RectLayout::Pinned({0.5f, 0}, {320, 110}, {0, 275}));
     Picture(price, "Coin", RectLayout::Pinned({0, 0.5f}, {100, 100}, {50, 0}),

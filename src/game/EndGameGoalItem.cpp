@@ -17,12 +17,14 @@ namespace Quillaby
 
 void EndGameGoalItem::Initialize(const Platform::Render::Sprite* sprite, int left)
 {
-    assert(tileImage && tickImage && crossImage && leftText &&
+    assert(tileImage && tickImage && crossImage &&
            "an end-game goal item is wired before it is initialized");
     const bool completed = left <= 0;
     tileImage->Sprite = sprite;
     tickImage->SetEnabled(completed);
     crossImage->SetEnabled(!completed);
+    if (!leftText)
+        return;
     leftText->SetText(
         completed ? std::string()
                   // TRANSLATORS: under a goal's picture when a level is lost: how

@@ -16,7 +16,7 @@ class GoalsWidget;
 class EndGameGoalItem : public Platform::Behaviour
 {
 public:
-    // Wired by the item's template.
+    // Wired by the item's template; `left` may be null (a popup whose goals are all met).
     void SetParts(Platform::Gui::Image* tile, Platform::Gui::Image* tick,
                   Platform::Gui::Image* cross, Platform::Gui::Label* left)
     {
