@@ -255,6 +255,8 @@ bool ParseValue(const std::string& name, const std::string& value, SimArguments&
     }
     else if (name == "--config")
         parsed.Config = value;
+    else if (name == "--journal")
+        parsed.Journal = value;
     else if (name == "--seed")
     {
         const auto seed = ParseNumber<std::uint32_t>(value);
@@ -306,9 +308,9 @@ bool ParseOption(const std::vector<std::string>& args, std::size_t& i, SimArgume
             return true;
         }
     static const std::string_view valued[] = {
-        "--scene",    "--level", "--levels",     "--config",     "--seed",  "--colors",
-        "--store",    "--clock", "--drag-speed", "--drag",       "--press", "--wait",
-        "--relaunch", "--tap",   "--window",     "--screenshot", "--key",   "--pad"};
+        "--scene",  "--level",      "--levels", "--config", "--seed",   "--colors",   "--store",
+        "--clock",  "--drag-speed", "--drag",   "--press",  "--wait",   "--relaunch", "--tap",
+        "--window", "--screenshot", "--key",    "--pad",    "--journal"};
     if (std::find(std::begin(valued), std::end(valued), name) == std::end(valued))
     {
         error = "unknown argument \"" + name + "\"";
