@@ -193,8 +193,11 @@ std::optional<std::string> ReadFrame(const Json& json, std::vector<JournalFrame>
 
 std::string ParseProblem(const nlohmann::json::parse_error& error, std::size_t length)
 {
-    // The parser stops at the end of a text cut short.
-    if (error.byte >= length)
+    // The parser stops at the end of a text cut short (and of one with a
+    // stray character at its end, which is not cut short).
+    const bool endedEarly =
+        std::string_view(error.what()).find("unexpected end of input") != std::string_view::npos;
+    if (error.byte >= length && endedEarly)
         return "the journal ends early: the file is cut short (truncated)";
     return std::string("not a journal (bad JSON): ") + error.what();
 }
