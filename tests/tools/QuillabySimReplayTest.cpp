@@ -209,6 +209,25 @@ TEST_F(QuillabySimReplay, BotPlaysOfEveryLevelReplayToTheirEnds)
     EXPECT_GT(wins, 0);
 }
 
+// Recorded in the game's window under Xvfb at 60 Hz, four chains of level 1
+// dragged with xdotool. It also stands for every old journal: a change to the
+// rules of a play shows here as the frame where it starts (record a new one
+// only for a change meant to play differently).
+TEST_F(QuillabySimReplay, APlayRecordedInTheWindowReplaysIdenticallyHeadless)
+{
+    const std::string window = QUILLABY_SOURCE_DIR "/tests/tools/journals/level-1-window.json";
+    const SimRun run = Run({"--replay", window});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    const json out = json::parse(run.Out);
+    EXPECT_EQ(out["replay"]["identical"], true);
+    ASSERT_EQ(out["steps"].size(), 4u);
+    for (const json& step : out["steps"])
+        EXPECT_EQ(step["cleared"], true) << step["drag"];
+    EXPECT_EQ(State(out["steps"].back()), State(json::parse(ReadAll(window))["end"]));
+    EXPECT_EQ(out["steps"].back()["score"], 120);
+    EXPECT_EQ(out["steps"].back()["moves_left"], 4);
+}
+
 TEST_F(QuillabySimReplay, StrongPlaysKeepNoJournal)
 {
     const SimRun run = Run({"bot", "--level", LevelOne, "--policy", "strong", "--journal",
