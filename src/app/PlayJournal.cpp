@@ -367,8 +367,9 @@ std::optional<PlayJournal> PlayJournal::Read(std::string_view text, std::string&
     const auto root = JsonValue::Parse(documents + "}");
     Problem problem = !level || !configuration
                           ? Problem("not a journal of a play: no level record or configuration")
-                      : !root.Value ? Problem(root.Error)
-                                    : std::nullopt;
+                      : journal.Frames.empty() ? Problem("the journal holds no frame of a play")
+                      : !root.Value            ? Problem(root.Error)
+                                               : std::nullopt;
     if (!problem)
     {
         journal.Start.LevelText = *level;

@@ -141,6 +141,8 @@ TEST_F(QuillabySimReplay, DamagedJournalsAreRefusedWithTheReason)
         {"another version", edited([](json& j) { j["version"] = 7; }),
          "journal version 7, but this game reads version 1"},
         {"no frames", edited([](json& j) { j.erase("frames"); }), "no frames"},
+        {"frames of nothing", edited([](json& j) { j["frames"] = json::array(); }),
+         "no frame of a play"},
         {"an unknown event",
          edited(
              [](json& j) {
@@ -226,6 +228,26 @@ TEST_F(QuillabySimReplay, APlayRecordedInTheWindowReplaysIdenticallyHeadless)
     EXPECT_EQ(State(out["steps"].back()), State(json::parse(ReadAll(window))["end"]));
     EXPECT_EQ(out["steps"].back()["score"], 120);
     EXPECT_EQ(out["steps"].back()["moves_left"], 4);
+}
+
+TEST_F(QuillabySimReplay, AJournalThatCannotBeWrittenFailsTheRun)
+{
+    const struct
+    {
+        std::vector<std::string> Args;
+        std::string Reason;
+    } cases[] = {
+        {{"--scene", "home", "--journal", (folder.Path() / "home.json").string()},
+         "the run played no level"},
+        {{"--level", LevelOne, "--journal", (folder.Path() / "no" / "such" / "j.json").string()},
+         "--journal " + (folder.Path() / "no" / "such" / "j.json").string()},
+    };
+    for (const auto& failing : cases)
+    {
+        const SimRun run = Run(failing.Args);
+        EXPECT_EQ(run.ExitCode, 2) << failing.Reason;
+        EXPECT_THAT(run.Err, HasSubstr(failing.Reason));
+    }
 }
 
 TEST_F(QuillabySimReplay, StrongPlaysKeepNoJournal)

@@ -107,7 +107,10 @@ void Simulation::Boot()
     options.ConfigurationText = arguments.ConfigurationText;
     if (!arguments.Journal.empty())
         options.JournalSink = [this](const PlayJournal& journal)
-        { journalError = journal.Save(arguments.Journal); };
+        {
+            journalError = journal.Save(arguments.Journal);
+            journalWritten = journalError.empty();
+        };
     options.Levels =
         arguments.Levels.empty() ? Platform::DefaultAssetRoot() / "levels" : arguments.Levels;
     options.Prefs = &store;
@@ -247,6 +250,8 @@ std::optional<nlohmann::json> Simulation::Run()
     }
     out["store"] = StoreReport(*game);
     game->App().FinishPlayJournal();
+    if (!arguments.Journal.empty() && !journalWritten && journalError.empty())
+        journalError = "the run played no level, so it has no journal";
     if (!journalError.empty())
     {
         failure = Failure{BadStep, "--journal " + arguments.Journal.string() + ": " + journalError};

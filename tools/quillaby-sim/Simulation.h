@@ -92,6 +92,7 @@ private:
     std::unique_ptr<EventCounter> counter;
     std::optional<Failure> failure;
     std::string journalError;
+    bool journalWritten = false;
 };
 
 } // namespace Quillaby::Sim
