@@ -45,9 +45,10 @@ constexpr std::uint32_t PolicySalt = 0x9e3779b9u;
 
 BotPlayer::BotPlayer(const std::filesystem::path& configuration, float frameStep,
                      const std::filesystem::path& journals)
-    : game(GameOptions(configuration, frameStep,
-                       journals.empty() ? std::function<void(PlayJournal)>()
-                                        : [this](PlayJournal ended) { journal = std::move(ended); })),
+    : game(GameOptions(
+          configuration, frameStep,
+          journals.empty() ? std::function<void(PlayJournal)>()
+                           : [this](PlayJournal ended) { journal = std::move(ended); })),
       journals(journals)
 {
 }

@@ -55,8 +55,7 @@ public:
     // its chains are dragged over the board (a chain played without the
     // pointer leaves no input to replay).
     explicit BotPlayer(const std::filesystem::path& configuration = {},
-                       float frameStep = FastFrameStep,
-                       const std::filesystem::path& journals = {});
+                       float frameStep = FastFrameStep, const std::filesystem::path& journals = {});
 
     // The level the next plays play.
     void UseLevel(const LevelData& level);

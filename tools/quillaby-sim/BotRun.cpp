@@ -131,9 +131,9 @@ int RunBot(const std::vector<std::string>& args)
     }
     if (!CheckConfig(arguments->Config, error))
         return Fail(error, false);
-    if (std::error_code failed; !arguments->JournalFolder.empty() &&
-                                !std::filesystem::create_directories(arguments->JournalFolder, failed) &&
-                                failed)
+    if (std::error_code failed;
+        !arguments->JournalFolder.empty() &&
+        !std::filesystem::create_directories(arguments->JournalFolder, failed) && failed)
         return Fail("--journal " + arguments->JournalFolder.string() + ": " + failed.message(),
                     false);
     // Booted one after another: font and library set-up is not for threads.
