@@ -241,6 +241,11 @@ TEST_F(QuillabySimReplay, AJournalThatCannotBeWrittenFailsTheRun)
          "the run played no level"},
         {{"--level", LevelOne, "--journal", (folder.Path() / "no" / "such" / "j.json").string()},
          "--journal " + (folder.Path() / "no" / "such" / "j.json").string()},
+        // Steps that call the game rather than play it leave nothing to replay.
+        {{"--level", LevelOne, "--restart", "--journal", (folder.Path() / "r.json").string()},
+         "--restart and --continue act on the game directly"},
+        {{"--level", LevelOne, "--continue", "--journal", (folder.Path() / "c.json").string()},
+         "--restart and --continue act on the game directly"},
     };
     for (const auto& failing : cases)
     {

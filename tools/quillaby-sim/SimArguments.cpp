@@ -332,6 +332,18 @@ std::optional<SimArguments> ParseArguments(const std::vector<std::string>& args,
     for (std::size_t i = 0; i < args.size(); ++i)
         if (!ParseOption(args, i, parsed, error))
             return std::nullopt;
+    // A journal holds the input of each frame; these two steps call the game.
+    const bool callsTheGame = std::any_of(parsed.Steps.begin(), parsed.Steps.end(),
+                                          [](const SimStep& step) {
+                                              return step.Action == SimStep::Kind::Restart ||
+                                                     step.Action == SimStep::Kind::Continue;
+                                          });
+    if (!parsed.Journal.empty() && callsTheGame)
+    {
+        error = "--journal: --restart and --continue act on the game directly, not through its "
+                "input, so no journal could replay them; press the popups' buttons with --press";
+        return std::nullopt;
+    }
     if (parsed.Level.empty() && parsed.Scene == "Game")
     {
         error = "--level FILE is required for the game scene";
