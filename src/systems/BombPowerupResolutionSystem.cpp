@@ -4,7 +4,6 @@
 #include "board/Tile.h"
 #include "board/TileUtils.h"
 #include "core/components/TilePosition.h"
-#include "core/events/ResolveBombPowerupEvent.h"
 #include "platform/ecs/World.h"
 #include "platform/scene/GameObject.h"
 
@@ -13,7 +12,7 @@ namespace Quillaby
 
 void BombPowerupResolutionSystem::OnCreate()
 {
-    Listen<ResolveBombPowerupEvent>();
+    Listen<Event>();
 }
 
 void BombPowerupResolutionSystem::AddTileToDestroyIfValid(int x, int y, std::vector<int>& tiles,

@@ -5,7 +5,6 @@
 #include "board/TileUtils.h"
 #include "core/components/TileData.h"
 #include "core/components/TilePosition.h"
-#include "core/events/ResolveColorBombPowerupEvent.h"
 #include "platform/ecs/World.h"
 #include "platform/scene/GameObject.h"
 
@@ -23,7 +22,7 @@ constexpr std::size_t CellsRoom = 16;
 
 void ColorBombPowerupResolutionSystem::OnCreate()
 {
-    Listen<ResolveColorBombPowerupEvent>();
+    Listen<Event>();
     cells.reserve(CellsRoom);
 }
 

@@ -7,7 +7,6 @@
 #include "board/Tile.h"
 #include "board/TileUtils.h"
 #include "core/components/TilePosition.h"
-#include "core/events/ResolveCrusherPowerupEvent.h"
 #include "platform/ecs/World.h"
 #include "platform/scene/GameObject.h"
 
@@ -18,7 +17,7 @@ using Platform::GameObject;
 
 void CrusherPowerupResolutionSystem::OnCreate()
 {
-    Listen<ResolveCrusherPowerupEvent>();
+    Listen<Event>();
 }
 
 // The layers are tried top down and the first one hit decides, even when its

@@ -2,7 +2,6 @@
 
 #include "core/components/TilePosition.h"
 #include "core/components/WorldPosition.h"
-#include "core/events/ResolveSwapPowerupEvent.h"
 #include "platform/ecs/World.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
@@ -22,7 +21,7 @@ using Platform::Render::SpriteRenderer;
 
 void SwapPowerupResolutionSystem::OnCreate()
 {
-    Listen<ResolveSwapPowerupEvent>();
+    Listen<Event>();
 }
 
 void SwapPowerupResolutionSystem::OnGameRestarted()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/events/ResolveSwapPowerupEvent.h"
 #include "platform/scene/ObjectRef.h"
 #include "systems/PowerupResolutionSystem.h"
 
@@ -16,6 +17,8 @@ public:
     using PowerupResolutionSystem::PowerupResolutionSystem;
 
     static constexpr PowerupType Kind = PowerupType::Swap;
+    // Raised by the powerup bar to start it.
+    using Event = ResolveSwapPowerupEvent;
 
     // Also forgets the chosen tile and the drag.
     void OnGameRestarted() override;
