@@ -32,7 +32,9 @@ protected:
     void ResolvePowerup() override;
 
 private:
-    void Blast(int centre);
+    void Blast(int centre, const std::vector<int>& cells);
+    // The pictures the blast reaches, reused.
+    std::vector<Platform::GameObject*> struck;
 };
 
 } // namespace Quillaby

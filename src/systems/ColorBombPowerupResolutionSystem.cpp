@@ -1,6 +1,6 @@
 #include "systems/ColorBombPowerupResolutionSystem.h"
 
-#include "board/BlastEffect.h"
+#include "board/PowerupEffect.h"
 #include "board/Tile.h"
 #include "board/TileUtils.h"
 #include "core/components/TileData.h"
@@ -24,6 +24,7 @@ void ColorBombPowerupResolutionSystem::OnCreate()
 {
     Listen<Event>();
     cells.reserve(CellsRoom);
+    struck.reserve(CellsRoom);
 }
 
 void ColorBombPowerupResolutionSystem::ResolvePowerup()
@@ -54,18 +55,16 @@ void ColorBombPowerupResolutionSystem::ResolvePowerup()
     OnResolvedPowerup();
 }
 
-// A flash on the tapped tile and a thin sweep from it to every tile of its
-// colour (the effect shows as many as it has sweeps).
+// Sparks from the tapped tile reach the tiles of its colour in turn.
 void ColorBombPowerupResolutionSystem::Sweep(int from)
 {
-    BlastEffect* effect = Effect();
+    PowerupEffect* effect = Effect();
     if (!effect)
         return;
-    const Platform::Vector3 at = CentreOf(from);
-    effect->PlayFlash(at);
+    struck.clear();
     for (const int cell : cells)
-        if (cell != from)
-            effect->PlayLine(at, CentreOf(cell), CellSize() * 0.35f);
+        struck.push_back(GetBoard().TileGos[std::size_t(cell)]);
+    effect->PlaySweep(struck, CentreOf(from), CellSize());
 }
 
 } // namespace Quillaby

@@ -31,6 +31,8 @@ private:
     void Sweep(int from);
 
     std::vector<int> cells;
+    // The pictures the sweep reaches, reused.
+    std::vector<Platform::GameObject*> struck;
 };
 
 } // namespace Quillaby

@@ -1,8 +1,8 @@
 #include "systems/CrusherPowerupResolutionSystem.h"
 
-#include "board/BlastEffect.h"
 #include "board/Blocker.h"
 #include "board/Collectible.h"
+#include "board/PowerupEffect.h"
 #include "board/Slot.h"
 #include "board/Tile.h"
 #include "board/TileUtils.h"
@@ -42,7 +42,7 @@ void CrusherPowerupResolutionSystem::ResolvePowerup()
     {
         if (!slot->GetComponent<Slot>())
             return;
-        Strike(slot->GetTransform().Position());
+        Strike(*slot, slot->GetTransform().Position());
         TileUtils::DestroySlot(*slot, GetBoard(), Particles());
         OnResolvedPowerup();
         return;
@@ -51,7 +51,7 @@ void CrusherPowerupResolutionSystem::ResolvePowerup()
     if (!blocker || !blocker->GetComponent<Blocker>())
         return;
     const TilePosition cell = World().GetComponent<TilePosition>(EntityOf(*blocker));
-    Strike(CentreOf(GetBoard().Index(cell.X, cell.Y)));
+    Strike(*blocker, CentreOf(GetBoard().Index(cell.X, cell.Y)));
     TileUtils::DestroyBlocker(GetBoard().Index(cell.X, cell.Y), GetBoard(), Particles());
     OnResolvedPowerup();
 }
@@ -59,21 +59,15 @@ void CrusherPowerupResolutionSystem::ResolvePowerup()
 void CrusherPowerupResolutionSystem::CrushTile(GameObject& object)
 {
     const TilePosition cell = World().GetComponent<TilePosition>(EntityOf(object));
-    Strike(CentreOf(GetBoard().Index(cell.X, cell.Y)));
+    Strike(object, CentreOf(GetBoard().Index(cell.X, cell.Y)));
     TileUtils::DestroyTile(GetBoard().Index(cell.X, cell.Y), GetBoard(), Particles(), true);
     OnResolvedPowerup();
 }
 
-// A flash on the struck cell and a short cross of sweeps through it.
-void CrusherPowerupResolutionSystem::Strike(Platform::Vector3 at)
+void CrusherPowerupResolutionSystem::Strike(const GameObject& struck, Platform::Vector3 at)
 {
-    BlastEffect* effect = Effect();
-    if (!effect)
-        return;
-    effect->PlayFlash(at);
-    const float reach = CellSize() * 0.25f;
-    effect->PlayLine({at.X - reach, at.Y, at.Z}, {at.X + reach, at.Y, at.Z}, CellSize() * 0.5f);
-    effect->PlayLine({at.X, at.Y - reach, at.Z}, {at.X, at.Y + reach, at.Z}, CellSize() * 0.5f);
+    if (PowerupEffect* effect = Effect())
+        effect->PlayHammer(&struck, at, CellSize());
 }
 
 } // namespace Quillaby

@@ -25,7 +25,7 @@ protected:
 
 private:
     void CrushTile(Platform::GameObject& object);
-    void Strike(Platform::Vector3 at);
+    void Strike(const Platform::GameObject& struck, Platform::Vector3 at);
 };
 
 } // namespace Quillaby

@@ -1,6 +1,6 @@
 #include "systems/PowerupResolutionSystem.h"
 
-#include "board/BlastEffect.h"
+#include "board/PowerupEffect.h"
 #include "core/components/GravityTag.h"
 #include "core/events/FillEmptySlotsData.h"
 #include "core/events/ResolveBoostersData.h"
@@ -39,7 +39,7 @@ void PowerupResolutionSystem::Initialize()
     mainCamera = Platform::Render::Camera::Main(scene.GetServices());
     particlePools = scene.FindObjectOfType<ParticlePools>();
     assert(particlePools && "the game scene has a ParticlePools object");
-    blastEffect = scene.FindObjectOfType<BlastEffect>();
+    powerupEffect = scene.FindObjectOfType<PowerupEffect>();
     isResolvingPowerup = false;
 }
 

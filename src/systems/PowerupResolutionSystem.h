@@ -32,11 +32,11 @@ class Camera;
 namespace Quillaby
 {
 
-class BlastEffect;
 class IGameScreen;
 class LevelCreationSystem;
 class ParticlePools;
 class Play;
+class PowerupEffect;
 
 // What the four powerups share: the system takes its own event (raised by the
 // powerup bar), locks the chain input and then watches the pointer in every
@@ -96,7 +96,7 @@ protected:
     Board& GetBoard() const;
     ParticlePools& Particles() const { return *particlePools; }
     // The powerups' look; null in scenes built without it.
-    BlastEffect* Effect() const { return blastEffect; }
+    PowerupEffect* Effect() const { return powerupEffect; }
     // The centre of a board cell in world units.
     Platform::Vector3 CentreOf(int index) const;
     float CellSize() const;
@@ -124,7 +124,7 @@ private:
     IGameScreen* gameScreen = nullptr;
     Platform::Render::Camera* mainCamera = nullptr;
     ParticlePools* particlePools = nullptr;
-    BlastEffect* blastEffect = nullptr;
+    PowerupEffect* powerupEffect = nullptr;
     bool isResolvingPowerup = false;
     Platform::Physics::PhysicsWorld::HitBuffer raycastResults{};
 };

@@ -31,6 +31,8 @@ public:
     // line.
     static constexpr int CrossingLift = 5;
     static constexpr float CrossingSeconds = 0.3f;
+    // How far, in cells, the two crossing pictures bow apart halfway.
+    static constexpr float CrossingBow = 0.45f;
 
 protected:
     void OnCreate() override;
