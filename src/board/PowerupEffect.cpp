@@ -168,13 +168,13 @@ void PowerupEffect::Hold(const GameObject& tile, float seconds)
 
 void PowerupEffect::PlayHammer(const GameObject* struck, Vector3 at, float cellSize)
 {
-    if (struck)
-        Hold(*struck, SwingSeconds);
-    if (!hammer)
+    if (!hammer || Calm())
     {
         Strike(at, cellSize);
         return;
     }
+    if (struck)
+        Hold(*struck, SwingSeconds);
     Place(*hammer, at, cellSize, HammerCells);
     const float size = HammerCells * cellSize;
     const Vector3 grip = Rotated(at, HammerDown, -(HammerHead + HammerGrip) * size);
@@ -206,14 +206,14 @@ void PowerupEffect::Strike(Vector3 at, float cellSize)
 
 void PowerupEffect::PlayFuse(std::span<GameObject* const> struck, Vector3 at, float cellSize)
 {
-    for (const GameObject* tile : struck)
-        if (tile)
-            Hold(*tile, FuseSeconds);
-    if (!bomb || !fuseSpark)
+    if (!bomb || !fuseSpark || Calm())
     {
         Explode(at, cellSize);
         return;
     }
+    for (const GameObject* tile : struck)
+        if (tile)
+            Hold(*tile, FuseSeconds);
     Place(*bomb, at, cellSize, BombCells);
     const float scale = bomb->GetGameObject().GetTransform().LocalScale.X;
     TweenerOf(*this)
@@ -255,6 +255,12 @@ void PowerupEffect::Explode(Vector3 at, float cellSize)
     Blast->PlayLine({at.X - cellSize, at.Y, at.Z}, {at.X + cellSize, at.Y, at.Z}, cellSize * 3.0f);
 }
 
+// Calmer motion: the strikes at once, nothing swinging or flying.
+bool PowerupEffect::Calm() const
+{
+    return Blast && Blast->Calm();
+}
+
 float PowerupEffect::SweepArrival(int index, int count)
 {
     const float room = SweepSeconds - SparkFlightSeconds - PopSeconds;
@@ -266,6 +272,8 @@ void PowerupEffect::PlaySweep(std::span<GameObject* const> struck, Vector3 from,
 {
     if (Blast)
         Blast->PlayFlash(from);
+    if (Calm())
+        return;
     order.assign(struck.begin(), struck.end());
     std::erase(order, nullptr);
     const auto distance = [from](const GameObject* tile)

@@ -25,7 +25,8 @@ class BlastEffect;
 // cell, the bomb's fuse burning down before its blast, the colour bomb's
 // sparks reaching its tiles one after another. The board has already changed
 // when one starts (the rules never wait for it): a struck tile's picture is
-// held on its cell until the effect reaches it. One object of the game scene;
+// held on its cell until the effect reaches it. With calmer motion asked for,
+// only the strikes show, at once. One object of the game scene;
 // its pictures are its children, made once.
 class PowerupEffect : public Platform::Behaviour
 {
@@ -81,6 +82,7 @@ private:
     void Hold(const Platform::GameObject& tile, float seconds);
     void Strike(Platform::Vector3 at, float cellSize);
     void Explode(Platform::Vector3 at, float cellSize);
+    bool Calm() const;
 
     Platform::Render::SpriteRenderer* hammer = nullptr;
     Platform::Render::SpriteRenderer* bomb = nullptr;

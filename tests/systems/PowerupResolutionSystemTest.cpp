@@ -11,7 +11,9 @@
 #include "game/GoalWidget.h"
 #include "game/GoalsWidget.h"
 #include "game/LevelGoal.h"
+#include "platform/anim/MotionSettings.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Services.h"
 #include "support/LevelSketch.h"
 #include "systems/BombPowerupResolutionSystem.h"
 #include "systems/CrusherPowerupResolutionSystem.h"
@@ -216,22 +218,21 @@ TEST_F(PowerupTest, AChainCanBeDrawnRightAfterTheEffectWhileTheBoardStillFalls)
     EXPECT_TRUE(game.Settle());
 }
 
-// The crusher's hammer swings onto its cell and strikes (a flash and a small
-// cross), the bomb's fuse burns down before one wide sweep over three rows,
-// the colour bomb flashes on the tapped tile and sends its sparks. The board
-// has changed in the tap's frame all the same, the struck pictures held on
-// their cells until the effect reaches them.
-TEST_F(PowerupTest, EachPowerupShowsItsOwnEffectWhileTheBoardChangesAtOnce)
+// A powerup tapped on the top row's middle tile: what it destroys, and how
+// many sweeps and flashes show at the tap and once its lead has passed.
+struct EffectCase
 {
-    const struct
-    {
-        const char* Name;
-        std::function<void(GameFixture&)> Start;
-        std::vector<int> Destroyed;
-        float Lead;
-        int BlastAtTap;
-        int BlastAfterLead;
-    } cases[] = {
+    const char* Name;
+    std::function<void(GameFixture&)> Start;
+    std::vector<int> Destroyed;
+    float Lead;
+    int BlastAtTap;
+    int BlastAfterLead;
+};
+
+std::vector<EffectCase> EffectCases()
+{
+    return {
         {"crusher",
          StartPowerup<ResolveCrusherPowerupEvent>,
          {2},
@@ -246,7 +247,16 @@ TEST_F(PowerupTest, EachPowerupShowsItsOwnEffectWhileTheBoardChangesAtOnce)
          2},
         {"colour bomb", StartPowerup<ResolveColorBombPowerupEvent>, {0, 1, 2, 3, 4}, 0.0f, 1, 1},
     };
-    for (const auto& c : cases)
+}
+
+// The crusher's hammer swings onto its cell and strikes (a flash and a small
+// cross), the bomb's fuse burns down before one wide sweep over three rows,
+// the colour bomb flashes on the tapped tile and sends its sparks. The board
+// has changed in the tap's frame all the same, the struck pictures held on
+// their cells until the effect reaches them.
+TEST_F(PowerupTest, EachPowerupShowsItsOwnEffectWhileTheBoardChangesAtOnce)
+{
+    for (const EffectCase& c : EffectCases())
     {
         SCOPED_TRACE(c.Name);
         game.StartLevel(TopRowBoard());
@@ -268,6 +278,30 @@ TEST_F(PowerupTest, EachPowerupShowsItsOwnEffectWhileTheBoardChangesAtOnce)
         EXPECT_EQ(blast->ActiveCount(), c.BlastAfterLead);
         game.StepSeconds(PowerupEffect::SweepSeconds + PowerupEffect::PopSeconds);
         EXPECT_EQ(look->ActiveCount(), 0) << "every picture is put away";
+        EXPECT_TRUE(game.Settle());
+    }
+}
+
+// Calmer motion: the strikes show at once, nothing swings, burns or flies.
+TEST_F(PowerupTest, WithCalmerMotionOnlyTheStrikesShowAtOnce)
+{
+    for (const EffectCase& c : EffectCases())
+    {
+        SCOPED_TRACE(c.Name);
+        game.StartLevel(TopRowBoard());
+        ASSERT_TRUE(game.Settle());
+        game.Scene().GetServices().Get<Platform::Anim::MotionSettings>().Reduced = true;
+        const BlastEffect* blast = game.Scene().FindObjectOfType<BlastEffect>();
+        const PowerupEffect* look = game.Scene().FindObjectOfType<PowerupEffect>();
+        ASSERT_NE(look, nullptr);
+        c.Start(game);
+        const auto before = Snapshot(game);
+
+        TapCell(game, {2, 0});
+
+        EXPECT_EQ(DestroyedCells(game, before), c.Destroyed);
+        EXPECT_EQ(blast->ActiveCount(), c.BlastAfterLead);
+        EXPECT_EQ(look->ActiveCount(), 0);
         EXPECT_TRUE(game.Settle());
     }
 }
