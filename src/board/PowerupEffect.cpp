@@ -1,6 +1,7 @@
 #include "board/PowerupEffect.h"
 
 #include "board/BlastEffect.h"
+#include "board/FadeAway.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
@@ -39,9 +40,9 @@ constexpr float AfterStrikeSeconds = 0.15f;
 constexpr Vector2 FuseTip{118.0f, 12.0f};
 constexpr Vector2 FuseBend{102.0f, 6.0f};
 constexpr Vector2 FuseCap{88.0f, 34.0f};
-constexpr float BombCells = 1.15f;
+constexpr float BombCells = 1.5f;
 constexpr float BombSwell = 1.15f;
-constexpr float SparkCells = 0.45f;
+constexpr float SparkCells = 0.6f;
 constexpr float SparkFlicker = 0.3f;
 constexpr float SparkFlickerRate = 60.0f;
 constexpr Platform::Render::Color SparkTint{1.0f, 0.78f, 0.3f, 1.0f};
@@ -128,19 +129,7 @@ void PowerupEffect::Place(SpriteRenderer& renderer, Vector3 at, float cellSize, 
 
 void PowerupEffect::Hide(SpriteRenderer& renderer, float after, float fade)
 {
-    GameObject& object = renderer.GetGameObject();
-    TweenerOf(*this)
-        .To(
-            object, [&renderer] { return renderer.Opacity; },
-            [&renderer](float value) { renderer.Opacity = value; }, 0.0f, fade)
-        .SetDelay(after)
-        .SetEase(Platform::Ease::InQuad)
-        .OnComplete(
-            [ref = object.Ref()]
-            {
-                if (GameObject* done = ref.Get())
-                    done->SetActive(false);
-            });
+    FadeAway(TweenerOf(*this), renderer, fade, after);
 }
 
 void PowerupEffect::Hold(const GameObject& tile, float seconds)
