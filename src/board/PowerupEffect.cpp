@@ -304,6 +304,16 @@ void PowerupEffect::Spark(Vector3 from, Vector3 to, float cellSize, float arriva
     Hide(*spark, arrival, PopSeconds);
 }
 
+void PowerupEffect::Clear()
+{
+    for (int i = 0; i < GetGameObject().ChildCount(); ++i)
+    {
+        GameObject& child = GetGameObject().Child(i);
+        TweenerOf(*this).Kill(child);
+        child.SetActive(false);
+    }
+}
+
 int PowerupEffect::ActiveCount() const
 {
     int count = 0;

@@ -62,6 +62,9 @@ public:
                    float cellSize);
     static float SweepArrival(int index, int count);
 
+    // Puts every picture away at once: the board they showed is gone.
+    void Clear();
+
     // Pictures now showing; for tests and tools.
     int ActiveCount() const;
 

@@ -46,6 +46,8 @@ void PowerupResolutionSystem::Initialize()
 void PowerupResolutionSystem::OnGameRestarted()
 {
     isResolvingPowerup = false;
+    if (powerupEffect)
+        powerupEffect->Clear();
 }
 
 bool PowerupResolutionSystem::CancelPowerup()

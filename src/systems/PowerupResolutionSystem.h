@@ -50,7 +50,8 @@ public:
     explicit PowerupResolutionSystem(Platform::Scene& scene) : scene(scene) {}
 
     void Initialize();
-    // A powerup still waiting when the level is replayed is dropped.
+    // A powerup still waiting when the level is replayed is dropped, and the
+    // pictures of one still playing put away.
     void OnGameRestarted() override;
 
     bool IsResolvingPowerup() const { return isResolvingPowerup; }

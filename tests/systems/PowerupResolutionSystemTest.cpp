@@ -306,6 +306,25 @@ TEST_F(PowerupTest, WithCalmerMotionOnlyTheStrikesShowAtOnce)
     }
 }
 
+// A replay starts on a clean board: no hammer still swinging over it, no
+// picture of the old board held on a cell.
+TEST_F(PowerupTest, ARestartPutsAwayTheEffectStillPlaying)
+{
+    game.StartLevel(TopRowBoard());
+    ASSERT_TRUE(game.Settle());
+    const PowerupEffect* look = game.Scene().FindObjectOfType<PowerupEffect>();
+    ASSERT_NE(look, nullptr);
+    StartPowerup<ResolveCrusherPowerupEvent>(game);
+    TapCell(game, {2, 0});
+    ASSERT_GT(look->ActiveCount(), 0);
+
+    game.Screen().RestartGame();
+    game.StepFrames(1);
+
+    EXPECT_EQ(look->ActiveCount(), 0);
+    EXPECT_TRUE(game.Settle());
+}
+
 // Nearest first, one step apart, the last arriving within the sweep's time
 // however many tiles there are.
 TEST(PowerupEffectSweep, SparksArriveInTurnWithinTheSweep)
