@@ -140,7 +140,10 @@ protected:
 private:
     int ChooseLevelNumber();
     void LeaveLevel();
-    void InitializeWidgets(TilePools& tilePools);
+    void InitializeWidgets();
+    // The play's goals at their full amounts, a random colour goal's colour
+    // drawn from the tile pools' colour order; at level start and each restart.
+    void StartGoals();
     // RestartGame's first step: ends what the old play still has running or
     // waiting (verdict popups, timers, countdowns, input, events), so none of it
     // acts on the new board.
@@ -159,6 +162,7 @@ private:
     void SetRemainingMoves(int moves);
     void LockBoardInput(bool locked);
 
+    TilePools* tilePools = nullptr;
     GoalsWidget* goalsWidget = nullptr;
     ScoreWidget* scoreWidget = nullptr;
     BuyPowerupsWidget* buyPowerupsWidget = nullptr;

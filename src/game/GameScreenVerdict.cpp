@@ -155,6 +155,7 @@ void GameScreen::RestartPlay()
     playerWon = false;
     playerLost = false;
     LockBoardInput(false);
+    StartGoals();
     if (goalsWidget)
         goalsWidget->OnGameRestarted();
 }

@@ -86,7 +86,7 @@ void GoalFlights::OnPieceCleared(GoalType goal, int type, Platform::Vector3 posi
     for (GoalWidget* widget : goals->Widgets())
     {
         // No more pictures than the shown amount has left to take.
-        if (!widget->Counts(goal, type) || widget->ShownAmount() <= widget->Flying())
+        if (!widget->Goal()->Counts(goal, type) || widget->ShownAmount() <= widget->Flying())
             continue;
         const auto free = std::find_if(flights.begin(), flights.end(),
                                        [](const Flight& flight) { return !flight.Widget; });

@@ -77,7 +77,8 @@ protected:
 
     void Start(const std::vector<LevelGoalData>& goals)
     {
-        widget.Initialize(goals, hud.tilePools);
+        hud.play.Goals().Start(goals, hud.tilePools.RandomizedColors());
+        widget.Initialize(hud.play.Goals());
         hud.Frame();
     }
 
@@ -217,7 +218,7 @@ TEST_F(GoalsWidgetTest, EachGoalIsOneChildInGoalOrderWithItsIconOnTheFirstChild)
         ASSERT_NE(icon, nullptr);
         EXPECT_EQ(icon->Sprite, hud.Atlas().Find(icons[i]));
     }
-    EXPECT_EQ(widget.Widgets()[1]->ResolvedColor(), ColorTileType::Color6);
+    EXPECT_EQ(widget.Widgets()[1]->Goal()->Color(), ColorTileType::Color6);
 }
 
 TEST_F(GoalsWidgetTest, ARestartShowsEveryGoalFullAgainWithTheSameRandomColour)
@@ -229,6 +230,9 @@ TEST_F(GoalsWidgetTest, ARestartShowsEveryGoalFullAgainWithTheSameRandomColour)
     hud.Frame();
     ASSERT_EQ(Amounts(), (std::vector<int>{0, 4}));
 
+    hud.play.Goals().Start(
+        {RandomTiles(RandomColorTileType::RandomColor1, 2), Blockers(BlockerType::Grass, 5)},
+        hud.tilePools.RandomizedColors());
     widget.OnGameRestarted();
 
     EXPECT_EQ(Amounts(), (std::vector<int>{2, 5}));
@@ -237,40 +241,27 @@ TEST_F(GoalsWidgetTest, ARestartShowsEveryGoalFullAgainWithTheSameRandomColour)
     EXPECT_FALSE(first.Find("Tick")->GetComponent<Platform::Gui::Image>()->Enabled());
     EXPECT_EQ(first.Find("AmountGroup/AmountLabel")->GetComponent<Platform::Gui::Label>()->Text(),
               "2");
-    EXPECT_EQ(widget.Widgets()[0]->ResolvedColor(), ColorTileType::Color5);
+    EXPECT_EQ(widget.Widgets()[0]->Goal()->Color(), ColorTileType::Color5);
     EXPECT_EQ(widget.GetGameObject().ChildCount(), 2) << "widgets are rebuilt in place";
 }
 
 TEST_F(GoalsWidgetTest, ThePlayerHasWonOnceEveryGoalIsMet)
 {
     Start({Tiles(ColorTileType::Color1, 1), Slots(SlotType::Ice, 1)});
-    EXPECT_FALSE(widget.HasPlayerWon());
+    EXPECT_FALSE(hud.play.Goals().AllMet());
     hud.world.CreateEntity(TileDestroyedEvent{ColorTileType::Color1});
     hud.Frame();
-    EXPECT_FALSE(widget.HasPlayerWon());
+    EXPECT_FALSE(hud.play.Goals().AllMet());
     hud.world.CreateEntity(SlotDestroyedEvent{SlotType::Ice});
     hud.Frame();
-    EXPECT_TRUE(widget.HasPlayerWon());
+    EXPECT_TRUE(hud.play.Goals().AllMet());
 }
 
 TEST_F(GoalsWidgetTest, ALevelWithoutGoalsIsWonAtOnce)
 {
     Start({});
-    EXPECT_TRUE(widget.HasPlayerWon());
+    EXPECT_TRUE(hud.play.Goals().AllMet());
     EXPECT_EQ(widget.GetGameObject().ChildCount(), 0);
-}
-
-TEST(LevelGoalTest, TheAmountNeverGoesBelowZero)
-{
-    const LevelGoalData record = Tiles(ColorTileType::Color3, 2);
-    LevelGoal goal(record);
-    goal.UpdateAmount(-1);
-    EXPECT_EQ(goal.Amount(), 1);
-    EXPECT_FALSE(goal.IsCompleted());
-    goal.UpdateAmount(-5);
-    EXPECT_EQ(goal.Amount(), 0);
-    EXPECT_TRUE(goal.IsCompleted());
-    EXPECT_EQ(record.Amount, 2) << "the record is never modified";
 }
 
 TEST(GoalItemsTest, PopupItemsShowTheIconWithTheAmountOrTheVerdict)

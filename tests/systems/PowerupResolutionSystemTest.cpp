@@ -1,6 +1,7 @@
 #include "systems/PowerupResolutionSystem.h"
 
 #include "board/BlastEffect.h"
+#include "board/LevelGoal.h"
 #include "core/GameConfiguration.h"
 #include "core/GameState.h"
 #include "core/events/ResolveBombPowerupEvent.h"
@@ -9,7 +10,6 @@
 #include "game/GameScreen.h"
 #include "game/GoalWidget.h"
 #include "game/GoalsWidget.h"
-#include "game/LevelGoal.h"
 #include "platform/scene/Scene.h"
 #include "support/LevelSketch.h"
 #include "systems/BombPowerupResolutionSystem.h"

@@ -9,8 +9,6 @@
 #include "core/PowerupType.h"
 #include "core/ProgressKeys.h"
 #include "game/GameScreen.h"
-#include "game/GoalWidget.h"
-#include "game/GoalsWidget.h"
 #include "platform/ecs/World.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/IPrefs.h"
@@ -389,10 +387,9 @@ nlohmann::json Simulation::DescribeBoard()
 nlohmann::json Simulation::Goals()
 {
     nlohmann::json out = nlohmann::json::array();
-    if (const GoalsWidget* goals = game->Screen().GetGoalsWidget())
-        for (const GoalWidget* widget : goals->Widgets())
-            if (const LevelGoal* goal = widget->Goal())
-                out.push_back({{"type", EnumName(goal->Type())}, {"remaining", goal->Amount()}});
+    if (const auto* board = game->World().FindSystem<LevelCreationSystem>())
+        for (const LevelGoal& goal : board->GetPlay().Goals().InOrder())
+            out.push_back({{"type", EnumName(goal.Type())}, {"remaining", goal.Amount()}});
     return out;
 }
 
