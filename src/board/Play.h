@@ -27,6 +27,10 @@ public:
     bool IsBoosterChainResolving() const { return boosterChainResolving; }
     void SetBoosterChainResolving(bool resolving) { boosterChainResolving = resolving; }
 
+    // Set while the end-game award hurries: gravity follows a blast at once.
+    bool IsHurrying() const { return hurrying; }
+    void SetHurrying(bool hurry) { hurrying = hurry; }
+
     // Boosters of the last chain other than the first, in chain order, go off
     // one after another.
     void QueueBooster(Platform::Ecs::Entity booster) { queuedBoosters.push_back(booster); }
@@ -55,7 +59,7 @@ public:
     PlayGoals& Goals() { return goals; }
     const PlayGoals& Goals() const { return goals; }
 
-    // A new play: input open, nothing going off or waiting, no score. The
+    // A new play: input open, nothing going off or waiting or hurrying, no score. The
     // moves and goals are the level's to set.
     void Restart();
 
@@ -63,6 +67,7 @@ private:
     bool inputLocked = false;
     bool boosterExploding = false;
     bool boosterChainResolving = false;
+    bool hurrying = false;
     std::vector<Platform::Ecs::Entity> queuedBoosters;
     int score = 0;
     int movesLeft = 0;

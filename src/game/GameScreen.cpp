@@ -181,7 +181,7 @@ void GameScreen::OnSettingsButtonPressed()
 
 bool GameScreen::AcceptsPlayControls() const
 {
-    return !HasOpenPopups() && LoadingPopups() == 0 && !isPlayingEndGameSequence && !playerWon &&
+    return !HasOpenPopups() && LoadingPopups() == 0 && !award.IsPlaying() && !playerWon &&
            !playerLost;
 }
 
