@@ -258,16 +258,21 @@ void ChainChooser::FindBlockerGoals()
     blockerGoal.assign(on.Cells.size(), -1);
     breaksBlockers = false;
     for (std::size_t g = 0; g < goalCount; ++g)
+    {
+        const LevelGoal& goal = on.Goals[g];
+        if (goal.Type() != GoalType::CollectBlockers)
+            continue;
         for (std::size_t i = 0; i < on.Cells.size(); ++i)
         {
             const BoardView::Cell& cell = on.Cells[i];
             if (cell.What == Kind::Blocker && IsBreakable(cell.Blocker) &&
-                on.Goals[g].Counts(GoalType::CollectBlockers, int(cell.Blocker)))
+                goal.Counts(GoalType::CollectBlockers, int(cell.Blocker)))
             {
                 blockerGoal[i] = int(g);
                 breaksBlockers = true;
             }
         }
+    }
 }
 
 int ChainChooser::Lowered(std::span<const int> cells)

@@ -22,8 +22,27 @@ public:
 
     // Whether a cleared piece counts for this goal: `piece` names the kind of
     // goal that counts such pieces (CollectTiles for a colour tile) and `type`
-    // the piece's value of that kind's enumeration.
-    bool Counts(GoalType piece, int type) const;
+    // the piece's value of that kind's enumeration. Inline: the bots' chooser
+    // asks it for every cell and goal of every board it weighs.
+    bool Counts(GoalType piece, int type) const
+    {
+        switch (piece)
+        {
+        case GoalType::CollectTiles:
+            return (data.Type == GoalType::CollectTiles ||
+                    data.Type == GoalType::CollectRandomTiles) &&
+                   type == int(color);
+        case GoalType::CollectSlots:
+            return data.Type == piece && type == int(data.SlotType);
+        case GoalType::CollectBlockers:
+            return data.Type == piece && type == int(data.BlockerType);
+        case GoalType::CollectCollectibles:
+            return data.Type == piece && type == int(data.CollectibleType);
+        case GoalType::CollectRandomTiles:
+            return false;
+        }
+        return false;
+    }
 
     GoalType Type() const { return data.Type; }
     const LevelGoalData& Data() const { return data; }

@@ -1,5 +1,7 @@
 #include "board/PlayGoals.h"
 
+#include "support/GoalRecords.h"
+
 #include <array>
 #include <gtest/gtest.h>
 #include <vector>
@@ -11,35 +13,7 @@ namespace
 
 constexpr ColorTileType Any = ColorTileType::Color1;
 
-LevelGoalData Tiles(ColorTileType color, int amount)
-{
-    return {.Type = GoalType::CollectTiles, .ColorTileType = color, .Amount = amount};
-}
-
-LevelGoalData RandomTiles(RandomColorTileType position, int amount)
-{
-    // The record's own colour is never what a random goal counts.
-    return {.Type = GoalType::CollectRandomTiles,
-            .ColorTileType = ColorTileType::Color3,
-            .RandomColorTileType = position,
-            .Amount = amount};
-}
-
-LevelGoalData Slots(SlotType slot, int amount)
-{
-    return {.Type = GoalType::CollectSlots, .SlotType = slot, .Amount = amount};
-}
-
-LevelGoalData Blockers(BlockerType blocker, int amount)
-{
-    return {.Type = GoalType::CollectBlockers, .BlockerType = blocker, .Amount = amount};
-}
-
-LevelGoalData Collectibles(CollectibleType collectible, int amount)
-{
-    return {
-        .Type = GoalType::CollectCollectibles, .CollectibleType = collectible, .Amount = amount};
-}
+using namespace GoalRecords;
 
 struct CountsCase
 {
@@ -77,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CountsCase{"ARandomGoalNotItsRecordsColour",
                                RandomTiles(RandomColorTileType::RandomColor2, 3),
                                ColorTileType::Color5, GoalType::CollectTiles,
-                               int(ColorTileType::Color3), false},
+                               int(ColorTileType::Color1), false},
                     CountsCase{"IceForAnIceGoal", Slots(SlotType::Ice, 2), Any,
                                GoalType::CollectSlots, int(SlotType::Ice), true},
                     CountsCase{"JellyIsNotIce", Slots(SlotType::Ice, 2), Any,

@@ -12,6 +12,7 @@
 #include "platform/gui/Image.h"
 #include "platform/gui/Label.h"
 #include "platform/gui/UiFactory.h"
+#include "support/GoalRecords.h"
 #include "systems/CollectBlockersGoalTrackingSystem.h"
 #include "systems/CollectCollectiblesGoalTrackingSystem.h"
 #include "systems/CollectSlotsGoalTrackingSystem.h"
@@ -28,32 +29,7 @@ namespace
 
 using Platform::Ecs::SystemGroup;
 
-LevelGoalData Tiles(ColorTileType color, int amount)
-{
-    return {.Type = GoalType::CollectTiles, .ColorTileType = color, .Amount = amount};
-}
-
-LevelGoalData RandomTiles(RandomColorTileType position, int amount)
-{
-    return {
-        .Type = GoalType::CollectRandomTiles, .RandomColorTileType = position, .Amount = amount};
-}
-
-LevelGoalData Slots(SlotType slot, int amount)
-{
-    return {.Type = GoalType::CollectSlots, .SlotType = slot, .Amount = amount};
-}
-
-LevelGoalData Blockers(BlockerType blocker, int amount)
-{
-    return {.Type = GoalType::CollectBlockers, .BlockerType = blocker, .Amount = amount};
-}
-
-LevelGoalData Collectibles(CollectibleType collectible, int amount)
-{
-    return {
-        .Type = GoalType::CollectCollectibles, .CollectibleType = collectible, .Amount = amount};
-}
+using namespace GoalRecords;
 
 // The HUD's goals row with the four tracking systems switched on, as at level start.
 class GoalsWidgetTest : public testing::Test
