@@ -19,7 +19,7 @@ void PlayGoals::Start(const std::vector<LevelGoalData>& records,
     }
 }
 
-void PlayGoals::CountCleared(GoalType piece, int type)
+void PlayGoals::CountCleared(GoalType piece, int type, Platform::Vector3 position)
 {
     for (std::size_t i = 0; i < goals.size(); ++i)
     {
@@ -27,7 +27,7 @@ void PlayGoals::CountCleared(GoalType piece, int type)
             continue;
         goals[i].UpdateAmount(-1);
         if (listener)
-            listener->OnGoalCounted(i);
+            listener->OnGoalCounted(i, position);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "core/ColorTileType.h"
 #include "core/GoalType.h"
 #include "core/LevelGoalData.h"
+#include "platform/scene/Vector3.h"
 
 #include <cstddef>
 #include <span>
@@ -19,22 +20,22 @@ namespace Quillaby
 class PlayGoals
 {
 public:
-    // Told of every count as it happens, so a shown amount changes in the same
-    // frame as the goal's.
+    // Told of every count as it happens, with where the counted piece stood,
+    // so the goals row shows it in the frame the goal changes.
     class IListener
     {
     public:
         virtual ~IListener() = default;
-        virtual void OnGoalCounted(std::size_t goal) = 0;
+        virtual void OnGoalCounted(std::size_t goal, Platform::Vector3 from) = 0;
     };
 
     // A new play: every goal at its record's amount, a CollectRandomTiles goal
     // counting the colour at its position in `colorOrder` (Color1 past its end).
     void Start(const std::vector<LevelGoalData>& goals, std::span<const ColorTileType> colorOrder);
 
-    // A cleared piece, in LevelGoal::Counts' terms: one less for every goal
-    // counting it, in goal order.
-    void CountCleared(GoalType piece, int type);
+    // A cleared piece, in LevelGoal::Counts' terms, that stood at `position`:
+    // one less for every goal counting it, in goal order.
+    void CountCleared(GoalType piece, int type, Platform::Vector3 position = {});
 
     // Every goal met; true for a level without goals.
     bool AllMet() const;

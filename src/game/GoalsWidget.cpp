@@ -32,10 +32,13 @@ void GoalsWidget::AddWidget(GoalWidget& widget)
     widgets.push_back(&widget);
 }
 
-void GoalsWidget::OnGoalCounted(std::size_t goal)
+void GoalsWidget::OnGoalCounted(std::size_t goal, Platform::Vector3 from)
 {
-    if (goal < widgets.size())
-        widgets[goal]->UpdateAmount();
+    if (goal >= widgets.size())
+        return;
+    if (flights)
+        flights->Launch(*widgets[goal], from);
+    widgets[goal]->UpdateAmount();
 }
 
 void GoalsWidget::LandFlights()

@@ -31,7 +31,9 @@ public:
     // Lands every picture in the air, so the shown amounts are the goals' own.
     void LandFlights();
 
-    void OnGoalCounted(std::size_t goal) override;
+    // A picture of the counted piece flies to the goal where pictures are
+    // drawn; its amount waits for it.
+    void OnGoalCounted(std::size_t goal, Platform::Vector3 from) override;
     // After the play's goals have started anew.
     void OnGameRestarted() override;
 

@@ -14,7 +14,8 @@ namespace Quillaby
 // The shape of the four goal tracking systems: each consumes the destruction
 // events of one kind, destroying them through its deferred buffer, and counts
 // each for the play's goals as a piece of kind `Piece` (LevelGoal::Counts).
-// A goals row, where one is shown, hears of the counts from the goals.
+// A goals row, where one is shown, hears of the counts, and where each piece
+// stood, from the goals: the one way a cleared piece reaches the row.
 template <class TEvent, GoalType Piece> class GoalTrackingSystem : public Platform::Ecs::SystemBase
 {
 public:
@@ -39,7 +40,7 @@ protected:
             {
                 PostUpdateCommands().DestroyEntity(entity);
                 if (goals)
-                    goals->CountCleared(Piece, int(event.Type));
+                    goals->CountCleared(Piece, int(event.Type), event.Position);
             });
     }
 

@@ -87,8 +87,14 @@ TEST(LevelGoalTest, TheAmountNeverGoesBelowZero)
 class Heard final : public PlayGoals::IListener
 {
 public:
-    void OnGoalCounted(std::size_t goal) override { counted.push_back(int(goal)); }
+    void OnGoalCounted(std::size_t goal, Platform::Vector3 where) override
+    {
+        counted.push_back(int(goal));
+        from.push_back(where.X);
+    }
     std::vector<int> counted;
+    // The X of where each counted piece stood.
+    std::vector<float> from;
 };
 
 std::vector<int> Amounts(const PlayGoals& goals)
@@ -127,9 +133,10 @@ TEST(PlayGoalsTest, APieceLowersEveryGoalCountingItInGoalOrderAndTellsTheListene
                 Order);
     goals.SetListener(&heard);
 
-    goals.CountCleared(GoalType::CollectTiles, int(ColorTileType::Color2));
+    goals.CountCleared(GoalType::CollectTiles, int(ColorTileType::Color2), {1.5f, -2.0f, 0.0f});
     EXPECT_EQ(Amounts(goals), (std::vector<int>{2, 2, 0, 1}));
     EXPECT_EQ(heard.counted, (std::vector<int>{0, 2}));
+    EXPECT_EQ(heard.from, (std::vector<float>{1.5f, 1.5f})) << "each hears where the piece stood";
 
     goals.CountCleared(GoalType::CollectTiles, int(ColorTileType::Color2));
     EXPECT_EQ(Amounts(goals), (std::vector<int>{1, 2, 0, 1})) << "a met goal stays at 0";

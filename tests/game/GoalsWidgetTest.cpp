@@ -111,7 +111,7 @@ std::function<void(Platform::Ecs::World&)> Raise(Type type, int n)
     return [type, n](Platform::Ecs::World& world)
     {
         for (int i = 0; i < n; ++i)
-            world.CreateEntity(Event{type});
+            world.CreateEntity(Event{type, {}});
     };
 }
 
@@ -162,7 +162,7 @@ TEST_F(GoalsWidgetTest, AMetGoalShowsItsTickOnceWithPop)
 
     for (int i = 0; i < 4; ++i)
     {
-        hud.world.CreateEntity(SlotDestroyedEvent{SlotType::Ice});
+        hud.world.CreateEntity(SlotDestroyedEvent{SlotType::Ice, {}});
         hud.Frame();
     }
 
@@ -200,9 +200,9 @@ TEST_F(GoalsWidgetTest, EachGoalIsOneChildInGoalOrderWithItsIconOnTheFirstChild)
 TEST_F(GoalsWidgetTest, ARestartShowsEveryGoalFullAgainWithTheSameRandomColour)
 {
     Start({RandomTiles(RandomColorTileType::RandomColor1, 2), Blockers(BlockerType::Grass, 5)});
-    hud.world.CreateEntity(TileDestroyedEvent{ColorTileType::Color5});
-    hud.world.CreateEntity(TileDestroyedEvent{ColorTileType::Color5});
-    hud.world.CreateEntity(BlockerDestroyedEvent{BlockerType::Grass});
+    hud.world.CreateEntity(TileDestroyedEvent{ColorTileType::Color5, {}});
+    hud.world.CreateEntity(TileDestroyedEvent{ColorTileType::Color5, {}});
+    hud.world.CreateEntity(BlockerDestroyedEvent{BlockerType::Grass, {}});
     hud.Frame();
     ASSERT_EQ(Amounts(), (std::vector<int>{0, 4}));
 
@@ -225,10 +225,10 @@ TEST_F(GoalsWidgetTest, ThePlayerHasWonOnceEveryGoalIsMet)
 {
     Start({Tiles(ColorTileType::Color1, 1), Slots(SlotType::Ice, 1)});
     EXPECT_FALSE(hud.play.Goals().AllMet());
-    hud.world.CreateEntity(TileDestroyedEvent{ColorTileType::Color1});
+    hud.world.CreateEntity(TileDestroyedEvent{ColorTileType::Color1, {}});
     hud.Frame();
     EXPECT_FALSE(hud.play.Goals().AllMet());
-    hud.world.CreateEntity(SlotDestroyedEvent{SlotType::Ice});
+    hud.world.CreateEntity(SlotDestroyedEvent{SlotType::Ice, {}});
     hud.Frame();
     EXPECT_TRUE(hud.play.Goals().AllMet());
 }

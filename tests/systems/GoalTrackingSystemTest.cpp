@@ -119,12 +119,12 @@ TEST(GoalTrackingWithoutRowTest, EveryTrackingSystemCountsForThePlaysGoals)
           .Amount = 4}},
         {});
 
-    world.CreateEntity(TileDestroyedEvent{ColorTileType::Color3});
-    world.CreateEntity(TileDestroyedEvent{ColorTileType::Color4});
-    world.CreateEntity(SlotDestroyedEvent{SlotType::Jelly});
-    world.CreateEntity(BlockerDestroyedEvent{BlockerType::Wood});
-    world.CreateEntity(BlockerDestroyedEvent{BlockerType::Wood});
-    world.CreateEntity(CollectibleCollectedEvent{CollectibleType::Cupcake});
+    world.CreateEntity(TileDestroyedEvent{ColorTileType::Color3, {}});
+    world.CreateEntity(TileDestroyedEvent{ColorTileType::Color4, {}});
+    world.CreateEntity(SlotDestroyedEvent{SlotType::Jelly, {}});
+    world.CreateEntity(BlockerDestroyedEvent{BlockerType::Wood, {}});
+    world.CreateEntity(BlockerDestroyedEvent{BlockerType::Wood, {}});
+    world.CreateEntity(CollectibleCollectedEvent{CollectibleType::Cupcake, {}});
     world.Update();
 
     std::vector<int> amounts;
