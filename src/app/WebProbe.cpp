@@ -7,8 +7,6 @@
 #include "core/ProgressKeys.h"
 #include "core/components/TileData.h"
 #include "game/GameScreen.h"
-#include "game/GoalWidget.h"
-#include "game/GoalsWidget.h"
 #include "meta/HomeScreen.h"
 #include "meta/LevelScreen.h"
 #include "platform/engine/Engine.h"
@@ -97,17 +95,16 @@ std::string Stars(const IPrefs& prefs)
 }
 
 // Moves, goals and cells: what a play on the game screen changes.
-std::string Play(GameApp& app, const GameScreen& screen)
+std::string Play(GameApp& app)
 {
     auto& world = app.GetWorld();
     const auto* moves = world.FindSystem<UpdateRemainingMovesUiSystem>();
-    std::string goals;
-    if (const GoalsWidget* widget = screen.GetGoalsWidget())
-        for (const GoalWidget* goal : widget->Widgets())
-            if (const LevelGoal* level = goal->Goal())
-                goals += fmt::format("{}{}", goals.empty() ? "" : ",", level->Amount());
-    std::string cells;
     const auto* board = world.FindSystem<LevelCreationSystem>();
+    std::string goals;
+    if (board)
+        for (const LevelGoal& goal : board->GetPlay().Goals().InOrder())
+            goals += fmt::format("{}{}", goals.empty() ? "" : ",", goal.Amount());
+    std::string cells;
     const auto* camera = Render::Camera::Main(app.GetServices());
     for (std::size_t i = 0; board && camera && i < board->TileEntities.size(); ++i)
     {
@@ -148,8 +145,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* quillaby_probe()
                       prefs.GetInt(ProgressKeys::NumCoins, app.GetConfiguration().InitialCoins),
                       prefs.GetInt(ProgressKeys::NumLives), prefs.GetInt(ProgressKeys::NextLevel),
                       WebProbe::Stars(prefs));
-    if (const auto* game = dynamic_cast<const GameScreen*>(screen))
-        out += WebProbe::Play(app, *game);
+    if (dynamic_cast<const GameScreen*>(screen))
+        out += WebProbe::Play(app);
     out += "}";
     return out.c_str();
 }

@@ -80,7 +80,7 @@ BotPlay BotPlayer::Play(const ChainPolicy& policy, std::uint32_t seed)
     Begin();
     game.ClearSounds();
     soundsSeen = 0;
-    ReadBoardView(game.Scene(), game.World(), board);
+    ReadBoardView(game.World(), board);
     const int boostersAtStart = board.BoosterCount();
     play.ChainHeat.assign(board.Cells.size(), 0);
     play.BlastHeat.assign(board.Cells.size(), 0);
@@ -94,7 +94,7 @@ BotPlay BotPlayer::Play(const ChainPolicy& policy, std::uint32_t seed)
         const std::vector<int> strong = policy.Strategy == ChainPolicy::Kind::Strong
                                             ? StrongChoice(policy, seed, played)
                                             : std::vector<int>();
-        ReadBoardView(game.Scene(), game.World(), board);
+        ReadBoardView(game.World(), board);
         const std::vector<int>& chain = policy.Strategy == ChainPolicy::Kind::Strong
                                             ? strong
                                             : chooser.Choose(board, policy, random);
@@ -120,7 +120,7 @@ BotPlay BotPlayer::Play(const ChainPolicy& policy, std::uint32_t seed)
         ++play.Moves;
         play.Stuck = !Settle(play.BlastHeat);
     }
-    ReadBoardView(game.Scene(), game.World(), board);
+    ReadBoardView(game.World(), board);
     play.BoostersDetonated =
         int(std::count_if(game.Sounds().begin(), game.Sounds().end(),
                           [](const auto& sound) { return sound.Clip == "Booster"; }));
