@@ -1,12 +1,13 @@
 // The popups of the game screen's play: the verdict's, the award's and the
 // coin shop.
+#include "board/LevelGoal.h"
+#include "board/Play.h"
+#include "board/PlayGoals.h"
 #include "core/GameState.h"
 #include "core/GameplayConstants.h"
 #include "game/EndGameAwardPopup.h"
 #include "game/GameScreen.h"
-#include "game/GoalWidget.h"
 #include "game/GoalsWidget.h"
-#include "game/LevelGoal.h"
 #include "game/LosePopup.h"
 #include "game/OutOfMovesPopup.h"
 #include "game/WinPopup.h"
@@ -52,10 +53,8 @@ void GameScreen::OnWinPopupOpened(WinPopup& popup)
 std::vector<int> GameScreen::GoalsLeft() const
 {
     std::vector<int> left;
-    if (!goalsWidget)
-        return left;
-    for (const GoalWidget* goal : goalsWidget->Widgets())
-        left.push_back(goal->Goal() ? goal->Goal()->Amount() : 0);
+    for (const LevelGoal& goal : GetServices().Get<Play>().Goals().InOrder())
+        left.push_back(goal.Amount());
     return left;
 }
 
