@@ -47,9 +47,11 @@ add_link_options(-fexceptions)
 # thread, waiting for it, returned to the browser. Twelve cover the art's
 # eight, the sound's and the text's.
 option(QUILLABY_WEB_THREADS "Build the browser game with worker threads" OFF)
+set(QUILLABY_WEB_ENVIRONMENT web)
 if(QUILLABY_WEB_THREADS)
   add_compile_options(-pthread)
   add_link_options(-pthread -sPTHREAD_POOL_SIZE=12)
+  set(QUILLABY_WEB_ENVIRONMENT web,worker)
 endif()
 
 # The page and its files: quillaby.js, .wasm and .data (the assets and the
@@ -69,7 +71,7 @@ function(quillaby_web_site)
     -lidbfs.js
     -sALLOW_MEMORY_GROWTH=1
     -sINITIAL_MEMORY=64MB
-    -sENVIRONMENT=web
+    -sENVIRONMENT=${QUILLABY_WEB_ENVIRONMENT}
     -sMAX_WEBGL_VERSION=2
     -sEXPORTED_RUNTIME_METHODS=['FS','UTF8ToString']
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/library-functions.json)
