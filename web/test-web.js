@@ -3,13 +3,14 @@
 // progress; a test-store purchase paid once across a reload; the browser's
 // language and the settings' choice of one; no console error. Screenshots go
 // to the folder given.
-//   node web/test-web.js SITE_FOLDER SCREENSHOT_FOLDER
+//   node web/test-web.js SITE_FOLDER SCREENSHOT_FOLDER [isolated]
+// "isolated" serves the build with worker threads (the headers it needs).
 'use strict';
 const fs = require('fs');
 const path = require('path');
 const { GamePage, chainOf } = require('./game-page');
 
-const [site, shots] = process.argv.slice(2);
+const [site, shots, mode] = process.argv.slice(2);
 const started = Date.now();
 
 function check(condition, what) {
@@ -146,7 +147,7 @@ async function languages(game) {
 
 async function main() {
   fs.mkdirSync(shots, { recursive: true });
-  const game = await GamePage.open(site, 405, 720);
+  const game = await GamePage.open(site, 405, 720, { isolated: mode === 'isolated' });
   try {
     const map = await playLevelOne(game);
     await reloadKeepsProgress(game, map);
