@@ -73,6 +73,9 @@ function(quillaby_web_site)
     -sINITIAL_MEMORY=64MB
     -sENVIRONMENT=${QUILLABY_WEB_ENVIRONMENT}
     -sMAX_WEBGL_VERSION=2
+    # SDL's renderer needs none of WebGL's extensions; turning every one on
+    # cost the first frame some 50 ms in software GL.
+    -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
     -sEXPORTED_RUNTIME_METHODS=['FS','UTF8ToString']
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/library-functions.json)
   # SDL2 2.26 calls these emscripten 3.1.6 leaves out; in a file, since a
