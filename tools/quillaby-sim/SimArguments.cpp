@@ -296,6 +296,11 @@ bool ParseOption(const std::vector<std::string>& args, std::size_t& i, SimArgume
                  std::string& error)
 {
     const std::string& name = args[i];
+    if (name == "--no-settle")
+    {
+        parsed.Settles = false;
+        return true;
+    }
     static const std::pair<std::string_view, SimStep::Kind> plain[] = {
         {"--restart", SimStep::Kind::Restart},
         {"--continue", SimStep::Kind::Continue},

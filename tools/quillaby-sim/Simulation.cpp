@@ -388,7 +388,7 @@ bool Simulation::Play(const SimStep& step, nlohmann::json& out)
         game->StepFrames(KeyFrames);
         break;
     }
-    if (!Settle("step \"" + StepName(step) + "\""))
+    if (arguments.Settles && !Settle("step \"" + StepName(step) + "\""))
         return false;
     counter->TakeMatches();
     out["cleared"] = cleared;
