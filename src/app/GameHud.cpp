@@ -4,7 +4,7 @@
 #include "app/SortingOrders.h"
 #include "app/TemplateArt.h"
 #include "core/EnumNames.h"
-#include "core/PowerupType.h"
+#include "core/PowerupFacts.h"
 #include "game/BuyPowerupsWidget.h"
 #include "game/GameScreen.h"
 #include "game/GameScreenFit.h"
@@ -326,7 +326,6 @@ namespace
 constexpr float PowerupCell = 160.0f;
 constexpr float PowerupIcon = 128.0f;
 constexpr float BadgeSize = 64.0f;
-constexpr const char* PowerupArt[] = {"icon_crusher", "icon_bomb", "icon_swap", "icon_color_bomb"};
 
 // The picture, and over it the pressable part with the count badge in its
 // lower right corner.
@@ -379,7 +378,7 @@ BuyPowerupsWidget& BuildPowerups(Scene& scene, SpriteAtlas& atlas, GameScreen& s
     widget.Screen = &screen;
     for (std::size_t type = 0; type < widget.Buttons.size(); ++type)
     {
-        widget.BoosterSprites[type] = TemplateArt::Find(atlas, PowerupArt[type]);
+        widget.BoosterSprites[type] = TemplateArt::Find(atlas, std::string(Powerups[type].Art));
         widget.Buttons[type] = &PowerupCellOf(scene, atlas, root, PowerupType(type));
     }
     return widget;

@@ -232,7 +232,11 @@ void MainLoop::WaitForFrameEnd(std::uint64_t frameStart) const
 {
     // SDL_Delay sleeps whole milliseconds, which left frames up to a
     // millisecond early or late; the clock's own sleep keeps the cap's step.
-    const double left = 1.0 / double(fps) - Seconds(SDL_GetPerformanceCounter() - frameStart);
+    // A replayed frame lasts as long as it did when it was played.
+    const IStepJournal* journal = engine.Journal();
+    const double length = std::max(1.0 / double(fps),
+                                   journal && journal->Replays() ? double(engine.LastStep()) : 0.0);
+    const double left = length - Seconds(SDL_GetPerformanceCounter() - frameStart);
     if (left > 0.0)
         std::this_thread::sleep_for(std::chrono::duration<double>(left));
 }
