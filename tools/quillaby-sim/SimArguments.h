@@ -18,8 +18,7 @@ namespace Quillaby::Sim
 inline constexpr std::string_view Usage =
     "usage: quillaby-sim [--scene home|map|game] [--level FILE] [--levels DIR] [--config FILE]\n"
     "                    [--seed N] [--colors 2,0,1] [--store KEY=VALUE]... [--clock DATETIME]\n"
-    "                    [--drag-speed K] [--no-settle] [--journal FILE]
-"
+    "                    [--drag-speed K] [--no-settle] [--journal FILE]\n"
     "                    [--window WxH] [--drag \"x,y x,y x,y\" | --tap x,y | --restart |\n"
     "                     --continue | --press NAME | --wait S | --relaunch S |\n"
     "                     --screenshot FILE | --kill-after-payment | --key NAME |\n"
