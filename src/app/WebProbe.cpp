@@ -16,6 +16,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Services.h"
+#include "platform/util/Translation.h"
 #include "systems/LevelCreationSystem.h"
 #include "systems/UpdateRemainingMovesUiSystem.h"
 #include "ui/BaseScreen.h"
@@ -84,6 +85,18 @@ std::string Buttons(GameApp& app)
     return "[" + out + "]";
 }
 
+// The texts on screen, in the language they are shown in.
+std::string Texts(GameApp& app)
+{
+    std::string out;
+    auto& ui = app.GetServices().Get<Gui::UiSystem>();
+    // As for the buttons: laid out for the objects alive now.
+    ui.Layout();
+    for (const std::string& text : UiProbe::Texts(ui))
+        out += (out.empty() ? "" : ",") + Quoted(text);
+    return "[" + out + "]";
+}
+
 std::string Stars(const IPrefs& prefs)
 {
     std::string out;
@@ -138,10 +151,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* quillaby_probe()
     GameApp& app = *WebProbe::published;
     const auto* screen = app.GetEngine().ActiveScene().FindObjectOfType<BaseScreen>();
     const Platform::IPrefs& prefs = app.GetPrefs();
-    out = fmt::format(R"({{"frames":{},"scene":"{}","popups":{},"buttons":{},"coins":{},)"
-                      R"("lives":{},"next_level":{},"stars":{})",
+    out = fmt::format(R"({{"frames":{},"scene":"{}","popups":{},"buttons":{},"language":{},)"
+                      R"("texts":{},"coins":{},"lives":{},"next_level":{},"stars":{})",
                       app.GetRenderer().PresentedFrames(), WebProbe::SceneName(screen),
                       WebProbe::Popups(screen), WebProbe::Buttons(app),
+                      WebProbe::Quoted(Platform::CurrentLanguage()), WebProbe::Texts(app),
                       prefs.GetInt(ProgressKeys::NumCoins, app.GetConfiguration().InitialCoins),
                       prefs.GetInt(ProgressKeys::NumLives), prefs.GetInt(ProgressKeys::NextLevel),
                       WebProbe::Stars(prefs));
