@@ -188,7 +188,7 @@ Prefab GoalPrefab(SpriteAtlas& atlas)
 }
 
 // Drawn over the goals panel, after it.
-GoalFlights& BuildGoalFlights(Scene& scene, GameObject& canvas, GoalsWidget& goals)
+GoalFlights& BuildGoalFlights(Scene& scene, GameObject& canvas)
 {
     GameObject& root =
         UiFactory::CreateObject(scene, "GoalFlights", &canvas, RectLayout::Stretch());
@@ -203,7 +203,6 @@ GoalFlights& BuildGoalFlights(Scene& scene, GameObject& canvas, GoalsWidget& goa
     }
     auto& flights = root.AddComponent<GoalFlights>();
     flights.SetImages(images);
-    flights.SetGoals(&goals);
     return flights;
 }
 
@@ -315,7 +314,7 @@ GoalsWidget& BuildGoals(Scene& scene, SpriteAtlas& atlas)
     row.ChildAlignment = {0.5f, 0.5f};
     auto& widget = root.AddComponent<GoalsWidget>();
     widget.GoalPrefab = GoalPrefab(atlas);
-    widget.SetFlights(&BuildGoalFlights(scene, canvas, widget));
+    widget.SetFlights(&BuildGoalFlights(scene, canvas));
     return widget;
 }
 

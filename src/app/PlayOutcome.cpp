@@ -10,8 +10,6 @@
 #include "core/components/HoleSlotData.h"
 #include "core/components/TileData.h"
 #include "game/GameScreen.h"
-#include "game/GoalWidget.h"
-#include "game/GoalsWidget.h"
 #include "platform/ecs/World.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -102,10 +100,8 @@ std::optional<PlayOutcome> PlayOutcome::Read(Platform::Scene& scene, Platform::E
     outcome.Score = screen->GetGameState() ? screen->GetGameState()->Score : 0;
     const auto* moves = world.FindSystem<UpdateRemainingMovesUiSystem>();
     outcome.MovesLeft = moves ? moves->NumRemainingMoves() : 0;
-    if (const GoalsWidget* goals = screen->GetGoalsWidget())
-        for (const GoalWidget* widget : goals->Widgets())
-            if (const LevelGoal* goal = widget->Goal())
-                outcome.Goals.emplace_back(std::string(EnumName(goal->Type())), goal->Amount());
+    for (const LevelGoal& goal : board->GetPlay().Goals().InOrder())
+        outcome.Goals.emplace_back(std::string(EnumName(goal.Type())), goal.Amount());
     outcome.State = Verdict(*screen);
     return outcome;
 }

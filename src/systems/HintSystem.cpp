@@ -95,7 +95,7 @@ bool HintSystem::IsHintOnBoard() const
 
 void HintSystem::ShowHint()
 {
-    ReadBoardView(scene, World(), view);
+    ReadBoardView(World(), view);
     hintedCells = chooser.Choose(view, {}, unused);
     const auto& board = World().GetSystem<LevelCreationSystem>();
     for (const int cell : hintedCells)

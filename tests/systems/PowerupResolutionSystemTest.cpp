@@ -1,6 +1,7 @@
 #include "systems/PowerupResolutionSystem.h"
 
 #include "board/BlastEffect.h"
+#include "board/LevelGoal.h"
 #include "board/PowerupEffect.h"
 #include "core/GameConfiguration.h"
 #include "core/GameState.h"
@@ -10,7 +11,6 @@
 #include "game/GameScreen.h"
 #include "game/GoalWidget.h"
 #include "game/GoalsWidget.h"
-#include "game/LevelGoal.h"
 #include "platform/anim/MotionSettings.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Services.h"

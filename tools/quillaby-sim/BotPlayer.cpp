@@ -80,7 +80,7 @@ BotPlay BotPlayer::Play(const ChainPolicy& policy, std::uint32_t seed)
     Begin();
     game.ClearSounds();
     soundsSeen = 0;
-    ReadBoardView(game.Scene(), game.World(), board);
+    ReadBoardView(game.World(), board);
     const int boostersAtStart = board.BoosterCount();
     play.ChainHeat.assign(board.Cells.size(), 0);
     play.BlastHeat.assign(board.Cells.size(), 0);
@@ -95,7 +95,7 @@ BotPlay BotPlayer::Play(const ChainPolicy& policy, std::uint32_t seed)
         const std::vector<int> strong = policy.Strategy == ChainPolicy::Kind::Strong
                                             ? StrongChoice(policy, seed, played)
                                             : std::vector<int>();
-        ReadBoardView(game.Scene(), game.World(), board);
+        ReadBoardView(game.World(), board);
         const std::vector<int>& chain = policy.Strategy == ChainPolicy::Kind::Strong
                                             ? strong
                                             : chooser.Choose(board, policy, random);
@@ -121,7 +121,7 @@ BotPlay BotPlayer::Play(const ChainPolicy& policy, std::uint32_t seed)
         ++play.Moves;
         play.Stuck = !Settle(play.BlastHeat);
     }
-    ReadBoardView(game.Scene(), game.World(), board);
+    ReadBoardView(game.World(), board);
     play.BoostersDetonated = Detonations();
     play.BoostersMade =
         board.BoosterCount() - boostersAtStart + play.BoostersDetonated + boostersDestroyed;
@@ -213,7 +213,7 @@ bool BotPlayer::UsePowerup(const PowerupMove& move, std::vector<int>& blastHeat)
     const int boostersBefore = board.BoosterCount();
     const int detonationsBefore = Detonations();
     const bool settled = PlayPowerup(move) && Settle(blastHeat);
-    ReadBoardView(game.Scene(), game.World(), board);
+    ReadBoardView(game.World(), board);
     boostersDestroyed +=
         boostersBefore - board.BoosterCount() - (Detonations() - detonationsBefore);
     return settled;
