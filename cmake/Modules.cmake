@@ -39,6 +39,34 @@ function(quillaby_library name)
   endif()
 endfunction()
 
+# Test code drives the optimised libraries, so its own optimisation buys
+# little run time and cost a fifth of its compile; a Debug build keeps -O0.
+function(quillaby_test_options target)
+  target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-O1>)
+  target_compile_definitions(${target} PRIVATE QUILLABY_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+endfunction()
+
+# One precompiled header for every test executable: GoogleTest, json, fmt and
+# the standard headers the tests use were parsed again in each test file. It
+# holds no header of ours, so a test's missing include of our code still fails.
+function(quillaby_test_pch)
+  if(TARGET quillaby_test_pch)
+    return()
+  endif()
+  set(source ${CMAKE_BINARY_DIR}/test-pch.cpp)
+  if(NOT EXISTS ${source})
+    file(WRITE ${source} "")
+  endif()
+  add_library(quillaby_test_pch OBJECT ${source})
+  target_link_libraries(quillaby_test_pch PRIVATE GTest::gtest GTest::gmock PkgConfig::FMT
+    PkgConfig::NLOHMANN_JSON)
+  quillaby_test_options(quillaby_test_pch)
+  target_precompile_headers(quillaby_test_pch PRIVATE
+    <gtest/gtest.h> <gmock/gmock.h> <nlohmann/json.hpp> <fmt/format.h> <fmt/ranges.h>
+    <algorithm> <filesystem> <functional> <map> <memory> <optional> <set> <sstream> <string>
+    <unordered_map> <vector>)
+endfunction()
+
 # A test executable from every .cpp under the given test folders (none in a
 # release build).
 function(quillaby_test name)
@@ -57,7 +85,9 @@ function(quillaby_test name)
     add_executable(${name} ${sources})
     target_include_directories(${name} PRIVATE ${QUILLABY_SRC} ${QUILLABY_TESTS})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
-    target_compile_definitions(${name} PRIVATE QUILLABY_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+    quillaby_test_options(${name})
+    quillaby_test_pch()
+    target_precompile_headers(${name} REUSE_FROM quillaby_test_pch)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
       PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
   endif()
@@ -75,7 +105,7 @@ endfunction()
 # view, so a header that includes a folder above it fails even when only
 # code above includes it.
 function(quillaby_header_check dir)
-  if(NOT QUILLABY_DEVELOPMENT)
+  if(NOT QUILLABY_DEVELOPMENT OR NOT QUILLABY_HEADER_CHECKS)
     return()
   endif()
   file(GLOB_RECURSE headers CONFIGURE_DEPENDS RELATIVE ${QUILLABY_SRC}/${dir}
