@@ -228,13 +228,15 @@ bool MainLoop::WaitForEvent(int timeoutMs)
     return true;
 }
 
-void MainLoop::WaitForFrameEnd(std::uint64_t frameStart) const
+void MainLoop::WaitForFrameEnd(std::uint64_t frameStart)
 {
     // SDL_Delay sleeps whole milliseconds, which left frames up to a
     // millisecond early or late; the clock's own sleep keeps the cap's step.
-    const double left = 1.0 / double(fps) - Seconds(SDL_GetPerformanceCounter() - frameStart);
-    if (left > 0.0)
-        std::this_thread::sleep_for(std::chrono::duration<double>(left));
+    const std::uint64_t end =
+        pacer.WaitUntil(frameStart, SDL_GetPerformanceFrequency() / std::uint64_t(fps));
+    const std::uint64_t now = SDL_GetPerformanceCounter();
+    if (end > now)
+        std::this_thread::sleep_for(std::chrono::duration<double>(Seconds(end - now)));
 }
 
 } // namespace Quillaby::Platform

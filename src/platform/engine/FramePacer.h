@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Quillaby::Platform
+{
+
+// Where the frame cap's wait ends, on a timeline of deadlines one period
+// apart: a frame that starts a little late keeps the timeline, so the next
+// wait is that much shorter and the intervals average the period instead of
+// adding every wake's lateness. A frame that starts half a period late or
+// more (a slow frame, a rest), or early (a rest that an event ended), begins a
+// new timeline from its own start, rather than a burst of frames to catch up.
+// Times are in any clock's ticks.
+class FramePacer
+{
+public:
+    // The end of the wait after a frame that started at `frameStart`.
+    std::uint64_t WaitUntil(std::uint64_t frameStart, std::uint64_t period);
+
+private:
+    // Where the last wait was to end: the start this frame aimed for.
+    std::uint64_t deadline = 0;
+};
+
+} // namespace Quillaby::Platform
