@@ -39,10 +39,11 @@ function(quillaby_library name)
   endif()
 endfunction()
 
-# Test code drives the optimised libraries, so its own optimisation buys
-# little run time and cost a fifth of its compile; a Debug build keeps -O0.
+# A test reports its failure itself; full debug information for optimised
+# test code, where a debugger finds most values optimised away, was a fifth of
+# its compile. Line tables stay for a stack trace; a Debug build keeps -g.
 function(quillaby_test_options target)
-  target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-O1>)
+  target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-g1>)
   target_compile_definitions(${target} PRIVATE QUILLABY_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 endfunction()
 
