@@ -17,6 +17,15 @@ class FramePacer
 public:
     // The end of the wait after a frame that started at `frameStart`.
     std::uint64_t WaitUntil(std::uint64_t frameStart, std::uint64_t period);
+    // Where the wait ends when presents wait for the display's refresh (0 Hz:
+    // unknown, taken as 60), which then paces the frames: each is shown for
+    // the whole number of refreshes nearest the frame rate's period (at least
+    // one). The wait ends half a refresh before the last of them, so the next
+    // frame's work catches it; at one refresh a frame the present has waited
+    // out the refresh already, and the wait only holds off a driver whose
+    // present does not wait.
+    static std::uint64_t InStepWaitUntil(std::uint64_t frameStart, std::uint64_t ticksPerSecond,
+                                         int fps, int refreshHz);
 
 private:
     // Where the last wait was to end: the start this frame aimed for.

@@ -5,6 +5,7 @@
 #include "platform/engine/Window.h"
 #include "platform/input/FrameInput.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SdlRenderBackend.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -232,8 +233,11 @@ void MainLoop::WaitForFrameEnd(std::uint64_t frameStart)
 {
     // SDL_Delay sleeps whole milliseconds, which left frames up to a
     // millisecond early or late; the clock's own sleep keeps the cap's step.
+    const std::uint64_t ticksPerSecond = SDL_GetPerformanceFrequency();
     const std::uint64_t end =
-        pacer.WaitUntil(frameStart, SDL_GetPerformanceFrequency() / std::uint64_t(fps));
+        window.Backend().PresentsInStep()
+            ? FramePacer::InStepWaitUntil(frameStart, ticksPerSecond, fps, window.RefreshRate())
+            : pacer.WaitUntil(frameStart, ticksPerSecond / std::uint64_t(fps));
     const std::uint64_t now = SDL_GetPerformanceCounter();
     if (end > now)
         std::this_thread::sleep_for(std::chrono::duration<double>(Seconds(end - now)));

@@ -53,5 +53,38 @@ INSTANTIATE_TEST_SUITE_P(
                     PacedRun{"EarlyStart", {0, 400, 1400}, {1000, 1400, 2400}}),
     [](const testing::TestParamInfo<PacedRun>& info) { return std::string(info.param.Name); });
 
+struct InStepCase
+{
+    int Fps;
+    int RefreshHz;
+    // Where the wait after a frame that started at 0 ends.
+    std::uint64_t End;
+};
+
+// 1.2 million ticks a second: 20,000 a refresh at 60 Hz, 1,200 a millisecond.
+constexpr std::uint64_t TicksPerSecond = 1'200'000;
+
+TEST(FramePacer, InStepWithTheDisplayEachFrameTakesWholeRefreshesAndWakesInTimeForTheNext)
+{
+    const InStepCase cases[] = {
+        // One refresh a frame: the present waited it out, and the wait ends
+        // at once; a present that does not wait gets half a refresh.
+        {60, 60, 20'000 - 10'000},
+        {60, 0, 20'000 - 10'000},
+        {60, 75, 16'000 - 8'000},
+        {60, 50, 24'000 - 12'000},
+        // Faster displays: two or four refreshes a frame, woken half a refresh
+        // before the last, so the frame's work meets it.
+        {60, 120, 2 * 10'000 - 5'000},
+        {60, 144, 2 * 8'333 - 4'166},
+        {60, 240, 4 * 5'000 - 2'500},
+        {30, 60, 2 * 20'000 - 10'000},
+    };
+    for (const InStepCase& c : cases)
+        EXPECT_EQ(FramePacer::InStepWaitUntil(7'000, TicksPerSecond, c.Fps, c.RefreshHz) - 7'000,
+                  c.End)
+            << c.Fps << " fps at " << c.RefreshHz << " Hz";
+}
+
 } // namespace
 } // namespace Quillaby::Platform
