@@ -47,11 +47,18 @@ function(quillaby_test_options target)
   target_compile_definitions(${target} PRIVATE QUILLABY_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 endfunction()
 
-# One precompiled header for every test executable: GoogleTest, json, fmt and
-# the standard headers the tests use were parsed again in each test file. It
+# One precompiled header for every test executable under clang: GoogleTest,
+# json, fmt and the standard headers the tests use, with their templates
+# instantiated once, were a quarter of each sanitized test file's compile. It
 # holds no header of ours, so a test's missing include of our code still fails.
-function(quillaby_test_pch)
+# GCC 12 is left without: its header saved a tenth at most, and code compiled
+# through it raised false -Warray-bounds errors on std::string.
+function(quillaby_test_pch target)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    return()
+  endif()
   if(TARGET quillaby_test_pch)
+    target_precompile_headers(${target} REUSE_FROM quillaby_test_pch)
     return()
   endif()
   set(source ${CMAKE_BINARY_DIR}/test-pch.cpp)
@@ -66,6 +73,7 @@ function(quillaby_test_pch)
     <gtest/gtest.h> <gmock/gmock.h> <nlohmann/json.hpp> <fmt/format.h> <fmt/ranges.h>
     <algorithm> <filesystem> <functional> <map> <memory> <optional> <set> <sstream> <string>
     <unordered_map> <vector>)
+  target_precompile_headers(${target} REUSE_FROM quillaby_test_pch)
 endfunction()
 
 # A test executable from every .cpp under the given test folders (none in a
@@ -87,8 +95,7 @@ function(quillaby_test name)
     target_include_directories(${name} PRIVATE ${QUILLABY_SRC} ${QUILLABY_TESTS})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
     quillaby_test_options(${name})
-    quillaby_test_pch()
-    target_precompile_headers(${name} REUSE_FROM quillaby_test_pch)
+    quillaby_test_pch(${name})
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
       PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
   endif()
