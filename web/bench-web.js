@@ -1,7 +1,7 @@
 // The browser build's budgets in headless Chromium on this machine:
 // the gzipped download, the home screen's first frame after navigation from
 // an empty and from a warm browser cache (medians of RUNS), and the longest
-// frame of a cascade on level 8.
+// frame of a cascade on level 15 (random colours and four boosters).
 //   node web/bench-web.js SITE_FOLDER [RUNS]
 'use strict';
 const fs = require('fs');
@@ -76,8 +76,8 @@ async function cascade() {
   const game = await GamePage.open(site, 405, 720);
   try {
     await game.page.send('Page.addScriptToEvaluateOnNewDocument', { source: WATCH });
-    await game.page.navigate(`${game.url}?level=8`);
-    const report = await game.until('level 8 at rest', (r) => r.scene === 'game' && r.popups.length === 0 && r.cells.length > 0, 30000);
+    await game.page.navigate(`${game.url}?level=15`);
+    const report = await game.until('level 15 at rest', (r) => r.scene === 'game' && r.popups.length === 0 && r.cells.length > 0, 30000);
     await game.page.pause(1500);
     const ratio = await game.page.evaluate('window.devicePixelRatio');
     const chain = chainOf(report, 0, 8).map(([x, y]) => [x / ratio, y / ratio]);
@@ -103,7 +103,7 @@ async function main() {
   console.log(`home first frame, empty cache: median ${(median(start.cold) / 1e3).toFixed(3)} s (budget 0.8), ${(median(start.cold) / floor).toFixed(1)}x the floor, of ${start.cold.map((t) => (t / 1e3).toFixed(3)).join(' ')}`);
   console.log(`home first frame, warm cache:  median ${(median(start.warm) / 1e3).toFixed(3)} s (budget 0.5), ${(median(start.warm) / floor).toFixed(1)}x the floor, of ${start.warm.map((t) => (t / 1e3).toFixed(3)).join(' ')}`);
   const play = await cascade();
-  console.log(`level 8 cascade (a chain of ${play.chain}): ${play.frames} frames, longest ${play.longest.toFixed(1)} ms (budget 33), median ${play.median.toFixed(1)} ms`);
+  console.log(`level 15 cascade (a chain of ${play.chain}): ${play.frames} frames, longest ${play.longest.toFixed(1)} ms (budget 33), median ${play.median.toFixed(1)} ms`);
 }
 
 main().catch((error) => {

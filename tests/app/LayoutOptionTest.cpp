@@ -52,7 +52,7 @@ TEST(LayoutOption, EveryPartFitsTheWindowAndNothingOverlapsAtEverySize)
     const struct
     {
         int Level, Columns, Rows;
-    } levels[] = {{1, 7, 7}, {5, 8, 9}, {12, 9, 10}};
+    } levels[] = {{1, 7, 7}, {6, 8, 9}, {12, 9, 10}};
     const std::pair<int, int> windows[] = {{720, 1280}, {1080, 1920}, {1280, 720},
                                            {600, 800},  {1536, 2048}, {2560, 1440}};
     for (const auto& level : levels)

@@ -1,6 +1,7 @@
 #include "core/LevelCheck.h"
 
 #include "core/CellToken.h"
+#include "core/EnumNames.h"
 #include "core/FileUtils.h"
 #include "platform/resources/JsonParseResult.h"
 #include "platform/resources/Resources.h"
@@ -8,8 +9,13 @@
 #include "support/LevelSketch.h"
 #include "support/TempFolder.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <set>
+#include <string>
 #include <sys/stat.h>
+#include <vector>
 
 namespace Quillaby
 {
@@ -65,6 +71,75 @@ TEST(LevelCheck, ShippedGridsRoundTripThroughTheTokenPrinter)
         EXPECT_EQ(CellToken::FormatGrid(*FileUtils::LoadLevel(resources, number).Value), grid)
             << number;
     }
+}
+
+// What a level shows the player that an earlier level may not have: slots,
+// blockers, treats, holes, random colours, booster kinds (a line booster in
+// either direction is one thing, as is a diagonal one) and offered powerups.
+std::set<std::string> ThingsShown(const LevelData& level)
+{
+    std::set<std::string> things;
+    for (const LevelTileData& cell : level.Tiles)
+    {
+        if (cell.SlotType != SlotType::Normal)
+            things.insert(std::string(EnumName(cell.SlotType)));
+        if (cell.TileType == TileType::Blocker)
+            things.insert(std::string(EnumName(cell.BlockerType)));
+        if (cell.TileType == TileType::Collectible)
+            things.insert(std::string(EnumName(cell.CollectibleType)));
+        if (cell.TileType == TileType::Hole)
+            things.insert("holes");
+        if (cell.TileType == TileType::RandomColor)
+            things.insert("random colours");
+    }
+    for (const auto& booster : level.Boosters)
+    {
+        if (booster == BoosterType::Horizontal || booster == BoosterType::Vertical)
+            things.insert("line booster");
+        else if (booster == BoosterType::DiagonalLeft || booster == BoosterType::DiagonalRight)
+            things.insert("diagonal booster");
+        else if (booster)
+            things.insert(std::string(EnumName(*booster)) + " booster");
+    }
+    const std::pair<bool, const char*> powerups[] = {{level.IsCrusherAvailable, "crusher"},
+                                                     {level.IsBombAvailable, "bomb"},
+                                                     {level.IsSwapAvailable, "swap"},
+                                                     {level.IsColorBombAvailable, "colour bomb"}};
+    for (const auto& [offered, name] : powerups)
+    {
+        if (offered)
+            things.insert(name);
+    }
+    return things;
+}
+
+// The levels teach one thing at a time, and a powerup once offered is never
+// taken away again.
+TEST(LevelCheck, ShippedLevelsBringOneNewThingEachAndKeepTheirPowerups)
+{
+    const Platform::Resources resources(shippedAssets);
+    std::set<std::string> met;
+    std::set<std::string> powerupsBefore;
+    for (int number = 1; FileUtils::FileExists(resources, FileUtils::LevelPath(number)); ++number)
+    {
+        const auto level = FileUtils::LoadLevel(resources, number);
+        ASSERT_TRUE(level.Ok()) << level.Error;
+        const std::set<std::string> shown = ThingsShown(*level.Value);
+        std::vector<std::string> brought;
+        std::ranges::set_difference(shown, met, std::back_inserter(brought));
+        EXPECT_LE(brought.size(), 1u)
+            << "level " << number << " brings " << testing::PrintToString(brought);
+        for (const std::string& powerup : powerupsBefore)
+            EXPECT_TRUE(shown.contains(powerup))
+                << "level " << number << " takes the " << powerup << " away";
+        met.insert(shown.begin(), shown.end());
+        for (const char* powerup : {"crusher", "bomb", "swap", "colour bomb"})
+        {
+            if (shown.contains(powerup))
+                powerupsBefore.insert(powerup);
+        }
+    }
+    EXPECT_GE(met.size(), 18u) << testing::PrintToString(met);
 }
 
 TEST(LevelCheck, ReportsEveryProblemOfEveryFile)
