@@ -111,7 +111,8 @@ endfunction()
 
 # Compiles every header of a game folder on its own, through the folder's
 # view, so a header that includes a folder above it fails even when only
-# code above includes it.
+# code above includes it. What is checked is that it compiles: no
+# optimisation, no debug information.
 function(quillaby_header_check dir)
   if(NOT QUILLABY_DEVELOPMENT OR NOT QUILLABY_HEADER_CHECKS)
     return()
@@ -133,6 +134,7 @@ function(quillaby_header_check dir)
   if(sources)
     add_library(quillaby_${dir}_headers OBJECT ${sources})
     target_link_libraries(quillaby_${dir}_headers PRIVATE quillaby_${dir})
+    target_compile_options(quillaby_${dir}_headers PRIVATE -O0 -g0)
   endif()
 endfunction()
 
