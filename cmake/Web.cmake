@@ -42,6 +42,18 @@ quillaby_web_dependency(NLOHMANN_JSON INCLUDES ${QUILLABY_WEB_HEADERS})
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 
+# The variant with worker threads (scripts/web --threads). Its workers are
+# made before main: a thread asked for later would start only once the main
+# thread, waiting for it, returned to the browser. Twelve cover the art's
+# eight, the sound's and the text's.
+option(QUILLABY_WEB_THREADS "Build the browser game with worker threads" OFF)
+set(QUILLABY_WEB_ENVIRONMENT web)
+if(QUILLABY_WEB_THREADS)
+  add_compile_options(-pthread)
+  add_link_options(-pthread -sPTHREAD_POOL_SIZE=12)
+  set(QUILLABY_WEB_ENVIRONMENT web,worker)
+endif()
+
 # The page and its files: quillaby.js, .wasm and .data (the assets and the
 # fonts, packed) beside index.html, in site/, ready for a static host.
 function(quillaby_web_site)
@@ -53,18 +65,30 @@ function(quillaby_web_site)
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
     "SHELL:--preload-file ${fonts}/DejaVuSans.ttf@/fonts/DejaVuSans.ttf"
     "SHELL:--preload-file ${fonts}/DejaVuSans-Bold.ttf@/fonts/DejaVuSans-Bold.ttf"
+    "SHELL:--preload-file ${CMAKE_BINARY_DIR}/locale@/locale"
     "SHELL:--pre-js ${page}/persist.js"
+    "SHELL:--pre-js ${page}/language.js"
     -lidbfs.js
     -sALLOW_MEMORY_GROWTH=1
     -sINITIAL_MEMORY=64MB
-    -sENVIRONMENT=web
+    -sENVIRONMENT=${QUILLABY_WEB_ENVIRONMENT}
     -sMAX_WEBGL_VERSION=2
+    # SDL's renderer needs none of WebGL's extensions; turning every one on
+    # cost the first frame some 50 ms in software GL.
+    -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
     -sEXPORTED_RUNTIME_METHODS=['FS','UTF8ToString']
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/library-functions.json)
   # SDL2 2.26 calls these emscripten 3.1.6 leaves out; in a file, since a
   # "$" does not pass unharmed through CMake, ninja and the shell.
   file(WRITE ${CMAKE_BINARY_DIR}/library-functions.json "[\"\$autoResumeAudioContext\", \"\$dynCall\"]\n")
-  set_property(TARGET quillaby APPEND PROPERTY LINK_DEPENDS ${page}/persist.js)
+  set_property(TARGET quillaby APPEND PROPERTY LINK_DEPENDS ${page}/persist.js ${page}/language.js)
+  # The catalogues (quillaby_translations) are packed as they are built.
+  add_dependencies(quillaby translations)
+  file(STRINGS ${CMAKE_SOURCE_DIR}/po/LINGUAS languages REGEX "^[^#]")
+  foreach(language IN LISTS languages)
+    set_property(TARGET quillaby APPEND PROPERTY LINK_DEPENDS
+      ${CMAKE_BINARY_DIR}/locale/${language}/LC_MESSAGES/quillaby.mo)
+  endforeach()
   file(GLOB_RECURSE assets CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
   set_property(TARGET quillaby APPEND PROPERTY LINK_DEPENDS ${assets})
   # The mascot is the page's icon.

@@ -2,16 +2,20 @@
 // the gzipped download, the home screen's first frame after navigation from
 // an empty and from a warm browser cache (medians of RUNS), and the longest
 // frame of a cascade on level 15 (random colours and four boosters).
-//   node web/bench-web.js SITE_FOLDER [RUNS]
+//   node web/bench-web.js SITE_FOLDER [RUNS] [isolated]
+// "isolated" serves the build with worker threads (the headers it needs).
 'use strict';
 const fs = require('fs');
 const path = require('path');
 const zlib = require('zlib');
 const { GamePage, chainOf } = require('./game-page');
 
-const [site, runsText] = process.argv.slice(2);
+const [site, runsText, mode] = process.argv.slice(2);
 const runs = Number(runsText || 5);
-const FILES = ['index.html', 'quillaby.js', 'quillaby.wasm', 'quillaby.data', 'icon.svg'];
+const serving = { isolated: mode === 'isolated' };
+// The build with threads adds its workers' script.
+const FILES = ['index.html', 'quillaby.js', 'quillaby.wasm', 'quillaby.data', 'icon.svg', 'quillaby.worker.js']
+  .filter((name) => fs.existsSync(path.join(site, name)));
 
 // Time of the first frame the game shows, and every animation frame after
 // `window.quillabyFrames` is set to [], in the page's clock (0 = navigation).
@@ -57,7 +61,7 @@ async function startTimes() {
   const warm = [];
   const floor = [];
   for (let run = 0; run < runs; ++run) {
-    const game = await GamePage.open(site, 405, 720);
+    const game = await GamePage.open(site, 405, 720, serving);
     try {
       await game.page.navigate(FLOOR);
       floor.push(await game.page.until('the floor page', () => game.page.evaluate('window.quillabyFirstFrame'), 30000, 5));
@@ -73,7 +77,7 @@ async function startTimes() {
 }
 
 async function cascade() {
-  const game = await GamePage.open(site, 405, 720);
+  const game = await GamePage.open(site, 405, 720, serving);
   try {
     await game.page.send('Page.addScriptToEvaluateOnNewDocument', { source: WATCH });
     await game.page.navigate(`${game.url}?level=15`);

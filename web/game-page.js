@@ -12,8 +12,9 @@ const PROBE = `(() => {
 })()`;
 
 class GamePage {
-  static async open(site, width, height) {
-    const server = await serve(site, 0);
+  // `serving` is the server's options (isolated: the headers threads need).
+  static async open(site, width, height, serving = {}) {
+    const server = await serve(site, 0, serving);
     const browser = Browser.launch();
     const page = await browser.newPage(width, height);
     const game = new GamePage(server, browser, page);

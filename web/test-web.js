@@ -1,14 +1,16 @@
 // The browser game played in headless Chromium: home, Play, the map, level 1,
 // a chain drawn by touch, back to the map, and a reload that keeps the
-// progress; a test-store purchase paid once across a reload; no console
-// error. Screenshots go to the folder given.
-//   node web/test-web.js SITE_FOLDER SCREENSHOT_FOLDER
+// progress; a test-store purchase paid once across a reload; the browser's
+// language and the settings' choice of one; no console error. Screenshots go
+// to the folder given.
+//   node web/test-web.js SITE_FOLDER SCREENSHOT_FOLDER [isolated]
+// "isolated" serves the build with worker threads (the headers it needs).
 'use strict';
 const fs = require('fs');
 const path = require('path');
 const { GamePage, chainOf } = require('./game-page');
 
-const [site, shots] = process.argv.slice(2);
+const [site, shots, mode] = process.argv.slice(2);
 const started = Date.now();
 
 function check(condition, what) {
@@ -110,14 +112,48 @@ async function landscape(game) {
   check(true, 'the game plays in a 1280x720 window');
 }
 
+// The browser says German: the game speaks it. A language chosen in the
+// settings then wins over the browser's, also after a reload.
+async function languages(game) {
+  const { userAgent } = await game.page.send('Browser.getVersion');
+  await game.page.send('Emulation.setUserAgentOverride', { userAgent, acceptLanguage: 'de-DE,de,en' });
+  await game.page.reload();
+  const german = await game.scene('home', 30000);
+  check(german.language === 'de' && german.texts.includes('Spielen'),
+    `a browser in German shows the game in German (${german.language}: ${german.texts.join(', ')})`);
+  await shot(game, 'web-home-de-1280x720.png');
+  await game.press(/^Play$/);
+  await game.scene('map');
+  await shot(game, 'web-map-de-1280x720.png');
+
+  await game.page.reload();
+  await game.scene('home', 30000);
+  await game.pressFor(/^Settings$/, 'the settings', (r) => r.popups.includes('SettingsPopup'));
+  await game.settle();
+  const settings = await game.probe();
+  check(settings.texts.includes('Deutsch') && settings.texts.includes('Sprache'),
+    `the settings name the language shown (${settings.texts.join(', ')})`);
+  await shot(game, 'web-settings-de-1280x720.png');
+  const persisted = await game.page.evaluate('Module.quillabyPersisted');
+  await game.pressFor(/^Language$/, 'the next language', (r) => r.language !== 'de' && r.buttons.length > 0);
+  const chosen = (await game.probe()).language;
+  await game.page.until('the choice to reach IndexedDB',
+    () => game.page.evaluate(`Module.quillabyPersisted > ${persisted} && !Module.quillabySaving()`), 10000, 5);
+  await game.page.reload();
+  const after = await game.scene('home', 30000);
+  check(after.language === chosen && after.language !== 'de',
+    `the language chosen in the settings outlasts a reload in a German browser (${chosen} -> ${after.language})`);
+}
+
 async function main() {
   fs.mkdirSync(shots, { recursive: true });
-  const game = await GamePage.open(site, 405, 720);
+  const game = await GamePage.open(site, 405, 720, { isolated: mode === 'isolated' });
   try {
     const map = await playLevelOne(game);
     await reloadKeepsProgress(game, map);
     await purchaseCreditsOnce(game);
     await landscape(game);
+    await languages(game);
     check(game.page.errors.length === 0, `no error in the browser console${game.page.errors.length ? ': ' + game.page.errors.join('; ') : ''}`);
   } finally {
     await game.close().catch((error) => console.error(`test-web: closing the browser: ${error.message}`));

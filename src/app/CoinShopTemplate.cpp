@@ -3,6 +3,7 @@
 #include "app/TemplateArt.h"
 #include "app/UiKit.h"
 #include "meta/BuyCoinsPopup.h"
+#include "meta/CoinFlights.h"
 #include "meta/PurchasableItem.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/Clips.h"
@@ -32,6 +33,7 @@ namespace
 
 constexpr Vector2 EntrySize{840, 190};
 constexpr int PackCount = 6;
+constexpr int FlyingCoins = 6;
 
 Gui::Label& InkText(GameObject& parent, const std::string& name, const RectLayout& layout,
                     float fontSize)
@@ -99,6 +101,24 @@ void BuildEntry(SpriteAtlas& atlas, GameObject& root)
     item.coinsParticles = &particles;
 }
 
+// Over the entries: made after their list.
+CoinFlights& Flights(SpriteAtlas& atlas, GameObject& root)
+{
+    GameObject& layer =
+        UiFactory::CreateObject(root.GetScene(), "CoinFlights", &root, RectLayout::Stretch());
+    auto& flights = layer.AddComponent<CoinFlights>();
+    for (int i = 0; i < FlyingCoins; ++i)
+    {
+        Gui::Image& coin = UiFactory::CreateImage(
+            root.GetScene(), "FlyingCoin" + std::to_string(i + 1), &layer,
+            RectLayout::Pinned({0.5f, 0.5f}, {90, 90}), TemplateArt::Find(atlas, "icon_coin"));
+        coin.RaycastTarget = false;
+        coin.GetGameObject().SetActive(false);
+        flights.Coins.push_back(&coin);
+    }
+    return flights;
+}
+
 } // namespace
 
 Prefab Entry(SpriteAtlas& atlas)
@@ -123,6 +143,8 @@ void Build(SpriteAtlas& atlas, GameObject& root, const GameConfiguration& config
     layout.Spacing = spacing;
     popup.purchasableItems = &list;
     popup.purchasableItemPrefab = &entry;
+    popup.coinFlights = &Flights(atlas, root);
+    popup.coinFlights->Shop = &popup;
     UiKit::PopupCloseButton(atlas, root)
         .OnClick.AddListener([&popup] { popup.OnCloseButtonPressed(); });
 }

@@ -4,6 +4,7 @@
 #include "app/GameScene.h"
 #include "app/GameSystemsSetup.h"
 #include "app/KeyboardControl.h"
+#include "app/PlayRecorder.h"
 #include "app/PopupTemplates.h"
 #include "app/ScreenScenes.h"
 #include "app/TemplateArt.h"
@@ -158,6 +159,7 @@ struct GameApp::Parts
     StartupNotice notice;
     std::unique_ptr<Audio::IAudioBackend> audio;
     GameConfiguration configuration;
+    std::string configurationText;
     // Outlive every scene; they read the configuration only once it is loaded.
     CoinsSystem coins{*prefs, configuration};
     LivesSystem lives{*prefs, configuration};
@@ -173,6 +175,7 @@ struct GameApp::Parts
     // Made after every service it is given, so it and its scene go first.
     Platform::Engine engine;
     std::unique_ptr<MainLoop> loop;
+    std::unique_ptr<PlayRecorder> recorder;
     std::unique_ptr<Commerce::PendingPurchaseLedger> ownLedger{MakeLedger(options)};
     Commerce::PendingPurchaseLedger& ledger{options.StoreLedger ? *options.StoreLedger
                                                                 : *ownLedger};
@@ -350,6 +353,8 @@ std::unique_ptr<GameApp> GameApp::Boot(const GameAppOptions& options, std::strin
         return nullptr;
     }
     parts->configuration = std::move(*configuration.Value);
+    parts->configurationText =
+        parts->resources.LoadText(FileUtils::ConfigurationPath).value_or(std::string());
     ProgressCheck::Repair(*parts->prefs, parts->configuration.MaxLives);
     if (options.Seed)
         ListShuffle::Seed(*options.Seed);
@@ -377,6 +382,14 @@ std::unique_ptr<GameApp> GameApp::Boot(const GameAppOptions& options, std::strin
     parts->store->SetAfterPayment(options.AfterPayment);
     parts->ProvideServices();
     parts->AddFrameHooks();
+    if (options.JournalSink)
+    {
+        parts->recorder = std::make_unique<PlayRecorder>(
+            PlayRecorder::Parts{parts->engine, parts->input, *parts->prefs, parts->random,
+                                *parts->renderer, parts->configurationText},
+            options.JournalSink, options.Output == GameAppOptions::Display::Window);
+        parts->engine.SetJournal(parts->recorder.get());
+    }
     parts->RegisterContent();
     parts->Phase("art");
     return std::unique_ptr<GameApp>(new GameApp(std::move(parts)));
@@ -384,7 +397,16 @@ std::unique_ptr<GameApp> GameApp::Boot(const GameAppOptions& options, std::strin
 
 GameApp::GameApp(std::unique_ptr<Parts> parts) : parts(std::move(parts)) {}
 
-GameApp::~GameApp() = default;
+GameApp::~GameApp()
+{
+    FinishPlayJournal();
+}
+
+void GameApp::FinishPlayJournal()
+{
+    if (parts->recorder)
+        parts->recorder->Finish();
+}
 
 bool GameApp::LoadScene(const std::string& name)
 {
@@ -459,6 +481,10 @@ Random& GameApp::GetRandom()
 const GameConfiguration& GameApp::GetConfiguration() const
 {
     return parts->configuration;
+}
+const std::string& GameApp::GetConfigurationText() const
+{
+    return parts->configurationText;
 }
 const GameAppOptions& GameApp::GetOptions() const
 {

@@ -63,6 +63,8 @@ public:
     bool Screenshot(const std::string& path);
     // Ends the --stats file; false, with the reason, when it was not written whole.
     bool CloseStats(std::string& error);
+    // Ends the journal of the play being played, if one is kept (JournalSink).
+    void FinishPlayJournal();
 
     Platform::Engine& GetEngine();
     Platform::Services& GetServices();
@@ -75,6 +77,8 @@ public:
     Platform::Resources& GetResources();
     Platform::Random& GetRandom();
     const GameConfiguration& GetConfiguration() const;
+    // The configuration file's text, as read at boot.
+    const std::string& GetConfigurationText() const;
     // The recording backend when the game is silent; null with a real device.
     Platform::Audio::NullAudioBackend* GetNullAudio();
     const GameAppOptions& GetOptions() const;

@@ -21,6 +21,8 @@ class PendingPurchaseLedger;
 namespace Quillaby
 {
 
+struct PlayJournal;
+
 // How the game boots: the same boot serves the player, tools and tests; only
 // the backends differ.
 struct GameAppOptions
@@ -63,6 +65,9 @@ struct GameAppOptions
     std::string StatsPath;
     // The game scene's LevelNumber: played unless the level map chose one.
     int LevelNumber = 1;
+    // Where the journal of each play goes when the play ends (PlayRecorder);
+    // null: no journal is kept.
+    std::function<void(PlayJournal)> JournalSink;
 };
 
 } // namespace Quillaby

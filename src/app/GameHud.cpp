@@ -4,7 +4,7 @@
 #include "app/SortingOrders.h"
 #include "app/TemplateArt.h"
 #include "core/EnumNames.h"
-#include "core/PowerupType.h"
+#include "core/PowerupFacts.h"
 #include "game/BuyPowerupsWidget.h"
 #include "game/GameScreen.h"
 #include "game/GameScreenFit.h"
@@ -12,6 +12,7 @@
 #include "game/GoalWidget.h"
 #include "game/GoalsWidget.h"
 #include "game/MoveScorePopup.h"
+#include "game/MovesWarning.h"
 #include "game/PowerupButton.h"
 #include "game/ScoreWidget.h"
 #include "game/StarWidget.h"
@@ -20,6 +21,7 @@
 #include "platform/anim/ParticleSystem.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/Canvas.h"
+#include "platform/gui/CanvasGroup.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/Label.h"
 #include "platform/gui/LayoutGroup.h"
@@ -97,6 +99,8 @@ constexpr float StarSize = 92.0f;
 constexpr Vector2 GoalSize{170, 200};
 constexpr float GoalsPanelHeight = 230.0f;
 constexpr Color PanelTint = Color::FromBytes(0x2B, 0x1E, 0x4A, 150);
+constexpr Color LastMoveTint = Color::FromBytes(0xB8, 0x22, 0x1A, 215);
+constexpr const char* LastMoveAreaPath = "LastMoveCanvas/LastMoveArea";
 constexpr float LandingPulse = 1.3f;
 // Pictures in the air at once; a bigger clear counts the rest without flying.
 constexpr int GoalFlightPictures = 24;
@@ -184,7 +188,7 @@ Prefab GoalPrefab(SpriteAtlas& atlas)
 }
 
 // Drawn over the goals panel, after it.
-GoalFlights& BuildGoalFlights(Scene& scene, GameObject& canvas, GoalsWidget& goals)
+GoalFlights& BuildGoalFlights(Scene& scene, GameObject& canvas)
 {
     GameObject& root =
         UiFactory::CreateObject(scene, "GoalFlights", &canvas, RectLayout::Stretch());
@@ -199,7 +203,6 @@ GoalFlights& BuildGoalFlights(Scene& scene, GameObject& canvas, GoalsWidget& goa
     }
     auto& flights = root.AddComponent<GoalFlights>();
     flights.SetImages(images);
-    flights.SetGoals(&goals);
     return flights;
 }
 
@@ -250,6 +253,29 @@ ScoreWidget& BuildScore(Scene& scene, SpriteAtlas& atlas)
     return widget;
 }
 
+// A band across the middle of the board (the area the screen's fit lays over
+// it), letting every touch through to the board.
+GameObject& BuildLastMoveBanner(Scene& scene)
+{
+    GameObject& canvas =
+        UiFactory::CreateCanvas(scene, "LastMoveCanvas", HudSortingOrder + 1).GetGameObject();
+    Gui::Image& board = UiFactory::CreateImage(scene, "LastMoveArea", &canvas,
+                                               RectLayout::Stretch(), nullptr, Color{0, 0, 0, 0});
+    board.RaycastTarget = false;
+    GameObject* area = &board.GetGameObject();
+    RectLayout band = RectLayout::Stretch();
+    band.AnchorMin = {0.04f, 0.42f};
+    band.AnchorMax = {0.96f, 0.58f};
+    Gui::Image& panel =
+        UiFactory::CreateImage(scene, "LastMoveBanner", area, band, nullptr, LastMoveTint);
+    panel.RaycastTarget = false;
+    panel.GetGameObject().AddComponent<Gui::CanvasGroup>().BlocksPointer = false;
+    Text(scene, "LastMoveLabel", &panel.GetGameObject(), RectLayout::Stretch(16, 0, 16, 0), 64)
+        .SetText(Tr(MovesWarning::LastMoveText));
+    panel.GetGameObject().SetActive(false);
+    return panel.GetGameObject();
+}
+
 GameObject& BuildMoves(Scene& scene, SpriteAtlas& atlas)
 {
     GameObject& canvas =
@@ -262,9 +288,13 @@ GameObject& BuildMoves(Scene& scene, SpriteAtlas& atlas)
     Text(scene, "Caption", &banner, RectLayout::Pinned({0.5f, 1}, {320, 50}, {0, 30}), 40)
         // TRANSLATORS: the caption over the number of moves left.
         .SetText(Tr("Moves"));
-    Text(scene, "AmountLabel", &banner, RectLayout::Pinned({0.5f, 0.5f}, {200, 90}, {0, 4}), 76,
-         ArtPalette::Ink)
-        .Effect = Gui::TextEffect::None;
+    Gui::Label& amount =
+        Text(scene, "AmountLabel", &banner, RectLayout::Pinned({0.5f, 0.5f}, {200, 90}, {0, 4}), 76,
+             ArtPalette::Ink);
+    amount.Effect = Gui::TextEffect::None;
+    auto& warning = banner.AddComponent<MovesWarning>();
+    warning.Amount = &amount;
+    warning.Banner = &BuildLastMoveBanner(scene);
     return banner;
 }
 
@@ -284,7 +314,7 @@ GoalsWidget& BuildGoals(Scene& scene, SpriteAtlas& atlas)
     row.ChildAlignment = {0.5f, 0.5f};
     auto& widget = root.AddComponent<GoalsWidget>();
     widget.GoalPrefab = GoalPrefab(atlas);
-    widget.SetFlights(&BuildGoalFlights(scene, canvas, widget));
+    widget.SetFlights(&BuildGoalFlights(scene, canvas));
     return widget;
 }
 
@@ -295,7 +325,6 @@ namespace
 constexpr float PowerupCell = 160.0f;
 constexpr float PowerupIcon = 128.0f;
 constexpr float BadgeSize = 64.0f;
-constexpr const char* PowerupArt[] = {"icon_crusher", "icon_bomb", "icon_swap", "icon_color_bomb"};
 
 // The picture, and over it the pressable part with the count badge in its
 // lower right corner.
@@ -348,7 +377,7 @@ BuyPowerupsWidget& BuildPowerups(Scene& scene, SpriteAtlas& atlas, GameScreen& s
     widget.Screen = &screen;
     for (std::size_t type = 0; type < widget.Buttons.size(); ++type)
     {
-        widget.BoosterSprites[type] = TemplateArt::Find(atlas, PowerupArt[type]);
+        widget.BoosterSprites[type] = TemplateArt::Find(atlas, std::string(Powerups[type].Art));
         widget.Buttons[type] = &PowerupCellOf(scene, atlas, root, PowerupType(type));
     }
     return widget;
@@ -397,6 +426,7 @@ void Build(Scene& scene, SpriteAtlas& atlas, GameScreen& screen)
     screen.SetScoreWidget(&score);
     fill(score.GetGameObject(), &GameScreenLayout::ScorePanel);
     fill(BuildMoves(scene, atlas), &GameScreenLayout::MovesBanner);
+    fill(*scene.Find(LastMoveAreaPath), &GameScreenLayout::Board);
     GoalsWidget& goals = BuildGoals(scene, atlas);
     screen.SetGoalsWidget(&goals);
     fill(goals.GetGameObject(), &GameScreenLayout::GoalPanel);

@@ -12,6 +12,7 @@
 #include "game/LosePopup.h"
 #include "game/OutOfMovesPopup.h"
 #include "game/PausePopup.h"
+#include "game/WinCelebration.h"
 #include "game/WinPopup.h"
 #include "meta/CoinsSystem.h"
 #include "platform/anim/ParticleSystem.h"
@@ -32,7 +33,9 @@
 #include "ui/ScreenTransition.h"
 #include "ui/SpriteSwapper.h"
 
+#include <cstdint>
 #include <functional>
+#include <iterator>
 #include <string>
 
 namespace Quillaby::GamePopupTemplates
@@ -129,6 +132,36 @@ void EndGameBody(SpriteAtlas& atlas, GameObject& root, EndGamePopup& popup, floa
     ToMap(root);
 }
 
+constexpr Render::Color ConfettiTints[] = {
+    Render::Color::FromBytes(0xFF, 0x5C, 0x8A), Render::Color::FromBytes(0x4F, 0xC3, 0xF7),
+    Render::Color::FromBytes(0x8B, 0xE0, 0x4E), Render::Color::FromBytes(0xFF, 0xD5, 0x4F)};
+
+// Thrown up from above the card's top edge, spread along it, to fall over it.
+Anim::ParticleSystem& Confetti(GameObject& root, const Sprite* sprite, Render::Color tint,
+                               std::size_t index)
+{
+    const float x = (float(index) + 0.5f) / float(std::size(ConfettiTints)) - 0.5f;
+    GameObject& emitter =
+        UiFactory::CreateObject(root.GetScene(), "Confetti" + std::to_string(index + 1), &root,
+                                RectLayout::Pinned({0.5f, 1}, {10, 10}, {x * 700.0f, 40}));
+    auto& burst = emitter.AddComponent<Anim::ParticleSystem>();
+    burst.Settings = {.Space = Anim::ParticleSpace::Canvas,
+                      .Sprite = sprite,
+                      .Count = 18,
+                      .MinSpeed = 250.0f,
+                      .MaxSpeed = 700.0f,
+                      .Direction = 90.0f,
+                      .Spread = 110.0f,
+                      .Gravity = -900.0f,
+                      .MinLifetime = 1.4f,
+                      .MaxLifetime = 2.2f,
+                      .StartSize = 1.4f,
+                      .EndSize = 1.0f,
+                      .Tint = tint};
+    burst.SetSeed(std::uint32_t(index + 1));
+    return burst;
+}
+
 void Win(SpriteAtlas& atlas, GameObject& root)
 {
     UiKit::PopupCard(atlas, root, {900, 1160});
@@ -156,14 +189,22 @@ void Win(SpriteAtlas& atlas, GameObject& root)
                                                     &star.GetGameObject(), RectLayout::Stretch());
         popup.starParticles[std::size_t(i)] = &GameHud::StarBurst(burst, lit);
     }
-    popup.OnOpen.AddListener(
-        [&popup]
-        {
-            for (Anim::ParticleSystem* particles : popup.starParticles)
-                if (particles && particles->GetGameObject().ActiveInHierarchy())
-                    particles->Play();
-        });
     EndGameBody(atlas, root, popup, 470);
+    // In the band between the goals and the buttons.
+    popup.starsText =
+        &CardText(root, "StarsEarned", RectLayout::Pinned({0.5f, 1}, {760, 60}, {0, -845}), "", 46);
+    popup.bestText =
+        &CardText(root, "Best", RectLayout::Pinned({0.5f, 1}, {760, 60}, {0, -910}), "", 46);
+    auto& celebration = root.AddComponent<WinCelebration>();
+    celebration.Stars = popup.stars;
+    celebration.StarBursts = popup.starParticles;
+    celebration.ScoreText = popup.scoreText;
+    for (const Render::Color tint : ConfettiTints)
+        celebration.Confetti.push_back(&Confetti(root,
+                                                 TemplateArt::Find(atlas, "particle_confetti"),
+                                                 tint, celebration.Confetti.size()));
+    popup.OnOpen.AddListener([&popup, &celebration]
+                             { celebration.Play(popup.EarnedStars(), popup.FinalScore()); });
 }
 
 void Lose(SpriteAtlas& atlas, GameObject& root)

@@ -7,6 +7,7 @@
 #include "app/TemplateArt.h"
 #include "app/Templates.h"
 #include "board/BlastEffect.h"
+#include "board/PowerupEffect.h"
 #include "core/BlockerType.h"
 #include "core/CollectibleType.h"
 #include "core/ColorTileType.h"
@@ -189,6 +190,12 @@ void GameScene::BuildParticlePools(Scene& scene)
     blast.SweepSprite = TemplateArt::Find(atlas, "blast_sweep");
     blast.FlashSprite = TemplateArt::Find(atlas, "booster_decoration");
     blast.SortingOrder = SortingOrders::Particles + 1;
+    auto& powerups = scene.CreateObject("PowerupEffect").AddComponent<PowerupEffect>();
+    powerups.HammerSprite = TemplateArt::Find(atlas, "powerup_hammer");
+    powerups.BombSprite = TemplateArt::Find(atlas, "powerup_bomb");
+    powerups.SparkSprite = TemplateArt::Find(atlas, "particle_spark");
+    powerups.Blast = &blast;
+    powerups.SortingOrder = SortingOrders::Particles + 3;
 }
 
 void GameScene::BuildSound(Scene& scene)

@@ -28,17 +28,12 @@
 #include "ui/Popup.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cassert>
-#include <cerrno>
-#include <charconv>
 #include <cmath>
-#include <csignal>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 namespace Quillaby
 {
@@ -51,64 +46,6 @@ namespace
 constexpr int FramesToBuildBoard = 2;
 // The level-goals popup closes itself after 2.2 s.
 constexpr int MaxFramesOfLevelGoals = 4 * 60;
-
-constexpr std::string_view AssetFolderPrefix = "quillaby-game-";
-
-// The folders of games whose process is gone (killed before it could remove
-// its own), so kills do not pile them up; a folder of a live process stays.
-void RemoveFoldersOfEndedGames(const std::filesystem::path& temp)
-{
-    std::error_code ignored;
-    for (const auto& entry : std::filesystem::directory_iterator(temp, ignored))
-    {
-        const std::string name = entry.path().filename().string();
-        if (!name.starts_with(AssetFolderPrefix))
-            continue;
-        const std::string_view rest = std::string_view(name).substr(AssetFolderPrefix.size());
-        pid_t pid = 0;
-        const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), pid);
-        const bool named =
-            error == std::errc() && pid > 0 && end != rest.data() + rest.size() && *end == '-';
-        if (named && pid != getpid() && kill(pid, 0) != 0 && errno == ESRCH)
-            std::filesystem::remove_all(entry.path(), ignored);
-    }
-}
-
-// A private assets folder per game: levels written by the test, the game's
-// own configuration or the one given, the test store's catalogue, and the
-// game's art (linked, not copied).
-std::filesystem::path MakeAssetRoot(const std::filesystem::path& configuration,
-                                    const std::filesystem::path& levels)
-{
-    static std::atomic<int> made{0};
-    const auto temp = std::filesystem::temp_directory_path();
-    if (made == 0)
-        RemoveFoldersOfEndedGames(temp);
-    const auto root = temp / fmt::format("{}{}-{}", AssetFolderPrefix, getpid(), made++) / "assets";
-    // A configuration that cannot be copied (no assets beside the program, a
-    // wrong path) leaves none there: booting then says which file it missed.
-    std::error_code ignored;
-    std::filesystem::remove_all(root.parent_path(), ignored);
-    std::filesystem::create_directories(root / "levels", ignored);
-    std::filesystem::create_directories(root / "config", ignored);
-    std::filesystem::copy_file(configuration.empty()
-                                   ? Platform::DefaultAssetRoot() / "config" / "game.json"
-                                   : configuration,
-                               root / "config" / "game.json", ignored);
-    std::filesystem::copy_file(Platform::DefaultAssetRoot() / "config" / "test-store.json",
-                               root / "config" / "test-store.json", ignored);
-    std::filesystem::create_directory_symlink(Platform::DefaultAssetRoot() / "art", root / "art",
-                                              ignored);
-    if (levels.empty())
-        return root;
-    for (const auto& entry : std::filesystem::directory_iterator(levels, ignored))
-    {
-        if (entry.is_regular_file() && entry.path().extension() == ".json")
-            std::filesystem::copy_file(entry.path(), root / "levels" / entry.path().filename(),
-                                       ignored);
-    }
-    return root;
-}
 
 GameAppOptions AppOptions(const HeadlessGame::Options& options, std::filesystem::path root)
 {
@@ -126,6 +63,7 @@ GameAppOptions AppOptions(const HeadlessGame::Options& options, std::filesystem:
     app.Clock = options.Clock;
     app.Silent = true;
     app.LevelNumber = options.LevelNumber;
+    app.JournalSink = options.JournalSink;
     return app;
 }
 
@@ -160,16 +98,14 @@ template <class T> T* HeadlessGame::FindKept(KeptFind& kept)
 HeadlessGame::HeadlessGame() : HeadlessGame(Options{}) {}
 
 HeadlessGame::HeadlessGame(const Options& options)
-    : options(options), assetRoot(MakeAssetRoot(options.Configuration, options.Levels))
+    : options(options), assets(options.Configuration, options.ConfigurationText, options.Levels)
 {
-    app = GameApp::Boot(AppOptions(options, assetRoot), bootError);
+    app = GameApp::Boot(AppOptions(options, assets.Root()), bootError);
 }
 
 HeadlessGame::~HeadlessGame()
 {
     app.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(assetRoot.parent_path(), ignored);
 }
 
 void HeadlessGame::SetColorOrder(std::span<const int> colors)
@@ -182,7 +118,7 @@ void HeadlessGame::SetColorOrder(std::span<const int> colors)
 
 void HeadlessGame::WriteLevel(int number, const std::string& text)
 {
-    std::ofstream(assetRoot / "levels" / fmt::format("{}.json", number), std::ios::binary) << text;
+    assets.WriteLevel(number, text);
 }
 
 void HeadlessGame::StartLevel(const LevelData& level)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/AssetFolder.h"
 #include "app/GameApp.h"
 #include "core/BoardCell.h"
 #include "core/LevelData.h"
@@ -64,6 +65,8 @@ public:
         bool Drawing = false;
         // A configuration file to play with; empty: the game's own.
         std::filesystem::path Configuration;
+        // The configuration's text to play with instead of any file (a replay's).
+        std::string ConfigurationText;
         // Game time per frame. A step longer than every wait of the game (the
         // bots' 1 s) ends each fall, blast delay and timed step in one frame:
         // the same events in the same order, in far fewer frames.
@@ -81,6 +84,8 @@ public:
         // Starting a level returns while the level-goals popup still covers
         // the board, rather than once it has closed itself.
         bool KeepLevelGoalsPopup = false;
+        // Where each play's journal goes (GameAppOptions::JournalSink).
+        std::function<void(PlayJournal)> JournalSink;
     };
 
     HeadlessGame();
@@ -195,7 +200,7 @@ private:
     void WatchPopups();
 
     Options options;
-    std::filesystem::path assetRoot;
+    AssetFolder assets;
     std::string bootError;
     std::unique_ptr<GameApp> app;
     Platform::Input::ScriptedInput script;

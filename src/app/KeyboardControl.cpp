@@ -2,7 +2,7 @@
 
 #include "app/GameHud.h"
 #include "app/UiProbe.h"
-#include "core/PowerupType.h"
+#include "core/PowerupFacts.h"
 #include "game/GameScreen.h"
 #include "meta/HomeScreen.h"
 #include "meta/LevelScreen.h"
@@ -70,21 +70,13 @@ int FocusStep(Key key)
     }
 }
 
+// The n-th digit key presses the bar's n-th button.
 std::optional<PowerupType> PowerupOf(Key key)
 {
-    switch (key)
-    {
-    case Key::Digit1:
-        return PowerupType::Crusher;
-    case Key::Digit2:
-        return PowerupType::Bomb;
-    case Key::Digit3:
-        return PowerupType::Swap;
-    case Key::Digit4:
-        return PowerupType::ColorBomb;
-    default:
+    const int index = int(key) - int(Key::Digit1);
+    if (key < Key::Digit1 || key > Key::Digit4 || std::size_t(index) >= PowerupCount)
         return std::nullopt;
-    }
+    return PowerupType(index);
 }
 
 } // namespace

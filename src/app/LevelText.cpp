@@ -1,6 +1,7 @@
 #include "app/LevelText.h"
 
 #include "core/CellToken.h"
+#include "core/PowerupFacts.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -26,6 +27,15 @@ std::string Goal(const LevelGoalData& goal)
         int(goal.BlockerType), int(goal.CollectibleType), goal.Amount);
 }
 
+// The offer flags as record fields, each followed by ", ".
+std::string Offers(const LevelData& level)
+{
+    std::string offers;
+    for (const PowerupFacts& powerup : Powerups)
+        offers += fmt::format(R"("{}": {}, )", powerup.OfferedField, level.*powerup.Offered);
+    return offers;
+}
+
 } // namespace
 
 std::string Format(const LevelData& level)
@@ -41,14 +51,11 @@ std::string Format(const LevelData& level)
         colors.push_back(int(color));
     return fmt::format(R"({{"Number": {}, "Width": {}, "Height": {}, "Moves": {}, )"
                        R"("Star1Score": {}, "Star2Score": {}, "Star3Score": {}, )"
-                       R"("IsCrusherAvailable": {}, "IsBombAvailable": {}, "IsSwapAvailable": {}, )"
-                       R"("IsColorBombAvailable": {}, "EndGameAward": {}, )"
+                       R"({}"EndGameAward": {}, )"
                        R"("Grid": [{}], "Goals": [{}], "AvailableColors": [{}]}})",
                        level.Number, level.Width, level.Height, level.Moves, level.Star1Score,
-                       level.Star2Score, level.Star3Score, level.IsCrusherAvailable,
-                       level.IsBombAvailable, level.IsSwapAvailable, level.IsColorBombAvailable,
-                       level.EndGameAward, fmt::join(rows, ", "), fmt::join(goals, ", "),
-                       fmt::join(colors, ", "));
+                       level.Star2Score, level.Star3Score, Offers(level), level.EndGameAward,
+                       fmt::join(rows, ", "), fmt::join(goals, ", "), fmt::join(colors, ", "));
 }
 
 } // namespace Quillaby::LevelText

@@ -124,6 +124,8 @@ Gui::Label& ChoiceRow(GameObject& card, const std::string& name, const std::stri
                     44);
 }
 
+constexpr float ResetButtonWidth = 620;
+
 void Settings(SpriteAtlas& atlas, GameObject& root)
 {
     UiKit::PopupCard(atlas, root, {860, 1360});
@@ -142,14 +144,18 @@ void Settings(SpriteAtlas& atlas, GameObject& root)
                                     [&popup] { popup.OnTextSizeButtonPressed(); });
     SwitchRow(atlas, root, "ReduceMotion", Tr("Reduce motion"), -960, popup.reduceMotionSlider,
               [&popup] { popup.OnReduceMotionSliderValueChanged(); });
-    AnimatedButton& reset =
-        UiKit::WideButton(atlas, root, "ResetProgress", {0.5f, 0}, {0, 150}, "button_red",
-                          // TRANSLATORS: the button that forgets the stars and levels won.
-                          Tr("Reset"));
+    AnimatedButton& reset = UiKit::WideButton(atlas, root, "ResetProgress", {0.5f, 0}, {0, 150},
+                                              "button_red", Tr(SettingsPopup::ResetTitle));
+    // Wider than the other popups' buttons: the caption says what it resets.
+    reset.GetComponent<Gui::RectTransform>()->Layout.SizeDelta.X = ResetButtonWidth;
     popup.resetProgressButton = &reset;
     popup.resetProgressImage = reset.GetComponent<Gui::Image>();
     popup.resetProgressDisabledSprite = TemplateArt::Find(atlas, "button_grey");
     reset.OnClick.AddListener([&popup] { popup.OnResetProgressButtonPressed(); });
+    // Between the last row and the button.
+    popup.resetDoneText =
+        &CardText(root, "ResetDone", RectLayout::Pinned({0.5f, 1}, {760, 80}, {0, -1076}), "", 44);
+    popup.resetDoneText->GetGameObject().SetActive(false);
     UiKit::PopupCloseButton(atlas, root).OnClick.AddListener([&popup] { popup.Close(); });
 }
 

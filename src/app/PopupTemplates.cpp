@@ -5,6 +5,7 @@
 #include "app/MetaPopupTemplates.h"
 #include "app/TemplateArt.h"
 #include "app/UiKit.h"
+#include "core/PowerupFacts.h"
 #include "game/BuyPowerupsPopup.h"
 #include "meta/BuyCoinsPopup.h"
 #include "meta/BuyLivesPopup.h"
@@ -154,9 +155,8 @@ void BuyPowerups(SpriteAtlas& atlas, GameObject& root, const GameConfiguration& 
     UiKit::PopupCard(atlas, root, {860, 980});
     auto& popup = root.AddComponent<BuyPowerupsPopup>();
     popup.gameConfig = &config;
-    const char* art[] = {"icon_crusher", "icon_bomb", "icon_swap", "icon_color_bomb"};
     for (std::size_t type = 0; type < popup.powerupSprites.size(); ++type)
-        popup.powerupSprites[type] = TemplateArt::Find(atlas, art[type]);
+        popup.powerupSprites[type] = TemplateArt::Find(atlas, std::string(Powerups[type].Art));
     popup.powerupNameText = &UiKit::PopupTitle(root, "");
     Scene& scene = root.GetScene();
     popup.powerupImage = &Gui::UiFactory::CreateImage(

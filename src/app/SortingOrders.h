@@ -11,6 +11,7 @@ inline constexpr int Tiles = 20;
 inline constexpr int BoosterDecoration = 21;
 inline constexpr int BoosterArrows = 22;
 inline constexpr int BoosterGlint = 23;
+inline constexpr int HintGlow = 24;
 inline constexpr int SelectionLine = 30;
 inline constexpr int KeyboardCursor = 35;
 inline constexpr int Particles = 40;

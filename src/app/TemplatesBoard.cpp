@@ -99,6 +99,8 @@ void AddBoosterVisuals(GameObject& tile, SpriteAtlas& atlas, float cell)
     kind.SetBoosterObjects(&booster, &horizontal, &vertical, &diagonalLeft, &diagonalRight);
     kind.SetGlint(&AddDecoration(booster, "glint", Find(atlas, "booster_glint"),
                                  SortingOrders::BoosterGlint));
+    kind.SetHintGlow(
+        &AddDecoration(tile, "hintGlow", Find(atlas, "hint_glow"), SortingOrders::HintGlow));
 }
 
 template <class Kind> void AddKind(GameObject& object)

@@ -7,8 +7,6 @@
 #include "core/ProgressKeys.h"
 #include "core/components/TileData.h"
 #include "game/GameScreen.h"
-#include "game/GoalWidget.h"
-#include "game/GoalsWidget.h"
 #include "meta/HomeScreen.h"
 #include "meta/LevelScreen.h"
 #include "platform/engine/Engine.h"
@@ -18,6 +16,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Services.h"
+#include "platform/util/Translation.h"
 #include "systems/LevelCreationSystem.h"
 #include "systems/UpdateRemainingMovesUiSystem.h"
 #include "ui/BaseScreen.h"
@@ -86,6 +85,18 @@ std::string Buttons(GameApp& app)
     return "[" + out + "]";
 }
 
+// The texts on screen, in the language they are shown in.
+std::string Texts(GameApp& app)
+{
+    std::string out;
+    auto& ui = app.GetServices().Get<Gui::UiSystem>();
+    // As for the buttons: laid out for the objects alive now.
+    ui.Layout();
+    for (const std::string& text : UiProbe::Texts(ui))
+        out += (out.empty() ? "" : ",") + Quoted(text);
+    return "[" + out + "]";
+}
+
 std::string Stars(const IPrefs& prefs)
 {
     std::string out;
@@ -97,17 +108,16 @@ std::string Stars(const IPrefs& prefs)
 }
 
 // Moves, goals and cells: what a play on the game screen changes.
-std::string Play(GameApp& app, const GameScreen& screen)
+std::string Play(GameApp& app)
 {
     auto& world = app.GetWorld();
     const auto* moves = world.FindSystem<UpdateRemainingMovesUiSystem>();
-    std::string goals;
-    if (const GoalsWidget* widget = screen.GetGoalsWidget())
-        for (const GoalWidget* goal : widget->Widgets())
-            if (const LevelGoal* level = goal->Goal())
-                goals += fmt::format("{}{}", goals.empty() ? "" : ",", level->Amount());
-    std::string cells;
     const auto* board = world.FindSystem<LevelCreationSystem>();
+    std::string goals;
+    if (board)
+        for (const LevelGoal& goal : board->GetPlay().Goals().InOrder())
+            goals += fmt::format("{}{}", goals.empty() ? "" : ",", goal.Amount());
+    std::string cells;
     const auto* camera = Render::Camera::Main(app.GetServices());
     for (std::size_t i = 0; board && camera && i < board->TileEntities.size(); ++i)
     {
@@ -141,15 +151,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* quillaby_probe()
     GameApp& app = *WebProbe::published;
     const auto* screen = app.GetEngine().ActiveScene().FindObjectOfType<BaseScreen>();
     const Platform::IPrefs& prefs = app.GetPrefs();
-    out = fmt::format(R"({{"frames":{},"scene":"{}","popups":{},"buttons":{},"coins":{},)"
-                      R"("lives":{},"next_level":{},"stars":{})",
+    out = fmt::format(R"({{"frames":{},"scene":"{}","popups":{},"buttons":{},"language":{},)"
+                      R"("texts":{},"coins":{},"lives":{},"next_level":{},"stars":{})",
                       app.GetRenderer().PresentedFrames(), WebProbe::SceneName(screen),
                       WebProbe::Popups(screen), WebProbe::Buttons(app),
+                      WebProbe::Quoted(Platform::CurrentLanguage()), WebProbe::Texts(app),
                       prefs.GetInt(ProgressKeys::NumCoins, app.GetConfiguration().InitialCoins),
                       prefs.GetInt(ProgressKeys::NumLives), prefs.GetInt(ProgressKeys::NextLevel),
                       WebProbe::Stars(prefs));
-    if (const auto* game = dynamic_cast<const GameScreen*>(screen))
-        out += WebProbe::Play(app, *game);
+    if (dynamic_cast<const GameScreen*>(screen))
+        out += WebProbe::Play(app);
     out += "}";
     return out.c_str();
 }

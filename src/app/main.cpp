@@ -1,6 +1,10 @@
+#include "app/AssetFolder.h"
 #include "app/CommandLine.h"
 #include "app/DemoScene.h"
 #include "app/GameApp.h"
+#include "app/JournalFolder.h"
+#include "app/PlayJournal.h"
+#include "app/PlayReplay.h"
 #include "app/ScreenScenes.h"
 #include "app/WebProbe.h"
 #include "core/FileUtils.h"
@@ -10,9 +14,11 @@
 #include "platform/engine/MainLoop.h"
 #include "platform/engine/Window.h"
 #include "platform/engine/WindowOptions.h"
+#include "platform/prefs/InMemoryPrefs.h"
 #include "platform/resources/AssetRoot.h"
 #include "platform/scene/Scene.h"
 #include "platform/util/Compat.h"
+#include "platform/util/Format.h"
 #include "platform/util/Translation.h"
 
 #include <charconv>
@@ -23,6 +29,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace
 {
@@ -47,6 +54,11 @@ constexpr const char* Usage = R"(Usage: quillaby [options]
   --demo              show the platform's demo scene instead of the game
   --layout            print the game screen's rectangles for --window and
                       --level as JSON (window pixels), then exit; no window opens
+  --replay FILE       play a journal of a play again in the window, at its own
+                      pace, the mouse and keys ignored; exit code 1 when it
+                      leaves the journal (a frame named on stderr), 2 when the
+                      journal is damaged. Every play's journal is kept in
+                      $XDG_STATE_HOME/quillaby/plays/ (the last 50)
   --help, -h          show this text
   --version           show the version
 )";
@@ -59,6 +71,7 @@ struct Options
     std::string Screenshot;
     std::string Stats;
     std::filesystem::path Assets;
+    std::filesystem::path Replay;
     int Frames = 60;
     bool CheckLevels = false;
     bool Demo = false;
@@ -132,6 +145,12 @@ std::optional<std::string> ApplyOption(std::string_view name, std::string_view v
         options.Stats = std::string(value);
     else if (name == "--assets")
         options.Assets = std::filesystem::path(value);
+    else if (name == "--replay")
+    {
+        if (value.empty())
+            return "--replay wants a journal file";
+        options.Replay = std::filesystem::path(value);
+    }
     else if (name == "--frames")
     {
         const auto frames = ParseNumber<int>(value);
@@ -154,8 +173,9 @@ std::optional<std::string> ApplyOption(std::string_view name, std::string_view v
 
 bool TakesValue(std::string_view name)
 {
-    for (const std::string_view option : {"--window", "--level", "--scene", "--screenshot",
-                                          "--stats", "--frames", "--seconds", "--assets"})
+    for (const std::string_view option :
+         {"--window", "--level", "--scene", "--screenshot", "--stats", "--frames", "--seconds",
+          "--assets", "--replay"})
     {
         if (name == option)
             return true;
@@ -190,6 +210,12 @@ std::optional<std::string> ParseOptions(int argc, char** argv, Options& options)
         (options.Demo || (options.Scene && *options.Scene != ScreenScenes::GameSceneName)))
         return "--layout prints the game screen's layout: leave out --demo and --scene, or "
                "give --scene game";
+    // A replay plays the journal's level in a window of the journal's size.
+    if (!options.Replay.empty() &&
+        (options.Level || options.Scene || options.Demo || options.Layout ||
+         !options.Screenshot.empty() || !options.Window.FitDisplay))
+        return "--replay plays the journal's own level in its own window: leave out --level, "
+               "--scene, --demo, --layout, --screenshot and --window";
     options.Window.Headless = !options.Screenshot.empty() || options.Layout;
     return std::nullopt;
 }
@@ -268,12 +294,84 @@ int Play(GameApp& app, const Options& options)
     return 0;
 }
 
+void TellReplayEnd(const PlayReplay& replay, const std::filesystem::path& file)
+{
+    if (const auto& divergence = replay.Divergence())
+        std::fprintf(stderr, "quillaby: the replay of %s leaves its journal at %s\n",
+                     file.string().c_str(), divergence->c_str());
+    else
+        std::fprintf(stderr, "quillaby: the replay of %s played its %zu frames as recorded\n",
+                     file.string().c_str(), replay.Playback().FrameCount());
+}
+
+// Plays the journal in the window; the player's progress is not touched.
+int Replay(const Options& options)
+{
+    std::string error;
+    const auto journal = PlayJournal::Load(options.Replay, error);
+    if (!journal)
+    {
+        // TRANSLATORS: {0} says what is wrong with the file, in English.
+        const std::string message = FormatText(Tr("This replay cannot be played: {0}"), error);
+        std::fprintf(stderr, "quillaby: %s\n", message.c_str());
+        Window::ShowError("Quillaby", message);
+        return 2;
+    }
+    InMemoryPrefs store;
+    for (const auto& [key, value] : journal->StoreToReplay())
+    {
+        if (const int* number = std::get_if<int>(&value))
+            store.SetInt(key, *number);
+        else
+            store.SetString(key, std::get<std::string>(value));
+    }
+    const AssetFolder assets({}, journal->Start.ConfigurationText, {});
+    assets.WriteLevel(journal->Level.Number, journal->Start.LevelText);
+    GameAppOptions app = AppOptions(options);
+    app.Window.Width = journal->Start.ScreenWidth;
+    app.Window.Height = journal->Start.ScreenHeight;
+    app.Window.FitDisplay = false;
+    app.AssetRoot = assets.Root();
+    app.Seed = journal->Start.Random.Seed;
+    app.PersistentPrefs = false;
+    app.Prefs = &store;
+    app.RememberWindow = false;
+    auto game = GameApp::Boot(app, error);
+    if (!game)
+    {
+        std::fprintf(stderr, "quillaby: %s\n", error.c_str());
+        Window::ShowError("Quillaby", error);
+        return 1;
+    }
+    PlayReplay replay(*game, *journal);
+    replay.OnFinished = [&replay, &options] { TellReplayEnd(replay, options.Replay); };
+    game->Run();
+    if (!replay.Finished())
+        std::fprintf(stderr, "quillaby: the replay stopped at frame %zu of %zu\n",
+                     replay.NextFrame(), replay.Playback().FrameCount());
+    return replay.Divergence() ? 1 : 0;
+}
+
 int Run(const Options& options)
 {
     Platform::UseTranslations(Platform::DefaultLocaleFolder());
     Platform::SetLanguage("");
+    if (!options.Replay.empty())
+        return Replay(options);
     std::string error;
-    auto app = GameApp::Boot(AppOptions(options), error);
+    GameAppOptions appOptions = AppOptions(options);
+    // Every play the player plays keeps its journal (a bug report is that file).
+    std::optional<JournalFolder> journals;
+#ifndef __EMSCRIPTEN__
+    if (const auto folder = JournalFolder::DefaultFolder();
+        folder && appOptions.Output == GameAppOptions::Display::Window)
+    {
+        journals.emplace(*folder);
+        appOptions.JournalSink = [&journals](PlayJournal journal)
+        { journals->Add(std::move(journal)); };
+    }
+#endif
+    auto app = GameApp::Boot(appOptions, error);
     if (!app)
     {
         std::fprintf(stderr, "quillaby: %s\n", error.c_str());

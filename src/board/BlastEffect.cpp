@@ -1,5 +1,6 @@
 #include "board/BlastEffect.h"
 
+#include "board/FadeAway.h"
 #include "board/Tile.h"
 #include "platform/anim/MotionSettings.h"
 #include "platform/render/Color.h"
@@ -136,18 +137,7 @@ void BlastEffect::PlayLine(Vector3 from, Vector3 to, float cellSize)
 
 void BlastEffect::FadeOut(SpriteRenderer& renderer, float seconds)
 {
-    GameObject& object = renderer.GetGameObject();
-    TweenerOf(*this)
-        .To(
-            object, [&renderer] { return renderer.Opacity; },
-            [&renderer](float value) { renderer.Opacity = value; }, 0.0f, seconds)
-        .SetEase(Platform::Ease::InQuad)
-        .OnComplete(
-            [ref = object.Ref()]
-            {
-                if (GameObject* done = ref.Get())
-                    done->SetActive(false);
-            });
+    FadeAway(TweenerOf(*this), renderer, seconds);
 }
 
 int BlastEffect::ActiveCount() const

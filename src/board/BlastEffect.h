@@ -46,6 +46,8 @@ public:
 
     // Sweeps and flashes now showing; for tests and tools.
     int ActiveCount() const;
+    // The player asked for calmer motion: no pops, no growing flashes.
+    bool Calm() const;
 
 protected:
     void Awake() override;
@@ -56,8 +58,6 @@ private:
     static Platform::Render::SpriteRenderer*
     Next(const std::vector<Platform::Render::SpriteRenderer*>& renderers, int& next);
     void FadeOut(Platform::Render::SpriteRenderer& renderer, float seconds);
-    // The player asked for calmer motion: no pops, no growing flashes.
-    bool Calm() const;
 
     std::vector<Platform::Render::SpriteRenderer*> sweeps;
     std::vector<Platform::Render::SpriteRenderer*> flashes;

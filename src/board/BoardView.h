@@ -1,10 +1,10 @@
 #pragma once
 
+#include "board/LevelGoal.h"
 #include "core/BlockerType.h"
 #include "core/BoosterType.h"
 #include "core/CollectibleType.h"
 #include "core/ColorTileType.h"
-#include "core/GoalType.h"
 #include "core/SlotType.h"
 
 #include <algorithm>
@@ -39,22 +39,11 @@ struct BoardView
         CollectibleType Collectible = CollectibleType::Cake;
     };
 
-    // A goal with what it counts, random colours already turned into the
-    // play's colour.
-    struct Goal
-    {
-        GoalType Type = GoalType::CollectTiles;
-        int Remaining = 0;
-        ColorTileType Color = ColorTileType::Color1;
-        SlotType Slot = SlotType::Normal;
-        BlockerType Blocker = BlockerType::Grass;
-        CollectibleType Collectible = CollectibleType::Cake;
-    };
-
     int Width = 0;
     int Height = 0;
     std::vector<Cell> Cells;
-    std::vector<Goal> Goals;
+    // The play's goals not yet met, with their counting rule.
+    std::vector<LevelGoal> Goals;
 
     bool IsColor(int x, int y) const
     {
@@ -64,8 +53,8 @@ struct BoardView
     int GoalsLeft() const
     {
         int left = 0;
-        for (const Goal& goal : Goals)
-            left += std::max(goal.Remaining, 0);
+        for (const LevelGoal& goal : Goals)
+            left += goal.Amount();
         return left;
     }
     int BoosterCount() const

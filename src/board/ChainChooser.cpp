@@ -54,32 +54,29 @@ template <class Visit> void VisitBlast(const BoardView& board, int x, int y, Vis
         line(1, -1);
 }
 
-// What clearing the tile of `cell` (not its booster) adds to `goal`.
-int OwnGain(const BoardView::Cell& cell, const BoardView::Goal& goal)
+// What clearing the tile of `cell` (not its booster) adds to `goal`: its
+// colour tile, or the slot under anything but a blocker.
+int OwnGain(const BoardView::Cell& cell, const LevelGoal& goal)
 {
-    switch (goal.Type)
-    {
-    case GoalType::CollectTiles:
-    case GoalType::CollectRandomTiles:
-        return cell.What == Kind::Color && cell.Color == goal.Color ? 1 : 0;
-    case GoalType::CollectSlots:
-        return cell.What != Kind::Blocker && cell.Slot == goal.Slot ? 1 : 0;
-    case GoalType::CollectBlockers:
-    case GoalType::CollectCollectibles:
-        return 0;
-    }
-    return 0;
+    const bool tile =
+        cell.What == Kind::Color && goal.Counts(GoalType::CollectTiles, int(cell.Color));
+    const bool slot =
+        cell.What != Kind::Blocker && goal.Counts(GoalType::CollectSlots, int(cell.Slot));
+    return tile || slot ? 1 : 0;
 }
 
-// The collectibles of the goal's kind a cleared cell lets fall a row.
-int CollectiblesAbove(const BoardView& board, int cell, CollectibleType type)
+// The collectibles `goal` counts that a cleared cell lets fall a row.
+int CollectiblesAbove(const BoardView& board, int cell, const LevelGoal& goal)
 {
     int found = 0;
     for (int y = cell / board.Width - 1; y >= 0; --y)
     {
         const BoardView::Cell& above =
             board.Cells[std::size_t(cell % board.Width + y * board.Width)];
-        found += above.What == Kind::Collectible && above.Collectible == type ? 1 : 0;
+        found += above.What == Kind::Collectible &&
+                         goal.Counts(GoalType::CollectCollectibles, int(above.Collectible))
+                     ? 1
+                     : 0;
     }
     return found;
 }
@@ -214,17 +211,17 @@ void ChainChooser::ChooseGreedy(int searchBudget)
     FindBlockerGoals();
     for (std::size_t g = 0; g < goals; ++g)
     {
-        const BoardView::Goal& goal = on.Goals[g];
-        caps[g] = goal.Type == GoalType::CollectCollectibles ? goal.Remaining * on.Height
-                                                             : goal.Remaining;
+        const LevelGoal& goal = on.Goals[g];
+        caps[g] = goal.Type() == GoalType::CollectCollectibles ? goal.Amount() * on.Height
+                                                               : goal.Amount();
         for (int i = 0; i < int(cells); ++i)
         {
             const BoardView::Cell& cell = on.Cells[std::size_t(i)];
             if (cell.What != Kind::Color)
                 continue;
             int gain = OwnGain(cell, goal);
-            if (goal.Type == GoalType::CollectCollectibles)
-                gain += CollectiblesAbove(on, i, goal.Collectible);
+            if (goal.Type() == GoalType::CollectCollectibles)
+                gain += CollectiblesAbove(on, i, goal);
             if (cell.HasBooster)
                 VisitBlast(on, i % on.Width, i / on.Width,
                            [&](int hit) { gain += OwnGain(on.Cells[std::size_t(hit)], goal); });
@@ -261,17 +258,21 @@ void ChainChooser::FindBlockerGoals()
     blockerGoal.assign(on.Cells.size(), -1);
     breaksBlockers = false;
     for (std::size_t g = 0; g < goalCount; ++g)
+    {
+        const LevelGoal& goal = on.Goals[g];
+        if (goal.Type() != GoalType::CollectBlockers)
+            continue;
         for (std::size_t i = 0; i < on.Cells.size(); ++i)
         {
-            const BoardView::Goal& goal = on.Goals[g];
             const BoardView::Cell& cell = on.Cells[i];
-            if (goal.Type == GoalType::CollectBlockers && cell.What == Kind::Blocker &&
-                IsBreakable(cell.Blocker) && cell.Blocker == goal.Blocker)
+            if (cell.What == Kind::Blocker && IsBreakable(cell.Blocker) &&
+                goal.Counts(GoalType::CollectBlockers, int(cell.Blocker)))
             {
                 blockerGoal[i] = int(g);
                 breaksBlockers = true;
             }
         }
+    }
 }
 
 int ChainChooser::Lowered(std::span<const int> cells)

@@ -54,6 +54,7 @@ void Play::Restart()
     inputLocked = false;
     boosterExploding = false;
     boosterChainResolving = false;
+    hurrying = false;
     queuedBoosters.clear();
 }
 

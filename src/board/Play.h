@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/PlayGoals.h"
 #include "platform/ecs/Entity.h"
 
 #include <vector>
@@ -9,10 +10,10 @@ namespace Quillaby
 
 // The play being played, as plain data: its turn (whether the board takes a
 // move, whether a booster is going off or choosing the next one of its chain,
-// the boosters of the last chain waiting their turn), its score and the moves
-// left. The board's systems and pieces write it; the screen, its widgets, the
-// hint and the tools only read it. Owned by LevelCreationSystem and offered
-// to the scene's services.
+// the boosters of the last chain waiting their turn), its score, the moves
+// left and its goals. The board's systems and pieces write it; the screen, its
+// widgets, the hint and the tools only read it (the screen starts the goals of
+// each play). Owned by LevelCreationSystem and offered to the scene's services.
 class Play
 {
 public:
@@ -25,6 +26,10 @@ public:
     void SetBoosterExploding(bool exploding) { boosterExploding = exploding; }
     bool IsBoosterChainResolving() const { return boosterChainResolving; }
     void SetBoosterChainResolving(bool resolving) { boosterChainResolving = resolving; }
+
+    // Set while the end-game award hurries: gravity follows a blast at once.
+    bool IsHurrying() const { return hurrying; }
+    void SetHurrying(bool hurry) { hurrying = hurry; }
 
     // Boosters of the last chain other than the first, in chain order, go off
     // one after another.
@@ -51,17 +56,22 @@ public:
     // One move less, never below 0.
     void SpendMove();
 
-    // A new play: input open, nothing going off or waiting, no score. The
-    // moves are the level's to set.
+    PlayGoals& Goals() { return goals; }
+    const PlayGoals& Goals() const { return goals; }
+
+    // A new play: input open, nothing going off or waiting or hurrying, no score. The
+    // moves and goals are the level's to set.
     void Restart();
 
 private:
     bool inputLocked = false;
     bool boosterExploding = false;
     bool boosterChainResolving = false;
+    bool hurrying = false;
     std::vector<Platform::Ecs::Entity> queuedBoosters;
     int score = 0;
     int movesLeft = 0;
+    PlayGoals goals;
 };
 
 } // namespace Quillaby

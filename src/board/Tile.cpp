@@ -102,6 +102,8 @@ void Tile::OnEnable()
 void Tile::OnDisable()
 {
     ResetScale();
+    // A tile back in its pool must not come out again glowing.
+    Show(hintGlow, false);
 }
 
 void Tile::ResetScale()

@@ -27,6 +27,9 @@ public:
     // The glint swept over the booster now and then, a child of the
     // decoration; set when the template is built.
     void SetGlint(Platform::GameObject* glintObject) { glint = glintObject; }
+    // The ring of light over the tile while a hint shows it, a child of the tile;
+    // set when the template is built.
+    void SetHintGlow(Platform::GameObject* glowObject) { hintGlow = glowObject; }
 
     // Shows the decoration with the arrows of `type`, without its glint.
     void AddBooster(BoosterType type);
@@ -36,6 +39,7 @@ public:
 
     Platform::GameObject* BoosterObject() const { return booster; }
     Platform::GameObject* Glint() const { return glint; }
+    Platform::GameObject* HintGlow() const { return hintGlow; }
     Platform::GameObject* HorizontalArrows() const { return horizontalArrows; }
     Platform::GameObject* VerticalArrows() const { return verticalArrows; }
     Platform::GameObject* DiagonalLeftArrows() const { return diagonalLeftArrows; }
@@ -56,6 +60,7 @@ private:
     Platform::GameObject* diagonalLeftArrows = nullptr;
     Platform::GameObject* diagonalRightArrows = nullptr;
     Platform::GameObject* glint = nullptr;
+    Platform::GameObject* hintGlow = nullptr;
 };
 
 } // namespace Quillaby

@@ -1,6 +1,5 @@
 #include "board/TileUtils.h"
 
-#include "board/IClearedPieceListener.h"
 #include "board/Slot.h"
 #include "core/LevelData.h"
 #include "core/components/BlockerData.h"
@@ -41,13 +40,6 @@ void PlaceEffect(GameObject* effect, Vector3 position)
 {
     if (effect)
         effect->GetTransform().SetPosition(position);
-}
-
-template <class Type>
-void TellCleared(const ParticlePools& particlePools, GoalType goal, Type type, Vector3 position)
-{
-    if (auto* listener = particlePools.GetServices().Find<IClearedPieceListener>())
-        listener->OnPieceCleared(goal, int(type), position);
 }
 
 void ReturnToPool(GameObject& object)
@@ -97,9 +89,8 @@ void BreakSlot(int idx, Board& board, Vector3 effectPosition, ParticlePools& par
     const SlotType type = slot->Type;
     ReturnToPool(*slotObject);
     board.Slots[std::size_t(idx)] = nullptr;
-    WorldOf(particlePools).CreateEntity(SlotDestroyedEvent{type});
+    WorldOf(particlePools).CreateEntity(SlotDestroyedEvent{type, effectPosition});
     PlaceEffect(particlePools.GetSlotParticles(type), effectPosition);
-    TellCleared(particlePools, GoalType::CollectSlots, type, effectPosition);
     TileUtils::PlaySlotSoundFx(type);
 }
 
@@ -145,17 +136,15 @@ void TileUtils::DestroyTile(int idx, Board& board, ParticlePools& particlePools,
     if (world.HasComponent<TileData>(entity))
     {
         const ColorTileType color = world.GetComponent<TileData>(entity).Type;
-        world.CreateEntity(TileDestroyedEvent{color});
+        world.CreateEntity(TileDestroyedEvent{color, position});
         PlaceEffect(particlePools.GetColorTileParticles(color), position);
-        TellCleared(particlePools, GoalType::CollectTiles, color, position);
         ClearCell(idx, board);
     }
     else if (destroyCollectibles && world.HasComponent<CollectibleData>(entity))
     {
         const CollectibleType kind = world.GetComponent<CollectibleData>(entity).Type;
-        world.CreateEntity(CollectibleCollectedEvent{kind});
+        world.CreateEntity(CollectibleCollectedEvent{kind, position});
         PlaceEffect(particlePools.GetCollectibleParticles(kind), position);
-        TellCleared(particlePools, GoalType::CollectCollectibles, kind, position);
         ClearCell(idx, board);
     }
     BreakSlot(idx, board, position, particlePools);
@@ -169,10 +158,9 @@ void TileUtils::DestroyBlocker(int idx, Board& board, ParticlePools& particlePoo
     World& world = WorldOf(particlePools);
     const BlockerType type =
         world.GetComponent<BlockerData>(board.TileEntities[std::size_t(idx)]).Type;
-    world.CreateEntity(BlockerDestroyedEvent{type});
     const Vector3 position = go->GetTransform().Position();
+    world.CreateEntity(BlockerDestroyedEvent{type, position});
     PlaceEffect(particlePools.GetBlockerParticles(type), position);
-    TellCleared(particlePools, GoalType::CollectBlockers, type, position);
     ClearCell(idx, board);
     PlayBlockerSoundFx(type);
 }

@@ -1,6 +1,7 @@
 #include "core/ConfigReader.h"
 
 #include "core/JsonReader.h"
+#include "core/PowerupFacts.h"
 #include "core/ValueRange.h"
 
 #include <fmt/format.h>
@@ -44,7 +45,7 @@ template <> struct RecordFields<GameConfiguration>
     static const std::vector<RecordField<GameConfiguration>>& Get()
     {
         using C = GameConfiguration;
-        static const std::vector<RecordField<GameConfiguration>> fields{
+        static const std::vector<RecordField<GameConfiguration>> fields = WithPowerupFields({
             MemberField("DefaultTileScore", &C::DefaultTileScore),
             MemberField("MaxLives", &C::MaxLives),
             MemberField("TimeToNextLife", &C::TimeToNextLife),
@@ -53,14 +54,6 @@ template <> struct RecordFields<GameConfiguration>
             MemberField("NumTilesNeededForRegularBooster", &C::NumTilesNeededForRegularBooster),
             MemberField("NumTilesNeededForCrossBooster", &C::NumTilesNeededForCrossBooster),
             MemberField("NumTilesNeededForStarBooster", &C::NumTilesNeededForStarBooster),
-            MemberField("CrusherPowerupAmount", &C::CrusherPowerupAmount),
-            MemberField("CrusherPowerupPrice", &C::CrusherPowerupPrice),
-            MemberField("BombPowerupAmount", &C::BombPowerupAmount),
-            MemberField("BombPowerupPrice", &C::BombPowerupPrice),
-            MemberField("SwapPowerupAmount", &C::SwapPowerupAmount),
-            MemberField("SwapPowerupPrice", &C::SwapPowerupPrice),
-            MemberField("ColorBombPowerupAmount", &C::ColorBombPowerupAmount),
-            MemberField("ColorBombPowerupPrice", &C::ColorBombPowerupPrice),
             MemberField("NumExtraMoves", &C::NumExtraMoves),
             MemberField("ExtraMovesCost", &C::ExtraMovesCost),
             MemberField("DefaultZoomLevel", &C::DefaultZoomLevel),
@@ -69,8 +62,21 @@ template <> struct RecordFields<GameConfiguration>
             MemberField("RewardedAdCoins", &C::RewardedAdCoins),
             MemberField("IapItems", &C::IapItems),
             MemberField("AdvertisingGameId", &C::AdvertisingGameId),
-        };
+        });
         return fields;
+    }
+
+private:
+    static std::vector<RecordField<GameConfiguration>>
+    WithPowerupFields(std::vector<RecordField<GameConfiguration>> fields)
+    {
+        std::vector<RecordField<GameConfiguration>> packs;
+        for (const PowerupFacts& powerup : Powerups)
+        {
+            packs.push_back(MemberField(powerup.AmountField, powerup.Amount));
+            packs.push_back(MemberField(powerup.PriceField, powerup.Price));
+        }
+        return InsertedBefore(std::move(fields), "NumExtraMoves", packs);
     }
 };
 
@@ -96,14 +102,23 @@ constexpr ValueRange<C, std::int32_t> CountRanges[] = {
     {"NumTilesNeededForRegularBooster", &C::NumTilesNeededForRegularBooster, 1, 256},
     {"NumTilesNeededForCrossBooster", &C::NumTilesNeededForCrossBooster, 1, 256},
     {"NumTilesNeededForStarBooster", &C::NumTilesNeededForStarBooster, 1, 256},
-    {"CrusherPowerupAmount", &C::CrusherPowerupAmount, 1, 999},
-    {"CrusherPowerupPrice", &C::CrusherPowerupPrice, 1, MaxPrice},
-    {"BombPowerupAmount", &C::BombPowerupAmount, 1, 999},
-    {"BombPowerupPrice", &C::BombPowerupPrice, 1, MaxPrice},
-    {"SwapPowerupAmount", &C::SwapPowerupAmount, 1, 999},
-    {"SwapPowerupPrice", &C::SwapPowerupPrice, 1, MaxPrice},
-    {"ColorBombPowerupAmount", &C::ColorBombPowerupAmount, 1, 999},
-    {"ColorBombPowerupPrice", &C::ColorBombPowerupPrice, 1, MaxPrice},
+};
+
+// Checked after CountRanges and before ShopRanges, the record's order.
+std::string CheckPowerupPacks(const C& config)
+{
+    for (const PowerupFacts& powerup : Powerups)
+    {
+        const ValueRange<C, std::int32_t> pack[] = {
+            {powerup.AmountField, powerup.Amount, 1, 999},
+            {powerup.PriceField, powerup.Price, 1, MaxPrice}};
+        if (auto problem = CheckRanges(config, pack); !problem.empty())
+            return problem;
+    }
+    return {};
+}
+
+constexpr ValueRange<C, std::int32_t> ShopRanges[] = {
     {"NumExtraMoves", &C::NumExtraMoves, 1, 999},
     {"ExtraMovesCost", &C::ExtraMovesCost, 1, MaxPrice},
     {"RewardedAdCoins", &C::RewardedAdCoins, 0, MaxPrice},
@@ -155,7 +170,8 @@ std::string CheckOverrides(const std::vector<ResolutionOverride>& overrides)
 
 std::string Validate(const GameConfiguration& config)
 {
-    for (auto problem : {CheckRanges(config, CountRanges), CheckRanges(config, ScaleRanges),
+    for (auto problem : {CheckRanges(config, CountRanges), CheckPowerupPacks(config),
+                         CheckRanges(config, ShopRanges), CheckRanges(config, ScaleRanges),
                          CheckOverrides(config.ResolutionOverrides),
                          CheckEachRanges(config.IapItems, "IapItems", PackRanges)})
     {

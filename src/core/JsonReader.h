@@ -5,6 +5,7 @@
 #include "core/RecordField.h"
 #include "platform/resources/JsonValue.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -179,6 +180,19 @@ RecordField<Record> MemberField(std::string_view name, T Record::*member)
 {
     return {name, [member](JsonReader& reader, const Platform::JsonValue& value, Record& record)
             { reader.Read(value, record.*member); }};
+}
+
+// `fields` with `more` inserted before the field named `before`, so that a
+// record read from a table keeps its fields in the file's order.
+template <typename Record>
+std::vector<RecordField<Record>> InsertedBefore(std::vector<RecordField<Record>> fields,
+                                                std::string_view before,
+                                                const std::vector<RecordField<Record>>& more)
+{
+    const auto at = std::find_if(fields.begin(), fields.end(),
+                                 [before](const auto& field) { return field.Name == before; });
+    fields.insert(at, more.begin(), more.end());
+    return fields;
 }
 
 } // namespace Quillaby

@@ -2,6 +2,7 @@
 
 #include "core/CellToken.h"
 #include "core/JsonReader.h"
+#include "core/PowerupFacts.h"
 #include "core/ValueRange.h"
 
 #include <algorithm>
@@ -50,7 +51,7 @@ template <> struct RecordFields<LevelData>
     static const std::vector<RecordField<LevelData>>& Get()
     {
         // Grid is not a field of the record: it is read once Width and Height are known.
-        static const std::vector<RecordField<LevelData>> fields{
+        static const std::vector<RecordField<LevelData>> fields = WithPowerupFields({
             MemberField("Number", &LevelData::Number),
             MemberField("Width", &LevelData::Width),
             MemberField("Height", &LevelData::Height),
@@ -58,17 +59,23 @@ template <> struct RecordFields<LevelData>
             MemberField("Star1Score", &LevelData::Star1Score),
             MemberField("Star2Score", &LevelData::Star2Score),
             MemberField("Star3Score", &LevelData::Star3Score),
-            MemberField("IsCrusherAvailable", &LevelData::IsCrusherAvailable),
-            MemberField("IsBombAvailable", &LevelData::IsBombAvailable),
-            MemberField("IsSwapAvailable", &LevelData::IsSwapAvailable),
-            MemberField("IsColorBombAvailable", &LevelData::IsColorBombAvailable),
             MemberField("EndGameAward", &LevelData::EndGameAward),
             MemberField("Tiles", &LevelData::Tiles),
             MemberField("Goals", &LevelData::Goals),
             MemberField("AvailableColors", &LevelData::AvailableColors),
             {"Grid", [](JsonReader&, const Platform::JsonValue&, LevelData&) {}},
-        };
+        });
         return fields;
+    }
+
+private:
+    static std::vector<RecordField<LevelData>>
+    WithPowerupFields(std::vector<RecordField<LevelData>> fields)
+    {
+        std::vector<RecordField<LevelData>> offers;
+        for (const PowerupFacts& powerup : Powerups)
+            offers.push_back(MemberField(powerup.OfferedField, powerup.Offered));
+        return InsertedBefore(std::move(fields), "EndGameAward", offers);
     }
 };
 

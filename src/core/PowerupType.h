@@ -3,6 +3,7 @@
 #include "core/EnumNames.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -25,5 +26,7 @@ template <> struct EnumNames<PowerupType>
     static constexpr std::array<std::string_view, 4> Members{"Crusher", "Bomb", "Swap",
                                                              "ColorBomb"};
 };
+
+inline constexpr std::size_t PowerupCount = EnumNames<PowerupType>::Members.size();
 
 } // namespace Quillaby

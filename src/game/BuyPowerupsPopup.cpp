@@ -1,10 +1,10 @@
 #include "game/BuyPowerupsPopup.h"
 
 #include "core/GameConfiguration.h"
+#include "core/PowerupFacts.h"
 #include "core/ProgressKeys.h"
 #include "game/GameScreen.h"
 #include "game/PowerupButton.h"
-#include "game/PowerupTexts.h"
 #include "meta/BuyCoinsPopup.h"
 #include "meta/CoinsSystem.h"
 #include "platform/ecs/World.h"
@@ -51,7 +51,7 @@ void BuyPowerupsPopup::Initialize(PowerupType type, PowerupButton* button)
         powerupImage->Sprite = powerupSprites[index];
     if (index >= powerupSprites.size())
         return;
-    const PowerupTexts& texts = PowerupTexts::Of(type);
+    const PowerupFacts& texts = FactsOf(type);
     if (powerupNameText)
         powerupNameText->SetText(Platform::Tr(texts.Name));
     if (powerupDescriptionText)
@@ -98,32 +98,12 @@ void BuyPowerupsPopup::OnBuyButtonPressed()
 
 int BuyPowerupsPopup::GetPowerupCost(PowerupType type) const
 {
-    switch (type)
-    {
-    case PowerupType::Crusher:
-        return gameConfig->CrusherPowerupPrice;
-    case PowerupType::Bomb:
-        return gameConfig->BombPowerupPrice;
-    case PowerupType::Swap:
-        return gameConfig->SwapPowerupPrice;
-    default:
-        return gameConfig->ColorBombPowerupPrice;
-    }
+    return gameConfig->*FactsOf(type).Price;
 }
 
 int BuyPowerupsPopup::GetPowerupAmount(PowerupType type) const
 {
-    switch (type)
-    {
-    case PowerupType::Crusher:
-        return gameConfig->CrusherPowerupAmount;
-    case PowerupType::Bomb:
-        return gameConfig->BombPowerupAmount;
-    case PowerupType::Swap:
-        return gameConfig->SwapPowerupAmount;
-    default:
-        return gameConfig->ColorBombPowerupAmount;
-    }
+    return gameConfig->*FactsOf(type).Amount;
 }
 
 } // namespace Quillaby

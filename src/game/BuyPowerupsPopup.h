@@ -24,7 +24,7 @@ public:
 
     // Set in the scene.
     const GameConfiguration* gameConfig = nullptr;
-    std::array<const Platform::Render::Sprite*, 4> powerupSprites{};
+    std::array<const Platform::Render::Sprite*, PowerupCount> powerupSprites{};
     Platform::Gui::Image* powerupImage = nullptr;
     Platform::Gui::Label* powerupNameText = nullptr;
     Platform::Gui::Label* powerupAmountText = nullptr;

@@ -1,8 +1,8 @@
 #include "game/BuyPowerupsWidget.h"
 
+#include "core/PowerupFacts.h"
 #include "core/ProgressKeys.h"
 #include "game/PowerupButton.h"
-#include "game/PowerupTexts.h"
 #include "platform/prefs/IPrefs.h"
 #include "platform/scene/Services.h"
 
@@ -19,7 +19,7 @@ void BuyPowerupsWidget::Initialize(const LevelData& levelData)
             continue;
         button->Initialize(*Screen, BoosterSprites[std::size_t(type)],
                            prefs.GetInt(ProgressKeys::NumBoosters(type)),
-                           levelData.*PowerupTexts::Of(PowerupType(type)).Offered);
+                           levelData.*FactsOf(PowerupType(type)).Offered);
     }
 }
 

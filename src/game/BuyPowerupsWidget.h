@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/PowerupType.h"
 #include "platform/scene/Behaviour.h"
 
 #include <array>
@@ -22,8 +23,8 @@ class BuyPowerupsWidget : public Platform::Behaviour
 public:
     // Set in the scene, indexed by PowerupType.
     GameScreen* Screen = nullptr;
-    std::array<const Platform::Render::Sprite*, 4> BoosterSprites{};
-    std::array<PowerupButton*, 4> Buttons{};
+    std::array<const Platform::Render::Sprite*, PowerupCount> BoosterSprites{};
+    std::array<PowerupButton*, PowerupCount> Buttons{};
 
     // At every level start: what the level offers, and the stored counts.
     void Initialize(const LevelData& levelData);

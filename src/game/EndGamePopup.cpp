@@ -22,6 +22,7 @@ namespace Quillaby
 
 void EndGamePopup::SetScore(int score)
 {
+    finalScore = score;
     if (scoreText)
         scoreText->SetText(std::to_string(score));
 }

@@ -26,12 +26,16 @@ public:
     std::optional<Platform::Prefab> endGameGoalWidgetPrefab;
 
     void SetScore(int score);
+    int FinalScore() const { return finalScore; }
     // Goal i's result shows the icon of the goals widget's i-th goal and
     // whether that goal is met.
     void SetGoals(const std::vector<LevelGoalData>& goals, const GoalsWidget& goalsWidget);
     // Restarts the level with a life in hand, else opens the lives popup above this one.
     void OnReplayButtonPressed();
     void OnCloseButtonPressed();
+
+private:
+    int finalScore = 0;
 };
 
 } // namespace Quillaby

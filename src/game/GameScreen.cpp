@@ -1,5 +1,6 @@
 #include "game/GameScreen.h"
 
+#include "board/Play.h"
 #include "core/FileUtils.h"
 #include "core/GameState.h"
 #include "core/GameplayConstants.h"
@@ -31,6 +32,7 @@
 
 #include <cassert>
 #include <cstdio>
+#include <span>
 
 namespace Quillaby
 {
@@ -94,28 +96,37 @@ void GameScreen::InitializeLevel()
     }
     levelData = std::move(*loaded.Value);
 
-    auto* tilePools = GetScene().FindObjectOfType<TilePools>();
+    tilePools = GetScene().FindObjectOfType<TilePools>();
     auto* particlePools = GetScene().FindObjectOfType<ParticlePools>();
     assert(tilePools && particlePools && "the game scene holds both pool collections");
     tilePools->Initialize(levelData);
     particlePools->Initialize(LevelPoolSizes::Of(levelData));
 
     GetServices().Get<World>().CreateEntity(CreateLevelEvent{levelData.Number});
-    InitializeWidgets(*tilePools);
+    StartGoals();
+    InitializeWidgets();
     gameState = std::make_shared<GameState>();
 }
 
 // Widgets are absent in scenes built without the HUD (tools, some tests).
-void GameScreen::InitializeWidgets(TilePools& tilePools)
+void GameScreen::InitializeWidgets()
 {
     if (goalsWidget)
-        goalsWidget->Initialize(levelData.Goals, tilePools);
+        goalsWidget->Initialize(GetServices().Get<Play>().Goals());
     if (scoreWidget)
         scoreWidget->Initialize(levelData);
     if (buyPowerupsWidget)
         buyPowerupsWidget->Initialize(levelData);
     if (levelLabel)
         levelLabel->SetText(Platform::FormatText(Platform::Tr("Level {0}"), levelData.Number));
+}
+
+void GameScreen::StartGoals()
+{
+    // No pools were looked for when the level could not be read; nor are there goals.
+    const std::span<const ColorTileType> order =
+        tilePools ? std::span(tilePools->RandomizedColors()) : std::span<const ColorTileType>();
+    GetServices().Get<Play>().Goals().Start(levelData.Goals, order);
 }
 
 void GameScreen::OpenBuyPowerupsPopup(PowerupButton& button)
@@ -170,7 +181,7 @@ void GameScreen::OnSettingsButtonPressed()
 
 bool GameScreen::AcceptsPlayControls() const
 {
-    return !HasOpenPopups() && LoadingPopups() == 0 && !isPlayingEndGameSequence && !playerWon &&
+    return !HasOpenPopups() && LoadingPopups() == 0 && !award.IsPlaying() && !playerWon &&
            !playerLost;
 }
 

@@ -3,6 +3,7 @@
 #include "core/GameConfiguration.h"
 #include "core/IRestartable.h"
 #include "core/LevelData.h"
+#include "game/EndGameAwardSequence.h"
 #include "platform/time/SmallFunction.h"
 #include "platform/time/StepHandle.h"
 #include "systems/IGameScreen.h"
@@ -69,16 +70,11 @@ public:
     void OpenEndGameAwardPopup();
     void OpenCoinsPopup();
 
-    // The end-game award: the moves left become line boosters on random colour
-    // tiles, then every booster on the board detonates, one settle at a time.
+    // The end-game award (EndGameAwardSequence), the win popup after it.
     void BeginEndGameAwardSequence();
-    // Arms the first booster in board order, or ends the sequence when none is
-    // left. Called once the placing is done and then by the win check.
-    void AdvanceEndGameSequence() override;
-    // A tap during the award: the boosters still to come are placed at once,
-    // and the detonations and the win popup follow before the next frame is
-    // drawn; the same cells and kinds are drawn, and the same score made, as
-    // without it.
+    void AdvanceEndGameSequence() override { award.Advance(); }
+    // A tap during the award: the rest of it and the win popup before the
+    // next frame is drawn.
     void SkipEndGameAwardWaits();
 
     // The overlay while a powerup waits for its target: everything but the
@@ -111,7 +107,7 @@ public:
     const Quillaby::LevelData& GetLevelData() const override { return levelData; }
     GameState* GetGameState() const override { return gameState.get(); }
     bool HasOpenPopups() const override { return BaseScreen::HasOpenPopups(); }
-    bool IsPlayingEndGameSequence() const override { return isPlayingEndGameSequence; }
+    bool IsPlayingEndGameSequence() const override { return award.IsPlaying(); }
     // A bar button with none owned: the purchase popup for its powerup.
     void OpenBuyPowerupsPopup(PowerupButton& button);
     bool PlayerWon() const { return playerWon; }
@@ -140,7 +136,10 @@ protected:
 private:
     int ChooseLevelNumber();
     void LeaveLevel();
-    void InitializeWidgets(TilePools& tilePools);
+    void InitializeWidgets();
+    // The play's goals at their full amounts, a random colour goal's colour
+    // drawn from the tile pools' colour order; at level start and each restart.
+    void StartGoals();
     // RestartGame's first step: ends what the old play still has running or
     // waiting (verdict popups, timers, countdowns, input, events), so none of it
     // acts on the new board.
@@ -152,13 +151,9 @@ private:
     void OnWinPopupOpened(WinPopup& popup);
     // A verdict's popup opens over the goals: their pictures arrive at once.
     void LandGoalFlights();
-    // One awarded booster, then the wait for the next (or the detonations).
-    void PlaceAwardBooster();
-    bool PlaceBoosterOnRandomTile();
-    // Sets the moves left to `moves`.
-    void SetRemainingMoves(int moves);
     void LockBoardInput(bool locked);
 
+    TilePools* tilePools = nullptr;
     GoalsWidget* goalsWidget = nullptr;
     ScoreWidget* scoreWidget = nullptr;
     BuyPowerupsWidget* buyPowerupsWidget = nullptr;
@@ -169,14 +164,10 @@ private:
     Platform::Gui::Label* powerupText = nullptr;
     Quillaby::LevelData levelData;
     std::shared_ptr<GameState> gameState;
-    bool isPlayingEndGameSequence = false;
     bool playerWon = false;
     bool playerLost = false;
     std::vector<Platform::StepHandle> popupSteps;
-    // Below 0 until the placing reads the moves left.
-    int movesToAward = 0;
-    Platform::StepHandle awardStep;
-    bool skippingAwardWaits = false;
+    EndGameAwardSequence award;
 };
 
 } // namespace Quillaby

@@ -54,9 +54,7 @@ void GameScreen::OnPlayerWon()
     LockBoardInput(true);
     LevelFrontier::StoreWin(GetServices().Get<Platform::IPrefs>(), levelData,
                             gameState ? gameState->Score : 0);
-    const int movesLeft =
-        GetServices().Get<World>().GetSystem<UpdateRemainingMovesUiSystem>().NumRemainingMoves();
-    if (levelData.EndGameAward && movesLeft >= 1)
+    if (levelData.EndGameAward && GetServices().Get<Play>().MovesLeft() >= 1)
         OpenEndGameAwardPopupAsync();
     else
         OpenWinPopupAsync();
@@ -128,10 +126,7 @@ void GameScreen::StopOldPlay()
         scheduler.Cancel(step);
     popupSteps.clear();
     CancelLoadingPopups();
-    // The award's placing step is gone with the others, so nothing would end it.
-    isPlayingEndGameSequence = false;
-    skippingAwardWaits = false;
-    movesToAward = 0;
+    award.Stop();
     World& world = GetServices().Get<World>();
     world.GetSystem<AnimateGravitySystem>().OnGameRestarted();
     world.GetSystem<BoosterResolutionSystem>().OnGameRestarted();
@@ -155,6 +150,7 @@ void GameScreen::RestartPlay()
     playerWon = false;
     playerLost = false;
     LockBoardInput(false);
+    StartGoals();
     if (goalsWidget)
         goalsWidget->OnGameRestarted();
 }

@@ -1,7 +1,6 @@
 #include "game/GoalFlights.h"
 
 #include "game/GoalWidget.h"
-#include "game/GoalsWidget.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/RectTransform.h"
@@ -61,13 +60,6 @@ void GoalFlights::Awake()
 {
     if (const auto* parent = GetGameObject().Parent())
         canvas = parent->GetComponent<Platform::Gui::Canvas>();
-    GetServices().Provide<IClearedPieceListener>(*this);
-}
-
-void GoalFlights::OnDestroy()
-{
-    if (GetServices().Find<IClearedPieceListener>() == this)
-        GetServices().Withdraw<IClearedPieceListener>();
 }
 
 void GoalFlights::Update(float)
@@ -75,29 +67,24 @@ void GoalFlights::Update(float)
     launchedThisFrame = 0;
 }
 
-void GoalFlights::OnPieceCleared(GoalType goal, int type, Platform::Vector3 position)
+void GoalFlights::Launch(GoalWidget& widget, Platform::Vector3 from)
 {
     auto* tweener = GetServices().Find<Platform::Tweener>();
     // Where nothing is shown (the bots, the scenario tool) the panel counts
     // with the rules at once, as the flights only ever delay its number.
     const auto* renderer = GetServices().Find<Platform::Render::Renderer>();
-    if (!goals || !tweener || !renderer || !renderer->IsDisplayed())
+    if (!tweener || !renderer || !renderer->IsDisplayed())
         return;
-    for (GoalWidget* widget : goals->Widgets())
-    {
-        // No more pictures than the shown amount has left to take.
-        if (!widget->Counts(goal, type) || widget->ShownAmount() <= widget->Flying())
-            continue;
-        const auto free = std::find_if(flights.begin(), flights.end(),
-                                       [](const Flight& flight) { return !flight.Widget; });
-        if (free == flights.end())
-            return;
-        Launch(*tweener, *free, *widget, CanvasPoint(position));
-    }
+    // No more pictures than the shown amount has left to take.
+    if (widget.ShownAmount() <= widget.Flying())
+        return;
+    const auto free = std::find_if(flights.begin(), flights.end(),
+                                   [](const Flight& flight) { return !flight.Widget; });
+    if (free != flights.end())
+        Fly(*tweener, *free, widget, CanvasPoint(from));
 }
 
-void GoalFlights::Launch(Platform::Tweener& tweener, Flight& flight, GoalWidget& widget,
-                         Vector2 from)
+void GoalFlights::Fly(Platform::Tweener& tweener, Flight& flight, GoalWidget& widget, Vector2 from)
 {
     flight.Widget = &widget;
     flight.From = from;

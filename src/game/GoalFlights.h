@@ -1,8 +1,8 @@
 #pragma once
 
-#include "board/IClearedPieceListener.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Vector2.h"
+#include "platform/scene/Vector3.h"
 
 #include <vector>
 
@@ -21,14 +21,13 @@ namespace Quillaby
 {
 
 class GoalWidget;
-class GoalsWidget;
 
-// The pictures of cleared pieces that fly from the board to the icon of each
-// goal counting them, on the goals' canvas (the object's parent). Pictures
+// The pictures of counted pieces that fly from the board to the icon of their
+// goal, on the goals' canvas (the object's parent), launched by the goals row. Pictures
 // come from a fixed set of images; a piece cleared while every one is in the
 // air goes uncounted here and its goal shows it once the others have landed.
 // Only the picture travels: the goals count by the rules, at their time.
-class GoalFlights : public Platform::Behaviour, public IClearedPieceListener
+class GoalFlights : public Platform::Behaviour
 {
 public:
     static constexpr float FlightSeconds = 0.45f;
@@ -41,11 +40,13 @@ public:
     static constexpr float StartSize = 120.0f;
     static constexpr float EndShare = 0.7f;
 
-    void SetGoals(GoalsWidget* goalsWidget) { goals = goalsWidget; }
     // The pictures, children of the canvas pinned at its lower left corner.
     void SetImages(const std::vector<Platform::Gui::Image*>& images);
 
-    void OnPieceCleared(GoalType goal, int type, Platform::Vector3 position) override;
+    // A counted piece that stood at `from` (world units): its picture flies
+    // to `widget`'s icon, unless nothing is drawn, every picture is in the air
+    // or the shown amount has no more to take.
+    void Launch(GoalWidget& widget, Platform::Vector3 from);
     // Every picture in the air arrives now (a verdict's popup opens over them).
     void LandAll();
     // Every picture goes without arriving (a restart resets the goals).
@@ -55,7 +56,6 @@ public:
 protected:
     void Awake() override;
     void Update(float deltaTime) override;
-    void OnDestroy() override;
 
 private:
     struct Flight
@@ -67,13 +67,12 @@ private:
         float Bend = 1.0f;
     };
 
-    void Launch(Platform::Tweener& tweener, Flight& flight, GoalWidget& widget,
-                Platform::Vector2 from);
+    void Fly(Platform::Tweener& tweener, Flight& flight, GoalWidget& widget,
+             Platform::Vector2 from);
     void Place(const Flight& flight, float progress) const;
     void Land(Flight& flight);
     Platform::Vector2 CanvasPoint(Platform::Vector3 world) const;
 
-    GoalsWidget* goals = nullptr;
     Platform::Gui::Canvas* canvas = nullptr;
     std::vector<Flight> flights;
     int launchedThisFrame = 0;

@@ -1,10 +1,10 @@
 #include "game/GoalWidget.h"
 
+#include "board/PlayGoals.h"
 #include "platform/anim/Animator.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/Label.h"
 #include "platform/scene/GameObject.h"
-#include "pools/TilePools.h"
 #include "sound/SoundPlayer.h"
 
 #include <algorithm>
@@ -25,80 +25,32 @@ void GoalWidget::SetParts(Platform::Gui::Image* iconImage, Platform::GameObject*
     tickAnimator = tickAnim;
 }
 
-void GoalWidget::Initialize(const LevelGoalData& levelGoal, TilePools& tilePools)
+void GoalWidget::Initialize(const PlayGoals& playGoals, std::size_t index)
 {
-    cachedGoalData = levelGoal;
-    cachedTilePools = &tilePools;
-    goal.emplace(cachedGoalData);
+    assert(index < playGoals.InOrder().size() && "a widget shows one of the play's goals");
+    goals = &playGoals;
+    goalIndex = index;
+    const LevelGoal& goal = *Goal();
     if (amountGroup)
         amountGroup->SetActive(true);
-    if (cachedGoalData.Type == GoalType::CollectRandomTiles)
-    {
-        // The pools keep an order with a position for every goal's colour; a
-        // shorter one would still not be read past its end.
-        const auto& colors = tilePools.RandomizedColors();
-        const auto position = static_cast<std::size_t>(cachedGoalData.RandomColorTileType);
-        colorTileType = position < colors.size() ? colors[position] : ColorTileType::Color1;
-    }
     if (image)
-        image->Sprite = sprites.IconFor(cachedGoalData, colorTileType);
+        image->Sprite = sprites.IconFor(goal.Data(), goal.Color());
     flying = 0;
-    shown = goal->Amount();
+    shown = goal.Amount();
     SetAmountText(shown);
     if (tickImage)
         tickImage->SetEnabled(false);
 }
 
-void GoalWidget::OnTileDestroyed(ColorTileType type)
+const LevelGoal* GoalWidget::Goal() const
 {
-    if (Counts(GoalType::CollectTiles, int(type)))
-        UpdateAmount();
-}
-
-void GoalWidget::OnSlotDestroyed(SlotType type)
-{
-    if (Counts(GoalType::CollectSlots, int(type)))
-        UpdateAmount();
-}
-
-void GoalWidget::OnBlockerDestroyed(BlockerType type)
-{
-    if (Counts(GoalType::CollectBlockers, int(type)))
-        UpdateAmount();
-}
-
-void GoalWidget::OnCollectibleCollected(CollectibleType type)
-{
-    if (Counts(GoalType::CollectCollectibles, int(type)))
-        UpdateAmount();
-}
-
-bool GoalWidget::Counts(GoalType piece, int type) const
-{
-    if (!goal)
-        return false;
-    const GoalType goalType = goal->Type();
-    switch (piece)
-    {
-    case GoalType::CollectTiles:
-        return (goalType == GoalType::CollectTiles && type == int(cachedGoalData.ColorTileType)) ||
-               (goalType == GoalType::CollectRandomTiles && type == int(colorTileType));
-    case GoalType::CollectSlots:
-        return goalType == piece && type == int(cachedGoalData.SlotType);
-    case GoalType::CollectBlockers:
-        return goalType == piece && type == int(cachedGoalData.BlockerType);
-    case GoalType::CollectCollectibles:
-        return goalType == piece && type == int(cachedGoalData.CollectibleType);
-    default:
-        return false;
-    }
+    return goals ? &goals->InOrder()[goalIndex] : nullptr;
 }
 
 void GoalWidget::UpdateAmount()
 {
-    goal->UpdateAmount(-1);
     if (flying == 0)
-        Show(goal->Amount());
+        Show(Goal()->Amount());
 }
 
 void GoalWidget::OnFlightLanded()
@@ -106,7 +58,8 @@ void GoalWidget::OnFlightLanded()
     flying = std::max(flying - 1, 0);
     if (iconAnimator)
         iconAnimator->SetTrigger(LandTrigger);
-    Show(flying == 0 ? goal->Amount() : std::max(shown - 1, goal->Amount()));
+    const int amount = Goal()->Amount();
+    Show(flying == 0 ? amount : std::max(shown - 1, amount));
 }
 
 void GoalWidget::Show(int amount)
@@ -131,13 +84,14 @@ void GoalWidget::SetAmountText(int amount)
 
 bool GoalWidget::IsCompleted() const
 {
+    const LevelGoal* goal = Goal();
     return goal && goal->IsCompleted();
 }
 
 void GoalWidget::OnGameRestarted()
 {
-    assert(cachedTilePools && "a goal widget is initialized before it restarts");
-    Initialize(cachedGoalData, *cachedTilePools);
+    assert(goals && "a goal widget is initialized before it restarts");
+    Initialize(*goals, goalIndex);
 }
 
 } // namespace Quillaby

@@ -1,32 +1,24 @@
 #pragma once
 
-#include "core/BlockerType.h"
-#include "core/CollectibleType.h"
-#include "core/ColorTileType.h"
-#include "core/GoalType.h"
+#include "board/LevelGoal.h"
 #include "core/IRestartable.h"
-#include "core/LevelGoalData.h"
 #include "core/PlatformParts.h"
-#include "core/SlotType.h"
-#include "game/LevelGoal.h"
 #include "platform/scene/Behaviour.h"
 #include "ui/GoalSprites.h"
 
-#include <optional>
+#include <cstddef>
 #include <string_view>
 
 namespace Quillaby
 {
 
-class TilePools;
+class PlayGoals;
 
-// One goal of the level on the game screen: holds its LevelGoal, counts the
-// destruction events that match it and shows the amount left, which turns
-// into a tick once the goal is met. The icon image sits on the widget's first
-// child, where the end-of-level popups read it. While pictures of counted
-// pieces fly to the icon (GoalFlights) the shown amount waits for them: each
-// landing takes one off it, never below the goal's amount, and the last one
-// in the air shows the goal's amount as it is.
+// One goal of the play on the game screen: shows the amount its goal has
+// left (the play counts it), which turns into a tick once the goal is met. The icon image sits on
+// the widget's first child, where the end-of-level popups read it. While pictures of counted pieces
+// fly to the icon (GoalFlights) the shown amount waits for them: each landing takes one off it,
+// never below the goal's amount, and the last one in the air shows the goal's amount as it is.
 class GoalWidget : public Platform::Behaviour, public IRestartable
 {
 public:
@@ -43,20 +35,12 @@ public:
     // The icon's animator, which has a LandTrigger clip.
     void SetIconAnimator(Platform::Anim::Animator* animator) { iconAnimator = animator; }
 
-    // Builds a new goal from the record (kept for restarts) and shows it with
-    // its full amount. The tile pools must be set up for the level: a
-    // random-colour goal takes its colour from their colour order.
-    void Initialize(const LevelGoalData& levelGoal, TilePools& tilePools);
+    // Shows goal `index` of the play's goals (which outlive the widget) with
+    // its full amount; again on a restart, once the goals have started anew.
+    void Initialize(const PlayGoals& playGoals, std::size_t index);
 
-    void OnTileDestroyed(ColorTileType type);
-    void OnSlotDestroyed(SlotType type);
-    void OnBlockerDestroyed(BlockerType type);
-    void OnCollectibleCollected(CollectibleType type);
-    // Whether the goal counts a piece of that kind (IClearedPieceListener's terms).
-    bool Counts(GoalType piece, int type) const;
-
-    // One less to collect, shown at once unless pictures are on their way; the
-    // first time 0 is shown the tick pops with "ReachedGoal".
+    // The goal counted one: shown at once unless pictures are on their way;
+    // the first time 0 is shown the tick pops with "ReachedGoal".
     void UpdateAmount();
     void SetAmountText(int amount);
     void OnFlightLaunched() { ++flying; }
@@ -68,10 +52,8 @@ public:
     bool IsCompleted() const;
     void OnGameRestarted() override;
 
-    // Null before Initialize.
-    const LevelGoal* Goal() const { return goal ? &*goal : nullptr; }
-    // The colour a CollectRandomTiles goal counts.
-    ColorTileType ResolvedColor() const { return colorTileType; }
+    // The goal shown; null before Initialize.
+    const LevelGoal* Goal() const;
     Platform::Gui::Image* IconImage() const { return image; }
 
 private:
@@ -84,13 +66,10 @@ private:
     Platform::Gui::Image* tickImage = nullptr;
     Platform::Anim::Animator* tickAnimator = nullptr;
     Platform::Anim::Animator* iconAnimator = nullptr;
-    std::optional<LevelGoal> goal;
+    const PlayGoals* goals = nullptr;
+    std::size_t goalIndex = 0;
     int shown = 0;
     int flying = 0;
-    ColorTileType colorTileType = ColorTileType::Color1;
-    // A copy, so the goal's record lives as long as the widget.
-    LevelGoalData cachedGoalData;
-    TilePools* cachedTilePools = nullptr;
 };
 
 } // namespace Quillaby

@@ -1,12 +1,8 @@
 #include "game/PowerupButton.h"
 
+#include "core/PowerupFacts.h"
 #include "core/ProgressKeys.h"
-#include "core/events/ResolveBombPowerupEvent.h"
-#include "core/events/ResolveColorBombPowerupEvent.h"
-#include "core/events/ResolveCrusherPowerupEvent.h"
-#include "core/events/ResolveSwapPowerupEvent.h"
 #include "game/GameScreen.h"
-#include "game/PowerupTexts.h"
 #include "platform/ecs/World.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/Label.h"
@@ -14,9 +10,11 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Services.h"
 #include "platform/util/Translation.h"
+#include "systems/GameSystems.h"
 #include "systems/PowerupResolutionSystem.h"
 
 #include <string>
+#include <type_traits>
 
 namespace Quillaby
 {
@@ -69,7 +67,7 @@ void PowerupButton::OnButtonPressed()
     GetServices().Get<Platform::IPrefs>().SetInt(ProgressKeys::NumBoosters(int(Type)), owned - 1);
     ShowAmount(owned - 1);
     gameScreen->EnablePowerupOverlay();
-    gameScreen->SetPowerupText(Platform::Tr(PowerupTexts::Of(Type).Hint));
+    gameScreen->SetPowerupText(Platform::Tr(FactsOf(Type).Hint));
 }
 
 void PowerupButton::UpdateAmount(int newAmount)
@@ -80,21 +78,14 @@ void PowerupButton::UpdateAmount(int newAmount)
 void PowerupButton::ResolvePowerup(PowerupType type)
 {
     auto& world = GetServices().Get<Platform::Ecs::World>();
-    switch (type)
-    {
-    case PowerupType::Crusher:
-        world.CreateEntity(ResolveCrusherPowerupEvent{});
-        break;
-    case PowerupType::Bomb:
-        world.CreateEntity(ResolveBombPowerupEvent{});
-        break;
-    case PowerupType::Swap:
-        world.CreateEntity(ResolveSwapPowerupEvent{});
-        break;
-    case PowerupType::ColorBomb:
-        world.CreateEntity(ResolveColorBombPowerupEvent{});
-        break;
-    }
+    GameSystems::ForEach(
+        [&]<class Row>(Row)
+        {
+            using System = typename Row::Type;
+            if constexpr (std::is_base_of_v<PowerupResolutionSystem, System>)
+                if (System::Kind == type)
+                    world.CreateEntity(typename System::Event{});
+        });
 }
 
 int PowerupButton::Owned() const

@@ -1,6 +1,7 @@
 #include "meta/BuyCoinsPopup.h"
 
 #include "core/GameConfiguration.h"
+#include "meta/CoinFlights.h"
 #include "meta/CoinsSystem.h"
 #include "meta/PurchasableItem.h"
 #include "platform/scene/GameObject.h"
@@ -37,7 +38,11 @@ void BuyCoinsPopup::OnBuyButtonPressed(int numCoins)
 void BuyCoinsPopup::OnCoinsUpdated()
 {
     if (currentPurchasableItem)
+    {
         currentPurchasableItem->PlayCoinParticles();
+        if (coinFlights)
+            coinFlights->Fly(currentPurchasableItem->GetGameObject());
+    }
     SoundPlayer::PlaySoundFx("BuyCoinsButton");
 }
 

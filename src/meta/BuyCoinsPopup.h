@@ -16,11 +16,12 @@ namespace Quillaby
 
 struct GameConfiguration;
 class CoinsSystem;
+class CoinFlights;
 class PurchasableItem;
 
 // The coin shop: one entry per coin pack of the catalogue. Every coin change
-// while it is open, whatever its cause, bursts coins from the entry bought last
-// and plays "BuyCoinsButton".
+// while it is open, whatever its cause, bursts coins from the entry bought last,
+// flies them to the coin counter and plays "BuyCoinsButton".
 class BuyCoinsPopup : public Popup
 {
 public:
@@ -33,6 +34,7 @@ public:
     Platform::GameObject* purchasableItems = nullptr;
     // One entry, carrying a PurchasableItem; the shop names its copies "Pack1", "Pack2"...
     const Platform::Prefab* purchasableItemPrefab = nullptr;
+    CoinFlights* coinFlights = nullptr;
 
     Quillaby::CoinsSystem* CoinsSystem() const { return coinsSystem; }
 

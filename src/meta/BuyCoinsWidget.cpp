@@ -27,8 +27,7 @@ void BuyCoinsWidget::Start()
 
 void BuyCoinsWidget::Show(int coins)
 {
-    if (numCoinsText)
-        numCoinsText->SetText(Platform::WithLocaleThousands(coins));
+    shownCoins.Show(numCoinsText, coins);
 }
 
 void BuyCoinsWidget::OnBuyButtonPressed()

@@ -2,6 +2,8 @@
 
 #include "meta/SubscriberList.h"
 #include "platform/scene/Behaviour.h"
+#include "platform/util/Format.h"
+#include "ui/CountingNumber.h"
 
 namespace Quillaby::Platform::Gui
 {
@@ -14,7 +16,8 @@ namespace Quillaby
 struct GameConfiguration;
 class CoinsSystem;
 
-// The coin balance on a screen, kept up to date, and the way to the coin shop.
+// The coin balance on a screen, kept up to date (counting to each new
+// balance), and the way to the coin shop.
 class BuyCoinsWidget : public Platform::Behaviour
 {
 public:
@@ -32,6 +35,7 @@ private:
 
     // Ends with the widget.
     Subscription subscription;
+    CountingNumber shownCoins{[](int coins) { return Platform::WithLocaleThousands(coins); }};
 };
 
 } // namespace Quillaby

@@ -21,8 +21,7 @@ void BuyLivesWidget::Start()
     if (!freeLivesChecker)
         return;
     const int lives = freeLivesChecker->NumLives();
-    if (numLivesText)
-        numLivesText->SetText(std::to_string(lives));
+    shownLives.Show(numLivesText, lives);
     if (buttonImage)
         buttonImage->Sprite =
             lives == gameConfig->MaxLives ? disabledButtonSprite : enabledButtonSprite;
@@ -34,8 +33,7 @@ void BuyLivesWidget::Start()
 
 void BuyLivesWidget::ShowLives(int lives)
 {
-    if (numLivesText)
-        numLivesText->SetText(std::to_string(lives));
+    shownLives.Show(numLivesText, lives);
     if (lifeImage)
         lifeImage->Sprite = lives != 0 ? enabledLifeSprite : disabledLifeSprite;
 }

@@ -4,6 +4,7 @@
 #include "meta/SubscriberList.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/util/TimeSpan.h"
+#include "ui/CountingNumber.h"
 
 #include <string>
 
@@ -13,8 +14,9 @@ namespace Quillaby
 struct GameConfiguration;
 class CheckForFreeLives;
 
-// The lives counter: a heart, the count, "Full" or the time to the next life,
-// and a button (in its enabled look while lives are missing) to the lives popup.
+// The lives counter: a heart, the count (counting to each new one), "Full"
+// or the time to the next life, and a button (in its enabled look while
+// lives are missing) to the lives popup.
 class BuyLivesWidget : public Platform::Behaviour
 {
 public:
@@ -43,6 +45,7 @@ private:
     CheckForFreeLives* freeLivesChecker = nullptr;
     // Ends with the widget.
     Subscription subscription;
+    CountingNumber shownLives{[](int lives) { return std::to_string(lives); }};
 };
 
 } // namespace Quillaby

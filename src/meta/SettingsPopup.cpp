@@ -8,6 +8,7 @@
 #include "platform/gui/Slider.h"
 #include "platform/gui/UiSystem.h"
 #include "platform/prefs/IPrefs.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Services.h"
@@ -174,6 +175,11 @@ void SettingsPopup::ResetProgress()
         resetProgressImage->Sprite = resetProgressDisabledSprite;
     if (resetProgressButton)
         resetProgressButton->Interactable = false;
+    if (resetDoneText)
+    {
+        resetDoneText->SetText(Platform::Tr(ResetDone));
+        resetDoneText->GetGameObject().SetActive(true);
+    }
 }
 
 void SettingsPopup::UpdateParentButtons()

@@ -22,7 +22,8 @@ class AnimatedButton;
 // The home screen's settings: the sound, music and hint switches (sliders
 // with the two positions 0 and 1), the language and the progress reset, which asks first and, on
 // accept, forgets the frontier and the stars of the map's levels, then stays
-// greyed out. Coins, lives, powerups and best scores stay.
+// greyed out above a line saying it is done. Coins, lives, powerups and best
+// scores stay.
 class SettingsPopup : public Popup
 {
 public:
@@ -32,6 +33,8 @@ public:
     static constexpr const char* ResetTitle = Platform::TrNoop("Reset progress");
     static constexpr const char* ResetQuestion = Platform::TrNoop(
         "Do you really want to reset your progress? Your stars and levels will be lost.");
+    // TRANSLATORS: shown in the settings once the progress has been reset.
+    static constexpr const char* ResetDone = Platform::TrNoop("Your progress was reset.");
 
     // Set by the popup's template.
     Platform::Gui::Slider* soundSlider = nullptr;
@@ -42,6 +45,8 @@ public:
     AnimatedButton* resetProgressButton = nullptr;
     Platform::Gui::Image* resetProgressImage = nullptr;
     const Platform::Render::Sprite* resetProgressDisabledSprite = nullptr;
+    // Hidden until a reset is accepted; then it tells the player it is done.
+    Platform::Gui::Label* resetDoneText = nullptr;
 
     void OnSoundSliderValueChanged();
     void OnMusicSliderValueChanged();

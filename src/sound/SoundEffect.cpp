@@ -145,6 +145,24 @@ void Rain(SynthBuffer& buffer)
     buffer.LowPass(5000);
 }
 
+// Two short, falling beeps: urgent without being harsh.
+void LastMove(SynthBuffer& buffer)
+{
+    SynthTone first = Pluck(Wave::SoftSquare, 0.0f, Hz(81), 0.12f, 0.35f);
+    SynthTone second = Pluck(Wave::SoftSquare, 0.16f, Hz(76), 0.16f, 0.35f);
+    first.LowPassHz = second.LowPassHz = 2500;
+    Mix(buffer, {first, second, Pluck(Wave::Sine, 0.0f, Hz(69), 0.12f, 0.2f),
+                 Pluck(Wave::Sine, 0.16f, Hz(64), 0.16f, 0.2f)});
+}
+
+// A bright bell for each star of a win.
+void WinStar(SynthBuffer& buffer)
+{
+    Mix(buffer, {Pluck(Wave::Sine, 0.0f, Hz(91), 0.45f, 0.35f),
+                 Pluck(Wave::Triangle, 0.0f, Hz(98), 0.3f, 0.2f),
+                 Pluck(Wave::Sine, 0.05f, Hz(103), 0.25f, 0.12f), Noise(0.0f, 0.03f, 4000, 0.1f)});
+}
+
 void ButtonClick(SynthBuffer& buffer)
 {
     Mix(buffer, {Glide(Wave::Triangle, 0.0f, 0.06f, 1200, 900, 0.5f)});
@@ -168,6 +186,8 @@ const std::array<SoundEffect, SoundEffectCount> SoundEffects = {{
     {"AwardBoosterPop", 0.2f, 0.55f, AwardBoosterPop},
     {"Rain", RainSeconds, 0.4f, Rain},
     {"ButtonClick", 0.08f, 0.45f, ButtonClick},
+    {"LastMove", 0.4f, 0.5f, LastMove},
+    {"WinStar", 0.6f, 0.5f, WinStar},
 }};
 
 Platform::Audio::AudioClip SoundEffect::Make() const

@@ -28,7 +28,7 @@ struct SoundEffect
     Platform::Audio::AudioClip MakeTransposed(std::string_view name, int semitones) const;
 };
 
-inline constexpr std::size_t SoundEffectCount = 15;
+inline constexpr std::size_t SoundEffectCount = 17;
 
 // Every effect the game code plays or stops, plus "ButtonClick" for buttons
 // in the scene assets: the one list of effect names and their recipes.

@@ -7,9 +7,6 @@
 #include "core/components/HoleSlotData.h"
 #include "core/components/TileData.h"
 #include "platform/ecs/World.h"
-#include "platform/scene/GameObject.h"
-#include "platform/scene/Scene.h"
-#include "systems/IGoalsDisplay.h"
 #include "systems/LevelCreationSystem.h"
 
 namespace Quillaby
@@ -55,7 +52,7 @@ BoardView::Cell ReadCell(const LevelCreationSystem& board, const Platform::Ecs::
 
 } // namespace
 
-void ReadBoardView(const Platform::Scene& scene, const Platform::Ecs::World& world, BoardView& view)
+void ReadBoardView(const Platform::Ecs::World& world, BoardView& view)
 {
     const LevelCreationSystem& board = world.GetSystem<LevelCreationSystem>();
     view.Width = board.Width;
@@ -63,10 +60,7 @@ void ReadBoardView(const Platform::Scene& scene, const Platform::Ecs::World& wor
     view.Cells.resize(std::size_t(view.Width * view.Height));
     for (std::size_t i = 0; i < view.Cells.size(); ++i)
         view.Cells[i] = ReadCell(board, world, i);
-    view.Goals.clear();
-    const Platform::GameObject* widgets = scene.Find(IGoalsDisplay::ScenePath);
-    if (const auto* goals = widgets ? widgets->GetComponent<IGoalsDisplay>() : nullptr)
-        goals->ReadOpenGoals(view.Goals);
+    board.GetPlay().Goals().ReadOpen(view.Goals);
 }
 
 } // namespace Quillaby

@@ -1,10 +1,9 @@
 #include "systems/BombPowerupResolutionSystem.h"
 
-#include "board/BlastEffect.h"
+#include "board/PowerupEffect.h"
 #include "board/Tile.h"
 #include "board/TileUtils.h"
 #include "core/components/TilePosition.h"
-#include "core/events/ResolveBombPowerupEvent.h"
 #include "platform/ecs/World.h"
 #include "platform/scene/GameObject.h"
 
@@ -13,7 +12,7 @@ namespace Quillaby
 
 void BombPowerupResolutionSystem::OnCreate()
 {
-    Listen<ResolveBombPowerupEvent>();
+    Listen<Event>();
 }
 
 void BombPowerupResolutionSystem::AddTileToDestroyIfValid(int x, int y, std::vector<int>& tiles,
@@ -43,21 +42,22 @@ void BombPowerupResolutionSystem::ResolvePowerup()
         return;
     const TilePosition cell = World().GetComponent<TilePosition>(EntityOf(*tile));
     Board& board = GetBoard();
-    Blast(board.Index(cell.X, cell.Y));
-    TileUtils::DestroyTiles(Cells(cell.X, cell.Y, board.Width, board.Height), board, Particles());
+    const std::vector<int> cells = Cells(cell.X, cell.Y, board.Width, board.Height);
+    Blast(board.Index(cell.X, cell.Y), cells);
+    TileUtils::DestroyTiles(cells, board, Particles());
     OnResolvedPowerup();
 }
 
-// A flash on the centre and a sweep three cells wide over the three rows.
-void BombPowerupResolutionSystem::Blast(int centre)
+// The bomb's fuse burns down on the centre, over the pictures of its cells.
+void BombPowerupResolutionSystem::Blast(int centre, const std::vector<int>& cells)
 {
-    BlastEffect* effect = Effect();
+    PowerupEffect* effect = Effect();
     if (!effect)
         return;
-    const Platform::Vector3 at = CentreOf(centre);
-    effect->PlayFlash(at);
-    effect->PlayLine({at.X - CellSize(), at.Y, at.Z}, {at.X + CellSize(), at.Y, at.Z},
-                     CellSize() * 3.0f);
+    struck.clear();
+    for (const int cell : cells)
+        struck.push_back(GetBoard().TileGos[std::size_t(cell)]);
+    effect->PlayFuse(struck, CentreOf(centre), CellSize());
 }
 
 } // namespace Quillaby

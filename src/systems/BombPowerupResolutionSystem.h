@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/events/ResolveBombPowerupEvent.h"
 #include "systems/PowerupResolutionSystem.h"
 
 #include <vector>
@@ -16,6 +17,8 @@ public:
     using PowerupResolutionSystem::PowerupResolutionSystem;
 
     static constexpr PowerupType Kind = PowerupType::Bomb;
+    // Raised by the powerup bar to start it.
+    using Event = ResolveBombPowerupEvent;
 
     // Appends x + y * width when the cell is on the board.
     static void AddTileToDestroyIfValid(int x, int y, std::vector<int>& tiles, int width,
@@ -29,7 +32,9 @@ protected:
     void ResolvePowerup() override;
 
 private:
-    void Blast(int centre);
+    void Blast(int centre, const std::vector<int>& cells);
+    // The pictures the blast reaches, reused.
+    std::vector<Platform::GameObject*> struck;
 };
 
 } // namespace Quillaby

@@ -54,7 +54,6 @@ void BoosterResolutionSystem::OnGameRestarted()
 {
     chainingBoosters = false;
     selectedBooster = Entity::Null();
-    SkipGravityDelay = false;
     applyingGravity = false;
     gravityAccTime = 0.0f;
 }
@@ -81,7 +80,7 @@ void BoosterResolutionSystem::ChainSelectedBooster()
 void BoosterResolutionSystem::CountDownToGravity()
 {
     gravityAccTime += scene.GetServices().Get<Platform::Time>().DeltaTime();
-    if (gravityAccTime < GameplayConstants::GravityAfterBoosterDelay && !SkipGravityDelay)
+    if (gravityAccTime < GameplayConstants::GravityAfterBoosterDelay && !play->IsHurrying())
         return;
     applyingGravity = false;
     gravityAccTime = 0.0f;

@@ -34,9 +34,6 @@ public:
     // The scene whose ParticlePools and BlastEffect the system uses.
     explicit BoosterResolutionSystem(Platform::Scene& scene) : scene(scene) {}
 
-    // Set while the end-game award hurries: gravity follows a blast at once.
-    bool SkipGravityDelay = false;
-
     void Initialize();
     // Forgets a chosen booster and a countdown of the old board.
     void OnGameRestarted() override;

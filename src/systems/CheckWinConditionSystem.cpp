@@ -1,11 +1,11 @@
 #include "systems/CheckWinConditionSystem.h"
 
+#include "board/Play.h"
 #include "core/events/GravityFinishedEvent.h"
 #include "platform/ecs/World.h"
-#include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Services.h"
 #include "systems/IGameScreen.h"
-#include "systems/IGoalsDisplay.h"
 #include "systems/UpdateRemainingMovesUiSystem.h"
 
 namespace Quillaby
@@ -20,8 +20,8 @@ void CheckWinConditionSystem::OnCreate()
 void CheckWinConditionSystem::Initialize()
 {
     gameScreen = scene.FindObjectOfType<IGameScreen>();
-    Platform::GameObject* object = scene.Find(IGoalsDisplay::ScenePath);
-    goalsWidget = object ? object->GetComponent<IGoalsDisplay>() : nullptr;
+    const Play* play = scene.GetServices().Find<Play>();
+    goals = play ? &play->Goals() : nullptr;
 }
 
 void CheckWinConditionSystem::OnUpdate()
@@ -36,7 +36,7 @@ void CheckWinConditionSystem::OnUpdate()
                 return;
             if (gameScreen->IsPlayingEndGameSequence())
                 advanceAward = true;
-            else if (goalsWidget && goalsWidget->HasPlayerWon())
+            else if (goals && goals->AllMet())
                 gameScreen->OnPlayerWon();
             else if (moves.NumRemainingMoves() == 0)
                 gameScreen->OnPlayerLost();

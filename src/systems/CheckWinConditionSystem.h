@@ -12,7 +12,7 @@ namespace Quillaby
 {
 
 class IGameScreen;
-class IGoalsDisplay;
+class PlayGoals;
 
 // The verdict each time the board has settled (a GravityFinishedEvent): every
 // goal met wins, else exactly 0 moves left loses. A win beats a loss on the
@@ -32,7 +32,7 @@ private:
     Platform::Scene& scene;
     Platform::Ecs::EntityQuery query;
     IGameScreen* gameScreen = nullptr;
-    IGoalsDisplay* goalsWidget = nullptr;
+    const PlayGoals* goals = nullptr;
 };
 
 } // namespace Quillaby

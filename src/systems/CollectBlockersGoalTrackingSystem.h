@@ -6,18 +6,12 @@
 namespace Quillaby
 {
 
-// Counts every BlockerDestroyedEvent for the goals (IGoalsDisplay::OnBlockerDestroyed) and destroys
-// it.
-class CollectBlockersGoalTrackingSystem : public GoalTrackingSystem<BlockerDestroyedEvent>
+// Counts every BlockerDestroyedEvent for the play's goals and destroys it.
+class CollectBlockersGoalTrackingSystem
+    : public GoalTrackingSystem<BlockerDestroyedEvent, GoalType::CollectBlockers>
 {
 public:
     using GoalTrackingSystem::GoalTrackingSystem;
-
-protected:
-    void UpdateUi(IGoalsDisplay& widget, const BlockerDestroyedEvent& event) override
-    {
-        widget.OnBlockerDestroyed(event.Type);
-    }
 };
 
 } // namespace Quillaby

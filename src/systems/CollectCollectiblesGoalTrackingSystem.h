@@ -6,18 +6,12 @@
 namespace Quillaby
 {
 
-// Counts every CollectibleCollectedEvent for the goals (IGoalsDisplay::OnCollectibleCollected) and
-// destroys it.
-class CollectCollectiblesGoalTrackingSystem : public GoalTrackingSystem<CollectibleCollectedEvent>
+// Counts every CollectibleCollectedEvent for the play's goals and destroys it.
+class CollectCollectiblesGoalTrackingSystem
+    : public GoalTrackingSystem<CollectibleCollectedEvent, GoalType::CollectCollectibles>
 {
 public:
     using GoalTrackingSystem::GoalTrackingSystem;
-
-protected:
-    void UpdateUi(IGoalsDisplay& widget, const CollectibleCollectedEvent& event) override
-    {
-        widget.OnCollectibleCollected(event.Type);
-    }
 };
 
 } // namespace Quillaby

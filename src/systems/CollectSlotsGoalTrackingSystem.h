@@ -6,17 +6,12 @@
 namespace Quillaby
 {
 
-// Counts every SlotDestroyedEvent for the goals (IGoalsDisplay::OnSlotDestroyed) and destroys it.
-class CollectSlotsGoalTrackingSystem : public GoalTrackingSystem<SlotDestroyedEvent>
+// Counts every SlotDestroyedEvent for the play's goals and destroys it.
+class CollectSlotsGoalTrackingSystem
+    : public GoalTrackingSystem<SlotDestroyedEvent, GoalType::CollectSlots>
 {
 public:
     using GoalTrackingSystem::GoalTrackingSystem;
-
-protected:
-    void UpdateUi(IGoalsDisplay& widget, const SlotDestroyedEvent& event) override
-    {
-        widget.OnSlotDestroyed(event.Type);
-    }
 };
 
 } // namespace Quillaby

@@ -6,17 +6,12 @@
 namespace Quillaby
 {
 
-// Counts every TileDestroyedEvent for the goals (IGoalsDisplay::OnTileDestroyed) and destroys it.
-class CollectTilesGoalTrackingSystem : public GoalTrackingSystem<TileDestroyedEvent>
+// Counts every TileDestroyedEvent for the play's goals and destroys it.
+class CollectTilesGoalTrackingSystem
+    : public GoalTrackingSystem<TileDestroyedEvent, GoalType::CollectTiles>
 {
 public:
     using GoalTrackingSystem::GoalTrackingSystem;
-
-protected:
-    void UpdateUi(IGoalsDisplay& widget, const TileDestroyedEvent& event) override
-    {
-        widget.OnTileDestroyed(event.Type);
-    }
 };
 
 } // namespace Quillaby

@@ -1,11 +1,10 @@
 #include "systems/ColorBombPowerupResolutionSystem.h"
 
-#include "board/BlastEffect.h"
+#include "board/PowerupEffect.h"
 #include "board/Tile.h"
 #include "board/TileUtils.h"
 #include "core/components/TileData.h"
 #include "core/components/TilePosition.h"
-#include "core/events/ResolveColorBombPowerupEvent.h"
 #include "platform/ecs/World.h"
 #include "platform/scene/GameObject.h"
 
@@ -23,8 +22,9 @@ constexpr std::size_t CellsRoom = 16;
 
 void ColorBombPowerupResolutionSystem::OnCreate()
 {
-    Listen<ResolveColorBombPowerupEvent>();
+    Listen<Event>();
     cells.reserve(CellsRoom);
+    struck.reserve(CellsRoom);
 }
 
 void ColorBombPowerupResolutionSystem::ResolvePowerup()
@@ -55,18 +55,16 @@ void ColorBombPowerupResolutionSystem::ResolvePowerup()
     OnResolvedPowerup();
 }
 
-// A flash on the tapped tile and a thin sweep from it to every tile of its
-// colour (the effect shows as many as it has sweeps).
+// Sparks from the tapped tile reach the tiles of its colour in turn.
 void ColorBombPowerupResolutionSystem::Sweep(int from)
 {
-    BlastEffect* effect = Effect();
+    PowerupEffect* effect = Effect();
     if (!effect)
         return;
-    const Platform::Vector3 at = CentreOf(from);
-    effect->PlayFlash(at);
+    struck.clear();
     for (const int cell : cells)
-        if (cell != from)
-            effect->PlayLine(at, CentreOf(cell), CellSize() * 0.35f);
+        struck.push_back(GetBoard().TileGos[std::size_t(cell)]);
+    effect->PlaySweep(struck, CentreOf(from), CellSize());
 }
 
 } // namespace Quillaby

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/events/ResolveColorBombPowerupEvent.h"
 #include "systems/PowerupResolutionSystem.h"
 
 #include <vector>
@@ -16,6 +17,8 @@ public:
     using PowerupResolutionSystem::PowerupResolutionSystem;
 
     static constexpr PowerupType Kind = PowerupType::ColorBomb;
+    // Raised by the powerup bar to start it.
+    using Event = ResolveColorBombPowerupEvent;
 
     // The cells of the last colour bomb, in board order.
     const std::vector<int>& LastCells() const { return cells; }
@@ -28,6 +31,8 @@ private:
     void Sweep(int from);
 
     std::vector<int> cells;
+    // The pictures the sweep reaches, reused.
+    std::vector<Platform::GameObject*> struck;
 };
 
 } // namespace Quillaby

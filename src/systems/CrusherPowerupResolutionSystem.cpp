@@ -1,13 +1,12 @@
 #include "systems/CrusherPowerupResolutionSystem.h"
 
-#include "board/BlastEffect.h"
 #include "board/Blocker.h"
 #include "board/Collectible.h"
+#include "board/PowerupEffect.h"
 #include "board/Slot.h"
 #include "board/Tile.h"
 #include "board/TileUtils.h"
 #include "core/components/TilePosition.h"
-#include "core/events/ResolveCrusherPowerupEvent.h"
 #include "platform/ecs/World.h"
 #include "platform/scene/GameObject.h"
 
@@ -18,7 +17,7 @@ using Platform::GameObject;
 
 void CrusherPowerupResolutionSystem::OnCreate()
 {
-    Listen<ResolveCrusherPowerupEvent>();
+    Listen<Event>();
 }
 
 // The layers are tried top down and the first one hit decides, even when its
@@ -43,7 +42,7 @@ void CrusherPowerupResolutionSystem::ResolvePowerup()
     {
         if (!slot->GetComponent<Slot>())
             return;
-        Strike(slot->GetTransform().Position());
+        Strike(*slot, slot->GetTransform().Position());
         TileUtils::DestroySlot(*slot, GetBoard(), Particles());
         OnResolvedPowerup();
         return;
@@ -52,7 +51,7 @@ void CrusherPowerupResolutionSystem::ResolvePowerup()
     if (!blocker || !blocker->GetComponent<Blocker>())
         return;
     const TilePosition cell = World().GetComponent<TilePosition>(EntityOf(*blocker));
-    Strike(CentreOf(GetBoard().Index(cell.X, cell.Y)));
+    Strike(*blocker, CentreOf(GetBoard().Index(cell.X, cell.Y)));
     TileUtils::DestroyBlocker(GetBoard().Index(cell.X, cell.Y), GetBoard(), Particles());
     OnResolvedPowerup();
 }
@@ -60,21 +59,15 @@ void CrusherPowerupResolutionSystem::ResolvePowerup()
 void CrusherPowerupResolutionSystem::CrushTile(GameObject& object)
 {
     const TilePosition cell = World().GetComponent<TilePosition>(EntityOf(object));
-    Strike(CentreOf(GetBoard().Index(cell.X, cell.Y)));
+    Strike(object, CentreOf(GetBoard().Index(cell.X, cell.Y)));
     TileUtils::DestroyTile(GetBoard().Index(cell.X, cell.Y), GetBoard(), Particles(), true);
     OnResolvedPowerup();
 }
 
-// A flash on the struck cell and a short cross of sweeps through it.
-void CrusherPowerupResolutionSystem::Strike(Platform::Vector3 at)
+void CrusherPowerupResolutionSystem::Strike(const GameObject& struck, Platform::Vector3 at)
 {
-    BlastEffect* effect = Effect();
-    if (!effect)
-        return;
-    effect->PlayFlash(at);
-    const float reach = CellSize() * 0.25f;
-    effect->PlayLine({at.X - reach, at.Y, at.Z}, {at.X + reach, at.Y, at.Z}, CellSize() * 0.5f);
-    effect->PlayLine({at.X, at.Y - reach, at.Z}, {at.X, at.Y + reach, at.Z}, CellSize() * 0.5f);
+    if (PowerupEffect* effect = Effect())
+        effect->PlayHammer(&struck, at, CellSize());
 }
 
 } // namespace Quillaby

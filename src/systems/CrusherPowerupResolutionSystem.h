@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/events/ResolveCrusherPowerupEvent.h"
 #include "platform/scene/Vector3.h"
 #include "systems/PowerupResolutionSystem.h"
 
@@ -15,6 +16,8 @@ public:
     using PowerupResolutionSystem::PowerupResolutionSystem;
 
     static constexpr PowerupType Kind = PowerupType::Crusher;
+    // Raised by the powerup bar to start it.
+    using Event = ResolveCrusherPowerupEvent;
 
 protected:
     void OnCreate() override;
@@ -22,7 +25,7 @@ protected:
 
 private:
     void CrushTile(Platform::GameObject& object);
-    void Strike(Platform::Vector3 at);
+    void Strike(const Platform::GameObject& struck, Platform::Vector3 at);
 };
 
 } // namespace Quillaby

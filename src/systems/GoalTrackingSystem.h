@@ -1,31 +1,30 @@
 #pragma once
 
+#include "board/Play.h"
+#include "core/GoalType.h"
 #include "platform/ecs/EntityQuery.h"
 #include "platform/ecs/SystemBase.h"
 #include "platform/ecs/World.h"
-#include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
-#include "systems/IGoalsDisplay.h"
+#include "platform/scene/Services.h"
 
 namespace Quillaby
 {
 
 // The shape of the four goal tracking systems: each consumes the destruction
-// events of one kind, destroying them through its deferred buffer, and hands
-// each event to the goals widget through UpdateUi. No count of its own.
-template <class TEvent> class GoalTrackingSystem : public Platform::Ecs::SystemBase
+// events of one kind, destroying them through its deferred buffer, and counts
+// each for the play's goals as a piece of kind `Piece` (LevelGoal::Counts).
+// A goals row, where one is shown, hears of the counts, and where each piece
+// stood, from the goals: the one way a cleared piece reaches the row.
+template <class TEvent, GoalType Piece> class GoalTrackingSystem : public Platform::Ecs::SystemBase
 {
 public:
-    // The scene whose goals widget receives the events.
+    // The scene whose play the events count for.
     explicit GoalTrackingSystem(Platform::Scene& scene) : scene(scene) {}
 
-    // Once per level start, after the system is switched on. Without a goals
-    // widget in the scene the events are still consumed, and counted for nothing.
-    void Initialize()
-    {
-        Platform::GameObject* object = scene.Find(IGoalsDisplay::ScenePath);
-        goalsWidget = object ? object->GetComponent<IGoalsDisplay>() : nullptr;
-    }
+    // Once per level start, after the system is switched on. Without a play in
+    // the scene the events are still consumed.
+    void Initialize() { goals = FindGoals(); }
 
 protected:
     void OnCreate() override
@@ -40,17 +39,21 @@ protected:
             [this](Platform::Ecs::Entity entity, const TEvent& event)
             {
                 PostUpdateCommands().DestroyEntity(entity);
-                if (goalsWidget)
-                    UpdateUi(*goalsWidget, event);
+                if (goals)
+                    goals->CountCleared(Piece, int(event.Type), event.Position);
             });
     }
 
-    virtual void UpdateUi(IGoalsDisplay& widget, const TEvent& event) = 0;
-
 private:
+    PlayGoals* FindGoals() const
+    {
+        Play* play = scene.GetServices().Find<Play>();
+        return play ? &play->Goals() : nullptr;
+    }
+
     Platform::Scene& scene;
     Platform::Ecs::EntityQuery query;
-    IGoalsDisplay* goalsWidget = nullptr;
+    PlayGoals* goals = nullptr;
 };
 
 } // namespace Quillaby

@@ -1,10 +1,14 @@
 #include "systems/HintSystem.h"
 
+#include "board/Tile.h"
 #include "core/ProgressKeys.h"
+#include "platform/anim/MotionSettings.h"
 #include "platform/ecs/World.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/FrameInput.h"
 #include "platform/prefs/IPrefs.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Services.h"
@@ -14,6 +18,7 @@
 #include "systems/LevelCreationSystem.h"
 #include "systems/PlayerInputSystem.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -25,6 +30,8 @@ using Platform::GameObject;
 void HintSystem::Initialize()
 {
     gameScreen = scene.FindObjectOfType<IGameScreen>();
+    // A new scene: the old line went with the old one.
+    line.Initialize(scene);
     HideHint();
     restingSeconds = 0.0f;
 }
@@ -88,45 +95,89 @@ bool HintSystem::IsHintOnBoard() const
 
 void HintSystem::ShowHint()
 {
-    ReadBoardView(scene, World(), view);
+    ReadBoardView(World(), view);
     hintedCells = chooser.Choose(view, {}, unused);
     const auto& board = World().GetSystem<LevelCreationSystem>();
     for (const int cell : hintedCells)
-    {
-        GameObject* tile = board.TileGos[std::size_t(cell)];
-        hintedTiles.push_back(tile->Ref());
-        restScales.push_back(tile->GetTransform().LocalScale);
-    }
+        hintedTiles.push_back(board.TileGos[std::size_t(cell)]->Ref());
 }
 
 void HintSystem::HideHint()
 {
-    for (std::size_t k = 0; k < hintedTiles.size(); ++k)
-    {
-        if (GameObject* tile = hintedTiles[k].Get())
-            tile->GetTransform().LocalScale = restScales[k];
-    }
+    ShowGlow(0.0f);
+    line.Clear();
     hintedCells.clear();
     hintedTiles.clear();
-    restScales.clear();
 }
 
-// Scaled by hand rather than by tweens: a board showing a hint still counts
-// as idle for the engine. It moves in PulseSteps a second, the idle window
-// sleeping up to each next one, since a redraw of the whole window is what
-// a board at rest costs.
+bool HintSystem::IsDrawn() const
+{
+    const auto* renderer = scene.GetServices().Find<Platform::Render::Renderer>();
+    return renderer && renderer->IsDisplayed();
+}
+
+// Drawn by hand in steps rather than by tweens: a board showing a hint still
+// counts as idle for the engine. It moves in PulseSteps a second, the idle
+// window sleeping up to each next one, since a redraw of the whole window is
+// what a board at rest costs. Calmer motion shows the glow and the whole path
+// still.
 void HintSystem::Pulse()
 {
+    if (!IsDrawn())
+        return;
+    const int path = std::max(int(hintedTiles.size()) - 1, 0);
+    if (Platform::Anim::IsMotionReduced(scene.GetServices()))
+    {
+        ShowGlow(1.0f);
+        Trace(path);
+        return;
+    }
     const float shown = restingSeconds - HintDelaySeconds;
     const float step = std::floor(shown * PulseSteps);
     if (auto* engine = scene.GetServices().Find<Platform::Engine>())
         engine->WakeWithin((step + 1.0f) / PulseSteps - shown);
-    const float phase = std::fmod(step / PulseSteps, 2.0f * PulseSeconds) / (2.0f * PulseSeconds);
+    const float time = step / PulseSteps;
+    const float phase = std::fmod(time, PulseSeconds) / PulseSeconds;
     const float swell = 0.5f - 0.5f * std::cos(2.0f * std::numbers::pi_v<float> * phase);
-    for (std::size_t k = 0; k < hintedTiles.size(); ++k)
+    ShowGlow(DimGlow + (1.0f - DimGlow) * swell);
+    const float cycle = float(path) * TraceSegmentSeconds + TraceHoldSeconds;
+    const float traced = std::fmod(time, cycle) / TraceSegmentSeconds;
+    Trace(std::min(path, int(traced) + 1));
+}
+
+void HintSystem::ShowGlow(float opacity)
+{
+    if (opacity == shownGlow)
+        return;
+    shownGlow = opacity;
+    for (const Platform::ObjectRef& ref : hintedTiles)
     {
-        if (GameObject* tile = hintedTiles[k].Get())
-            tile->GetTransform().LocalScale = restScales[k] * (1.0f + (PulseScale - 1.0f) * swell);
+        const GameObject* tile = ref.Get();
+        const Tile* kind = tile ? tile->GetComponent<Tile>() : nullptr;
+        GameObject* glow = kind ? kind->HintGlow() : nullptr;
+        if (!glow)
+            continue;
+        glow->SetActive(opacity > 0.0f);
+        if (auto* sprite = glow->GetComponent<Platform::Render::SpriteRenderer>())
+            sprite->Opacity = opacity;
+    }
+}
+
+void HintSystem::Trace(int segments)
+{
+    if (segments == TracedSegments())
+        return;
+    line.Clear();
+    for (int k = 0; k < segments; ++k)
+    {
+        const GameObject* from = hintedTiles[std::size_t(k)].Get();
+        const GameObject* to = hintedTiles[std::size_t(k) + 1].Get();
+        if (!from || !to)
+            return;
+        const Tile* kind = from->GetComponent<Tile>();
+        Platform::Render::Color tint = kind ? kind->ChainColor : Platform::Render::Color::White();
+        tint.A *= LineOpacity;
+        line.AddSegment(from->GetTransform().Position(), to->GetTransform().Position(), tint);
     }
 }
 

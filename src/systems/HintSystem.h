@@ -2,9 +2,9 @@
 
 #include "board/BoardView.h"
 #include "board/ChainChooser.h"
+#include "board/SelectionLine.h"
 #include "platform/ecs/SystemBase.h"
 #include "platform/scene/ObjectRef.h"
-#include "platform/scene/Vector2.h"
 
 #include <random>
 #include <vector>
@@ -21,18 +21,26 @@ namespace Quillaby
 class IGameScreen;
 
 // A hint for a stuck player: once the board has rested for HintDelaySeconds
-// without a touch, the tiles of one legal chain (the greedy choice) gently
-// pulse until the next touch. Not while tiles fall, a shuffle or a popup
-// runs, or the play is over; the store key "hint_enabled" (absent: on)
-// switches it off.
+// without a touch, the tiles of one legal chain (the greedy choice) glow and
+// a faint line traces its path, segment by segment, again and again until
+// the next touch. Not while tiles fall, a shuffle or a popup runs, or the
+// play is over; the store key "hint_enabled" (absent: on) switches it off.
+// It only draws: the tiles' transforms, and so what a touch hits, stay as
+// they are, and where nothing is drawn (bots) nothing is shown.
 class HintSystem : public Platform::Ecs::SystemBase
 {
 public:
     static constexpr float HintDelaySeconds = 5.0f;
-    // One swell or one shrink of the pulse.
-    static constexpr float PulseSeconds = 0.6f;
-    static constexpr float PulseScale = 1.12f;
+    // One brightening and one dimming of the glow.
+    static constexpr float PulseSeconds = 1.2f;
+    static constexpr float DimGlow = 0.35f;
     static constexpr float PulseSteps = 10.0f;
+    // The trace draws one more segment each TraceSegmentSeconds, holds the
+    // whole path for TraceHoldSeconds, then starts again.
+    static constexpr float TraceSegmentSeconds = 0.2f;
+    static constexpr float TraceHoldSeconds = 0.8f;
+    // The line's opacity, over the chain's colour.
+    static constexpr float LineOpacity = 0.45f;
 
     explicit HintSystem(Platform::Scene& scene) : scene(scene) {}
 
@@ -41,6 +49,9 @@ public:
     static bool IsEnabled(const Platform::IPrefs& prefs);
     // The board cells of the chain shown, in drag order; empty while none is.
     const std::vector<int>& HintedCells() const { return hintedCells; }
+    // The segments of the path drawn now, and the glow's opacity (0: none).
+    int TracedSegments() const { return int(line.Segments().size()); }
+    float GlowOpacity() const { return shownGlow; }
 
 protected:
     void OnUpdate() override;
@@ -52,6 +63,9 @@ private:
     void ShowHint();
     void HideHint();
     void Pulse();
+    bool IsDrawn() const;
+    void ShowGlow(float opacity);
+    void Trace(int segments);
 
     Platform::Scene& scene;
     IGameScreen* gameScreen = nullptr;
@@ -62,7 +76,8 @@ private:
     std::mt19937 unused;
     std::vector<int> hintedCells;
     std::vector<Platform::ObjectRef> hintedTiles;
-    std::vector<Platform::Vector2> restScales;
+    SelectionLine line;
+    float shownGlow = 0.0f;
 };
 
 } // namespace Quillaby

@@ -1,13 +1,9 @@
 #include "systems/PowerupResolutionSystem.h"
 
-#include "board/BlastEffect.h"
+#include "board/PowerupEffect.h"
 #include "core/components/GravityTag.h"
 #include "core/events/FillEmptySlotsData.h"
-#include "core/events/ResolveBombPowerupEvent.h"
 #include "core/events/ResolveBoostersData.h"
-#include "core/events/ResolveColorBombPowerupEvent.h"
-#include "core/events/ResolveCrusherPowerupEvent.h"
-#include "core/events/ResolveSwapPowerupEvent.h"
 #include "core/events/ShuffleBoardData.h"
 #include "platform/ecs/World.h"
 #include "platform/input/FrameInput.h"
@@ -43,13 +39,15 @@ void PowerupResolutionSystem::Initialize()
     mainCamera = Platform::Render::Camera::Main(scene.GetServices());
     particlePools = scene.FindObjectOfType<ParticlePools>();
     assert(particlePools && "the game scene has a ParticlePools object");
-    blastEffect = scene.FindObjectOfType<BlastEffect>();
+    powerupEffect = scene.FindObjectOfType<PowerupEffect>();
     isResolvingPowerup = false;
 }
 
 void PowerupResolutionSystem::OnGameRestarted()
 {
     isResolvingPowerup = false;
+    if (powerupEffect)
+        powerupEffect->Clear();
 }
 
 bool PowerupResolutionSystem::CancelPowerup()
@@ -104,9 +102,15 @@ template <class... Events> bool AnyOf(Platform::Ecs::World& world)
 
 bool IsAnyPowerupPending(Platform::Ecs::World& world)
 {
-    return AnyOf<ResolveCrusherPowerupEvent, ResolveBombPowerupEvent, ResolveSwapPowerupEvent,
-                 ResolveColorBombPowerupEvent>(world) ||
-           PowerupResolutionSystem::ActivePowerup(world);
+    bool asked = false;
+    GameSystems::ForEach(
+        [&]<class Row>(Row)
+        {
+            using System = typename Row::Type;
+            if constexpr (std::is_base_of_v<PowerupResolutionSystem, System>)
+                asked = asked || AnyOf<typename System::Event>(world);
+        });
+    return asked || PowerupResolutionSystem::ActivePowerup(world);
 }
 
 } // namespace

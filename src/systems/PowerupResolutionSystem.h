@@ -32,11 +32,11 @@ class Camera;
 namespace Quillaby
 {
 
-class BlastEffect;
 class IGameScreen;
 class LevelCreationSystem;
 class ParticlePools;
 class Play;
+class PowerupEffect;
 
 // What the four powerups share: the system takes its own event (raised by the
 // powerup bar), locks the chain input and then watches the pointer in every
@@ -50,7 +50,8 @@ public:
     explicit PowerupResolutionSystem(Platform::Scene& scene) : scene(scene) {}
 
     void Initialize();
-    // A powerup still waiting when the level is replayed is dropped.
+    // A powerup still waiting when the level is replayed is dropped, and the
+    // pictures of one still playing put away.
     void OnGameRestarted() override;
 
     bool IsResolvingPowerup() const { return isResolvingPowerup; }
@@ -96,7 +97,7 @@ protected:
     Board& GetBoard() const;
     ParticlePools& Particles() const { return *particlePools; }
     // The powerups' look; null in scenes built without it.
-    BlastEffect* Effect() const { return blastEffect; }
+    PowerupEffect* Effect() const { return powerupEffect; }
     // The centre of a board cell in world units.
     Platform::Vector3 CentreOf(int index) const;
     float CellSize() const;
@@ -124,7 +125,7 @@ private:
     IGameScreen* gameScreen = nullptr;
     Platform::Render::Camera* mainCamera = nullptr;
     ParticlePools* particlePools = nullptr;
-    BlastEffect* blastEffect = nullptr;
+    PowerupEffect* powerupEffect = nullptr;
     bool isResolvingPowerup = false;
     Platform::Physics::PhysicsWorld::HitBuffer raycastResults{};
 };

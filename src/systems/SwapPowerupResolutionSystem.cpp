@@ -2,7 +2,6 @@
 
 #include "core/components/TilePosition.h"
 #include "core/components/WorldPosition.h"
-#include "core/events/ResolveSwapPowerupEvent.h"
 #include "platform/ecs/World.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
@@ -11,6 +10,8 @@
 #include "platform/time/Time.h"
 #include "platform/tween/Tweener.h"
 
+#include <cmath>
+#include <numbers>
 #include <utility>
 
 namespace Quillaby
@@ -22,7 +23,7 @@ using Platform::Render::SpriteRenderer;
 
 void SwapPowerupResolutionSystem::OnCreate()
 {
-    Listen<ResolveSwapPowerupEvent>();
+    Listen<Event>();
 }
 
 void SwapPowerupResolutionSystem::OnGameRestarted()
@@ -114,6 +115,29 @@ void Lift(GameObject& tile, int by)
         sprite->SortingOrder += by;
 }
 
+// Moves the tile's picture to `to` along an arc bowed `bow` to the left of its
+// way, so two tiles crossing in opposite directions pass each other.
+void ArcTo(Platform::Tweener& tweener, GameObject& tile, Platform::Vector3 to, float bow,
+           float seconds)
+{
+    const Platform::Vector3 from = tile.GetTransform().Position();
+    const float length = std::hypot(to.X - from.X, to.Y - from.Y);
+    const float side = length > 0.0f ? bow / length : 0.0f;
+    const Platform::Vector3 lift{-(to.Y - from.Y) * side, (to.X - from.X) * side, 0.0f};
+    tweener
+        .To(
+            tile, [] { return 0.0f; },
+            [&tile, from, to, lift](float t)
+            {
+                const float arc = std::sin(t * std::numbers::pi_v<float>);
+                tile.GetTransform().SetPosition({from.X + (to.X - from.X) * t + lift.X * arc,
+                                                 from.Y + (to.Y - from.Y) * t + lift.Y * arc,
+                                                 to.Z});
+            },
+            1.0f, seconds)
+        .SetEase(Platform::Ease::InOutQuad);
+}
+
 } // namespace
 
 // Called once the cells are exchanged, so each picture heads for the centre
@@ -131,8 +155,8 @@ void SwapPowerupResolutionSystem::Cross(GameObject& a, GameObject& b)
     lifted = a.Ref();
     liftedSeconds = 0.0f;
     auto& tweener = GetScene().GetServices().Get<Platform::Tweener>();
-    tweener.Move(a, centreOf(a), CrossingSeconds);
-    tweener.Move(b, centreOf(b), CrossingSeconds);
+    ArcTo(tweener, a, centreOf(a), CellSize() * CrossingBow, CrossingSeconds);
+    ArcTo(tweener, b, centreOf(b), CellSize() * CrossingBow, CrossingSeconds);
 }
 
 void SwapPowerupResolutionSystem::OnUpdate()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/events/ResolveSwapPowerupEvent.h"
 #include "platform/scene/ObjectRef.h"
 #include "systems/PowerupResolutionSystem.h"
 
@@ -16,6 +17,8 @@ public:
     using PowerupResolutionSystem::PowerupResolutionSystem;
 
     static constexpr PowerupType Kind = PowerupType::Swap;
+    // Raised by the powerup bar to start it.
+    using Event = ResolveSwapPowerupEvent;
 
     // Also forgets the chosen tile and the drag.
     void OnGameRestarted() override;
@@ -28,6 +31,8 @@ public:
     // line.
     static constexpr int CrossingLift = 5;
     static constexpr float CrossingSeconds = 0.3f;
+    // How far, in cells, the two crossing pictures bow apart halfway.
+    static constexpr float CrossingBow = 0.45f;
 
 protected:
     void OnCreate() override;

@@ -153,6 +153,8 @@ TEST_P(TextFit, TheHomeScreenAndItsSettings)
     ExpectFitting("settings");
     PressAndSettle("ResetProgress");
     ExpectFitting("reset confirmation");
+    PressAndSettle("Accept");
+    ExpectFitting("settings after the reset");
 }
 
 TEST_P(TextFit, TheMapAndItsPopups)

@@ -15,7 +15,7 @@ namespace
 {
 
 // A board view from Grid rows; every goal as given.
-BoardView Board(const std::vector<std::string>& rows, std::vector<BoardView::Goal> goals = {})
+BoardView Board(const std::vector<std::string>& rows, std::vector<LevelGoal> goals = {})
 {
     BoardView board;
     board.Height = int(rows.size());
@@ -61,21 +61,24 @@ BoardView Board(const std::vector<std::string>& rows, std::vector<BoardView::Goa
     return board;
 }
 
-BoardView::Goal Tiles(ColorTileType color, int amount)
+// A goal of slots, blockers or collectibles.
+LevelGoal Pieces(const LevelGoalData& record)
 {
-    return {GoalType::CollectTiles, amount, color};
+    return {record, ColorTileType::Color1};
+}
+
+LevelGoal Tiles(ColorTileType color, int amount)
+{
+    return {{.Type = GoalType::CollectTiles, .ColorTileType = color, .Amount = amount}, color};
 }
 
 // Every step of the chain goes to a side or corner neighbour of one colour,
 // no cell twice, three cells at least.
-BoardView::Goal Cakes(int amount)
+LevelGoal Cakes(int amount)
 {
-    return {GoalType::CollectCollectibles,
-            amount,
-            ColorTileType::Color1,
-            SlotType::Normal,
-            BlockerType::Grass,
-            CollectibleType::Cake};
+    return Pieces({.Type = GoalType::CollectCollectibles,
+                   .CollectibleType = CollectibleType::Cake,
+                   .Amount = amount});
 }
 
 bool IsLegalChain(const BoardView& board, const std::vector<int>& chain)
@@ -110,7 +113,7 @@ struct GreedyCase
 {
     const char* Name;
     std::vector<std::string> Rows;
-    std::vector<BoardView::Goal> Goals;
+    std::vector<LevelGoal> Goals;
     // The cells of the expected chain, in any order.
     std::vector<int> Cells;
 };
@@ -132,12 +135,12 @@ TEST(ChainChooserTest, GreedyTakesTheChainThatLowersTheGoalsMostThenTheLongest)
          {5, 6, 7, 8}},
         {"ice under a chain",
          {"c0 c0 c0 c2 c3", "c1/ice c1 c1 c2 c3"},
-         {{GoalType::CollectSlots, 5, ColorTileType::Color1, SlotType::Ice}},
+         {Pieces({.Type = GoalType::CollectSlots, .SlotType = SlotType::Ice, .Amount = 5})},
          {5, 6, 7}},
         {"stone beside a chain",
          {"c0 c0 c0 c2 c3", "c1 c1 c1 c2 c3", "stone stone c3 c2 c0"},
-         {{GoalType::CollectBlockers, 5, ColorTileType::Color1, SlotType::Normal,
-           BlockerType::Stone}},
+         {Pieces(
+             {.Type = GoalType::CollectBlockers, .BlockerType = BlockerType::Stone, .Amount = 5})},
          {5, 6, 7}},
         {"a cake goal: the chain under the cake, not the longer one under donuts",
          {"cake c3 c3 donut donut", "c0 c2 c3 c1 c1", "c0 c2 c4 c1 c1", "c0 c4 c2 c3 c4"},
@@ -145,8 +148,8 @@ TEST(ChainChooserTest, GreedyTakesTheChainThatLowersTheGoalsMostThenTheLongest)
          {5, 10, 15}},
         {"a booster whose blast breaks the goal's stone beats a longer chain",
          {"c0 c0 c0+h c2 stone", "c1 c1 c1 c1 c3"},
-         {{GoalType::CollectBlockers, 1, ColorTileType::Color1, SlotType::Normal,
-           BlockerType::Stone}},
+         {Pieces(
+             {.Type = GoalType::CollectBlockers, .BlockerType = BlockerType::Stone, .Amount = 1})},
          {0, 1, 2}},
         {"a chain only through corners",
          {"c0 c1 c2", "c1 c0 c1", "c2 c1 c0"},

@@ -46,6 +46,7 @@ TEST(Play, TheTurnRunsWhileAnyPartOfItIsBusyAndARestartEndsEveryPartAndTheScore)
         {"boosters chaining", [](Play& play) { play.SetBoosterChainResolving(true); }, true},
         {"booster queued", [](Play& play) { play.QueueBooster(First); }, true},
         {"points scored", [](Play& play) { play.SetScore(40); }, false},
+        {"the award hurrying", [](Play& play) { play.SetHurrying(true); }, false},
     };
     for (const Case& c : cases)
     {
@@ -57,7 +58,8 @@ TEST(Play, TheTurnRunsWhileAnyPartOfItIsBusyAndARestartEndsEveryPartAndTheScore)
         EXPECT_FALSE(play.IsTurnRunning()) << c.Name;
         EXPECT_EQ(play.Score(), 0) << c.Name;
         EXPECT_FALSE(play.IsInputLocked() || play.IsBoosterExploding() ||
-                     play.IsBoosterChainResolving() || play.HasQueuedBoosters())
+                     play.IsBoosterChainResolving() || play.HasQueuedBoosters() ||
+                     play.IsHurrying())
             << c.Name;
     }
 }

@@ -273,6 +273,8 @@ Outcome PlayAward(bool skip)
     outcome.Score = game.Screen().GetGameState()->Score;
     outcome.Stars = game.Prefs().GetInt(ProgressKeys::LevelStars(1));
     EXPECT_FALSE(game.Screen().IsPlayingEndGameSequence());
+    EXPECT_FALSE(game.Board().GetPlay().IsHurrying())
+        << "later blasts wait for their gravity again";
     EXPECT_EQ(game.Screen().TopPopup() ? game.Screen().TopPopup()->ClassName() : "",
               std::string("WinPopup"));
     return outcome;

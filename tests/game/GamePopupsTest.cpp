@@ -119,9 +119,12 @@ TEST_P(WinStars, ShowTheStarsOfThePlayAndKeepTheBest)
     EXPECT_EQ(game.Prefs().HasKey(Keys::LevelStars(4)), c.StarsAfter.has_value());
     EXPECT_EQ(game.Prefs().GetInt(Keys::LevelStars(4)), c.StarsAfter.value_or(0));
     EXPECT_EQ(game.Prefs().GetInt(Keys::LevelScore(4)), c.ScoreAfter);
-    EXPECT_EQ(game.OpenedPopups().back().Texts,
-              (std::vector<std::string>{"Level complete!", "Score", std::to_string(c.Score),
-                                        "Replay", "Map"}));
+    EXPECT_EQ(
+        game.OpenedPopups().back().Texts,
+        (std::vector<std::string>{"Level complete!", "Score", std::to_string(c.Score), "Replay",
+                                  "Map", "Stars earned: " + std::to_string(c.Shown) + " of 3",
+                                  "Best score: " + std::to_string(c.ScoreAfter)}))
+        << "the best score is the stored one, this play's when it beat it";
 }
 
 INSTANTIATE_TEST_SUITE_P(

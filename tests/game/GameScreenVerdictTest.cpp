@@ -106,7 +106,7 @@ protected:
 TEST_F(GameScreenVerdictTest, ARestartReturnsTheWholePlayToItsStart)
 {
     Start(4);
-    const ColorTileType randomColor = game.Screen().GetGoalsWidget()->Widgets()[1]->ResolvedColor();
+    const ColorTileType randomColor = game.Screen().GetGoalsWidget()->Widgets()[1]->Goal()->Color();
     EXPECT_EQ(randomColor, ColorTileType::Color1) << "position 1 of the stored colour order";
     PlayFiveColor1();
     ASSERT_EQ(Amounts(), (std::vector<int>{15, 15, 2}));
@@ -120,7 +120,7 @@ TEST_F(GameScreenVerdictTest, ARestartReturnsTheWholePlayToItsStart)
     EXPECT_FALSE(FirstStarLit());
     EXPECT_EQ(Amounts(), (std::vector<int>{20, 20, 2}));
     EXPECT_EQ(Moves(), 4);
-    EXPECT_EQ(game.Screen().GetGoalsWidget()->Widgets()[1]->ResolvedColor(), randomColor);
+    EXPECT_EQ(game.Screen().GetGoalsWidget()->Widgets()[1]->Goal()->Color(), randomColor);
     const TilePools* pools = game.Scene().FindObjectOfType<TilePools>();
     EXPECT_EQ(pools->RandomizedColors().front(), ColorTileType::Color4) << "the order stays";
 }
@@ -184,14 +184,14 @@ TEST(GameScreenLastMoveTest, CollectingTheLastCakeWithTheLastMoveWinsOnly)
         PlayLevel({{"c1 c2 c3", "c2 cake c1", "c0 c0 c0"},
                    1,
                    R"({"Type": "CollectCollectibles", "CollectibleType": "Cake", "Amount": 1})"}));
-    const GoalsWidget& goals = *game.Screen().GetGoalsWidget();
+    const PlayGoals& goals = game.System<LevelCreationSystem>().GetPlay().Goals();
     game.DragAcross({{0, 2}, {1, 2}, {2, 2}});
 
     int frame = 0, counted = -1, settled = -1, verdict = -1, settles = 0;
     for (; frame < 180 && !game.IsAtRest(); ++frame)
     {
         game.StepFrames(1);
-        if (counted < 0 && goals.HasPlayerWon())
+        if (counted < 0 && goals.AllMet())
             counted = frame;
         const int events = game.World().Query<GravityFinishedEvent>().Count();
         settles += events;

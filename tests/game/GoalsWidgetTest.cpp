@@ -12,6 +12,7 @@
 #include "platform/gui/Image.h"
 #include "platform/gui/Label.h"
 #include "platform/gui/UiFactory.h"
+#include "support/GoalRecords.h"
 #include "systems/CollectBlockersGoalTrackingSystem.h"
 #include "systems/CollectCollectiblesGoalTrackingSystem.h"
 #include "systems/CollectSlotsGoalTrackingSystem.h"
@@ -28,32 +29,7 @@ namespace
 
 using Platform::Ecs::SystemGroup;
 
-LevelGoalData Tiles(ColorTileType color, int amount)
-{
-    return {.Type = GoalType::CollectTiles, .ColorTileType = color, .Amount = amount};
-}
-
-LevelGoalData RandomTiles(RandomColorTileType position, int amount)
-{
-    return {
-        .Type = GoalType::CollectRandomTiles, .RandomColorTileType = position, .Amount = amount};
-}
-
-LevelGoalData Slots(SlotType slot, int amount)
-{
-    return {.Type = GoalType::CollectSlots, .SlotType = slot, .Amount = amount};
-}
-
-LevelGoalData Blockers(BlockerType blocker, int amount)
-{
-    return {.Type = GoalType::CollectBlockers, .BlockerType = blocker, .Amount = amount};
-}
-
-LevelGoalData Collectibles(CollectibleType collectible, int amount)
-{
-    return {
-        .Type = GoalType::CollectCollectibles, .CollectibleType = collectible, .Amount = amount};
-}
+using namespace GoalRecords;
 
 // The HUD's goals row with the four tracking systems switched on, as at level start.
 class GoalsWidgetTest : public testing::Test
@@ -77,7 +53,8 @@ protected:
 
     void Start(const std::vector<LevelGoalData>& goals)
     {
-        widget.Initialize(goals, hud.tilePools);
+        hud.play.Goals().Start(goals, hud.tilePools.RandomizedColors());
+        widget.Initialize(hud.play.Goals());
         hud.Frame();
     }
 
@@ -134,7 +111,7 @@ std::function<void(Platform::Ecs::World&)> Raise(Type type, int n)
     return [type, n](Platform::Ecs::World& world)
     {
         for (int i = 0; i < n; ++i)
-            world.CreateEntity(Event{type});
+            world.CreateEntity(Event{type, {}});
     };
 }
 
@@ -185,7 +162,7 @@ TEST_F(GoalsWidgetTest, AMetGoalShowsItsTickOnceWithPop)
 
     for (int i = 0; i < 4; ++i)
     {
-        hud.world.CreateEntity(SlotDestroyedEvent{SlotType::Ice});
+        hud.world.CreateEntity(SlotDestroyedEvent{SlotType::Ice, {}});
         hud.Frame();
     }
 
@@ -217,18 +194,21 @@ TEST_F(GoalsWidgetTest, EachGoalIsOneChildInGoalOrderWithItsIconOnTheFirstChild)
         ASSERT_NE(icon, nullptr);
         EXPECT_EQ(icon->Sprite, hud.Atlas().Find(icons[i]));
     }
-    EXPECT_EQ(widget.Widgets()[1]->ResolvedColor(), ColorTileType::Color6);
+    EXPECT_EQ(widget.Widgets()[1]->Goal()->Color(), ColorTileType::Color6);
 }
 
 TEST_F(GoalsWidgetTest, ARestartShowsEveryGoalFullAgainWithTheSameRandomColour)
 {
     Start({RandomTiles(RandomColorTileType::RandomColor1, 2), Blockers(BlockerType::Grass, 5)});
-    hud.world.CreateEntity(TileDestroyedEvent{ColorTileType::Color5});
-    hud.world.CreateEntity(TileDestroyedEvent{ColorTileType::Color5});
-    hud.world.CreateEntity(BlockerDestroyedEvent{BlockerType::Grass});
+    hud.world.CreateEntity(TileDestroyedEvent{ColorTileType::Color5, {}});
+    hud.world.CreateEntity(TileDestroyedEvent{ColorTileType::Color5, {}});
+    hud.world.CreateEntity(BlockerDestroyedEvent{BlockerType::Grass, {}});
     hud.Frame();
     ASSERT_EQ(Amounts(), (std::vector<int>{0, 4}));
 
+    hud.play.Goals().Start(
+        {RandomTiles(RandomColorTileType::RandomColor1, 2), Blockers(BlockerType::Grass, 5)},
+        hud.tilePools.RandomizedColors());
     widget.OnGameRestarted();
 
     EXPECT_EQ(Amounts(), (std::vector<int>{2, 5}));
@@ -237,40 +217,27 @@ TEST_F(GoalsWidgetTest, ARestartShowsEveryGoalFullAgainWithTheSameRandomColour)
     EXPECT_FALSE(first.Find("Tick")->GetComponent<Platform::Gui::Image>()->Enabled());
     EXPECT_EQ(first.Find("AmountGroup/AmountLabel")->GetComponent<Platform::Gui::Label>()->Text(),
               "2");
-    EXPECT_EQ(widget.Widgets()[0]->ResolvedColor(), ColorTileType::Color5);
+    EXPECT_EQ(widget.Widgets()[0]->Goal()->Color(), ColorTileType::Color5);
     EXPECT_EQ(widget.GetGameObject().ChildCount(), 2) << "widgets are rebuilt in place";
 }
 
 TEST_F(GoalsWidgetTest, ThePlayerHasWonOnceEveryGoalIsMet)
 {
     Start({Tiles(ColorTileType::Color1, 1), Slots(SlotType::Ice, 1)});
-    EXPECT_FALSE(widget.HasPlayerWon());
-    hud.world.CreateEntity(TileDestroyedEvent{ColorTileType::Color1});
+    EXPECT_FALSE(hud.play.Goals().AllMet());
+    hud.world.CreateEntity(TileDestroyedEvent{ColorTileType::Color1, {}});
     hud.Frame();
-    EXPECT_FALSE(widget.HasPlayerWon());
-    hud.world.CreateEntity(SlotDestroyedEvent{SlotType::Ice});
+    EXPECT_FALSE(hud.play.Goals().AllMet());
+    hud.world.CreateEntity(SlotDestroyedEvent{SlotType::Ice, {}});
     hud.Frame();
-    EXPECT_TRUE(widget.HasPlayerWon());
+    EXPECT_TRUE(hud.play.Goals().AllMet());
 }
 
 TEST_F(GoalsWidgetTest, ALevelWithoutGoalsIsWonAtOnce)
 {
     Start({});
-    EXPECT_TRUE(widget.HasPlayerWon());
+    EXPECT_TRUE(hud.play.Goals().AllMet());
     EXPECT_EQ(widget.GetGameObject().ChildCount(), 0);
-}
-
-TEST(LevelGoalTest, TheAmountNeverGoesBelowZero)
-{
-    const LevelGoalData record = Tiles(ColorTileType::Color3, 2);
-    LevelGoal goal(record);
-    goal.UpdateAmount(-1);
-    EXPECT_EQ(goal.Amount(), 1);
-    EXPECT_FALSE(goal.IsCompleted());
-    goal.UpdateAmount(-5);
-    EXPECT_EQ(goal.Amount(), 0);
-    EXPECT_TRUE(goal.IsCompleted());
-    EXPECT_EQ(record.Amount, 2) << "the record is never modified";
 }
 
 TEST(GoalItemsTest, PopupItemsShowTheIconWithTheAmountOrTheVerdict)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/GameHud.h"
+#include "board/Play.h"
 #include "core/LevelData.h"
 #include "platform/ecs/World.h"
 #include "platform/gui/ITextRasterizer.h"
@@ -36,7 +37,7 @@ public:
 
 // The HUD of the game screen without the rest of the game: a scene with the
 // UI, the game's art, an in-memory store, an entity world for the HUD's
-// systems and tile pools that only know the level's colour order.
+// systems, a play and tile pools that only know the level's colour order.
 class HudHarness
 {
 public:
@@ -70,6 +71,7 @@ public:
         services.Provide(ui);
         services.Provide<Platform::IPrefs>(prefs);
         services.Provide(world);
+        services.Provide(play);
         for (const char* name : HudArt)
             renderer.Atlas().LoadSvg(name, std::string(QUILLABY_SOURCE_DIR) + "/assets/art/" +
                                                name + ".svg");
@@ -105,6 +107,7 @@ public:
     Platform::Input::FrameInput input;
     Platform::InMemoryPrefs prefs;
     Platform::Ecs::World world;
+    Quillaby::Play play;
     Platform::Scene scene{services};
     TilePools& tilePools = scene.CreateObject("TilePools").AddComponent<TilePools>();
 };

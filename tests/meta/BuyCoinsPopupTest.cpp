@@ -1,12 +1,17 @@
 #include "meta/BuyCoinsWidget.h"
+#include "meta/CoinFlights.h"
 #include "meta/CoinShopFixture.h"
 #include "meta/CoinsSystem.h"
 #include "meta/PurchasableItem.h"
+#include "platform/anim/MotionSettings.h"
 #include "platform/gui/Image.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Services.h"
+#include "ui/BaseScreen.h"
 #include "ui/UiParticles.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Quillaby
 {
@@ -106,6 +111,55 @@ TEST_F(BuyCoinsPopupTest, EveryCoinChangeWhileOpenBurstsCoinsAndPlaysItsSound)
     game->ClearSounds();
     Coins().BuyCoins(5);
     EXPECT_EQ(SoundsNamed("BuyCoinsButton"), 0);
+}
+
+// The bought pack's coins fly, one after another, from its entry to the
+// counter and go; with calmer motion they stay put.
+TEST_F(BuyCoinsPopupTest, BoughtCoinsFlyFromTheirPackToTheCounter)
+{
+    OpenShop();
+    CoinFlights& flights = *Shop()->coinFlights;
+    Platform::Vector2 counter;
+    ASSERT_TRUE(flights.Target(counter));
+    Buy("Pack3");
+    game->StepSeconds(1.0f);
+    ASSERT_NE(Shop()->ParentScreen->TopPopup(), Shop()) << "the purchase's alert";
+    EXPECT_EQ(flights.InFlight(), 0) << "they wait for the alert to close";
+    ASSERT_TRUE(game->Press("OK"));
+    for (int frame = 0; frame < 120 && flights.InFlight() == 0; ++frame)
+        game->StepFrames(1);
+    EXPECT_EQ(Shop()->ParentScreen->TopPopup(), Shop());
+    EXPECT_GT(flights.InFlight(), 0) << "then go";
+    game->StepSeconds(1.0f);
+    EXPECT_EQ(flights.InFlight(), 0) << "landed and gone";
+    Coins().BuyCoins(0);
+    game->StepFrames(1);
+    EXPECT_EQ(flights.InFlight(), int(flights.Coins.size()));
+    const auto at = [&flights](std::size_t coin)
+    {
+        const Platform::Vector3 p = flights.Coins[coin]->GetTransform().LocalPosition;
+        return Platform::Vector2{p.X, p.Y};
+    };
+    const auto distance = [](Platform::Vector2 a, Platform::Vector2 b)
+    { return std::hypot(a.X - b.X, a.Y - b.Y); };
+    const float away = distance(at(0), counter);
+    EXPECT_GT(away, 200.0f) << "they start at the pack";
+    float closest = away;
+    for (float t = 0; t < CoinFlights::FlightSeconds; t += Platform::Time::FixedStep)
+    {
+        game->StepFrames(1);
+        if (flights.Coins[0]->GetGameObject().ActiveInHierarchy())
+            closest = std::min(closest, distance(at(0), counter));
+    }
+    EXPECT_LT(closest, 20.0f) << "the first lands on the counter";
+    EXPECT_LT(flights.InFlight(), int(flights.Coins.size())) << "one after another";
+    game->StepSeconds(1.0f);
+    EXPECT_EQ(flights.InFlight(), 0);
+
+    game->App().GetServices().Get<Platform::Anim::MotionSettings>().Reduced = true;
+    Coins().BuyCoins(0);
+    game->StepFrames(1);
+    EXPECT_EQ(flights.InFlight(), 0);
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "platform/render/Sprite.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace Quillaby
 {
@@ -67,11 +69,29 @@ TEST_F(BuyLivesWidgetTest, ALostLifeShowsTheWholeTimerAtOnceAndCountsDownBySecon
 {
     Open();
     world.Checker->RemoveLife();
-    EXPECT_EQ(Count(), "4");
     EXPECT_EQ(Time(), "10:00");
     EXPECT_TRUE(ButtonEnabled());
     world.Run(1.0);
+    EXPECT_EQ(Count(), "4") << "counted down by then";
     EXPECT_EQ(Time(), "09:59");
+}
+
+// The count goes through the lives in between and ends on the new one; the
+// first count shows at once.
+TEST_F(BuyLivesWidgetTest, TheCountCountsDownToANewCountAndEndsOnIt)
+{
+    Open();
+    EXPECT_EQ(Count(), "5");
+    for (int lost = 0; lost < 3; ++lost)
+        world.Checker->RemoveLife();
+    std::vector<std::string> shown;
+    for (int frame = 0; frame < 60; ++frame)
+    {
+        world.Frame();
+        if (shown.empty() || shown.back() != Count())
+            shown.push_back(Count());
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"5", "4", "3", "2"}));
 }
 
 TEST_F(BuyLivesWidgetTest, NoLivesLeftShowsTheEmptyHeartAndALifeBackShowsTheFullOne)

@@ -8,6 +8,7 @@
 #include "systems/SwapPowerupResolutionSystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -132,6 +133,28 @@ TEST_F(SwapPowerupTest, ARightNeighbourTradesPlacesAtOnceAndTheTilesCrossIn03Sec
     }
     EXPECT_EQ(ObjectAt({2, 1})->GetComponent<Platform::Render::SpriteRenderer>()->SortingOrder,
               ObjectAt({1, 1})->GetComponent<Platform::Render::SpriteRenderer>()->SortingOrder);
+    EXPECT_TRUE(game.Settle());
+}
+
+// Halfway, the two pictures bow to opposite sides of their row, so they pass
+// each other instead of sliding through one another.
+TEST_F(SwapPowerupTest, TheTwoTilesArcPastEachOther)
+{
+    const std::vector<Platform::Vector2> drag = {Screen({1, 1}), Screen({2, 1}), Screen({2, 1})};
+    game.DragAlong(drag);
+    ExpectExchanged({1, 1}, {2, 1});
+    const float row = game.Board().TilePositions[5].Y;
+    const float cell = game.Board().TilePositions[6].X - game.Board().TilePositions[5].X;
+
+    game.StepSeconds(SwapPowerupResolutionSystem::CrossingSeconds / 2);
+
+    const float bowA = ObjectAt({1, 1})->GetTransform().Position().Y - row;
+    const float bowB = ObjectAt({2, 1})->GetTransform().Position().Y - row;
+    EXPECT_LT(bowA * bowB, 0.0f) << "one above the row, one below";
+    EXPECT_GT(std::abs(bowA), 0.25f * cell);
+    EXPECT_GT(std::abs(bowB), 0.25f * cell);
+    game.StepSeconds(SwapPowerupResolutionSystem::CrossingSeconds);
+    EXPECT_NEAR(ObjectAt({1, 1})->GetTransform().Position().Y, row, 1e-4f);
     EXPECT_TRUE(game.Settle());
 }
 

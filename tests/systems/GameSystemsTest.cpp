@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -78,6 +79,28 @@ TEST(GameSystems, TheTableKeepsTheFrameOrderRules)
         EXPECT_GT(tracker, lastBeforeGoals);
     EXPECT_EQ(order.Presentation,
               (std::set<std::type_index>{typeid(AnimateGravitySystem), typeid(PlayerInputSystem)}));
+}
+
+// A powerup's button starts the one simulation system whose Kind is its type,
+// through that system's own event.
+TEST(GameSystems, EveryPowerupHasExactlyOneResolutionSystemWithAnEventOfItsOwn)
+{
+    std::vector<int> systemsOf(PowerupCount, 0);
+    std::set<std::type_index> events;
+    GameSystems::ForEach(
+        [&]<class Row>(Row)
+        {
+            using System = typename Row::Type;
+            if constexpr (std::is_base_of_v<PowerupResolutionSystem, System>)
+            {
+                EXPECT_EQ(Row::Group, SystemGroup::Simulation);
+                ASSERT_LT(std::size_t(System::Kind), PowerupCount);
+                ++systemsOf[std::size_t(System::Kind)];
+                events.insert(typeid(typename System::Event));
+            }
+        });
+    EXPECT_EQ(systemsOf, std::vector<int>(PowerupCount, 1));
+    EXPECT_EQ(events.size(), PowerupCount);
 }
 
 } // namespace

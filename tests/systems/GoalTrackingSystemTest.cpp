@@ -1,5 +1,9 @@
 #include "systems/GoalTrackingSystem.h"
 
+#include "core/events/BlockerDestroyedEvent.h"
+#include "core/events/CollectibleCollectedEvent.h"
+#include "core/events/SlotDestroyedEvent.h"
+#include "core/events/TileDestroyedEvent.h"
 #include "game/GameScreen.h"
 #include "game/GoalWidget.h"
 #include "game/GoalsWidget.h"
@@ -8,6 +12,10 @@
 #include "platform/gui/Image.h"
 #include "support/GameFixture.h"
 #include "support/LevelSketch.h"
+#include "systems/CollectBlockersGoalTrackingSystem.h"
+#include "systems/CollectCollectiblesGoalTrackingSystem.h"
+#include "systems/CollectSlotsGoalTrackingSystem.h"
+#include "systems/CollectTilesGoalTrackingSystem.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -81,6 +89,53 @@ TEST_F(GoalTrackingSystemTest, BrokenIceCountsForAnIceGoalAndNotForAJellyGoal)
 
     EXPECT_EQ(Amounts(), (std::vector<int>{0, 2, 1}));
     EXPECT_TRUE(Ticked(0));
+}
+
+// No goals row in the scene (a tool's scene, a test's): the play counts all the same.
+TEST(GoalTrackingWithoutRowTest, EveryTrackingSystemCountsForThePlaysGoals)
+{
+    Platform::Services services;
+    Platform::Ecs::World world;
+    Play play;
+    services.Provide(world);
+    services.Provide(play);
+    Platform::Scene scene{services};
+    const auto track = [&]<class System>(System*)
+    {
+        auto& system = world.CreateSystem<System>(Platform::Ecs::SystemGroup::Simulation, scene);
+        system.Enabled = true;
+        system.Initialize();
+    };
+    track(static_cast<CollectTilesGoalTrackingSystem*>(nullptr));
+    track(static_cast<CollectSlotsGoalTrackingSystem*>(nullptr));
+    track(static_cast<CollectBlockersGoalTrackingSystem*>(nullptr));
+    track(static_cast<CollectCollectiblesGoalTrackingSystem*>(nullptr));
+    play.Goals().Start(
+        {{.Type = GoalType::CollectTiles, .ColorTileType = ColorTileType::Color3, .Amount = 4},
+         {.Type = GoalType::CollectSlots, .SlotType = SlotType::Jelly, .Amount = 4},
+         {.Type = GoalType::CollectBlockers, .BlockerType = BlockerType::Wood, .Amount = 4},
+         {.Type = GoalType::CollectCollectibles,
+          .CollectibleType = CollectibleType::Cupcake,
+          .Amount = 4}},
+        {});
+
+    world.CreateEntity(TileDestroyedEvent{ColorTileType::Color3, {}});
+    world.CreateEntity(TileDestroyedEvent{ColorTileType::Color4, {}});
+    world.CreateEntity(SlotDestroyedEvent{SlotType::Jelly, {}});
+    world.CreateEntity(BlockerDestroyedEvent{BlockerType::Wood, {}});
+    world.CreateEntity(BlockerDestroyedEvent{BlockerType::Wood, {}});
+    world.CreateEntity(CollectibleCollectedEvent{CollectibleType::Cupcake, {}});
+    world.Update();
+
+    std::vector<int> amounts;
+    for (const LevelGoal& goal : play.Goals().InOrder())
+        amounts.push_back(goal.Amount());
+    EXPECT_EQ(amounts, (std::vector<int>{3, 3, 2, 3}));
+    EXPECT_EQ(world.Query<TileDestroyedEvent>().Count() +
+                  world.Query<SlotDestroyedEvent>().Count() +
+                  world.Query<BlockerDestroyedEvent>().Count() +
+                  world.Query<CollectibleCollectedEvent>().Count(),
+              0);
 }
 
 } // namespace

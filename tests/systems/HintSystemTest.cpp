@@ -1,11 +1,17 @@
 #include "systems/HintSystem.h"
 
 #include "app/GameApp.h"
+#include "board/Tile.h"
 #include "core/ProgressKeys.h"
 #include "game/GameScreen.h"
+#include "platform/anim/MotionSettings.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/IPrefs.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Services.h"
 #include "support/GameFixture.h"
 #include "systems/LevelCreationSystem.h"
 #include "systems/PlayerInputSystem.h"
@@ -35,9 +41,22 @@ float ScaleOf(GameFixture& game, int cell)
     return game.Board().TileGos[std::size_t(cell)]->GetTransform().LocalScale.X;
 }
 
-TEST(HintSystemTest, AfterFiveSecondsAtRestTheGreedyChainPulsesUntilATouch)
+float GlowOf(GameFixture& game, int cell)
+{
+    const Platform::GameObject* glow =
+        game.Board().TileGos[std::size_t(cell)]->GetComponent<Tile>()->HintGlow();
+    return glow->ActiveInHierarchy()
+               ? glow->GetComponent<Platform::Render::SpriteRenderer>()->Opacity
+               : 0.0f;
+}
+
+// The chain's tiles glow, brighter and dimmer, and the line traces the path
+// one segment more at a time, then again; the tiles themselves keep their
+// size, so what a touch hits is what it would hit without the hint.
+TEST(HintSystemTest, AfterFiveSecondsAtRestTheGreedyChainGlowsAndItsPathIsTracedUntilATouch)
 {
     GameFixture game;
+    game.App().GetRenderer().SetDisplayed(true);
     game.StartLevel(OneChain);
     ASSERT_TRUE(game.Settle());
     // The rest counts from the last touch; the level-goals popup's close has
@@ -48,27 +67,66 @@ TEST(HintSystemTest, AfterFiveSecondsAtRestTheGreedyChainPulsesUntilATouch)
 
     game.StepSeconds(4.8f);
     EXPECT_TRUE(hint.HintedCells().empty());
+    EXPECT_EQ(GlowOf(game, 1), 0.0f);
     game.StepSeconds(0.3f);
     EXPECT_EQ(Sorted(hint.HintedCells()), (std::vector<int>{0, 1, 2, 3}));
-    std::vector<float> scales;
-    for (int frame = 0; frame < 60; ++frame)
+    std::vector<float> glows;
+    std::vector<int> traced;
+    for (int frame = 0; frame < 150; ++frame)
     {
         game.StepFrames(1);
-        scales.push_back(ScaleOf(game, 1));
+        glows.push_back(GlowOf(game, 1));
+        traced.push_back(hint.TracedSegments());
+        for (const int cell : {0, 1, 2, 3})
+            ASSERT_FLOAT_EQ(ScaleOf(game, cell), rest) << "the hint never moves a tile";
     }
-    EXPECT_GT(*std::max_element(scales.begin(), scales.end()), rest * 1.08f) << "it swells";
-    EXPECT_LT(scales.back(), *std::max_element(scales.begin(), scales.end())) << "and shrinks";
-    EXPECT_FLOAT_EQ(ScaleOf(game, 5), rest) << "tiles off the chain keep still";
+    const auto [dimmest, brightest] = std::minmax_element(glows.begin(), glows.end());
+    EXPECT_GT(*brightest, 0.9f) << "it glows";
+    EXPECT_LT(*dimmest, 0.5f) << "and dims";
+    EXPECT_GT(*dimmest, 0.0f) << "without going out";
+    EXPECT_EQ(GlowOf(game, 5), 0.0f) << "tiles off the chain do not glow";
+    EXPECT_EQ(*std::max_element(traced.begin(), traced.end()), 3) << "the whole path of four";
+    const auto grows =
+        std::adjacent_find(traced.begin(), traced.end(), [](int a, int b) { return b == a + 1; });
+    EXPECT_NE(grows, traced.end()) << "segment by segment";
+    const auto again = std::adjacent_find(traced.begin(), traced.end(),
+                                          [](int a, int b) { return a == 3 && b == 1; });
+    EXPECT_NE(again, traced.end()) << "and again";
 
     // A touch that makes no move: a tap on one tile.
     game.DragAcross({{1, 1}});
     EXPECT_TRUE(hint.HintedCells().empty());
+    EXPECT_EQ(hint.TracedSegments(), 0);
     for (const int cell : {0, 1, 2, 3})
+    {
+        EXPECT_EQ(GlowOf(game, cell), 0.0f) << cell;
         EXPECT_FLOAT_EQ(ScaleOf(game, cell), rest) << cell;
+    }
     game.StepSeconds(4.5f);
     EXPECT_TRUE(hint.HintedCells().empty()) << "the wait starts again after the touch";
     game.StepSeconds(0.6f);
     EXPECT_FALSE(hint.HintedCells().empty());
+}
+
+// Calmer motion: the glow and the whole path, standing still, with no wake.
+TEST(HintSystemTest, CalmerMotionShowsTheWholePathStill)
+{
+    GameFixture game;
+    game.App().GetRenderer().SetDisplayed(true);
+    game.StartLevel(OneChain);
+    ASSERT_TRUE(game.Settle());
+    game.Scene().GetServices().Get<Platform::Anim::MotionSettings>().Reduced = true;
+    game.DragAcross({{1, 1}});
+    game.StepSeconds(HintSystem::HintDelaySeconds + 0.1f);
+    const auto& hint = game.System<HintSystem>();
+    ASSERT_FALSE(hint.HintedCells().empty());
+    for (int frame = 0; frame < 60; ++frame)
+    {
+        game.StepFrames(1);
+        EXPECT_EQ(hint.TracedSegments(), 3);
+        EXPECT_EQ(GlowOf(game, 1), 1.0f);
+        EXPECT_FALSE(game.App().GetEngine().WakeRequest().has_value());
+    }
 }
 
 // The window sleeps while nothing moves; the wait for the hint asks it to
@@ -77,6 +135,7 @@ TEST(HintSystemTest, AfterFiveSecondsAtRestTheGreedyChainPulsesUntilATouch)
 TEST(HintSystemTest, TheWaitAtRestAsksTheIdleWindowToWakeWhenTheHintIsDue)
 {
     GameFixture game;
+    game.App().GetRenderer().SetDisplayed(true);
     game.StartLevel(OneChain);
     ASSERT_TRUE(game.Settle());
     game.DragAcross({{1, 1}});
@@ -89,17 +148,17 @@ TEST(HintSystemTest, TheWaitAtRestAsksTheIdleWindowToWakeWhenTheHintIsDue)
     const auto& hint = game.System<HintSystem>();
     ASSERT_FALSE(hint.HintedCells().empty());
     const int cell = hint.HintedCells().front();
-    std::set<float> scales;
+    std::set<float> glows;
     for (int frame = 0; frame < int(1.0f / Platform::Time::FixedStep); ++frame)
     {
         game.StepFrames(1);
-        scales.insert(ScaleOf(game, cell));
+        glows.insert(GlowOf(game, cell));
         const auto pulseWake = game.App().GetEngine().WakeRequest();
         ASSERT_TRUE(pulseWake.has_value());
         EXPECT_LE(*pulseWake, 1.0f / HintSystem::PulseSteps + 0.001f);
     }
-    EXPECT_LE(double(scales.size()), HintSystem::PulseSteps + 1.0);
-    EXPECT_GE(scales.size(), 5u) << "it still pulses";
+    EXPECT_LE(double(glows.size()), HintSystem::PulseSteps + 1.0);
+    EXPECT_GE(glows.size(), 5u) << "it still pulses";
 }
 
 TEST(HintSystemTest, NoHintWhileTheBoardIsBusyOrThePlayIsOverOrItIsSwitchedOff)

@@ -1,6 +1,8 @@
 #include "systems/PowerupResolutionSystem.h"
 
 #include "board/BlastEffect.h"
+#include "board/LevelGoal.h"
+#include "board/PowerupEffect.h"
 #include "core/GameConfiguration.h"
 #include "core/GameState.h"
 #include "core/events/ResolveBombPowerupEvent.h"
@@ -9,8 +11,9 @@
 #include "game/GameScreen.h"
 #include "game/GoalWidget.h"
 #include "game/GoalsWidget.h"
-#include "game/LevelGoal.h"
+#include "platform/anim/MotionSettings.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Services.h"
 #include "support/LevelSketch.h"
 #include "systems/BombPowerupResolutionSystem.h"
 #include "systems/CrusherPowerupResolutionSystem.h"
@@ -215,35 +218,130 @@ TEST_F(PowerupTest, AChainCanBeDrawnRightAfterTheEffectWhileTheBoardStillFalls)
     EXPECT_TRUE(game.Settle());
 }
 
-// The crusher strikes its cell (a flash and a small cross), the bomb covers
-// three rows with one wide sweep, the colour bomb sweeps from the tapped tile
-// to each other tile of its colour.
-TEST_F(PowerupTest, EachPowerupShowsItsOwnEffect)
+// A powerup tapped on the top row's middle tile: what it destroys, and how
+// many sweeps and flashes show at the tap and once its lead has passed.
+struct EffectCase
 {
-    const struct
-    {
-        const char* Name;
-        std::function<void(GameFixture&)> Start;
-        int Shown;
-    } cases[] = {
-        {"crusher", StartPowerup<ResolveCrusherPowerupEvent>, 3},
-        {"bomb", StartPowerup<ResolveBombPowerupEvent>, 2},
-        {"colour bomb", StartPowerup<ResolveColorBombPowerupEvent>, 1 + 4},
+    const char* Name;
+    std::function<void(GameFixture&)> Start;
+    std::vector<int> Destroyed;
+    float Lead;
+    int BlastAtTap;
+    int BlastAfterLead;
+};
+
+std::vector<EffectCase> EffectCases()
+{
+    return {
+        {"crusher",
+         StartPowerup<ResolveCrusherPowerupEvent>,
+         {2},
+         PowerupEffect::SwingSeconds,
+         0,
+         3},
+        {"bomb",
+         StartPowerup<ResolveBombPowerupEvent>,
+         {1, 2, 3, 6, 7, 8},
+         PowerupEffect::FuseSeconds,
+         0,
+         2},
+        {"colour bomb", StartPowerup<ResolveColorBombPowerupEvent>, {0, 1, 2, 3, 4}, 0.0f, 1, 1},
     };
-    for (const auto& c : cases)
+}
+
+// The crusher's hammer swings onto its cell and strikes (a flash and a small
+// cross), the bomb's fuse burns down before one wide sweep over three rows,
+// the colour bomb flashes on the tapped tile and sends its sparks. The board
+// has changed in the tap's frame all the same, the struck pictures held on
+// their cells until the effect reaches them.
+TEST_F(PowerupTest, EachPowerupShowsItsOwnEffectWhileTheBoardChangesAtOnce)
+{
+    for (const EffectCase& c : EffectCases())
     {
         SCOPED_TRACE(c.Name);
         game.StartLevel(TopRowBoard());
         ASSERT_TRUE(game.Settle());
-        const BlastEffect* effect = game.Scene().FindObjectOfType<BlastEffect>();
-        ASSERT_NE(effect, nullptr);
-        ASSERT_EQ(effect->ActiveCount(), 0);
+        const BlastEffect* blast = game.Scene().FindObjectOfType<BlastEffect>();
+        const PowerupEffect* look = game.Scene().FindObjectOfType<PowerupEffect>();
+        ASSERT_NE(blast, nullptr);
+        ASSERT_NE(look, nullptr);
+        ASSERT_EQ(blast->ActiveCount() + look->ActiveCount(), 0);
         c.Start(game);
+        const auto before = Snapshot(game);
 
         TapCell(game, {2, 0});
 
-        EXPECT_EQ(effect->ActiveCount(), c.Shown);
+        EXPECT_EQ(DestroyedCells(game, before), c.Destroyed) << "the rules do not wait";
+        EXPECT_EQ(blast->ActiveCount(), c.BlastAtTap);
+        EXPECT_GT(look->ActiveCount(), int(c.Destroyed.size())) << "its pictures and the held";
+        game.StepSeconds(c.Lead);
+        EXPECT_EQ(blast->ActiveCount(), c.BlastAfterLead);
+        game.StepSeconds(PowerupEffect::SweepSeconds + PowerupEffect::PopSeconds);
+        EXPECT_EQ(look->ActiveCount(), 0) << "every picture is put away";
+        EXPECT_TRUE(game.Settle());
     }
+}
+
+// Calmer motion: the strikes show at once, nothing swings, burns or flies.
+TEST_F(PowerupTest, WithCalmerMotionOnlyTheStrikesShowAtOnce)
+{
+    for (const EffectCase& c : EffectCases())
+    {
+        SCOPED_TRACE(c.Name);
+        game.StartLevel(TopRowBoard());
+        ASSERT_TRUE(game.Settle());
+        game.Scene().GetServices().Get<Platform::Anim::MotionSettings>().Reduced = true;
+        const BlastEffect* blast = game.Scene().FindObjectOfType<BlastEffect>();
+        const PowerupEffect* look = game.Scene().FindObjectOfType<PowerupEffect>();
+        ASSERT_NE(look, nullptr);
+        c.Start(game);
+        const auto before = Snapshot(game);
+
+        TapCell(game, {2, 0});
+
+        EXPECT_EQ(DestroyedCells(game, before), c.Destroyed);
+        EXPECT_EQ(blast->ActiveCount(), c.BlastAfterLead);
+        EXPECT_EQ(look->ActiveCount(), 0);
+        EXPECT_TRUE(game.Settle());
+    }
+}
+
+// A replay starts on a clean board: no hammer still swinging over it, no
+// picture of the old board held on a cell.
+TEST_F(PowerupTest, ARestartPutsAwayTheEffectStillPlaying)
+{
+    game.StartLevel(TopRowBoard());
+    ASSERT_TRUE(game.Settle());
+    const PowerupEffect* look = game.Scene().FindObjectOfType<PowerupEffect>();
+    ASSERT_NE(look, nullptr);
+    StartPowerup<ResolveCrusherPowerupEvent>(game);
+    TapCell(game, {2, 0});
+    ASSERT_GT(look->ActiveCount(), 0);
+
+    game.Screen().RestartGame();
+    game.StepFrames(1);
+
+    EXPECT_EQ(look->ActiveCount(), 0);
+    EXPECT_TRUE(game.Settle());
+}
+
+// Nearest first, one step apart, the last arriving within the sweep's time
+// however many tiles there are.
+TEST(PowerupEffectSweep, SparksArriveInTurnWithinTheSweep)
+{
+    for (const int count : {1, 5, 12, 64})
+    {
+        SCOPED_TRACE(count);
+        EXPECT_FLOAT_EQ(PowerupEffect::SweepArrival(0, count), PowerupEffect::SparkFlightSeconds);
+        for (int i = 1; i < count; ++i)
+            EXPECT_GT(PowerupEffect::SweepArrival(i, count),
+                      PowerupEffect::SweepArrival(i - 1, count));
+        EXPECT_LE(PowerupEffect::SweepArrival(count - 1, count) + PowerupEffect::PopSeconds,
+                  PowerupEffect::SweepSeconds + 1e-6f);
+    }
+    EXPECT_FLOAT_EQ(PowerupEffect::SweepArrival(1, 5) - PowerupEffect::SweepArrival(0, 5),
+                    PowerupEffect::SweepStepSeconds)
+        << "a few tiles are reached at the full step";
 }
 
 TEST_F(PowerupTest, APowerupsDestructionCountsForGoalsAndScoreAndSpendsNoMove)

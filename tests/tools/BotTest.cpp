@@ -84,7 +84,7 @@ void ExpectSamePlay(const BotPlay& a, const BotPlay& b, const std::string& what)
 BoardView FinalBoard(BotPlayer& player)
 {
     BoardView board;
-    ReadBoardView(player.Game().Scene(), player.Game().World(), board);
+    ReadBoardView(player.Game().World(), board);
     return board;
 }
 

@@ -243,3 +243,32 @@ TEST_F(QuillabyCommandLine, ASecondGameOnTheSameStoreSaysTheFirstIsRunningAndExi
 }
 
 } // namespace
+
+TEST_F(QuillabyCommandLine, AReplayOfADamagedJournalSaysWhyAndExitsTwo)
+{
+    const fs::path journal = folder / "play.json";
+    const struct
+    {
+        std::string Text;
+        std::string Reason;
+    } cases[] = {
+        {R"({"version": 1, "frames": [166)", "truncated"},
+        {R"({"version": 3, "frames": []})", "journal version 3"},
+        {R"({"version": 1, "frames": []})", "no level record or configuration"},
+    };
+    for (const auto& damaged : cases)
+    {
+        std::ofstream(journal, std::ios::binary) << damaged.Text;
+        const GameRun run = Run({"--replay", journal.string()});
+        EXPECT_EQ(run.ExitCode, 2) << damaged.Text;
+        EXPECT_NE(run.Err.find("This replay cannot be played: " + journal.string()),
+                  std::string::npos)
+            << run.Err;
+        EXPECT_NE(run.Err.find(damaged.Reason), std::string::npos) << run.Err;
+    }
+    // The replay plays the journal's level in its window, and nothing else.
+    const GameRun mixed = Run({"--replay", journal.string(), "--level", "3"});
+    EXPECT_EQ(mixed.ExitCode, 2);
+    EXPECT_NE(mixed.Err.find("--replay plays the journal's own level"), std::string::npos)
+        << mixed.Err;
+}

@@ -8,6 +8,7 @@ namespace
 using namespace Quillaby::SimTest;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
 
 // Level 1: the top row's chain of three meets its goal and wins at once.
 const std::string WinningLevel =
@@ -138,9 +139,14 @@ TEST_F(QuillabySimMap, TheResetAsksFirstAndForgetsOnlyTheMapsLevels)
                             "Yes", "No"));
     EXPECT_EQ(steps[2]["popups"], json({"SettingsPopup"}));
     EXPECT_EQ(steps[2]["store"], out["initial"]["store"]) << "declining changes nothing";
+    const auto texts = [&steps](int step)
+    { return steps[std::size_t(step)]["texts"].get<std::vector<std::string>>(); };
+    EXPECT_THAT(texts(0), Contains("Reset progress")) << "the button says what it resets";
+    EXPECT_THAT(texts(2), Not(Contains("Your progress was reset.")));
 
     const json& reset = steps[4];
     EXPECT_EQ(reset["popups"], json({"SettingsPopup"}));
+    EXPECT_THAT(texts(4), Contains("Your progress was reset.")) << "the player is told it is done";
     const json& store = reset["store"];
     EXPECT_EQ(store["next_level"], 0);
     EXPECT_EQ(store["last_selected_level"], 0);

@@ -60,7 +60,8 @@ TEST_F(QuillabySimPlay, AWinShowsItsPopupAndStoresStarsAndScore)
     EXPECT_EQ(won["state"], "won");
     EXPECT_EQ(won["popups"], json({"WinPopup"}));
     EXPECT_THAT(won["texts"].get<std::vector<std::string>>(),
-                ElementsAre("Level complete!", "Score", "30", "Replay", "Map"));
+                ElementsAre("Level complete!", "Score", "30", "Replay", "Map",
+                            "Stars earned: 1 of 3", "Best score: 30"));
     EXPECT_EQ(out["store"]["level_stars_2"], 1);
     EXPECT_EQ(out["store"]["level_score_2"], 30);
     EXPECT_EQ(out["steps"].at(1)["scene"], "Map") << "close leads back to the map";

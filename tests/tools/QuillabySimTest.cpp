@@ -134,6 +134,32 @@ TEST_F(QuillabySim, StoredPowerupsArePressedOnTheBarAndPlayedWithATapOrADrag)
     EXPECT_EQ(out["store"]["num_boosters_2"], 0);
 }
 
+// Each step waits for the board to rest unless --no-settle: then a
+// screenshot right after the tap catches the hammer still swinging, and the
+// rules have played the same.
+TEST_F(QuillabySim, NoSettleCatchesAPowerupsEffectUnderWay)
+{
+    const std::string level = WriteLevel(SmallBoard, {Quillaby::PowerupType::Crusher});
+    const auto play = [&](bool settles, const std::string& shot)
+    {
+        std::vector<std::string> args = {"--level", level, "--store", "num_boosters_0=1"};
+        if (!settles)
+            args.push_back("--no-settle");
+        for (const char* step : {"--press", "Crusher", "--tap", "1,1", "--screenshot"})
+            args.push_back(step);
+        args.push_back((folder.Path() / shot).string());
+        return RunJson(args)["steps"][1];
+    };
+    const json settled = play(true, "settled.png");
+    const json underWay = play(false, "under-way.png");
+
+    EXPECT_EQ(underWay["events"], settled["events"]);
+    EXPECT_EQ(underWay["score"], settled["score"]);
+    const std::string still = ReadAll(folder.Path() / "settled.png");
+    ASSERT_FALSE(still.empty());
+    EXPECT_NE(ReadAll(folder.Path() / "under-way.png"), still);
+}
+
 TEST_F(QuillabySim, AFasterFingerConnectsTheSameChainsAndStopsWhereTheRulesStopIt)
 {
     const std::string level = WriteLevel(

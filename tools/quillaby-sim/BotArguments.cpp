@@ -85,6 +85,8 @@ bool ReadOption(const std::string& option, Reader& reader, BotArguments& out, st
         out.ReportFolder = *value;
     else if (option == "--compare")
         out.CompareFile = *value;
+    else if (option == "--journal")
+        out.JournalFolder = *value;
     else if (option == "--shard")
     {
         out.Shard = BotShard::Parse(*value);
@@ -168,6 +170,13 @@ std::optional<BotArguments> ParseBotArguments(const std::vector<std::string>& ar
     if (out.TuneTarget && (out.Shard || !out.ReportFolder.empty()))
     {
         error = "--tune-moves plays on one machine and reports no charts";
+        return std::nullopt;
+    }
+    // A roll-out plays on the play's own game, which would enter its journal.
+    if (!out.JournalFolder.empty() &&
+        (out.Policy.Strategy == ChainPolicy::Kind::Strong || out.TuneTarget))
+    {
+        error = "--journal keeps greedy, random and mixed plays, not strong ones or a tuning";
         return std::nullopt;
     }
     if (!out.CompareFile.empty() && out.ReportFolder.empty())

@@ -18,7 +18,7 @@ inline constexpr std::string_view BotUsage =
     "                        [--policy greedy|strong|random|mixed] [--greedy-chance P] [--seed S]\n"
     "                        [--jobs J] [--powerups K] [--config FILE] [--json]\n"
     "                        [--shard I/N] [--report DIR [--compare OLD.json]]\n"
-    "                        [--tune-moves TARGET] [--search-budget B]\n"
+    "                        [--tune-moves TARGET] [--search-budget B] [--journal DIR]\n"
     "       quillaby-sim bot-merge FILE... [--report DIR [--compare OLD.json]]\n"
     "Plays N games (default 1000) of each level through the real game and prints its\n"
     "figures; mixed plays greedy with chance P (default 0.5), else random; strong\n"
@@ -35,7 +35,9 @@ inline constexpr std::string_view BotUsage =
     "figures of an earlier run. --tune-moves finds per level the fewest moves whose\n"
     "win rate (TARGET, from 0 to 1) the policy reaches, by bisection over real plays,\n"
     "and star scores at them: the 10th percentile, median and 80th of the scores at\n"
-    "a win.";
+    "a win. --journal DIR writes each play's journal to DIR/level-L-seed-S.json (not\n"
+    "for strong plays): its chains are then dragged cell by cell as a finger would, and\n"
+    "quillaby-sim --replay plays each again.";
 
 struct BotArguments
 {
@@ -59,6 +61,8 @@ struct BotArguments
     std::filesystem::path CompareFile;
     // Set: tune the moves of each level to this win rate instead.
     std::optional<double> TuneTarget;
+    // Set: each play's journal is written there (its chains dragged as a finger would).
+    std::filesystem::path JournalFolder;
 };
 
 // The arguments after "bot", or nothing with a message naming what is wrong.

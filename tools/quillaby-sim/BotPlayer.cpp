@@ -18,6 +18,8 @@
 #include "systems/UpdateRemainingMovesUiSystem.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <fmt/format.h>
 
 namespace Quillaby::Sim
 {
@@ -25,11 +27,13 @@ namespace Quillaby::Sim
 namespace
 {
 
-HeadlessGame::Options GameOptions(const std::filesystem::path& configuration, float frameStep)
+HeadlessGame::Options GameOptions(const std::filesystem::path& configuration, float frameStep,
+                                  std::function<void(PlayJournal)> sink)
 {
     HeadlessGame::Options options;
     options.Configuration = configuration;
     options.FrameStep = frameStep;
+    options.JournalSink = std::move(sink);
     return options;
 }
 
@@ -39,8 +43,13 @@ constexpr std::uint32_t PolicySalt = 0x9e3779b9u;
 
 } // namespace
 
-BotPlayer::BotPlayer(const std::filesystem::path& configuration, float frameStep)
-    : game(GameOptions(configuration, frameStep))
+BotPlayer::BotPlayer(const std::filesystem::path& configuration, float frameStep,
+                     const std::filesystem::path& journals)
+    : game(GameOptions(
+          configuration, frameStep,
+          journals.empty() ? std::function<void(PlayJournal)>()
+                           : [this](PlayJournal ended) { journal = std::move(ended); })),
+      journals(journals)
 {
 }
 
@@ -57,6 +66,13 @@ void BotPlayer::UseLevel(const LevelData& played)
 BotPlay BotPlayer::Play(const ChainPolicy& policy, std::uint32_t seed)
 {
     BotPlay play;
+    if (!journals.empty())
+    {
+        // A journal starts at a level's scene, with the order drawn anew as
+        // from the map.
+        sceneLoaded = false;
+        game.Prefs().DeleteKey(TilePools::NumAvailableColorsKey);
+    }
     game.Reseed(seed);
     random.seed(seed ^ PolicySalt);
     const auto& shuffles = game.World().GetSystem<ShuffleBoardSystem>();
@@ -64,7 +80,7 @@ BotPlay BotPlayer::Play(const ChainPolicy& policy, std::uint32_t seed)
     Begin();
     game.ClearSounds();
     soundsSeen = 0;
-    ReadBoardView(game.Scene(), game.World(), board);
+    ReadBoardView(game.World(), board);
     const int boostersAtStart = board.BoosterCount();
     play.ChainHeat.assign(board.Cells.size(), 0);
     play.BlastHeat.assign(board.Cells.size(), 0);
@@ -78,7 +94,7 @@ BotPlay BotPlayer::Play(const ChainPolicy& policy, std::uint32_t seed)
         const std::vector<int> strong = policy.Strategy == ChainPolicy::Kind::Strong
                                             ? StrongChoice(policy, seed, played)
                                             : std::vector<int>();
-        ReadBoardView(game.Scene(), game.World(), board);
+        ReadBoardView(game.World(), board);
         const std::vector<int>& chain = policy.Strategy == ChainPolicy::Kind::Strong
                                             ? strong
                                             : chooser.Choose(board, policy, random);
@@ -100,11 +116,11 @@ BotPlay BotPlayer::Play(const ChainPolicy& policy, std::uint32_t seed)
         for (const int cell : chain)
             ++play.ChainHeat[std::size_t(cell)];
         played.push_back(chain);
-        game.World().GetSystem<PlayerInputSystem>().PlayChain(chain);
+        PlayChain(chain);
         ++play.Moves;
         play.Stuck = !Settle(play.BlastHeat);
     }
-    ReadBoardView(game.Scene(), game.World(), board);
+    ReadBoardView(game.World(), board);
     play.BoostersDetonated =
         int(std::count_if(game.Sounds().begin(), game.Sounds().end(),
                           [](const auto& sound) { return sound.Clip == "Booster"; }));
@@ -116,7 +132,33 @@ BotPlay BotPlayer::Play(const ChainPolicy& policy, std::uint32_t seed)
     Finish(play);
     // A stuck play may have left a cascade half done; a scene load starts afresh.
     sceneLoaded = !play.Stuck;
+    if (!journals.empty())
+        SaveJournal(seed);
     return play;
+}
+
+void BotPlayer::PlayChain(const std::vector<int>& chain)
+{
+    if (journals.empty())
+    {
+        game.World().GetSystem<PlayerInputSystem>().PlayChain(chain);
+        return;
+    }
+    std::vector<BoardCell> cells;
+    for (const int cell : chain)
+        cells.push_back({cell % board.Width, cell / board.Width});
+    game.DragAcross(cells);
+}
+
+void BotPlayer::SaveJournal(std::uint32_t seed)
+{
+    game.App().FinishPlayJournal();
+    if (!journal)
+        return;
+    const auto file = journals / fmt::format("level-{}-seed-{}.json", level.Number, seed);
+    if (const std::string error = journal->Save(file); !error.empty())
+        std::fprintf(stderr, "quillaby-sim bot: %s: %s\n", file.string().c_str(), error.c_str());
+    journal.reset();
 }
 
 // A restart is a fresh play at a fraction of a scene load's cost: the board

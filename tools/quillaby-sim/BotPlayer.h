@@ -2,6 +2,7 @@
 
 #include "BotPowerups.h"
 #include "app/HeadlessGame.h"
+#include "app/PlayJournal.h"
 #include "board/BoardView.h"
 #include "board/ChainChooser.h"
 #include "core/LevelData.h"
@@ -50,8 +51,11 @@ public:
     static constexpr int MaxFramesPerMove = 600;
 
     // `frameStep`: FastFrameStep, or the game's own 60 Hz frames to compare.
+    // With a `journals` folder, each play's journal is written there, and
+    // its chains are dragged over the board (a chain played without the
+    // pointer leaves no input to replay).
     explicit BotPlayer(const std::filesystem::path& configuration = {},
-                       float frameStep = FastFrameStep);
+                       float frameStep = FastFrameStep, const std::filesystem::path& journals = {});
 
     // The level the next plays play.
     void UseLevel(const LevelData& level);
@@ -101,6 +105,9 @@ private:
     // awarded boosters have all gone off and scored; false when it never ends.
     bool PlayAward(int movesLeft);
     void Finish(BotPlay& play);
+    void PlayChain(const std::vector<int>& chain);
+    // Writes the journal of the play that just ended.
+    void SaveJournal(std::uint32_t seed);
 
     LevelData level;
     HeadlessGame game;
@@ -115,6 +122,8 @@ private:
     // Shuffles of roll-outs and replays, not of the play.
     int shufflesElsewhere = 0;
     std::vector<PowerupType> powerups;
+    std::filesystem::path journals;
+    std::optional<PlayJournal> journal;
 };
 
 } // namespace Quillaby::Sim

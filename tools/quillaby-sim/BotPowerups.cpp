@@ -1,5 +1,7 @@
 #include "BotPowerups.h"
 
+#include "core/PowerupFacts.h"
+
 namespace Quillaby::Sim
 {
 
@@ -48,11 +50,9 @@ bool IsTarget(const BoardView::Cell& cell, PowerupType type)
 std::vector<PowerupType> OfferedPowerups(const LevelData& level)
 {
     std::vector<PowerupType> offered;
-    const bool available[] = {level.IsCrusherAvailable, level.IsBombAvailable,
-                              level.IsSwapAvailable, level.IsColorBombAvailable};
-    for (std::size_t type = 0; type < std::size(available); ++type)
-        if (available[type])
-            offered.push_back(PowerupType(type));
+    for (const PowerupFacts& powerup : Powerups)
+        if (level.*powerup.Offered)
+            offered.push_back(powerup.Type);
     return offered;
 }
 

@@ -131,11 +131,17 @@ int RunBot(const std::vector<std::string>& args)
     }
     if (!CheckConfig(arguments->Config, error))
         return Fail(error, false);
+    if (std::error_code failed;
+        !arguments->JournalFolder.empty() &&
+        !std::filesystem::create_directories(arguments->JournalFolder, failed) && failed)
+        return Fail("--journal " + arguments->JournalFolder.string() + ": " + failed.message(),
+                    false);
     // Booted one after another: font and library set-up is not for threads.
     std::vector<std::unique_ptr<BotPlayer>> players;
     for (int job = 0; job < arguments->Jobs; ++job)
     {
-        players.push_back(std::make_unique<BotPlayer>(arguments->Config));
+        players.push_back(std::make_unique<BotPlayer>(arguments->Config, BotPlayer::FastFrameStep,
+                                                      arguments->JournalFolder));
         players.back()->GivePowerups(arguments->Powerups);
         if (!players.back()->Booted())
             return Fail(players.back()->BootError(), false);

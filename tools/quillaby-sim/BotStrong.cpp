@@ -33,7 +33,7 @@ std::uint32_t RollOutSeed(std::uint32_t seed, std::size_t move, int candidate, i
 std::vector<int> BotPlayer::StrongChoice(const ChainPolicy& policy, std::uint32_t seed,
                                          const std::vector<std::vector<int>>& played)
 {
-    ReadBoardView(game.Scene(), game.World(), board);
+    ReadBoardView(game.World(), board);
     const auto candidates = chooser.Candidates(board, policy, StrongCandidates);
     if (candidates.size() < 2)
         return candidates.empty() ? std::vector<int>() : candidates.front();
@@ -81,7 +81,7 @@ double BotPlayer::RollOut(const ChainPolicy& policy, std::uint32_t seed)
     std::vector<int> ignored(board.Cells.size());
     for (int move = 0; move < StrongDepth && !IsOver(); ++move)
     {
-        ReadBoardView(game.Scene(), game.World(), board);
+        ReadBoardView(game.World(), board);
         const std::vector<int>& chain = chooser.Choose(board, rollOutPolicy, rollOutRandom);
         if (chain.empty())
             break;
@@ -101,7 +101,7 @@ double BotPlayer::Progress()
         return 1.0 +
                double(game.World().GetSystem<UpdateRemainingMovesUiSystem>().NumRemainingMoves()) /
                    double(std::max(level.Moves, 1));
-    ReadBoardView(game.Scene(), game.World(), board);
+    ReadBoardView(game.World(), board);
     return goalsAtStart > 0 ? 1.0 - double(board.GoalsLeft()) / double(goalsAtStart) : 0.0;
 }
 

@@ -255,6 +255,8 @@ bool ParseValue(const std::string& name, const std::string& value, SimArguments&
     }
     else if (name == "--config")
         parsed.Config = value;
+    else if (name == "--journal")
+        parsed.Journal = value;
     else if (name == "--seed")
     {
         const auto seed = ParseNumber<std::uint32_t>(value);
@@ -294,6 +296,11 @@ bool ParseOption(const std::vector<std::string>& args, std::size_t& i, SimArgume
                  std::string& error)
 {
     const std::string& name = args[i];
+    if (name == "--no-settle")
+    {
+        parsed.Settles = false;
+        return true;
+    }
     static const std::pair<std::string_view, SimStep::Kind> plain[] = {
         {"--restart", SimStep::Kind::Restart},
         {"--continue", SimStep::Kind::Continue},
@@ -306,9 +313,9 @@ bool ParseOption(const std::vector<std::string>& args, std::size_t& i, SimArgume
             return true;
         }
     static const std::string_view valued[] = {
-        "--scene",    "--level", "--levels",     "--config",     "--seed",  "--colors",
-        "--store",    "--clock", "--drag-speed", "--drag",       "--press", "--wait",
-        "--relaunch", "--tap",   "--window",     "--screenshot", "--key",   "--pad"};
+        "--scene",  "--level",      "--levels", "--config", "--seed",   "--colors",   "--store",
+        "--clock",  "--drag-speed", "--drag",   "--press",  "--wait",   "--relaunch", "--tap",
+        "--window", "--screenshot", "--key",    "--pad",    "--journal"};
     if (std::find(std::begin(valued), std::end(valued), name) == std::end(valued))
     {
         error = "unknown argument \"" + name + "\"";
@@ -330,6 +337,18 @@ std::optional<SimArguments> ParseArguments(const std::vector<std::string>& args,
     for (std::size_t i = 0; i < args.size(); ++i)
         if (!ParseOption(args, i, parsed, error))
             return std::nullopt;
+    // A journal holds the input of each frame; these two steps call the game.
+    const bool callsTheGame = std::any_of(parsed.Steps.begin(), parsed.Steps.end(),
+                                          [](const SimStep& step) {
+                                              return step.Action == SimStep::Kind::Restart ||
+                                                     step.Action == SimStep::Kind::Continue;
+                                          });
+    if (!parsed.Journal.empty() && callsTheGame)
+    {
+        error = "--journal: --restart and --continue act on the game directly, not through its "
+                "input, so no journal could replay them; press the popups' buttons with --press";
+        return std::nullopt;
+    }
     if (parsed.Level.empty() && parsed.Scene == "Game")
     {
         error = "--level FILE is required for the game scene";

@@ -18,7 +18,7 @@ namespace Quillaby::Sim
 inline constexpr std::string_view Usage =
     "usage: quillaby-sim [--scene home|map|game] [--level FILE] [--levels DIR] [--config FILE]\n"
     "                    [--seed N] [--colors 2,0,1] [--store KEY=VALUE]... [--clock DATETIME]\n"
-    "                    [--drag-speed K]\n"
+    "                    [--drag-speed K] [--no-settle] [--journal FILE]\n"
     "                    [--window WxH] [--drag \"x,y x,y x,y\" | --tap x,y | --restart |\n"
     "                     --continue | --press NAME | --wait S | --relaunch S |\n"
     "                     --screenshot FILE | --kill-after-payment | --key NAME |\n"
@@ -28,9 +28,15 @@ inline constexpr std::string_view Usage =
     "YYYY-MM-DDTHH:MM:SS at the start. --drag-speed K moves the pointer K cells (a diagonal\n"
     "step counts one) per frame along each drag, reporting every cell it passes (default 1).\n"
     "--press Crusher, Bomb, Swap or ColorBomb presses the powerup bar's button.\n"
+    "--no-settle ends each step with its own frames, without waiting for the board to rest.\n"
     "--key takes SDL's key names (Escape, Return, Space, Tab, Shift+Tab, Right, Keypad 9, 1),\n"
     "--pad SDL's gamepad button names (a, b, start, dpup, dpdown, dpleft, dpright); each\n"
-    "step's \"focus\" names the button the keys' focus ring is on.";
+    "step's \"focus\" names the button the keys' focus ring is on. --journal writes the journal\n"
+    "of the run's (last) play to FILE when the run ends.\n"
+    "usage: quillaby-sim --replay FILE\n"
+    "Plays a journal (a game's, a bot's or a run's) again headless and reports each input's\n"
+    "step as a run does; exit 1 names the first frame where the board, score, moves or goals\n"
+    "differ from the journal's, exit 2 refuses a damaged journal with the reason.";
 
 inline constexpr double MaxWaitSeconds = 86400;
 inline constexpr int MinScreenSide = 64;
@@ -60,9 +66,16 @@ struct SimArguments
     // Cell steps the pointer makes per frame along every drag.
     float DragSpeed = 1.0f;
     std::vector<SimStep> Steps;
+    // False: a step ends with its own frames instead of waiting for the board
+    // to come to rest, so a screenshot can catch an effect under way.
+    bool Settles = true;
     // The screen in pixels, portrait 720 x 1280 unless given.
     int ScreenWidth = 720;
     int ScreenHeight = 1280;
+    // Where the journal of the play goes; empty: none is kept.
+    std::filesystem::path Journal;
+    // The configuration's text, instead of Config's file (a journal's).
+    std::string ConfigurationText;
 };
 
 // The arguments (without the program name), or nothing with a message naming

@@ -1,16 +1,15 @@
 #include "Simulation.h"
 
-#include "BoardTokens.h"
 #include "EventCounter.h"
 #include "ScreenReport.h"
+#include "app/PlayJournal.h"
+#include "app/PlayOutcome.h"
+#include "app/PlayReplay.h"
 #include "app/ScreenScenes.h"
 #include "core/EnumNames.h"
-#include "core/GameState.h"
 #include "core/PowerupType.h"
 #include "core/ProgressKeys.h"
 #include "game/GameScreen.h"
-#include "game/GoalWidget.h"
-#include "game/GoalsWidget.h"
 #include "platform/ecs/World.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/IPrefs.h"
@@ -25,7 +24,6 @@
 #include "systems/BoosterResolutionSystem.h"
 #include "systems/LevelCreationSystem.h"
 #include "systems/PowerupResolutionSystem.h"
-#include "systems/UpdateRemainingMovesUiSystem.h"
 #include "ui/BaseScreen.h"
 #include "ui/Transition.h"
 
@@ -106,6 +104,13 @@ void Simulation::Boot()
     HeadlessGame::Options options;
     options.Seed = arguments.Seed;
     options.Configuration = arguments.Config;
+    options.ConfigurationText = arguments.ConfigurationText;
+    if (!arguments.Journal.empty())
+        options.JournalSink = [this](const PlayJournal& journal)
+        {
+            journalError = journal.Save(arguments.Journal);
+            journalWritten = journalError.empty();
+        };
     options.Levels =
         arguments.Levels.empty() ? Platform::DefaultAssetRoot() / "levels" : arguments.Levels;
     options.Prefs = &store;
@@ -244,6 +249,77 @@ std::optional<nlohmann::json> Simulation::Run()
         out["steps"].push_back(std::move(described));
     }
     out["store"] = StoreReport(*game);
+    game->App().FinishPlayJournal();
+    if (!arguments.Journal.empty() && !journalWritten && journalError.empty())
+        journalError = "the run played no level, so it has no journal";
+    if (!journalError.empty())
+    {
+        failure = Failure{BadStep, "--journal " + arguments.Journal.string() + ": " + journalError};
+        return std::nullopt;
+    }
+    return out;
+}
+
+SimArguments ReplayArguments(const PlayJournal& journal)
+{
+    SimArguments arguments;
+    arguments.Seed = journal.Start.Random.Seed;
+    arguments.ScreenWidth = journal.Start.ScreenWidth;
+    arguments.ScreenHeight = journal.Start.ScreenHeight;
+    arguments.Store = journal.StoreToReplay();
+    arguments.ConfigurationText = journal.Start.ConfigurationText;
+    return arguments;
+}
+
+nlohmann::json Simulation::Replay(const PlayJournal& journal)
+{
+    if (!game->Booted())
+    {
+        failure = Failure{BadStep, game->BootError()};
+        return {};
+    }
+    game->WriteLevel(journal.Level.Number, journal.Start.LevelText);
+    PlayReplay replay(game->App(), journal);
+    // A step begins with each press of the pointer or a key.
+    std::vector<std::size_t> starts;
+    for (std::size_t frame = 0; frame < journal.Frames.size(); ++frame)
+        if (std::any_of(journal.Frames[frame].Events.begin(), journal.Frames[frame].Events.end(),
+                        [](const Platform::Input::InputEvent& event)
+                        {
+                            return event.Type == Platform::Input::InputEventType::PointerDown ||
+                                   event.Type == Platform::Input::InputEventType::KeyDown;
+                        }))
+            starts.push_back(frame);
+    starts.push_back(journal.Frames.size());
+    const auto playUntil = [&](std::size_t end)
+    {
+        while (replay.NextFrame() < end)
+            game->StepFrames(1);
+    };
+    nlohmann::json out;
+    playUntil(starts.front());
+    counter->TakeCounts();
+    counter->TakeMatches();
+    game->ClearSounds();
+    out["initial"] = Describe();
+    out["steps"] = nlohmann::json::array();
+    for (std::size_t i = 0; i + 1 < starts.size(); ++i)
+    {
+        game->ClearSounds();
+        playUntil(starts[i + 1]);
+        nlohmann::json described;
+        described["drag"] = fmt::format("frames {}-{}", starts[i], starts[i + 1] - 1);
+        described["cleared"] = counter->TakeMatches() > 0;
+        described.update(Describe());
+        out["steps"].push_back(std::move(described));
+    }
+    out["store"] = StoreReport(*game);
+    const auto& divergence = replay.Divergence();
+    out["replay"] = {{"frames", journal.Frames.size()},
+                     {"identical", !divergence},
+                     {"divergence", divergence ? nlohmann::json(*divergence) : nlohmann::json()}};
+    if (divergence)
+        failure = Failure{Diverged, "the replay leaves the journal at " + *divergence};
     return out;
 }
 
@@ -312,7 +388,7 @@ bool Simulation::Play(const SimStep& step, nlohmann::json& out)
         game->StepFrames(KeyFrames);
         break;
     }
-    if (!Settle("step \"" + StepName(step) + "\""))
+    if (arguments.Settles && !Settle("step \"" + StepName(step) + "\""))
         return false;
     counter->TakeMatches();
     out["cleared"] = cleared;
@@ -363,7 +439,8 @@ nlohmann::json Simulation::Describe()
 nlohmann::json Simulation::DescribeBoard()
 {
     nlohmann::json out;
-    out["board"] = BoardRows(game->Board(), game->World());
+    const std::optional<PlayOutcome> outcome = PlayOutcome::Read(game->Scene(), game->World());
+    out["board"] = outcome ? outcome->Board : std::vector<std::string>();
     out["events"] = nlohmann::json::object();
     for (const auto& [group, members] : counter->TakeCounts())
         out["events"][group] = members;
@@ -371,12 +448,13 @@ nlohmann::json Simulation::DescribeBoard()
     for (const auto& record : game->Sounds())
         if (!record.Loop)
             out["sounds"].push_back(record.Clip);
-    GameScreen& screen = game->Screen();
-    out["score"] = screen.GetGameState() ? screen.GetGameState()->Score : 0;
-    const auto* moves = game->World().FindSystem<UpdateRemainingMovesUiSystem>();
-    out["moves_left"] = moves ? moves->NumRemainingMoves() : 0;
-    out["goals"] = Goals();
-    out["state"] = State();
+    out["score"] = outcome ? outcome->Score : 0;
+    out["moves_left"] = outcome ? outcome->MovesLeft : 0;
+    out["goals"] = nlohmann::json::array();
+    if (outcome)
+        for (const auto& [type, remaining] : outcome->Goals)
+            out["goals"].push_back({{"type", type}, {"remaining", remaining}});
+    out["state"] = outcome ? outcome->State : "playing";
     out["powerups"] = nlohmann::json::object();
     for (const std::string_view name : EnumNames<PowerupType>::Members)
         out["powerups"][std::string(name)] =
@@ -384,24 +462,6 @@ nlohmann::json Simulation::DescribeBoard()
     const auto active = PowerupResolutionSystem::ActivePowerup(game->World());
     out["powerup_active"] = active ? nlohmann::json(EnumName(*active)) : nlohmann::json();
     return out;
-}
-
-nlohmann::json Simulation::Goals()
-{
-    nlohmann::json out = nlohmann::json::array();
-    if (const GoalsWidget* goals = game->Screen().GetGoalsWidget())
-        for (const GoalWidget* widget : goals->Widgets())
-            if (const LevelGoal* goal = widget->Goal())
-                out.push_back({{"type", EnumName(goal->Type())}, {"remaining", goal->Amount()}});
-    return out;
-}
-
-std::string Simulation::State()
-{
-    const GameScreen& screen = game->Screen();
-    if (screen.PlayerWon())
-        return "won";
-    return screen.PlayerLost() ? "out_of_moves" : "playing";
 }
 
 } // namespace Quillaby::Sim

@@ -12,10 +12,19 @@
 #include <optional>
 #include <string>
 
+namespace Quillaby
+{
+struct PlayJournal;
+}
+
 namespace Quillaby::Sim
 {
 
 class EventCounter;
+
+// A run that plays the journal: its seed, screen, store with the colour order,
+// and configuration.
+SimArguments ReplayArguments(const PlayJournal& journal);
 
 // Plays the steps of the arguments on the real game without a screen (an
 // in-memory store and the test store's ledger that outlive relaunches, a clock that moves with game
@@ -25,6 +34,7 @@ class Simulation
 public:
     static constexpr float MaxSettleSeconds = 120.0f;
     // Exit codes of a run that cannot go on.
+    static constexpr int Diverged = 1;
     static constexpr int BadStep = 2;
     static constexpr int NeverQuiet = 3;
 
@@ -46,6 +56,11 @@ public:
     // {"initial": STATE, "steps": [...], "store": {...}} after every step;
     // nothing once a step fails (see GetFailure).
     std::optional<nlohmann::json> Run();
+    // Plays the journal's play instead of steps (the arguments come from it,
+    // ReplayArguments): {"initial": STATE, "steps": [...], "store": {...},
+    // "replay": {...}}, a step from each press or key to the next; a
+    // divergence from the journal is a failure (Diverged) after the report.
+    nlohmann::json Replay(const PlayJournal& journal);
     const std::optional<Failure>& GetFailure() const { return failure; }
 
 private:
@@ -64,8 +79,6 @@ private:
     // level is played.
     nlohmann::json Describe();
     nlohmann::json DescribeBoard();
-    nlohmann::json Goals();
-    std::string State();
 
     SimArguments arguments;
     Platform::InMemoryPrefs store;
@@ -78,6 +91,8 @@ private:
     std::unique_ptr<HeadlessGame> game;
     std::unique_ptr<EventCounter> counter;
     std::optional<Failure> failure;
+    std::string journalError;
+    bool journalWritten = false;
 };
 
 } // namespace Quillaby::Sim

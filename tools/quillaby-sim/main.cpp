@@ -10,6 +10,7 @@
 #include "SimArguments.h"
 #include "Simulation.h"
 #include "app/CommandLine.h"
+#include "app/PlayJournal.h"
 #include "pools/TilePools.h"
 
 #include <cstdio>
@@ -31,6 +32,28 @@ int Fail(const std::string& error, bool withUsage)
     return BadInput;
 }
 
+// Plays a journal again: its report like a run's, exit 1 on a divergence.
+int Replay(const std::vector<std::string>& args)
+{
+    if (args.size() != 1)
+        return Fail("--replay takes one journal file and nothing else", true);
+    std::string error;
+    const auto journal = PlayJournal::Load(args.front(), error);
+    if (!journal)
+        return Fail("--replay " + error, false);
+    Sim::Simulation simulation(Sim::ReplayArguments(*journal));
+    const nlohmann::json out = simulation.Replay(*journal);
+    const auto& failure = simulation.GetFailure();
+    if (!failure || failure->ExitCode == Sim::Simulation::Diverged)
+        std::printf("%s\n", out.dump().c_str());
+    if (failure)
+    {
+        std::fprintf(stderr, "quillaby-sim: %s\n", failure->Message.c_str());
+        return failure->ExitCode;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -43,6 +66,8 @@ int main(int argc, char** argv)
         return Sim::RunBot({args.begin() + 1, args.end()});
     if (!args.empty() && args.front() == "bot-merge")
         return Sim::RunBotMerge({args.begin() + 1, args.end()});
+    if (!args.empty() && args.front() == "--replay")
+        return Replay({args.begin() + 1, args.end()});
     std::string error;
     const auto arguments = Sim::ParseArguments(args, error);
     if (!arguments)

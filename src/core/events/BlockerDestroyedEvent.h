@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/BlockerType.h"
+#include "platform/scene/Vector3.h"
 
 namespace Quillaby
 {
@@ -8,6 +9,8 @@ namespace Quillaby
 struct BlockerDestroyedEvent
 {
     BlockerType Type = BlockerType::Grass;
+    // Where the piece stood, in world units: its picture flies to the goals from there.
+    Platform::Vector3 Position;
 };
 
 } // namespace Quillaby

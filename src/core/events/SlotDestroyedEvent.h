@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/SlotType.h"
+#include "platform/scene/Vector3.h"
 
 namespace Quillaby
 {
@@ -8,6 +9,8 @@ namespace Quillaby
 struct SlotDestroyedEvent
 {
     SlotType Type = SlotType::Normal;
+    // Where the piece stood, in world units: its picture flies to the goals from there.
+    Platform::Vector3 Position;
 };
 
 } // namespace Quillaby

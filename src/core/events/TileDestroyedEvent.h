@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ColorTileType.h"
+#include "platform/scene/Vector3.h"
 
 namespace Quillaby
 {
@@ -8,6 +9,8 @@ namespace Quillaby
 struct TileDestroyedEvent
 {
     ColorTileType Type = ColorTileType::Color1;
+    // Where the piece stood, in world units: its picture flies to the goals from there.
+    Platform::Vector3 Position;
 };
 
 } // namespace Quillaby

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/scene/Services.h"
+
 namespace Quillaby::Platform::Anim
 {
 
@@ -9,5 +11,12 @@ struct MotionSettings
 {
     bool Reduced = false;
 };
+
+// Whether the services hold the wish for calmer motion (none held: no).
+inline bool IsMotionReduced(const Services& services)
+{
+    const auto* motion = services.Find<MotionSettings>();
+    return motion && motion->Reduced;
+}
 
 } // namespace Quillaby::Platform::Anim

@@ -25,6 +25,9 @@ void Engine::RunHooks(const std::vector<Hook>& hooks)
 
 void Engine::Step(float deltaTime)
 {
+    if (journal)
+        deltaTime = journal->BeginStep(deltaTime);
+    lastStep = deltaTime;
     Advance(deltaTime);
     for (int i = 0; fastForward && i < MaxFastForwardSteps; ++i)
     {
@@ -33,6 +36,8 @@ void Engine::Step(float deltaTime)
         Advance(FastForwardStep);
     }
     fastForward = nullptr;
+    if (journal)
+        journal->EndStep();
     RunHooks(frameEndHooks);
 }
 
@@ -78,8 +83,8 @@ void Engine::WakeWithin(float seconds)
 
 bool Engine::IsBusy() const
 {
-    return scheduler.RunningCount() > 0 || tweener.RunningCount() > 0 || scenes.IsLoadPending() ||
-           scenes.IsStarting() ||
+    return (journal && journal->Replays()) || scheduler.RunningCount() > 0 ||
+           tweener.RunningCount() > 0 || scenes.IsLoadPending() || scenes.IsStarting() ||
            std::any_of(busyTests.begin(), busyTests.end(), [](const auto& test) { return test(); });
 }
 

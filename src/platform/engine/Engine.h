@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ecs/World.h"
+#include "platform/engine/IStepJournal.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Services.h"
 #include "platform/time/Scheduler.h"
@@ -53,6 +54,13 @@ public:
     // Frames until nothing is busy, at most `maxFrames`; answers whether it got idle.
     bool StepUntilIdle(int maxFrames, float deltaTime = Time::FixedStep);
 
+    // Null: none. Must outlive its use; one at a time.
+    void SetJournal(IStepJournal* stepJournal) { journal = stepJournal; }
+    IStepJournal* Journal() const { return journal; }
+    // The time step of the last Step, as its journal answered it (a
+    // playback's recorded step), else as asked.
+    float LastStep() const { return lastStep; }
+
     // Frames per second the window loop aims at while busy (SetFps sets it).
     int TargetFrameRate() const { return targetFrameRate; }
     void SetTargetFrameRate(int framesPerSecond) { targetFrameRate = framesPerSecond; }
@@ -96,6 +104,8 @@ private:
     int targetFrameRate = 60;
     std::optional<float> wakeRequest;
     std::function<bool()> fastForward;
+    IStepJournal* journal = nullptr;
+    float lastStep = 0.0f;
 };
 
 } // namespace Quillaby::Platform

@@ -233,11 +233,16 @@ void MainLoop::WaitForFrameEnd(std::uint64_t frameStart)
 {
     // SDL_Delay sleeps whole milliseconds, which left frames up to a
     // millisecond early or late; the clock's own sleep keeps the cap's step.
+    // A replayed frame lasts as long as it did when it was played.
+    const IStepJournal* journal = engine.Journal();
+    const double replayed = journal && journal->Replays() ? double(engine.LastStep()) : 0.0;
     const std::uint64_t ticksPerSecond = SDL_GetPerformanceFrequency();
+    const auto period =
+        std::uint64_t(std::max(1.0 / double(fps), replayed) * double(ticksPerSecond));
     const std::uint64_t end =
-        window.Backend().PresentsInStep()
+        window.Backend().PresentsInStep() && replayed == 0.0
             ? FramePacer::InStepWaitUntil(frameStart, ticksPerSecond, fps, window.RefreshRate())
-            : pacer.WaitUntil(frameStart, ticksPerSecond / std::uint64_t(fps));
+            : pacer.WaitUntil(frameStart, period);
     const std::uint64_t now = SDL_GetPerformanceCounter();
     if (end > now)
         std::this_thread::sleep_for(std::chrono::duration<double>(Seconds(end - now)));

@@ -39,6 +39,8 @@ struct InputEvent
         return {InputEventType::WindowResize, 0, 0, 0, width, height};
     }
     static InputEvent KeyDown(Key key) { return {InputEventType::KeyDown, 0, 0, 0, 0, 0, key}; }
+
+    friend bool operator==(const InputEvent&, const InputEvent&) = default;
 };
 
 } // namespace Quillaby::Platform::Input

@@ -19,6 +19,12 @@ public:
     bool Empty() const { return events.empty(); }
     const std::vector<InputEvent>& Events() const { return events; }
     void Clear() { events.clear(); }
+    // Drops every event after the first `count`.
+    void KeepFirst(std::size_t count)
+    {
+        if (count < events.size())
+            events.resize(count);
+    }
 
 private:
     std::vector<InputEvent> events;

@@ -235,6 +235,12 @@ std::optional<std::int32_t> JsonValue::AsInt() const
     return std::int32_t(*number);
 }
 
+std::optional<std::int64_t> JsonValue::AsInt64() const
+{
+    const auto* number = std::get_if<std::int64_t>(&value);
+    return number ? std::optional(*number) : std::nullopt;
+}
+
 std::optional<float> JsonValue::AsFloat() const
 {
     if (const auto* number = std::get_if<double>(&value))

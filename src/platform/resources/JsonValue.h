@@ -54,6 +54,7 @@ public:
     // 32-bit range, or a number with a fraction, is not an int.
     std::optional<bool> AsBool() const;
     std::optional<std::int32_t> AsInt() const;
+    std::optional<std::int64_t> AsInt64() const;
     std::optional<float> AsFloat() const;
     std::optional<std::string> AsString() const;
 

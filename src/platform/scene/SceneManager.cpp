@@ -51,6 +51,7 @@ void SceneManager::Load(const std::string& name)
     builders.find(name)->second(scene);
     scene.EndBuild();
     framesSinceLoad = 0;
+    ++loads;
 }
 
 } // namespace Quillaby::Platform

@@ -30,6 +30,8 @@ public:
     // its behaviours start and set up what the frame after it first shows (a
     // level, the camera's zoom): a screen not worth drawing yet.
     bool IsStarting() const { return framesSinceLoad < 2; }
+    // Scenes loaded so far: a new number is a new scene, even of the same name.
+    int Loads() const { return loads; }
 
     // Frame stages, called by the engine.
     void BeginFrame() { inFrame = true; }
@@ -47,6 +49,7 @@ private:
     bool inFrame = false;
     // Counted from 2, so an engine that never loaded a scene is not starting one.
     int framesSinceLoad = 2;
+    int loads = 0;
 };
 
 } // namespace Quillaby::Platform

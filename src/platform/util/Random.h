@@ -22,13 +22,26 @@ public:
     // Returns min when the range is empty (maxExclusive <= min).
     int Range(int min, int maxExclusive);
 
-    std::uint32_t NextUInt32() { return std::uint32_t(engine()); }
+    std::uint32_t NextUInt32()
+    {
+        ++draws;
+        return std::uint32_t(engine());
+    }
 
     std::uint32_t Seed() const { return seed; }
+    // Raw draws since seeding: with the seed, where the sequence stands, so a
+    // journal can start a replay's generator at the same place.
+    std::uint64_t Draws() const { return draws; }
+    void Discard(std::uint64_t count)
+    {
+        engine.discard(count);
+        draws += count;
+    }
 
 private:
     std::uint32_t seed;
     std::mt19937 engine;
+    std::uint64_t draws = 0;
 };
 
 } // namespace Quillaby::Platform

@@ -1,15 +1,10 @@
 #include "platform/util/Translation.h"
 
-#include <algorithm>
-#include <clocale>
-#include <cstdlib>
-#include <libintl.h>
+#include "platform/util/MoCatalogue.h"
 
-#ifndef __EMSCRIPTEN__
-// glibc caches its lookups until this counter moves; the browser's C library
-// keeps no such cache (and no catalogues are packed for it yet).
-extern "C" int _nl_msg_cat_cntr;
-#endif
+#include <algorithm>
+#include <cstdlib>
+#include <map>
 
 namespace Quillaby::Platform
 {
@@ -25,6 +20,9 @@ struct TranslationState
     std::filesystem::path folder;
     std::vector<std::string> languages{Source};
     std::string current = Source;
+    // Every catalogue read stays: texts taken from it may still be on screen.
+    std::map<std::filesystem::path, std::optional<MoCatalogue>> read;
+    const MoCatalogue* catalogue = nullptr;
 };
 
 TranslationState& State()
@@ -33,9 +31,15 @@ TranslationState& State()
     return state;
 }
 
-bool Translating()
+const MoCatalogue* CatalogueOf(const std::string& language)
 {
-    return !State().folder.empty() && State().current != Source;
+    if (State().folder.empty() || language == Source)
+        return nullptr;
+    const auto file = State().folder / language / "LC_MESSAGES" / (std::string(Domain) + ".mo");
+    auto found = State().read.find(file);
+    if (found == State().read.end())
+        found = State().read.emplace(file, MoCatalogue::Read(file)).first;
+    return found->second ? &*found->second : nullptr;
 }
 
 bool IsAvailable(std::string_view language)
@@ -76,6 +80,10 @@ std::vector<std::string> CataloguesIn(const std::filesystem::path& folder)
 
 std::filesystem::path DefaultLocaleFolder()
 {
+#ifdef __EMSCRIPTEN__
+    // Packed with the browser game's data.
+    return "/locale";
+#else
     std::error_code error;
     const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error)
@@ -85,14 +93,14 @@ std::filesystem::path DefaultLocaleFolder()
         if (std::filesystem::is_directory(candidate, error))
             return candidate;
     return {};
+#endif
 }
 
 void UseTranslations(const std::filesystem::path& folder)
 {
     State().folder = folder;
     State().languages = CataloguesIn(folder);
-    bindtextdomain(Domain, folder.c_str());
-    bind_textdomain_codeset(Domain, "UTF-8");
+    State().catalogue = CatalogueOf(State().current);
 }
 
 std::vector<std::string> AvailableLanguages()
@@ -131,18 +139,7 @@ void SetLanguage(std::string_view language)
     if (chosen.empty())
         chosen = EnvironmentLanguage();
     State().current = chosen;
-    if (State().folder.empty())
-        return;
-    // gettext reads LANGUAGE on every lookup but honours it only outside the
-    // "C" locale; C.UTF-8 is always there, so no installed locale is needed.
-    // The process's number formatting (LC_NUMERIC) stays "C". setenv is not
-    // safe beside threads that read the environment: call this from the main
-    // thread while no worker starts.
-    setenv("LANGUAGE", chosen.c_str(), 1);
-    std::setlocale(LC_MESSAGES, "C.UTF-8");
-#ifndef __EMSCRIPTEN__
-    ++_nl_msg_cat_cntr;
-#endif
+    State().catalogue = CatalogueOf(chosen);
 }
 
 const std::string& CurrentLanguage()
@@ -152,25 +149,26 @@ const std::string& CurrentLanguage()
 
 const char* Tr(const char* text)
 {
-    if (!Translating() || !*text)
-        return text;
-    return dgettext(Domain, text);
+    const MoCatalogue* catalogue = State().catalogue;
+    const char* translated = catalogue ? catalogue->Find(text) : nullptr;
+    return translated ? translated : text;
 }
 
 const char* TrPlural(const char* text, const char* plural, long count)
 {
-    if (!Translating())
-        return count == 1 ? text : plural;
-    return dngettext(Domain, text, plural, static_cast<unsigned long>(count < 0 ? -count : count));
+    const MoCatalogue* catalogue = State().catalogue;
+    const unsigned long magnitude = static_cast<unsigned long>(count < 0 ? -count : count);
+    const char* translated = catalogue ? catalogue->FindPlural(text, magnitude) : nullptr;
+    return translated ? translated : count == 1 ? text : plural;
 }
 
 const char* TrContext(const char* context, const char* text)
 {
-    if (!Translating())
+    const MoCatalogue* catalogue = State().catalogue;
+    if (!catalogue)
         return text;
-    std::string key = std::string(context) + '\004' + text;
-    const char* translated = dgettext(Domain, key.c_str());
-    return translated == key.c_str() ? text : translated;
+    const char* translated = catalogue->Find(std::string(context) + '\004' + text);
+    return translated ? translated : text;
 }
 
 std::string LanguageThousandsSeparator()

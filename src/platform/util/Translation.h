@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-// The player's language: texts through gettext's catalogues (the "quillaby"
-// domain, <folder>/<language>/LC_MESSAGES/quillaby.mo) and the digit group
-// separator the language writes. English is the source: without a catalogue
+// The player's language: texts from compiled gettext catalogues
+// (<folder>/<language>/LC_MESSAGES/quillaby.mo, read by MoCatalogue) and the
+// digit group separator the language writes. English is the source: without a catalogue
 // every text comes back as it was written.
 namespace Quillaby::Platform
 {

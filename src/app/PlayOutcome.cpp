@@ -1,17 +1,22 @@
-#include "BoardTokens.h"
+#include "app/PlayOutcome.h"
 
 #include "board/Slot.h"
 #include "core/CellToken.h"
+#include "core/EnumNames.h"
+#include "core/GameState.h"
 #include "core/components/BlockerData.h"
 #include "core/components/BoosterData.h"
 #include "core/components/CollectibleData.h"
 #include "core/components/HoleSlotData.h"
 #include "core/components/TileData.h"
+#include "game/GameScreen.h"
 #include "platform/ecs/World.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "systems/LevelCreationSystem.h"
+#include "systems/UpdateRemainingMovesUiSystem.h"
 
-namespace Quillaby::Sim
+namespace Quillaby
 {
 
 namespace
@@ -56,6 +61,13 @@ GridCell CellAt(const LevelCreationSystem& board, const Platform::Ecs::World& wo
     return cell;
 }
 
+std::string Verdict(const GameScreen& screen)
+{
+    if (screen.PlayerWon())
+        return "won";
+    return screen.PlayerLost() ? "out_of_moves" : "playing";
+}
+
 } // namespace
 
 std::vector<std::string> BoardRows(const LevelCreationSystem& board,
@@ -76,4 +88,22 @@ std::vector<std::string> BoardRows(const LevelCreationSystem& board,
     return rows;
 }
 
-} // namespace Quillaby::Sim
+std::optional<PlayOutcome> PlayOutcome::Read(Platform::Scene& scene, Platform::Ecs::World& world)
+{
+    const auto* screen = scene.FindObjectOfType<GameScreen>();
+    const auto* board = world.FindSystem<LevelCreationSystem>();
+    if (!screen || !board || board->Width <= 0 ||
+        board->TileGos.size() != std::size_t(board->Width * board->Height))
+        return std::nullopt;
+    PlayOutcome outcome;
+    outcome.Board = BoardRows(*board, world);
+    outcome.Score = screen->GetGameState() ? screen->GetGameState()->Score : 0;
+    const auto* moves = world.FindSystem<UpdateRemainingMovesUiSystem>();
+    outcome.MovesLeft = moves ? moves->NumRemainingMoves() : 0;
+    for (const LevelGoal& goal : board->GetPlay().Goals().InOrder())
+        outcome.Goals.emplace_back(std::string(EnumName(goal.Type())), goal.Amount());
+    outcome.State = Verdict(*screen);
+    return outcome;
+}
+
+} // namespace Quillaby
