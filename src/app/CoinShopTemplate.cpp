@@ -31,7 +31,9 @@ namespace UiFactory = Gui::UiFactory;
 namespace
 {
 
-constexpr Vector2 EntrySize{840, 190};
+constexpr Vector2 EntrySize{840, 160};
+// Room for the longer languages' words at a readable size.
+constexpr Vector2 RibbonSize{340, 62};
 constexpr int PackCount = 6;
 constexpr int FlyingCoins = 6;
 
@@ -88,11 +90,11 @@ void BuildEntry(SpriteAtlas& atlas, GameObject& root)
         &Badge(atlas, root, "Discount", RectLayout::Pinned({0, 1}, {104, 104}, {40, -26}),
                "badge_discount", "", 34, &item.discountText);
     item.mostPopular =
-        &Badge(atlas, root, "MostPopular", RectLayout::Pinned({0.5f, 1}, {240, 58}, {40, 4}),
-               "badge_popular", Tr("Most popular"), 32);
+        &Badge(atlas, root, "MostPopular", RectLayout::Pinned({0.5f, 1}, RibbonSize, {40, 4}),
+               "badge_popular", Tr("Most popular"), 34);
     item.bestValue =
-        &Badge(atlas, root, "BestValue", RectLayout::Pinned({0.5f, 1}, {240, 58}, {40, 4}),
-               "badge_best", Tr("Best value"), 32);
+        &Badge(atlas, root, "BestValue", RectLayout::Pinned({0.5f, 1}, RibbonSize, {40, 4}),
+               "badge_best", Tr("Best value"), 34);
 
     auto& particles = UiFactory::CreateObject(scene, "CoinsParticles", &root,
                                               RectLayout::Pinned({0, 0.5f}, {10, 10}, {110, 0}))
@@ -129,9 +131,10 @@ Prefab Entry(SpriteAtlas& atlas)
 void Build(SpriteAtlas& atlas, GameObject& root, const GameConfiguration& config,
            CoinsSystem& coins, const Prefab& entry)
 {
-    constexpr float top = 200;
-    constexpr float spacing = 24;
-    const float height = top + PackCount * (EntrySize.Y + spacing) + 60;
+    // Short enough to stand whole, with its close button, on a landscape window.
+    constexpr float top = 180;
+    constexpr float spacing = 20;
+    const float height = top + PackCount * (EntrySize.Y + spacing) + 50;
     UiKit::PopupCard(atlas, root, {940, height});
     auto& popup = root.AddComponent<BuyCoinsPopup>();
     popup.gameConfig = &config;

@@ -37,9 +37,8 @@ constexpr float DimOpacity = 220.0f / 255.0f;
 void BuildTopCanvas(Scene& scene, GameScreen& screen, const GameConfiguration& config)
 {
     GameObject& top =
-        UiKit::WholeDesignCanvas(scene, "TopCanvas", ScreenScenes::ScreenCanvasOrder + 1)
-            .GetGameObject();
-    LivesAndCoins::BuildCounters(top, config, {0.5f, 1}, {0, -420});
+        UiKit::PopupCanvas(scene, "TopCanvas", ScreenScenes::ScreenCanvasOrder + 1).GetGameObject();
+    LivesAndCoins::BuildCounters(top, config, {0.5f, 0.5f}, {0, 620});
     top.SetActive(false);
     screen.SetTopCanvas(&top);
 }
@@ -98,7 +97,7 @@ void Build(Scene& scene, GameScreen& screen, const GameConfiguration& config)
     scene.CreateObject("SetFps").AddComponent<SetFps>();
     auto& atlas = scene.GetServices().Get<Render::Renderer>().Atlas();
     // The popups' canvas: a popup fits whole on any screen shape.
-    screen.Canvas = &UiKit::WholeDesignCanvas(scene, "Canvas", ScreenScenes::ScreenCanvasOrder);
+    screen.Canvas = &UiKit::PopupCanvas(scene, "Canvas", ScreenScenes::ScreenCanvasOrder);
     auto& toMap = screen.GetGameObject().AddComponent<ScreenTransition>();
     toMap.Scene = ScreenScenes::MapSceneName;
     toMap.Duration = ScreenScenes::FadeSeconds;

@@ -51,7 +51,9 @@ namespace
 {
 
 constexpr Vector2 GoalItemSize{170, GoalItemHeight};
-constexpr Vector2 ResultItemSize{150, 150};
+constexpr float ResultIconSide = 150;
+// Under the icon, room for two lines of how many are left.
+constexpr float ResultLeftHeight = 90;
 constexpr Render::Color StarsPanelTint = Render::Color::FromBytes(0x2B, 0x1E, 0x4A, 220);
 
 Gui::Image& Picture(GameObject& parent, const std::string& name, const RectLayout& layout,
@@ -81,21 +83,45 @@ ScreenTransition& ToMap(GameObject& object)
     return transition;
 }
 
-// The icon with a tick or a cross over its lower right corner.
-Prefab ResultItemPrefab(SpriteAtlas& atlas)
+// The icon with a tick or a cross over its lower right corner, and under it
+// how many are left.
+float ResultItemHeight(bool saysLeft)
+{
+    return ResultIconSide + (saysLeft ? ResultLeftHeight : 0);
+}
+
+// `saysLeft`: the popup may show goals not met (the lose and out-of-moves
+// popups; a win's goals are all met).
+Prefab ResultItemPrefab(SpriteAtlas& atlas, bool saysLeft)
 {
     const Sprite* tick = TemplateArt::Find(atlas, "tick");
     const Sprite* cross = TemplateArt::Find(atlas, "cross");
-    return {"EndGameGoalItem", [tick, cross](GameObject& root)
+    return {"EndGameGoalItem", [tick, cross, saysLeft](GameObject& root)
             {
                 root.AddComponent<Gui::RectTransform>().Layout =
-                    RectLayout::Pinned({0.5f, 0.5f}, ResultItemSize);
+                    RectLayout::Pinned({0.5f, 0.5f}, {ResultIconSide, ResultItemHeight(saysLeft)});
+                GameObject& picture = UiFactory::CreateObject(
+                    root.GetScene(), "Picture", &root,
+                    RectLayout::Pinned({0.5f, 1}, {ResultIconSide, ResultIconSide},
+                                       {0, -ResultIconSide / 2}));
                 Gui::Image& icon =
-                    Picture(root, "Icon", RectLayout::Stretch(10, 10, 10, 10), nullptr);
+                    Picture(picture, "Icon", RectLayout::Stretch(10, 10, 10, 10), nullptr);
                 const RectLayout badge = RectLayout::Pinned({1, 0}, {76, 76}, {-30, 30});
-                Gui::Image& tickImage = Picture(root, "Tick", badge, tick);
-                Gui::Image& crossImage = Picture(root, "Cross", badge, cross);
-                root.AddComponent<EndGameGoalItem>().SetParts(&icon, &tickImage, &crossImage);
+                Gui::Image& tickImage = Picture(picture, "Tick", badge, tick);
+                Gui::Image& crossImage = Picture(picture, "Cross", badge, cross);
+                Gui::Label* left = nullptr;
+                if (saysLeft)
+                {
+                    // Two lines where a language's words are long.
+                    left = &CardText(root, "Left",
+                                     RectLayout::Pinned({0.5f, 0},
+                                                        {ResultIconSide, ResultLeftHeight - 6},
+                                                        {0, ResultLeftHeight / 2}),
+                                     "", 38);
+                    left->Wrap = true;
+                    left->MinFontScale = UiKit::ReadableFontScale;
+                }
+                root.AddComponent<EndGameGoalItem>().SetParts(&icon, &tickImage, &crossImage, left);
             }};
 }
 
@@ -112,7 +138,8 @@ void LevelGoals(SpriteAtlas& atlas, GameObject& root)
 }
 
 // The score line and the goal results, shared by the win and lose cards.
-void EndGameBody(SpriteAtlas& atlas, GameObject& root, EndGamePopup& popup, float top)
+void EndGameBody(SpriteAtlas& atlas, GameObject& root, EndGamePopup& popup, float top,
+                 bool saysLeft)
 {
     CardText(root, "ScoreCaption", RectLayout::Pinned({0.5f, 1}, {600, 60}, {0, -top}), Tr("Score"),
              48);
@@ -120,8 +147,9 @@ void EndGameBody(SpriteAtlas& atlas, GameObject& root, EndGamePopup& popup, floa
         &UiKit::Text(root, "Score", RectLayout::Pinned({0.5f, 1}, {600, 100}, {0, -top - 80}), "0",
                      84, ArtPalette::Gold);
     popup.scoreText->RaycastTarget = false;
-    popup.goalGroup = &Row(root, "GoalGroup", top + 240, ResultItemSize.Y);
-    popup.endGameGoalWidgetPrefab = ResultItemPrefab(atlas);
+    popup.goalGroup =
+        &Row(root, "GoalGroup", top + (saysLeft ? 255 : 240), ResultItemHeight(saysLeft));
+    popup.endGameGoalWidgetPrefab = ResultItemPrefab(atlas, saysLeft);
     UiKit::WideButton(atlas, root, "Replay", {0.5f, 0}, {-200, 130}, "button_blue", Tr("Replay"))
         .OnClick.AddListener([&popup] { popup.OnReplayButtonPressed(); });
     // "Close": the way back to the map.
@@ -189,7 +217,7 @@ void Win(SpriteAtlas& atlas, GameObject& root)
                                                     &star.GetGameObject(), RectLayout::Stretch());
         popup.starParticles[std::size_t(i)] = &GameHud::StarBurst(burst, lit);
     }
-    EndGameBody(atlas, root, popup, 470);
+    EndGameBody(atlas, root, popup, 470, false);
     // In the band between the goals and the buttons.
     popup.starsText =
         &CardText(root, "StarsEarned", RectLayout::Pinned({0.5f, 1}, {760, 60}, {0, -845}), "", 46);
@@ -214,12 +242,12 @@ void Lose(SpriteAtlas& atlas, GameObject& root)
     UiKit::PopupTitle(root, Tr("Level failed"));
     auto& sound = root.AddComponent<PlaySound>();
     popup.OnOpen.AddListener([&sound] { sound.Play(LosePopup::RainSound); });
-    EndGameBody(atlas, root, popup, 190);
+    EndGameBody(atlas, root, popup, 190, true);
 }
 
 void OutOfMoves(SpriteAtlas& atlas, GameObject& root, const GameConfiguration& config)
 {
-    UiKit::PopupCard(atlas, root, {880, 900});
+    UiKit::PopupCard(atlas, root, {880, 1100});
     auto& popup = root.AddComponent<OutOfMovesPopup>();
     popup.gameConfig = &config;
     popup.coinsSystem = root.GetServices().Find<CoinsSystem>();
@@ -229,8 +257,13 @@ void OutOfMoves(SpriteAtlas& atlas, GameObject& root, const GameConfiguration& c
                      140, ArtPalette::Gold);
     popup.questionText =
         &CardText(root, "Question", RectLayout::Pinned({0.5f, 1}, {760, 90}, {0, -390}), "", 52);
+    CardText(root, "Needed", RectLayout::Pinned({0.5f, 1}, {760, 60}, {0, -470}),
+             // TRANSLATORS: over the goals not met yet, which the extra moves would be for.
+             Tr("Still to collect:"), 42);
+    popup.goalGroup = &Row(root, "GoalGroup", 630, ResultItemHeight(true));
+    popup.goalPrefab = ResultItemPrefab(atlas, true);
     GameObject& price = UiFactory::CreateObject(
-        root.GetScene(), "Price", &root, RectLayout::Pinned({0.5f, 0}, {320, 110}, {0, 330}));
+        root.GetScene(), "Price", &root, RectLayout::Pinned({0.5f, 0}, {320, 110}, {0, 275}));
     Picture(price, "Coin", RectLayout::Pinned({0, 0.5f}, {100, 100}, {50, 0}),
             TemplateArt::Find(atlas, "icon_coin"));
     // The border: the same text in dark, a little down and right of the gold one.
@@ -274,8 +307,11 @@ void Award(SpriteAtlas& atlas, GameObject& root)
     UiKit::PopupTitle(root, Tr("Bonus!"));
     Picture(root, "Star", RectLayout::Pinned({0.5f, 0.5f}, {130, 130}, {0, 0}),
             TemplateArt::Find(atlas, "star_lit"));
-    CardText(root, "Message", RectLayout::Pinned({0.5f, 0}, {760, 80}, {0, 80}),
-             Tr("Moves left turn into boosters!"), 42);
+    Gui::Label& message =
+        CardText(root, "Message", RectLayout::Pinned({0.5f, 0}, {760, 130}, {0, 90}),
+                 Tr("Moves left turn into boosters!"), 42);
+    message.Wrap = true;
+    message.MinFontScale = UiKit::ReadableFontScale;
 }
 
 } // namespace

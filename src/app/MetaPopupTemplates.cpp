@@ -70,6 +70,8 @@ void StartGame(SpriteAtlas& atlas, GameObject& root)
     popup.goalGroup =
         &GamePopupTemplates::Row(root, "GoalGroup", 570, GamePopupTemplates::GoalItemHeight);
     popup.goalPrefab = GamePopupTemplates::GoalItemPrefab();
+    popup.movesText =
+        &CardText(root, "Moves", RectLayout::Pinned({0.5f, 1}, {700, 64}, {0, -730}), "", 48);
     popup.playButton =
         &UiKit::WideButton(atlas, root, "Play", {0.5f, 0}, {0, 150}, "button_green", Tr("Play"));
     popup.playButton->OnClick.AddListener([&popup] { popup.OnPlayButtonPressed(); });
@@ -119,30 +121,33 @@ Gui::Label& ChoiceRow(GameObject& card, const std::string& name, const std::stri
     AnimatedButton& button = UiKit::PlainButton(
         card, name, RectLayout::Pinned({1, 1}, {360, 96}, {-250, y}), SwitchTrack);
     button.OnClick.AddListener(std::move(pressed));
-    // Ink on the pill, as the captions beside it.
-    return CardText(button.GetGameObject(), "Caption", RectLayout::Stretch(16, 0, 16, 0), choice,
-                    44);
+    // Ink on the pill, as the captions beside it; a long choice takes two lines.
+    Gui::Label& label =
+        CardText(button.GetGameObject(), "Caption", RectLayout::Stretch(16, 0, 16, 0), choice, 44);
+    label.Wrap = true;
+    label.MinFontScale = UiKit::ReadableFontScale;
+    return label;
 }
 
 constexpr float ResetButtonWidth = 620;
 
 void Settings(SpriteAtlas& atlas, GameObject& root)
 {
-    UiKit::PopupCard(atlas, root, {860, 1360});
+    UiKit::PopupCard(atlas, root, {860, 1300});
     auto& popup = root.AddComponent<SettingsPopup>();
     UiKit::PopupTitle(root, Tr("Settings"));
-    SwitchRow(atlas, root, "Sound", Tr("Sound"), -260, popup.soundSlider,
+    SwitchRow(atlas, root, "Sound", Tr("Sound"), -250, popup.soundSlider,
               [&popup] { popup.OnSoundSliderValueChanged(); });
-    SwitchRow(atlas, root, "Music", Tr("Music"), -400, popup.musicSlider,
+    SwitchRow(atlas, root, "Music", Tr("Music"), -380, popup.musicSlider,
               [&popup] { popup.OnMusicSliderValueChanged(); });
-    SwitchRow(atlas, root, "Hints", Tr("Hints"), -540, popup.hintSlider,
+    SwitchRow(atlas, root, "Hints", Tr("Hints"), -510, popup.hintSlider,
               [&popup] { popup.OnHintSliderValueChanged(); });
     ChoiceRow(root, "Language", Tr("Language"),
               // TRANSLATORS: the name of your language, in your language ("Deutsch", "Français").
-              Tr("English"), -680, [&popup] { popup.OnLanguageButtonPressed(); });
-    popup.textSizeText = &ChoiceRow(root, "TextSize", Tr("Text size"), "", -820,
+              Tr("English"), -640, [&popup] { popup.OnLanguageButtonPressed(); });
+    popup.textSizeText = &ChoiceRow(root, "TextSize", Tr("Text size"), "", -770,
                                     [&popup] { popup.OnTextSizeButtonPressed(); });
-    SwitchRow(atlas, root, "ReduceMotion", Tr("Reduce motion"), -960, popup.reduceMotionSlider,
+    SwitchRow(atlas, root, "ReduceMotion", Tr("Reduce motion"), -900, popup.reduceMotionSlider,
               [&popup] { popup.OnReduceMotionSliderValueChanged(); });
     AnimatedButton& reset = UiKit::WideButton(atlas, root, "ResetProgress", {0.5f, 0}, {0, 150},
                                               "button_red", Tr(SettingsPopup::ResetTitle));
@@ -154,7 +159,7 @@ void Settings(SpriteAtlas& atlas, GameObject& root)
     reset.OnClick.AddListener([&popup] { popup.OnResetProgressButtonPressed(); });
     // Between the last row and the button.
     popup.resetDoneText =
-        &CardText(root, "ResetDone", RectLayout::Pinned({0.5f, 1}, {760, 80}, {0, -1076}), "", 44);
+        &CardText(root, "ResetDone", RectLayout::Pinned({0.5f, 1}, {760, 80}, {0, -1005}), "", 44);
     popup.resetDoneText->GetGameObject().SetActive(false);
     UiKit::PopupCloseButton(atlas, root).OnClick.AddListener([&popup] { popup.Close(); });
 }

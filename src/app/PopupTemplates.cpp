@@ -51,6 +51,8 @@ Gui::Label& Message(GameObject& card, float top, float height)
     label.Effect = Gui::TextEffect::None;
     label.Bold = false;
     label.Wrap = true;
+    // Long messages break into more lines rather than shrink out of reading.
+    label.MinFontScale = UiKit::ReadableFontScale;
     return label;
 }
 

@@ -42,14 +42,18 @@ namespace
 {
 
 constexpr float NodeSide = 170;
+constexpr float HomeHeight = 1580;
 // The map: three pictures stacked top to bottom (the scenery changes every
 // ten levels) and the centre of each level's button on the road drawn in
 // them, level 1 first, from the content's top-left corner. Level 1 sits a
 // little up the road, so the stars under its button stay on the map.
 constexpr const char* MapSections[] = {"map_snow", "map_forest", "map_meadow"};
 constexpr Vector2 MapSectionSize{1080, 1920};
-// Beside the pictures on a screen wider than they are: each section's ground,
-// a shade darker, so the road's column stands out.
+// Beside the pictures on a screen wider than they are: each section's
+// scenery ("<section>_side", a tile as tall as the section), enough tiles for
+// a 2560 x 1440 window, and past them the section's ground, a shade darker.
+constexpr Vector2 MapSideSize{540, 1920};
+constexpr int MapSideTiles = 2;
 constexpr Render::Color MapSectionSides[] = {Render::Color::FromBytes(0xA9, 0xC9, 0xE0),
                                              Render::Color::FromBytes(0xC7, 0x8A, 0x3F),
                                              Render::Color::FromBytes(0x68, 0xB8, 0x5A)};
@@ -200,6 +204,21 @@ void MapSides(GameObject& content)
             .RaycastTarget = false;
 }
 
+// A wide window's sides of one section: its scenery, without the road,
+// tile after tile out from the column.
+void MapSceneryBeside(SpriteAtlas& atlas, GameObject& pictures, const std::string& section, float y)
+{
+    const Render::Sprite* scenery = TemplateArt::Find(atlas, section + "_side");
+    for (int tile = 0; tile < MapSideTiles; ++tile)
+        for (const float side : {-1.0f, 1.0f})
+        {
+            const float x = side * (MapSectionSize.X + MapSideSize.X * float(2 * tile + 1)) / 2;
+            UiFactory::CreateImage(pictures.GetScene(), section + "_side", &pictures,
+                                   RectLayout::Pinned({0.5f, 1}, MapSideSize, {x, y}), scenery)
+                .RaycastTarget = false;
+        }
+}
+
 // The scrolled map: the pictures in a centred column, the level buttons over
 // them and the avatar's layer over those.
 Gui::ScrollView& MapView(SpriteAtlas& atlas, GameObject& root, LevelScreen& screen)
@@ -211,11 +230,12 @@ Gui::ScrollView& MapView(SpriteAtlas& atlas, GameObject& root, LevelScreen& scre
         height + MapFootHeight);
     GameObject& content = scroll.Content->GetGameObject();
     MapSides(content);
-    UiFactory::CreateImage(
-        scene, "Foot", &content,
-        RectLayout::Pinned({0.5f, 0}, {MapSectionSize.X, MapFootHeight}, {0, MapFootHeight / 2}),
-        nullptr, MapFootGround)
-        .RaycastTarget = false;
+    RectLayout foot = TopBand(MapFootHeight);
+    foot.AnchorMin = {0, 0};
+    foot.AnchorMax = {1, 0};
+    foot.Pivot = {0.5f, 0};
+    UiFactory::CreateImage(scene, "Foot", &content, foot, nullptr, MapFootGround).RaycastTarget =
+        false;
     GameObject& column = UiFactory::CreateObject(
         scene, "Road", &content, RectLayout::Pinned({0.5f, 1}, {MapSectionSize.X, height}));
     column.GetComponent<Gui::RectTransform>()->Layout.Pivot = {0.5f, 1};
@@ -223,11 +243,14 @@ Gui::ScrollView& MapView(SpriteAtlas& atlas, GameObject& root, LevelScreen& scre
     pictureLayout.Pivot = {0.5f, 1};
     GameObject& pictures = UiFactory::CreateObject(scene, "Pictures", &column, pictureLayout);
     for (std::size_t i = 0; i < std::size(MapSections); ++i)
+    {
+        const float y = -MapSectionSize.Y * (float(i) + 0.5f);
         UiFactory::CreateImage(scene, MapSections[i], &pictures,
-                               RectLayout::Pinned({0.5f, 1}, MapSectionSize,
-                                                  {0, -MapSectionSize.Y * (float(i) + 0.5f)}),
+                               RectLayout::Pinned({0.5f, 1}, MapSectionSize, {0, y}),
                                TemplateArt::Find(atlas, MapSections[i]))
             .RaycastTarget = false;
+        MapSceneryBeside(atlas, pictures, MapSections[i], y);
+    }
     for (int number = 1; number <= MapLevels; ++number)
         LevelNode(atlas, column, number);
     screen.scrollRect = &scroll;
@@ -244,10 +267,12 @@ void BuildHome(Scene& scene, const GameConfiguration&)
     SpriteAtlas& atlas = AtlasOf(scene);
     LivesAndCoins::AddLifeRegeneration(scene);
     Gui::Canvas& canvas = ScreenCanvas(scene, "home_background");
+    // The title's foot to the switches' top: on a flat window the screen keeps that much.
+    canvas.Scaling.KeptHeight = HomeHeight;
     GameObject& root = canvas.GetGameObject();
     GameObject& object = scene.CreateObject(HomeScreen::ObjectName);
     auto& screen = object.AddComponent<HomeScreen>();
-    screen.Canvas = &canvas;
+    screen.Canvas = &UiKit::PopupCanvas(scene, "PopupCanvas", ScreenCanvasOrder + 1);
     ScreenTransition& toMap = TransitionTo(object, MapSceneName);
 
     Heading(root, "Quillaby", -300, 160);
@@ -274,10 +299,11 @@ void BuildMap(Scene& scene, const GameConfiguration& config)
     LivesAndCoins::AddLifeRegeneration(scene);
     // The header band and the map's pictures cover the whole screen.
     Gui::Canvas& canvas = ScreenCanvas(scene, "");
+    canvas.Scaling.KeptHeight = UiKit::PopupHeight;
     GameObject& root = canvas.GetGameObject();
     GameObject& object = scene.CreateObject(LevelScreen::ObjectName);
     auto& screen = object.AddComponent<LevelScreen>();
-    screen.Canvas = &canvas;
+    screen.Canvas = &UiKit::PopupCanvas(scene, "PopupCanvas", ScreenCanvasOrder + 1);
     ScreenTransition& toHome = TransitionTo(scene.CreateObject("BackTransition"), HomeSceneName);
     UiFactory::CreateImage(scene, "Header", &root, TopBand(MapHeaderHeight), nullptr, HeaderTint)
         .RaycastTarget = false;

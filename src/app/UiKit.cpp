@@ -90,6 +90,13 @@ Gui::Canvas& WholeDesignCanvas(Platform::Scene& scene, const std::string& name, 
     return canvas;
 }
 
+Gui::Canvas& PopupCanvas(Platform::Scene& scene, const std::string& name, int sortingOrder)
+{
+    Gui::Canvas& canvas = WholeDesignCanvas(scene, name, sortingOrder);
+    canvas.Scaling.KeptHeight = PopupHeight;
+    return canvas;
+}
+
 void PopupCard(SpriteAtlas& atlas, GameObject& root, Vector2 size)
 {
     root.AddComponent<Gui::RectTransform>().Layout = RectLayout::Pinned({0.5f, 0.5f}, size);

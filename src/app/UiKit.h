@@ -65,6 +65,15 @@ SpriteSwapper& Switch(SpriteAtlas& atlas, GameObject& parent, const std::string&
 // shape, with room to spare on one axis (screens and popups).
 Platform::Gui::Canvas& WholeDesignCanvas(Platform::Scene& scene, const std::string& name,
                                          int sortingOrder);
+// The canvas the popups open on: the whole design on a portrait window; on
+// a flatter one, only the design's middle PopupHeight units, so the cards
+// (and the counters just over the out-of-moves card) grow with the window.
+Platform::Gui::Canvas& PopupCanvas(Platform::Scene& scene, const std::string& name,
+                                   int sortingOrder);
+inline constexpr float PopupHeight = 1400;
+// How far a wrapping popup text may shrink before it breaks into lines: it
+// stays readable (16 px and more) on a landscape window.
+inline constexpr float ReadableFontScale = 0.8f;
 
 // Makes `root` a popup card of `size` (canvas units) in the middle of the
 // screen: the frame as its first child, a "Close" state that shrinks and fades

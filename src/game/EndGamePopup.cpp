@@ -3,10 +3,7 @@
 #include "core/ProgressKeys.h"
 #include "game/EndGameGoalItem.h"
 #include "game/GameScreen.h"
-#include "game/GoalWidget.h"
-#include "game/GoalsWidget.h"
 #include "meta/BuyLivesPopup.h"
-#include "platform/gui/Image.h"
 #include "platform/gui/Label.h"
 #include "platform/prefs/IPrefs.h"
 #include "platform/scene/GameObject.h"
@@ -27,17 +24,10 @@ void EndGamePopup::SetScore(int score)
         scoreText->SetText(std::to_string(score));
 }
 
-void EndGamePopup::SetGoals(const std::vector<LevelGoalData>& goals, const GoalsWidget& goalsWidget)
+void EndGamePopup::SetGoals(const GoalsWidget& goalsWidget, const std::vector<int>& left)
 {
     assert(goalGroup && endGameGoalWidgetPrefab && "the popup is wired by its template");
-    const std::vector<GoalWidget*>& widgets = goalsWidget.Widgets();
-    for (std::size_t i = 0; i < goals.size() && i < widgets.size(); ++i)
-    {
-        Platform::GameObject& item = GetScene().Instantiate(*endGameGoalWidgetPrefab, goalGroup);
-        const Platform::Gui::Image* icon = widgets[i]->IconImage();
-        if (auto* result = item.GetComponent<EndGameGoalItem>())
-            result->Initialize(icon ? icon->Sprite : nullptr, widgets[i]->IsCompleted());
-    }
+    EndGameGoalItem::AddRow(*goalGroup, *endGameGoalWidgetPrefab, goalsWidget, left, false);
 }
 
 void EndGamePopup::OnReplayButtonPressed()

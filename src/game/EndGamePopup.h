@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/LevelGoalData.h"
 #include "core/PlatformParts.h"
 #include "platform/scene/Prefab.h"
 #include "ui/Popup.h"
@@ -28,8 +27,8 @@ public:
     void SetScore(int score);
     int FinalScore() const { return finalScore; }
     // Goal i's result shows the icon of the goals widget's i-th goal and
-    // whether that goal is met.
-    void SetGoals(const std::vector<LevelGoalData>& goals, const GoalsWidget& goalsWidget);
+    // left[i], how many of it were still to collect.
+    void SetGoals(const GoalsWidget& goalsWidget, const std::vector<int>& left);
     // Restarts the level with a life in hand, else opens the lives popup above this one.
     void OnReplayButtonPressed();
     void OnCloseButtonPressed();

@@ -113,6 +113,8 @@ public:
     bool PlayerWon() const { return playerWon; }
     bool PlayerLost() const { return playerLost; }
     GoalsWidget* GetGoalsWidget() const { return goalsWidget; }
+    // How many of each goal are still to collect, in goal order (0: met).
+    std::vector<int> GoalsLeft() const;
     ScoreWidget* GetScoreWidget() const { return scoreWidget; }
 
     // The scene's widgets, wired by the HUD builder.

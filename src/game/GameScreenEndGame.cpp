@@ -1,5 +1,8 @@
 // The popups of the game screen's play: the verdict's, the award's and the
 // coin shop.
+#include "board/LevelGoal.h"
+#include "board/Play.h"
+#include "board/PlayGoals.h"
 #include "core/GameState.h"
 #include "core/GameplayConstants.h"
 #include "game/EndGameAwardPopup.h"
@@ -44,7 +47,15 @@ void GameScreen::OnWinPopupOpened(WinPopup& popup)
     popup.SetStars(LevelFrontier::StarsEarned(score, levelData));
     popup.SetScore(score);
     if (goalsWidget)
-        popup.SetGoals(levelData.Goals, *goalsWidget);
+        popup.SetGoals(*goalsWidget, GoalsLeft());
+}
+
+std::vector<int> GameScreen::GoalsLeft() const
+{
+    std::vector<int> left;
+    for (const LevelGoal& goal : GetServices().Get<Play>().Goals().InOrder())
+        left.push_back(goal.Amount());
+    return left;
 }
 
 void GameScreen::OpenLosePopup()
@@ -57,7 +68,7 @@ void GameScreen::OpenLosePopup()
                                         {
                                             popup.SetScore(gameState ? gameState->Score : 0);
                                             if (goalsWidget)
-                                                popup.SetGoals(levelData.Goals, *goalsWidget);
+                                                popup.SetGoals(*goalsWidget, GoalsLeft());
                                         });
                });
 }

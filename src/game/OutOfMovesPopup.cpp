@@ -1,6 +1,7 @@
 #include "game/OutOfMovesPopup.h"
 
 #include "core/GameConfiguration.h"
+#include "game/EndGameGoalItem.h"
 #include "game/GameScreen.h"
 #include "meta/CoinsSystem.h"
 #include "platform/gui/Label.h"
@@ -37,6 +38,9 @@ void OutOfMovesPopup::Start()
     const std::string price = std::to_string(gameConfig->ExtraMovesCost);
     Show(priceText, price);
     Show(priceBorderText, price);
+    if (gameScreen && gameScreen->GetGoalsWidget() && goalGroup && goalPrefab)
+        EndGameGoalItem::AddRow(*goalGroup, *goalPrefab, *gameScreen->GetGoalsWidget(),
+                                gameScreen->GoalsLeft(), true);
 }
 
 void OutOfMovesPopup::OnBuyButtonPressed()

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "core/PlatformParts.h"
+#include "platform/scene/Prefab.h"
 #include "ui/Popup.h"
+
+#include <optional>
 
 namespace Quillaby
 {
@@ -12,6 +15,7 @@ class GameScreen;
 
 // The moves ran out: buy NumExtraMoves more for ExtraMovesCost coins (the coin
 // shop opens above it when the coins fall short), or quit to the lose popup.
+// The goals not met yet show how many are left: what the moves would be for.
 class OutOfMovesPopup : public Popup
 {
 public:
@@ -24,6 +28,9 @@ public:
     Platform::Gui::Label* questionText = nullptr;
     Platform::Gui::Label* priceText = nullptr;
     Platform::Gui::Label* priceBorderText = nullptr;
+    Platform::GameObject* goalGroup = nullptr;
+    // Carries an EndGameGoalItem.
+    std::optional<Platform::Prefab> goalPrefab;
 
     void OnBuyButtonPressed();
     void OnQuitButtonPressed();

@@ -39,6 +39,10 @@ void StartGamePopup::LoadLevelData(int levelNum)
         order.push_back(ColorTileType(color));
     if (goalGroup && goalPrefab)
         ShowGoalItems(*goalGroup, *goalPrefab, sprites, level.Value->Goals, order);
+    if (movesText)
+        movesText->SetText(Platform::FormatText(
+            // TRANSLATORS: under the goals of a level about to start: the moves it gives.
+            Platform::TrPlural("{0} move", "{0} moves", level.Value->Moves), level.Value->Moves));
 }
 
 void StartGamePopup::OnPlayButtonPressed()

@@ -13,10 +13,10 @@ namespace Quillaby
 
 class AnimatedButton;
 
-// A level about to be played: its number, the stars earned so far and its
-// goals. Filling it draws and stores a fresh random colour order, so every
-// start gets one; Play remembers the level ("last_selected_level") and
-// changes to the game through the ScreenTransition on the popup's object.
+// A level about to be played: its number, the stars earned so far, its
+// goals with their amounts and its moves. Filling it draws and stores a fresh random colour order,
+// so every start gets one; Play remembers the level ("last_selected_level") and changes to the game
+// through the ScreenTransition on the popup's object.
 class StartGamePopup : public Popup
 {
 public:
@@ -33,6 +33,8 @@ public:
     // Carries a GoalItem.
     std::optional<Platform::Prefab> goalPrefab;
     Platform::GameObject* goalGroup = nullptr;
+    // How many moves the level gives.
+    Platform::Gui::Label* movesText = nullptr;
     AnimatedButton* playButton = nullptr;
 
     // A level whose record cannot be loaded shows its number and no goals.

@@ -8,9 +8,11 @@
 #include "support/GameFixture.h"
 #include "support/RectChecks.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Quillaby
@@ -138,6 +140,19 @@ TEST_P(ScreenScenesFit, TheMapKeepsItsRoadCentredWithEveryLevelOnIt)
     const UiRect column{top.Min, {top.Size.X, pictures.at("map_meadow").Max().Y - top.Min.Y}};
     EXPECT_NEAR(column.PointAt({0.5f, 0.5f}).X, float(GetParam().Width) / 2, 1);
     EXPECT_LE(column.Size.X, float(GetParam().Width) + 1);
+    // The scenery beside the road reaches both edges of a window wider than the road.
+    for (const char* section : {"map_snow", "map_forest", "map_meadow"})
+    {
+        float left = pictures.at(section).Min.X;
+        float right = pictures.at(section).Max().X;
+        for (const UiRect& beside : AllRects(std::string(section) + "_side"))
+        {
+            left = std::min(left, beside.Min.X);
+            right = std::max(right, beside.Max().X);
+        }
+        EXPECT_LE(left, 0.5f) << section;
+        EXPECT_GE(right, float(GetParam().Width) - 0.5f) << section;
+    }
     for (int level = 1; level <= ScreenScenes::MapLevels; ++level)
     {
         const std::string name = "Level" + std::to_string(level);
@@ -163,6 +178,23 @@ TEST_P(ScreenScenesFit, APopupFitsWholeInTheWindow)
     const auto rects = Rects({"Frame", "Close"});
     ASSERT_EQ(rects.size(), 2u);
     ExpectInsideTheWindow(rects);
+}
+
+// The tallest cards: the settings over the home screen, the coin shop over the map.
+TEST_P(ScreenScenesFit, TheTallestPopupsFitWholeInTheWindow)
+{
+    const std::pair<const char*, const char*> popups[] = {{ScreenScenes::HomeSceneName, "Settings"},
+                                                          {ScreenScenes::MapSceneName, "Coins"}};
+    for (const auto& [scene, opener] : popups)
+    {
+        Open(scene);
+        ASSERT_TRUE(game.Press(opener)) << opener;
+        game.StepSeconds(1);
+        const auto rects = Rects({"Frame", "Close"});
+        ASSERT_EQ(rects.size(), 2u) << opener;
+        SCOPED_TRACE(opener);
+        ExpectInsideTheWindow(rects);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, ScreenScenesFit, testing::ValuesIn(Sizes),

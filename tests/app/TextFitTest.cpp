@@ -1,19 +1,32 @@
 #include "app/ScreenScenes.h"
+#include "core/EnumNames.h"
+#include "core/PowerupType.h"
 #include "core/ProgressKeys.h"
+#include "game/GameScreen.h"
 #include "platform/gui/Label.h"
+#include "platform/gui/TextEffect.h"
 #include "platform/gui/UiLayoutPass.h"
 #include "platform/gui/UiNode.h"
 #include "platform/gui/UiSystem.h"
 #include "platform/prefs/InMemoryPrefs.h"
+#include "platform/render/Image.h"
+#include "platform/render/PngFile.h"
 #include "platform/scene/GameObject.h"
 #include "platform/util/Translation.h"
 #include "support/GameFixture.h"
 #include "support/RectChecks.h"
+#include "support/TempFolder.h"
 #include "ui/Popup.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace Quillaby
@@ -37,7 +50,14 @@ struct DrawnText
     UiRect Box;
     UiRect Drawn;
     const Platform::GameObject* Layer;
+    int PixelSize;
+    Platform::Render::Color Ink;
+    bool Outlined;
 };
+
+// From this window width on, a landscape window has room for text a player reads with ease.
+constexpr int ReadableFromWidth = 1280;
+constexpr int ReadablePixels = 16;
 
 const Platform::GameObject* LayerOf(const Platform::GameObject& object)
 {
@@ -63,6 +83,44 @@ bool Overlap(const UiRect& a, const UiRect& b)
 }
 
 using RectChecks::Describe;
+
+// WCAG's relative luminance of an sRGB colour.
+double Luminance(double r, double g, double b)
+{
+    const auto linear = [](double c)
+    { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+}
+
+double ContrastRatio(double a, double b)
+{
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+// WCAG AA for body text.
+constexpr double LeastContrast = 4.5;
+
+// The median luminance of the band of pixels 2 to 5 px outside `rect`: what
+// the text is read against.
+double Surroundings(const Platform::Render::Image& frame, const UiRect& rect)
+{
+    std::vector<double> band;
+    const int x0 = int(rect.Min.X), y0 = int(rect.Min.Y);
+    const int x1 = int(rect.Max().X), y1 = int(rect.Max().Y);
+    for (int y = y0 - 5; y <= y1 + 5; ++y)
+        for (int x = x0 - 5; x <= x1 + 5; ++x)
+        {
+            const bool outside = x < x0 - 2 || x > x1 + 2 || y < y0 - 2 || y > y1 + 2;
+            if (!outside || x < 0 || y < 0 || x >= frame.Width || y >= frame.Height)
+                continue;
+            const std::uint8_t* p = frame.PixelAt(x, y);
+            band.push_back(Luminance(p[0] / 255.0, p[1] / 255.0, p[2] / 255.0));
+        }
+    if (band.empty())
+        return 0;
+    std::nth_element(band.begin(), band.begin() + std::ptrdiff_t(band.size() / 2), band.end());
+    return band[band.size() / 2];
+}
 
 class TextFit : public testing::TestWithParam<std::tuple<std::string, WindowSize, int>>
 {
@@ -100,8 +158,9 @@ protected:
             const UiRect seen = visible.Intersect(node.Screen);
             if (seen.Size.X < node.Screen.Size.X - 1 || seen.Size.Y < node.Screen.Size.Y - 1)
                 continue;
-            found.push_back(
-                {label->Text(), node.Screen, label->DrawnRect(), LayerOf(label->GetGameObject())});
+            found.push_back({label->Text(), node.Screen, label->DrawnRect(),
+                             LayerOf(label->GetGameObject()), label->DrawnPixelSize(), label->Tint,
+                             label->Effect == Platform::Gui::TextEffect::Outline});
         }
         return found;
     }
@@ -110,9 +169,16 @@ protected:
     {
         const std::vector<DrawnText> texts = Texts();
         EXPECT_FALSE(texts.empty()) << where;
+        ExpectReadableContrast(texts, where);
+        const bool wide = std::get<1>(GetParam()).Width >= ReadableFromWidth;
         for (std::size_t i = 0; i < texts.size(); ++i)
         {
             const DrawnText& a = texts[i];
+            if (wide)
+            {
+                EXPECT_GE(a.PixelSize, ReadablePixels)
+                    << where << ": \"" << a.Text << "\" " << Describe(a.Drawn) << " is too small";
+            }
             EXPECT_TRUE(Inside(a.Drawn, a.Box))
                 << where << ": \"" << a.Text << "\" " << Describe(a.Drawn) << " overflows its box "
                 << Describe(a.Box);
@@ -126,6 +192,42 @@ protected:
                     << where << ": \"" << a.Text << "\" " << Describe(a.Drawn) << " overlaps \""
                     << b.Text << "\" " << Describe(b.Drawn);
             }
+        }
+    }
+
+    // Contrast is the same in every language: English alone is looked at.
+    void ExpectReadableContrast(const std::vector<DrawnText>& texts, const std::string& where)
+    {
+        if (std::get<0>(GetParam()) != "en" || texts.empty())
+            return;
+        TempFolder folder;
+        const std::string path = (folder.Path() / "frame.png").string();
+        ASSERT_TRUE(game->Screenshot(path));
+        const std::optional<Platform::Render::Image> frame = Platform::Render::LoadPng(path);
+        ASSERT_TRUE(frame) << path;
+        // The top popup's texts, or the screen's when none is open: what lies
+        // under a popup's dimming is not for reading.
+        const Platform::GameObject* top = nullptr;
+        for (const DrawnText& text : texts)
+            if (text.Layer && text.Layer->GetComponent<Popup>())
+                top = text.Layer;
+        for (const DrawnText& text : texts)
+        {
+            if (top && text.Layer != top)
+                continue;
+            const double ink = Luminance(text.Ink.R, text.Ink.G, text.Ink.B);
+            double ratio = ContrastRatio(ink, Surroundings(*frame, text.Drawn));
+            // The outline is drawn black under the ink: it is what the ink is read against.
+            if (text.Outlined)
+                ratio = std::max(ratio, ContrastRatio(ink, 0));
+            // So is a copy of the text drawn under it as its border.
+            for (const DrawnText& border : texts)
+                if (&border != &text && border.Text == text.Text &&
+                    Overlap(border.Drawn, text.Drawn))
+                    ratio = std::max(ratio, ContrastRatio(ink, Luminance(border.Ink.R, border.Ink.G,
+                                                                         border.Ink.B)));
+            EXPECT_GE(ratio, LeastContrast) << where << ": \"" << text.Text << "\" "
+                                            << Describe(text.Drawn) << " contrast " << ratio;
         }
     }
 
@@ -182,6 +284,46 @@ TEST_P(TextFit, TheGameScreenAndItsPopups)
     ExpectFitting("pause");
     PressAndSettle("Restart");
     ExpectFitting("restart confirmation");
+}
+
+// The level with the most goals, offering every powerup, none owned.
+TEST_P(TextFit, TheEndOfAPlayAndThePowerupShop)
+{
+    for (int type = 0; type < 4; ++type)
+        prefs.SetInt(ProgressKeys::NumBoosters(type), 0);
+    game->StartLevelNumber(30);
+    game->StepSeconds(1);
+    for (const PowerupType type :
+         {PowerupType::Crusher, PowerupType::Bomb, PowerupType::Swap, PowerupType::ColorBomb})
+    {
+        ASSERT_TRUE(game->PressPowerup(type));
+        game->StepSeconds(1);
+        ExpectFitting("buy " + std::string(EnumNames<PowerupType>::Members[int(type)]));
+        game->CloseAllPopups();
+        game->StepSeconds(1);
+    }
+    const std::pair<const char*, std::function<void(GameScreen&)>> popups[] = {
+        {"out of moves", [](GameScreen& screen) { screen.OpenOutOfMovesPopup(); }},
+        {"lose", [](GameScreen& screen) { screen.OpenLosePopup(); }},
+        {"award", [](GameScreen& screen) { screen.OpenEndGameAwardPopup(); }},
+        {"win", [](GameScreen& screen) { screen.OpenWinPopup(); }},
+        // The longest of the store's notices.
+        {"alert",
+         [](GameScreen& screen)
+         {
+             screen.ShowAlert(Platform::Tr(
+                 "Your progress can't be saved right now: the disk is full or read-only. You "
+                 "can play on from where you were, but what you earn won't be kept."));
+         }},
+    };
+    for (const auto& [name, open] : popups)
+    {
+        open(game->Screen());
+        game->StepSeconds(1.5f);
+        ExpectFitting(name);
+        game->CloseAllPopups();
+        game->StepSeconds(1);
+    }
 }
 
 const WindowSize Sizes[] = {{600, 800}, {1280, 720}};

@@ -1,4 +1,5 @@
 #include "core/GameState.h"
+#include "core/GameplayConstants.h"
 #include "core/ProgressKeys.h"
 #include "game/EndGameGoalItem.h"
 #include "game/GameScreen.h"
@@ -6,6 +7,7 @@
 #include "game/GoalsWidget.h"
 #include "game/LevelGoalsPopup.h"
 #include "game/LosePopup.h"
+#include "game/OutOfMovesPopup.h"
 #include "game/PausePopup.h"
 #include "game/PowerupButton.h"
 #include "game/WinPopup.h"
@@ -156,9 +158,10 @@ TEST_P(OutOfMovesBuy, ExtraMovesCostTheirPriceOrSendThePlayerToTheShop)
     PlayTopChain();
     ASSERT_TRUE(game.Settle());
     ASSERT_EQ(TopName(), "OutOfMovesPopup");
-    EXPECT_EQ(game.OpenedPopups().back().Texts,
-              (std::vector<std::string>{"Out of moves", "+ 5", "Add 5 moves to continue?", "100",
-                                        "100", "Buy", "Quit"}));
+    EXPECT_EQ(
+        game.OpenedPopups().back().Texts,
+        (std::vector<std::string>{"Out of moves", "+ 5", "Add 5 moves to continue?",
+                                  "Still to collect:", "99 left", "100", "100", "Buy", "Quit"}));
 
     Press("Buy");
     ASSERT_TRUE(game.Settle());
@@ -188,6 +191,34 @@ INSTANTIATE_TEST_SUITE_P(Coins, OutOfMovesBuy,
                          [](const testing::TestParamInfo<CoinsCase>& info)
                          { return info.param.Name; });
 
+// Three goals, the first met by the only move: the offer lists the two still
+// open with what is left of each, the lose popup all three.
+TEST_F(GamePopups, TheOfferAndTheLossSayHowManyOfEachGoalAreLeft)
+{
+    Start(1, std::string(ThreeColor1) + ", " + FarColor6 +
+                 R"(, {"Type": "CollectTiles", "ColorTileType": 2, "Amount": 1})");
+    PlayTopChain();
+    ASSERT_TRUE(game.Settle());
+    ASSERT_EQ(TopName(), "OutOfMovesPopup");
+    const auto lefts = [](const Platform::GameObject& row)
+    {
+        std::vector<std::string> texts;
+        for (int i = 0; i < row.ChildCount(); ++i)
+            texts.push_back(
+                row.Child(i).Find("Left")->GetComponent<Platform::Gui::Label>()->Text());
+        return texts;
+    };
+    const auto* offer = dynamic_cast<OutOfMovesPopup*>(Top());
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(lefts(*offer->goalGroup), (std::vector<std::string>{"99 left", "1 left"}));
+
+    ASSERT_TRUE(game.Press("Quit"));
+    game.StepSeconds(AnimatedButton::ActionDelay + GameplayConstants::LosePopupDelay + 0.1f);
+    const auto* lost = dynamic_cast<LosePopup*>(Top());
+    ASSERT_NE(lost, nullptr);
+    EXPECT_EQ(lefts(*lost->goalGroup), (std::vector<std::string>{"", "99 left", "1 left"}));
+}
+
 TEST_F(GamePopups, QuittingOutOfMovesOpensTheLosePopupHalfASecondLaterAndCostsNoLife)
 {
     Start(1, std::string(ThreeColor1) + ", " + FarColor6);
@@ -205,15 +236,17 @@ TEST_F(GamePopups, QuittingOutOfMovesOpensTheLosePopupHalfASecondLaterAndCostsNo
     for (int i = 0; i < popup->goalGroup->ChildCount(); ++i)
     {
         const Platform::GameObject& item = popup->goalGroup->Child(i);
-        ticks.push_back(item.Find("Tick")->GetComponent<Platform::Gui::Image>()->Enabled());
-        crosses.push_back(item.Find("Cross")->GetComponent<Platform::Gui::Image>()->Enabled());
+        ticks.push_back(item.Find("Picture/Tick")->GetComponent<Platform::Gui::Image>()->Enabled());
+        crosses.push_back(
+            item.Find("Picture/Cross")->GetComponent<Platform::Gui::Image>()->Enabled());
     }
     EXPECT_EQ(ticks, (std::vector<bool>{true, false}));
     EXPECT_EQ(crosses, (std::vector<bool>{false, true}));
     EXPECT_EQ(Lives(), lives);
     ASSERT_TRUE(game.Settle());
-    EXPECT_EQ(game.OpenedPopups().back().Texts,
-              (std::vector<std::string>{"Level failed", "Score", "30", "Replay", "Map"}));
+    EXPECT_EQ(
+        game.OpenedPopups().back().Texts,
+        (std::vector<std::string>{"Level failed", "Score", "30", "99 left", "Replay", "Map"}));
 }
 
 TEST_F(GamePopups, AConfirmedRestartFromPauseTakesALifeRestartsAndUnlocks)

@@ -262,13 +262,22 @@ TEST(GoalItemsTest, PopupItemsShowTheIconWithTheAmountOrTheVerdict)
     auto& result = canvas.AddComponent<EndGameGoalItem>();
     Platform::Gui::Image* tick = image("Tick");
     Platform::Gui::Image* cross = image("Cross");
-    result.SetParts(tile, tick, cross);
-    result.Initialize(sprite, false);
-    EXPECT_FALSE(tick->Enabled());
-    EXPECT_TRUE(cross->Enabled());
-    result.Initialize(sprite, true);
-    EXPECT_TRUE(tick->Enabled());
-    EXPECT_FALSE(cross->Enabled());
+    Platform::Gui::Label& left =
+        UiFactory::CreateLabel(hud.scene, "Left", &canvas, RectLayout::Stretch(), "");
+    result.SetParts(tile, tick, cross, &left);
+    const struct
+    {
+        int Left;
+        bool Met;
+        const char* Text;
+    } cases[] = {{3, false, "3 left"}, {1, false, "1 left"}, {0, true, ""}, {-2, true, ""}};
+    for (const auto& c : cases)
+    {
+        result.Initialize(sprite, c.Left);
+        EXPECT_EQ(tick->Enabled(), c.Met) << c.Left;
+        EXPECT_EQ(cross->Enabled(), !c.Met) << c.Left;
+        EXPECT_EQ(left.Text(), c.Text) << c.Left;
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/ProgressKeys.h"
 #include "meta/LevelScreen.h"
 #include "platform/gui/Image.h"
+#include "platform/gui/Label.h"
 #include "platform/prefs/IPrefs.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/GameObject.h"
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Quillaby
@@ -110,6 +112,28 @@ TEST_F(StartGamePopupTest, TwoOpeningsStoreTwoOrdersAndTheGamePlaysTheLast)
     for (const ColorTileType color : pools->RandomizedColors())
         played.push_back(int(color));
     EXPECT_EQ(played, second);
+}
+
+TEST_F(StartGamePopupTest, ShowsTheMovesTheLevelGivesAndEachGoalsAmount)
+{
+    for (const auto& [moves, text] : {std::pair{1, "1 move"}, std::pair{27, "27 moves"}})
+    {
+        LevelSketch level = ThreeGoals();
+        level.Moves = moves;
+        game.WriteLevel(1, LevelText(level));
+        StartGamePopup* popup = Open();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->movesText->Text(), text);
+        std::vector<std::string> amounts;
+        for (int i = 0; i < popup->goalGroup->ChildCount(); ++i)
+            amounts.push_back(popup->goalGroup->Child(i)
+                                  .Find("Amount")
+                                  ->GetComponent<Platform::Gui::Label>()
+                                  ->Text());
+        EXPECT_EQ(amounts, (std::vector<std::string>{"9", "1", "1"}));
+        ASSERT_TRUE(game.Press("Close"));
+        game.StepSeconds(1.0f);
+    }
 }
 
 TEST_F(StartGamePopupTest, TheEarnedStarsLight)

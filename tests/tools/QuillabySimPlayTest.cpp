@@ -79,8 +79,8 @@ TEST_F(QuillabySimPlay, OutOfMovesBuysExtraMovesAndThenWins)
     EXPECT_EQ(steps[0]["state"], "out_of_moves");
     EXPECT_EQ(Names(steps[0]["opened"]), json({"OutOfMovesPopup"}));
     EXPECT_THAT(steps[0]["texts"].get<std::vector<std::string>>(),
-                ElementsAre("Out of moves", "+ 5", "Add 5 moves to continue?", "100", "100", "Buy",
-                            "Quit"));
+                ElementsAre("Out of moves", "+ 5", "Add 5 moves to continue?",
+                            "Still to collect:", "3 left", "100", "100", "Buy", "Quit"));
     EXPECT_EQ(steps[1]["popups"], json::array());
     EXPECT_EQ(steps[1]["coins"], 50);
     EXPECT_EQ(steps[1]["moves_left"], 5);
@@ -124,7 +124,7 @@ TEST_F(QuillabySimPlay, QuittingOutOfMovesLosesWithoutALife)
     const json& lost = out["steps"].at(1);
     EXPECT_EQ(lost["popups"], json({"LosePopup"}));
     EXPECT_THAT(lost["texts"].get<std::vector<std::string>>(),
-                ElementsAre("Level failed", "Score", "30", "Replay", "Map"));
+                ElementsAre("Level failed", "Score", "30", "50 left", "Replay", "Map"));
     EXPECT_EQ(lost["lives"], out["initial"]["lives"]);
     EXPECT_EQ(lost["sounds"], json({"Rain"}));
     EXPECT_FALSE(out["store"].contains("level_score_2"));
@@ -178,6 +178,24 @@ TEST_F(QuillabySimPlay, AScreenshotIsAPngOfTheWindowsSize)
     };
     EXPECT_EQ(word(16), 360u);
     EXPECT_EQ(word(20), 640u);
+}
+
+// The level lays every cell out: a retry starts on the same board, but what
+// drops in from the top is drawn afresh (the level does not fix it).
+TEST_F(QuillabySimPlay, ARetryStartsOnTheLevelsBoardWithOtherRefills)
+{
+    const json far = {{{"Type", "CollectTiles"}, {"ColorTileType", "Color6"}, {"Amount", 99}}};
+    const json out = RunJson({"--level", Level(30, far), "--drag", TopChain, "--restart", "--drag",
+                              TopChain, "--restart"});
+
+    const json& steps = out["steps"];
+    ASSERT_EQ(steps.size(), 4u);
+    const json grid = PlayLevel(30, far)["Grid"];
+    EXPECT_EQ(out["initial"]["board"], grid);
+    EXPECT_EQ(steps[1]["board"], grid) << "the retry's board is the level's";
+    EXPECT_EQ(steps[3]["board"], grid);
+    EXPECT_EQ(steps[0]["board"][1], steps[2]["board"][1]) << "below the chain nothing moved";
+    EXPECT_NE(steps[0]["board"][0], steps[2]["board"][0]) << "the refills differ";
 }
 
 } // namespace

@@ -76,7 +76,7 @@ TEST_F(QuillabySimScreens, ALockedLevelIgnoresThePressAndAPlayableOneStartsThrou
     const json& start = out["steps"][1];
     EXPECT_EQ(start["popups"], json({"StartGamePopup"}));
     EXPECT_THAT(start["texts"].get<std::vector<std::string>>(),
-                ElementsAre("Level 1", "Goals", "30", "Play"));
+                ElementsAre("Level 1", "Goals", "30", "5 moves", "Play"));
     EXPECT_FALSE(start["store"].contains("last_selected_level")) << "chosen only by Play";
     const json& game = out["steps"][2];
     EXPECT_EQ(game["scene"], "Game");

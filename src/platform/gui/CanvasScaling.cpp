@@ -15,7 +15,11 @@ float CanvasScaling::ScaleFor(Vector2 screenPixels) const
     const float byWidth = screenPixels.X / ReferenceResolution.X;
     const float byHeight = screenPixels.Y / ReferenceResolution.Y;
     if (Expand)
-        return std::min(byWidth, byHeight);
+    {
+        const float whole = std::min(byWidth, byHeight);
+        return KeptHeight > 0 ? std::max(whole, std::min(byWidth, screenPixels.Y / KeptHeight))
+                              : whole;
+    }
     const float match = std::clamp(Match, 0.0f, 1.0f);
     const float logWidth = std::log2(byWidth);
     return std::exp2(logWidth + (std::log2(byHeight) - logWidth) * match);

@@ -61,6 +61,7 @@ Render::Image Label::Rasterize(const UiPaint& paint, const TextRequest& request)
 Render::Image Label::Fitted(const UiPaint& paint, TextRequest request)
 {
     Render::Image image = Rasterize(paint, request);
+    drawnPixelSize = request.PixelSize;
     if (image.IsEmpty() || paint.ObjectScale.X <= 0 || paint.ObjectScale.Y <= 0)
         return image;
     const Vector2 box{paint.Screen.Size.X / paint.ObjectScale.X,
@@ -79,6 +80,7 @@ Render::Image Label::Fitted(const UiPaint& paint, TextRequest request)
                                      int(std::floor(float(request.PixelSize) * ratio))));
         image = Rasterize(paint, request);
     }
+    drawnPixelSize = request.PixelSize;
     if (fits(image) || request.WrapPixels > 0 || box.X < 1)
         return image;
     request.WrapPixels = int(box.X);

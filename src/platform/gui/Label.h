@@ -39,6 +39,9 @@ public:
 
     // Where the text was drawn last, in screen pixels; empty before it is.
     const UiRect& DrawnRect() const { return drawnRect; }
+    // The font's pixel size of the text picture drawn last (after any
+    // shrinking to fit), before the object's own scale; 0 before it is.
+    int DrawnPixelSize() const { return drawnPixelSize; }
     // How many times the text picture was rasterised.
     int RenderCount() const { return renderCount; }
     void Paint(const UiPaint& paint) override;
@@ -58,6 +61,7 @@ private:
     Render::IRenderBackend* textureOwner = nullptr;
     Render::TextureId texture;
     Vector2 textureSize;
+    int drawnPixelSize = 0;
     UiRect drawnRect;
     int renderCount = 0;
 };

@@ -14,6 +14,7 @@ struct ScaleCase
     float Match;
     float Expected;
     bool Expand = false;
+    float KeptHeight = 0;
 };
 
 class CanvasScalingTest : public testing::TestWithParam<ScaleCase>
@@ -22,7 +23,7 @@ class CanvasScalingTest : public testing::TestWithParam<ScaleCase>
 
 TEST_P(CanvasScalingTest, MapsReferenceToScreen)
 {
-    CanvasScaling scaling{{1080, 1920}, GetParam().Match, GetParam().Expand};
+    CanvasScaling scaling{{1080, 1920}, GetParam().Match, GetParam().Expand, GetParam().KeptHeight};
     EXPECT_NEAR(scaling.ScaleFor(GetParam().Screen), GetParam().Expected, 1e-4f);
 }
 
@@ -38,7 +39,15 @@ INSTANTIATE_TEST_SUITE_P(
                     ScaleCase{{1280, 720}, 0, 720.0f / 1920, true},
                     ScaleCase{{600, 800}, 0, 800.0f / 1920, true},
                     ScaleCase{{720, 1600}, 1, 720.0f / 1080, true},
-                    ScaleCase{{1080, 1920}, 0.5f, 1, true}));
+                    ScaleCase{{1080, 1920}, 0.5f, 1, true},
+                    // Kept height: a flat window shows that much of the height, never less
+                    // than the whole reference's scale and never wider than the window
+                    ScaleCase{{1280, 720}, 0, 720.0f / 1360, true, 1360},
+                    ScaleCase{{2560, 1440}, 0, 1440.0f / 1360, true, 1360},
+                    ScaleCase{{600, 800}, 0, 600.0f / 1080, true, 1360},
+                    ScaleCase{{720, 1280}, 0, 720.0f / 1080, true, 1360},
+                    ScaleCase{{1280, 720}, 0, 720.0f / 1920, true, 2400},
+                    ScaleCase{{1280, 720}, 0, 1280.0f / 1080, false, 1360}));
 
 TEST(CanvasScalingTest, DegenerateScreenKeepsUnitScale)
 {
