@@ -65,8 +65,11 @@ void LevelCreationSystem::OnDestroy()
     TileEntities.shrink_to_fit();
 }
 
+// The world outlives a scene: a turn the last scene left running (a booster
+// still queued, input locked) must not hold the new level's board.
 void LevelCreationSystem::Initialize()
 {
+    play.Restart();
     tilePools = scene.FindObjectOfType<TilePools>();
     assert(tilePools && "the game scene has a TilePools object");
     // Found once: the search walks every pooled object, too slow for each restart.

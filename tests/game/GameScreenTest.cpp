@@ -1,5 +1,6 @@
 #include "game/GameScreen.h"
 
+#include "board/Play.h"
 #include "core/components/TileData.h"
 #include "platform/ecs/World.h"
 #include "platform/prefs/IPrefs.h"
@@ -12,6 +13,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -117,6 +119,48 @@ TEST(GameScreen, RestartRebuildsTheBoard)
     EXPECT_EQ(game.Board().TileEntities.size(), before.size());
     EXPECT_NE(game.Board().TileEntities, before);
 }
+
+struct LeftTurnCase
+{
+    const char* Name;
+    void (*Leave)(Play& play, Platform::Ecs::Entity booster);
+};
+
+void PrintTo(const LeftTurnCase& leftTurn, std::ostream* out)
+{
+    *out << leftTurn.Name;
+}
+
+class GameScreenLeftTurn : public testing::TestWithParam<LeftTurnCase>
+{
+};
+
+// The world outlives the scene; a turn a play left running (a stuck play, a
+// level left mid-cascade) must not hold the next level's board.
+TEST_P(GameScreenLeftTurn, ANewLevelStartsWithTheTurnOver)
+{
+    GameFixture game;
+    game.StartLevel({"c0 c1 c2", "c2 c1 c0", "c0 c1 c2"});
+    Play& play = game.Board().GetPlay();
+    GetParam().Leave(play, game.Board().TileEntities.front());
+    play.SetScore(120);
+    ASSERT_TRUE(play.IsTurnRunning());
+
+    game.StartLevel({"c1 c2 c3", "c3 c2 c1", "c1 c2 c3"});
+    EXPECT_FALSE(game.Board().GetPlay().IsTurnRunning());
+    EXPECT_FALSE(game.Board().GetPlay().HasQueuedBoosters());
+    EXPECT_EQ(game.Board().GetPlay().Score(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Left, GameScreenLeftTurn,
+    testing::Values(LeftTurnCase{"QueuedBooster", [](Play& play, Platform::Ecs::Entity booster)
+                                 { play.QueueBooster(booster); }},
+                    LeftTurnCase{"BoosterExploding", [](Play& play, Platform::Ecs::Entity)
+                                 { play.SetBoosterExploding(true); }},
+                    LeftTurnCase{"BoosterChainResolving", [](Play& play, Platform::Ecs::Entity)
+                                 { play.SetBoosterChainResolving(true); }}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 std::vector<ColorTileType> BoardColours(GameFixture& game)
 {

@@ -1,5 +1,7 @@
 #include "BotPlayer.h"
+#include "BotRun.h"
 #include "BotSummary.h"
+#include "LevelFile.h"
 #include "core/GameState.h"
 #include "core/LevelReader.h"
 #include "core/ProgressKeys.h"
@@ -258,6 +260,57 @@ TEST(BotPlayerTest, GivenPowerupsTheGreedyBotPlaysThemAndASeedReplaysThem)
     BotPlayer plain;
     plain.UseLevel(PowerupLevel());
     EXPECT_EQ(plain.Play({}, 7).PowerupsUsed, 0);
+}
+
+LevelData ShippedLevel(int number)
+{
+    std::string error;
+    const auto level = ReadLevel(std::string(QUILLABY_SOURCE_DIR) + "/assets/levels/" +
+                                     std::to_string(number) + ".json",
+                                 error);
+    EXPECT_TRUE(level) << error;
+    return level.value_or(LevelData{});
+}
+
+// Play 98 of level 27 (seed 1, three of each powerup) sticks with a booster
+// of its chain still queued; the scene load after it must not pass that turn
+// on, or no powerup of play 99 could start.
+TEST(BotPlayerTest, WithPowerupsAPlayAfterAStuckOneIsThePlayAlone)
+{
+    BotPlayer alone;
+    BotPlayer after;
+    for (BotPlayer* player : {&alone, &after})
+    {
+        player->UseLevel(ShippedLevel(27));
+        player->GivePowerups(3);
+    }
+    after.Play({}, PlaySeed(1, 27, 98));
+    const std::uint32_t seed = PlaySeed(1, 27, 99);
+    const BotPlay fresh = alone.Play({}, seed);
+    const BotPlay replayed = after.Play({}, seed);
+    ExpectSamePlay(fresh, replayed, "play 99");
+    EXPECT_EQ(fresh.PowerupsUsed, replayed.PowerupsUsed);
+    EXPECT_FALSE(replayed.Stuck);
+    EXPECT_GT(replayed.PowerupsUsed, 1);
+}
+
+// Level 30 opens with a star booster that the powerups take with its tile:
+// it never goes off, and no play made fewer boosters than none.
+TEST(BotPlayerTest, ABoosterAPowerupTakesIsNotAnUnmadeOne)
+{
+    BotPlayer player;
+    player.UseLevel(ShippedLevel(30));
+    player.GivePowerups(3);
+    for (int number = 0; number < 3; ++number)
+    {
+        const BotPlay play = player.Play({}, PlaySeed(1, 30, number));
+        EXPECT_GT(play.PowerupsUsed, 0) << number;
+        EXPECT_GE(play.BoostersMade, 0) << number;
+        if (play.Moves == 0)
+        {
+            EXPECT_EQ(play.BoostersMade, 0) << "no chain, no booster made; play " << number;
+        }
+    }
 }
 
 TEST(BotSummaryTest, TheStrongPolicysFiguresGiveItsBestFivePercent)

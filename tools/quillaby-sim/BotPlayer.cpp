@@ -86,6 +86,7 @@ BotPlay BotPlayer::Play(const ChainPolicy& policy, std::uint32_t seed)
     play.BlastHeat.assign(board.Cells.size(), 0);
     play.Stuck = !Settle(play.BlastHeat);
     shufflesElsewhere = 0;
+    boostersDestroyed = 0;
     std::vector<std::vector<int>> played;
     if (policy.Strategy == ChainPolicy::Kind::Strong)
         goalsAtStart = board.GoalsLeft();
@@ -103,7 +104,7 @@ BotPlay BotPlayer::Play(const ChainPolicy& policy, std::uint32_t seed)
             if (const auto move = PowerupInstead())
             {
                 ++play.PowerupsUsed;
-                play.Stuck = !PlayPowerup(*move) || !Settle(play.BlastHeat);
+                play.Stuck = !UsePowerup(*move, play.BlastHeat);
                 continue;
             }
         }
@@ -121,10 +122,9 @@ BotPlay BotPlayer::Play(const ChainPolicy& policy, std::uint32_t seed)
         play.Stuck = !Settle(play.BlastHeat);
     }
     ReadBoardView(game.World(), board);
-    play.BoostersDetonated =
-        int(std::count_if(game.Sounds().begin(), game.Sounds().end(),
-                          [](const auto& sound) { return sound.Clip == "Booster"; }));
-    play.BoostersMade = board.BoosterCount() - boostersAtStart + play.BoostersDetonated;
+    play.BoostersDetonated = Detonations();
+    play.BoostersMade =
+        board.BoosterCount() - boostersAtStart + play.BoostersDetonated + boostersDestroyed;
     play.DeadBoards = shuffles.ShuffleCount() - shufflesBefore - shufflesElsewhere;
     play.MovesLeft = game.World().GetSystem<UpdateRemainingMovesUiSystem>().NumRemainingMoves();
     if (game.Screen().PlayerWon() && !PlayAward(play.MovesLeft))
@@ -206,6 +206,23 @@ bool BotPlayer::PlayPowerup(const PowerupMove& move)
         }
     }
     return false;
+}
+
+bool BotPlayer::UsePowerup(const PowerupMove& move, std::vector<int>& blastHeat)
+{
+    const int boostersBefore = board.BoosterCount();
+    const int detonationsBefore = Detonations();
+    const bool settled = PlayPowerup(move) && Settle(blastHeat);
+    ReadBoardView(game.World(), board);
+    boostersDestroyed +=
+        boostersBefore - board.BoosterCount() - (Detonations() - detonationsBefore);
+    return settled;
+}
+
+int BotPlayer::Detonations()
+{
+    return int(std::count_if(game.Sounds().begin(), game.Sounds().end(),
+                             [](const auto& sound) { return sound.Clip == "Booster"; }));
 }
 
 bool BotPlayer::IsOver()

@@ -96,6 +96,11 @@ private:
     // Presses the powerup's button and taps its target; false when the game
     // took neither.
     bool PlayPowerup(const PowerupMove& move);
+    // Plays the powerup and settles the board; false when it stuck. A booster
+    // a powerup takes with its tile never goes off, yet it was made.
+    bool UsePowerup(const PowerupMove& move, std::vector<int>& blastHeat);
+    // Boosters set off so far this play, one sound each.
+    int Detonations();
     bool IsOver();
     bool IsAtRest();
     // Steps until the board rests with no verdict pending, or the play is
@@ -121,6 +126,8 @@ private:
     int goalsAtStart = 0;
     // Shuffles of roll-outs and replays, not of the play.
     int shufflesElsewhere = 0;
+    // Boosters of the play that powerups destroyed without setting them off.
+    int boostersDestroyed = 0;
     std::vector<PowerupType> powerups;
     std::filesystem::path journals;
     std::optional<PlayJournal> journal;
