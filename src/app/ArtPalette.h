@@ -6,30 +6,48 @@
 #include "core/SlotType.h"
 #include "platform/render/Color.h"
 
+#include <cstddef>
+#include <iterator>
+
 namespace Quillaby::ArtPalette
 {
 
 using Platform::Render::Color;
 
+// Each tile colour's tones, in the order of ColorTileType.
+struct TileTones
+{
+    Color Light;
+    Color Base;
+};
+
+inline constexpr TileTones ColorTileTones[] = {
+    {Color::FromBytes(0xFF, 0x9D, 0xB0), Color::FromBytes(0xFF, 0x4F, 0x6E)},
+    {Color::FromBytes(0xFF, 0xD2, 0x7A), Color::FromBytes(0xFF, 0x9A, 0x1F)},
+    {Color::FromBytes(0xFF, 0xF4, 0xA3), Color::FromBytes(0xFF, 0xD2, 0x1F)},
+    {Color::FromBytes(0xB4, 0xF5, 0x8F), Color::FromBytes(0x4F, 0xCC, 0x45)},
+    {Color::FromBytes(0xA8, 0xDE, 0xFF), Color::FromBytes(0x3A, 0xA6, 0xFF)},
+    {Color::FromBytes(0xDD, 0xB8, 0xFF), Color::FromBytes(0xA4, 0x5E, 0xFF)},
+};
+
+// A colour's tones; white for a value outside the enum.
+inline constexpr TileTones Tones(ColorTileType type)
+{
+    const auto index = std::size_t(type);
+    return index < std::size(ColorTileTones) ? ColorTileTones[index]
+                                             : TileTones{Color::White(), Color::White()};
+}
+
 // The base colour of each tile colour: its particles and its selection line.
 inline constexpr Color ColorTile(ColorTileType type)
 {
-    switch (type)
-    {
-    case ColorTileType::Color1:
-        return Color::FromBytes(0xFF, 0x4F, 0x6E);
-    case ColorTileType::Color2:
-        return Color::FromBytes(0xFF, 0x9A, 0x1F);
-    case ColorTileType::Color3:
-        return Color::FromBytes(0xFF, 0xD2, 0x1F);
-    case ColorTileType::Color4:
-        return Color::FromBytes(0x4F, 0xCC, 0x45);
-    case ColorTileType::Color5:
-        return Color::FromBytes(0x3A, 0xA6, 0xFF);
-    case ColorTileType::Color6:
-        return Color::FromBytes(0xA4, 0x5E, 0xFF);
-    }
-    return Color::White();
+    return Tones(type).Base;
+}
+
+// The light tone of each tile colour: the fill of its booster's mark.
+inline constexpr Color ColorTileLight(ColorTileType type)
+{
+    return Tones(type).Light;
 }
 
 inline constexpr Color Slot(SlotType type)

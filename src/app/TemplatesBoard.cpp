@@ -68,35 +68,32 @@ GameObject& AddDecoration(GameObject& parent, const char* name, const Sprite* sp
     return child;
 }
 
-// A booster's arrows are a badge in the tile's lower right corner, so the
-// tile's own colour and shape stay readable under the halo.
-constexpr float BadgeScale = 0.58f;
-constexpr float BadgeOffset = 0.25f;
-
-GameObject& AddBadge(GameObject& booster, const char* name, const Sprite* sprite, float cell)
+// A booster's mark lies across the whole tile in the tile's light tone, thin
+// and outlined in ink, so the kind reads at a glance and the shape stays.
+GameObject& AddMark(GameObject& booster, const char* name, const Sprite* sprite,
+                    Platform::Render::Color tone)
 {
-    GameObject& badge = AddDecoration(booster, name, sprite, SortingOrders::BoosterArrows);
-    Platform::Transform& transform = badge.GetTransform();
-    transform.LocalScale = {BadgeScale, BadgeScale};
-    transform.LocalPosition = {BadgeOffset * cell, -BadgeOffset * cell, 0};
-    return badge;
+    GameObject& mark = AddDecoration(booster, name, sprite, SortingOrders::BoosterArrows);
+    mark.GetComponent<SpriteRenderer>()->Tint = tone;
+    return mark;
 }
 
-void AddBoosterVisuals(GameObject& tile, SpriteAtlas& atlas, float cell)
+void AddBoosterVisuals(GameObject& tile, SpriteAtlas& atlas, ColorTileType type)
 {
     using TemplateArt::Find;
+    const Platform::Render::Color tone = ArtPalette::ColorTileLight(type);
     GameObject& booster = AddDecoration(tile, "booster", Find(atlas, "booster_decoration"),
                                         SortingOrders::BoosterDecoration);
     GameObject& horizontal =
-        AddBadge(booster, "horizontalArrows", Find(atlas, "arrows_horizontal"), cell);
-    GameObject& vertical =
-        AddBadge(booster, "verticalArrows", Find(atlas, "arrows_vertical"), cell);
+        AddMark(booster, "horizontalArrows", Find(atlas, "arrows_horizontal"), tone);
+    GameObject& vertical = AddMark(booster, "verticalArrows", Find(atlas, "arrows_vertical"), tone);
     GameObject& diagonalLeft =
-        AddBadge(booster, "diagonalLeftArrows", Find(atlas, "arrows_diagonal_left"), cell);
+        AddMark(booster, "diagonalLeftArrows", Find(atlas, "arrows_diagonal_left"), tone);
     GameObject& diagonalRight =
-        AddBadge(booster, "diagonalRightArrows", Find(atlas, "arrows_diagonal_right"), cell);
+        AddMark(booster, "diagonalRightArrows", Find(atlas, "arrows_diagonal_right"), tone);
     auto& kind = tile.AddComponent<Tile>();
     kind.SetBoosterObjects(&booster, &horizontal, &vertical, &diagonalLeft, &diagonalRight);
+    kind.SetStarMark(&AddMark(booster, "starMark", Find(atlas, "booster_star"), tone));
     kind.SetGlint(&AddDecoration(booster, "glint", Find(atlas, "booster_glint"),
                                  SortingOrders::BoosterGlint));
     kind.SetHintGlow(
@@ -165,7 +162,7 @@ Prefab ColorTile(ColorTileType type, SpriteAtlas& atlas)
                 root.AddComponent<Platform::EntityLink>();
                 root.AddComponent<TileDataProxy>(TileData{type});
                 root.AddComponent<TilePositionProxy>();
-                AddBoosterVisuals(root, atlas, cell);
+                AddBoosterVisuals(root, atlas, type);
                 root.GetComponent<Tile>()->ChainColor = ArtPalette::ColorTile(type);
             }};
 }

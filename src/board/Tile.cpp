@@ -38,7 +38,7 @@ void Tile::AddBooster(BoosterType type)
     Show(booster, true);
     // A pooled tile may come back with the glint of a sweep it left in.
     Show(glint, false);
-    ShowAllArrows(false);
+    HideAllMarks();
     switch (type)
     {
     case BoosterType::Horizontal:
@@ -58,7 +58,7 @@ void Tile::AddBooster(BoosterType type)
         Show(verticalArrows, true);
         break;
     case BoosterType::Star:
-        ShowAllArrows(true);
+        Show(starMark, true);
         break;
     }
 }
@@ -77,8 +77,8 @@ void Tile::ShowGhost(std::optional<BoosterType> type)
 
 void Tile::SetBoosterOpacity(float opacity) const
 {
-    for (GameObject* part :
-         {booster, horizontalArrows, verticalArrows, diagonalLeftArrows, diagonalRightArrows})
+    for (GameObject* part : {booster, horizontalArrows, verticalArrows, diagonalLeftArrows,
+                             diagonalRightArrows, starMark})
     {
         if (auto* renderer =
                 part ? part->GetComponent<Platform::Render::SpriteRenderer>() : nullptr)
@@ -86,11 +86,11 @@ void Tile::SetBoosterOpacity(float opacity) const
     }
 }
 
-void Tile::ShowAllArrows(bool visible) const
+void Tile::HideAllMarks() const
 {
-    for (GameObject* arrows :
-         {horizontalArrows, verticalArrows, diagonalLeftArrows, diagonalRightArrows})
-        Show(arrows, visible);
+    for (GameObject* mark :
+         {horizontalArrows, verticalArrows, diagonalLeftArrows, diagonalRightArrows, starMark})
+        Show(mark, false);
 }
 
 void Tile::OnEnable()

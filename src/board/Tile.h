@@ -24,6 +24,9 @@ public:
                            Platform::GameObject* vertical, Platform::GameObject* diagonalLeft,
                            Platform::GameObject* diagonalRight);
 
+    // The star booster's own mark, drawn round the tile rather than across it,
+    // a child of the decoration; set when the template is built.
+    void SetStarMark(Platform::GameObject* markObject) { starMark = markObject; }
     // The glint swept over the booster now and then, a child of the
     // decoration; set when the template is built.
     void SetGlint(Platform::GameObject* glintObject) { glint = glintObject; }
@@ -31,7 +34,7 @@ public:
     // set when the template is built.
     void SetHintGlow(Platform::GameObject* glowObject) { hintGlow = glowObject; }
 
-    // Shows the decoration with the arrows of `type`, without its glint.
+    // Shows the decoration with the mark of `type`, without its glint.
     void AddBooster(BoosterType type);
     // Shows faintly the booster a release would leave on this tile; nothing:
     // hides it again. Never called on a tile that has a booster.
@@ -44,6 +47,7 @@ public:
     Platform::GameObject* VerticalArrows() const { return verticalArrows; }
     Platform::GameObject* DiagonalLeftArrows() const { return diagonalLeftArrows; }
     Platform::GameObject* DiagonalRightArrows() const { return diagonalRightArrows; }
+    Platform::GameObject* StarMark() const { return starMark; }
 
 protected:
     void OnEnable() override;
@@ -51,7 +55,7 @@ protected:
 
 private:
     void ResetScale();
-    void ShowAllArrows(bool visible) const;
+    void HideAllMarks() const;
     void SetBoosterOpacity(float opacity) const;
 
     Platform::GameObject* booster = nullptr;
@@ -59,6 +63,7 @@ private:
     Platform::GameObject* verticalArrows = nullptr;
     Platform::GameObject* diagonalLeftArrows = nullptr;
     Platform::GameObject* diagonalRightArrows = nullptr;
+    Platform::GameObject* starMark = nullptr;
     Platform::GameObject* glint = nullptr;
     Platform::GameObject* hintGlow = nullptr;
 };

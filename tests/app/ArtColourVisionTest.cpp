@@ -1,5 +1,7 @@
+#include "app/ArtPalette.h"
 #include "platform/render/SvgRasteriser.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -54,30 +56,49 @@ float Encoded(float c)
     return c <= 0.0031308f ? c * 12.92f : 1.055f * std::pow(c, 1 / 2.4f) - 0.055f;
 }
 
+// One piece of art, its white multiplied by a tint as the game's sprites are.
+struct Layer
+{
+    Layer(std::string name, Platform::Render::Color tint = Platform::Render::Color::White())
+        : Name(std::move(name)), Tint{tint.R, tint.G, tint.B}
+    {
+    }
+    Layer(const char* name) : Layer(std::string(name)) {}
+
+    std::string Name;
+    std::array<float, 3> Tint;
+};
+
+std::optional<Image> Raster(const std::string& name)
+{
+    const std::string path = std::string(QUILLABY_SOURCE_DIR) + "/assets/art/" + name + ".svg";
+    const auto natural = Platform::Render::RasteriseSvg(path, 1);
+    EXPECT_TRUE(natural) << name;
+    if (!natural)
+        return std::nullopt;
+    return Platform::Render::RasteriseSvg(
+               path, float(Side) / float(std::max(natural->NaturalWidth, natural->NaturalHeight)))
+        ->Pixels;
+}
+
 // The art as the board shows it: rasterised at Side x Side over the board's
-// dark panel, optionally over a tile (a booster's badge sits on one).
-std::vector<std::array<float, 3>> Picture(const std::vector<std::string>& layers)
+// dark panel, optionally over a tile (a booster's mark sits on one).
+std::vector<std::array<float, 3>> Picture(const std::vector<Layer>& layers)
 {
     std::vector<std::array<float, 3>> pixels(Side * Side, {0.16f, 0.13f, 0.27f});
-    for (const std::string& name : layers)
+    for (const Layer& layer : layers)
     {
-        const std::string path = std::string(QUILLABY_SOURCE_DIR) + "/assets/art/" + name + ".svg";
-        const auto natural = Platform::Render::RasteriseSvg(path, 1);
-        EXPECT_TRUE(natural) << name;
-        if (!natural)
+        const auto image = Raster(layer.Name);
+        if (!image)
             return pixels;
-        const auto raster = Platform::Render::RasteriseSvg(
-            path, float(Side) / float(std::max(natural->NaturalWidth, natural->NaturalHeight)));
-        const Image& image = raster->Pixels;
-        for (int y = 0; y < std::min(Side, image.Height); ++y)
-            for (int x = 0; x < std::min(Side, image.Width); ++x)
+        for (int y = 0; y < std::min(Side, image->Height); ++y)
+            for (int x = 0; x < std::min(Side, image->Width); ++x)
             {
-                const std::uint8_t* p = image.PixelAt(x, y);
+                const std::uint8_t* p = image->PixelAt(x, y);
                 const float alpha = float(p[3]) / 255;
                 auto& out = pixels[std::size_t(y * Side + x)];
-                for (int c = 0; c < 3; ++c)
-                    out[std::size_t(c)] =
-                        out[std::size_t(c)] * (1 - alpha) + float(p[c]) / 255 * alpha;
+                for (std::size_t c = 0; c < 3; ++c)
+                    out[c] = out[c] * (1 - alpha) + float(p[c]) / 255 * layer.Tint[c] * alpha;
             }
     }
     return pixels;
@@ -111,33 +132,54 @@ float Difference(const std::vector<std::array<float, 3>>& a,
 struct Piece
 {
     std::string Name;
-    std::vector<std::string> Layers;
+    std::vector<Layer> Layers;
 };
+
+struct BoosterMark
+{
+    const char* Name;
+    std::vector<std::string> Art;
+};
+
+const std::vector<BoosterMark>& BoosterMarks()
+{
+    static const std::vector<BoosterMark> marks{
+        {"row booster", {"arrows_horizontal"}},
+        {"column booster", {"arrows_vertical"}},
+        {"diagonal booster", {"arrows_diagonal_left"}},
+        {"other diagonal booster", {"arrows_diagonal_right"}},
+        {"cross booster", {"arrows_horizontal", "arrows_vertical"}},
+        {"star booster", {"booster_star"}},
+    };
+    return marks;
+}
+
+std::string TileArt(int colour)
+{
+    return "tile_color" + std::to_string(colour + 1);
+}
+
+// A colour tile with a booster as the game draws it: the halo, then the mark
+// in the tile's light tone.
+std::vector<Layer> Boosted(int colour, const BoosterMark& mark)
+{
+    std::vector<Layer> layers{TileArt(colour), "booster_decoration"};
+    for (const std::string& art : mark.Art)
+        layers.emplace_back(art, ArtPalette::ColorTileLight(ColorTileType(colour)));
+    return layers;
+}
 
 std::vector<Piece> BoardPieces()
 {
     std::vector<Piece> pieces;
-    for (int colour = 1; colour <= 6; ++colour)
-        pieces.push_back(
-            {"tile " + std::to_string(colour), {"tile_color" + std::to_string(colour)}});
+    for (int colour = 0; colour < 6; ++colour)
+        pieces.push_back({"tile " + std::to_string(colour + 1), {TileArt(colour)}});
     for (const char* blocker : {"grass", "stone", "wood"})
         pieces.push_back({blocker, {std::string("blocker_") + blocker}});
     for (const char* collectible : {"cake", "cupcake", "donut"})
         pieces.push_back({collectible, {std::string("collectible_") + collectible}});
-    const std::vector<std::string> booster{"tile_color1", "booster_decoration"};
-    const auto with = [&booster](std::vector<std::string> badges)
-    {
-        std::vector<std::string> layers = booster;
-        layers.insert(layers.end(), badges.begin(), badges.end());
-        return layers;
-    };
-    pieces.push_back({"row booster", with({"arrows_horizontal"})});
-    pieces.push_back({"column booster", with({"arrows_vertical"})});
-    pieces.push_back({"diagonal booster", with({"arrows_diagonal_left"})});
-    pieces.push_back({"other diagonal booster", with({"arrows_diagonal_right"})});
-    pieces.push_back({"cross booster", with({"arrows_horizontal", "arrows_vertical"})});
-    pieces.push_back({"star booster", with({"arrows_horizontal", "arrows_vertical",
-                                            "arrows_diagonal_left", "arrows_diagonal_right"})});
+    for (const BoosterMark& mark : BoosterMarks())
+        pieces.push_back({mark.Name, Boosted(0, mark)});
     return pieces;
 }
 
@@ -160,6 +202,77 @@ TEST(ArtColourVision, EveryPairOfBoardPiecesDiffersInEveryKindOfColourVision)
             for (std::size_t j = i + 1; j < pieces.size(); ++j)
                 EXPECT_GT(Difference(seen[i], seen[j]), Distinct)
                     << pieces[i].Name << " and " << pieces[j].Name << " in " << vision.Name;
+    }
+}
+
+// How much of each pixel the art covers, 0 to 1.
+std::vector<float> Coverage(const std::string& name)
+{
+    std::vector<float> alpha(Side * Side, 0.0f);
+    if (const auto image = Raster(name))
+        for (int y = 0; y < std::min(Side, image->Height); ++y)
+            for (int x = 0; x < std::min(Side, image->Width); ++x)
+                alpha[std::size_t(y * Side + x)] = float(image->PixelAt(x, y)[3]) / 255;
+    return alpha;
+}
+
+// The pixels on the edge of the art's shape: covered, beside one that is not.
+std::vector<std::size_t> Outline(const std::vector<float>& alpha)
+{
+    const auto covered = [&alpha](int x, int y) {
+        return x >= 0 && y >= 0 && x < Side && y < Side && alpha[std::size_t(y * Side + x)] >= 0.5f;
+    };
+    std::vector<std::size_t> outline;
+    for (int y = 0; y < Side; ++y)
+        for (int x = 0; x < Side; ++x)
+            if (covered(x, y) && (!covered(x - 1, y) || !covered(x + 1, y) || !covered(x, y - 1) ||
+                                  !covered(x, y + 1)))
+                outline.push_back(std::size_t(y * Side + x));
+    return outline;
+}
+
+TEST(ArtColourVision, ABoosterMarkLeavesMostOfItsTilesOutlineInSight)
+{
+    // The outline is what tells the colours apart without colour; a mark may
+    // cross it but must not hide it.
+    constexpr float LeastInSight = 0.6f;
+    for (const BoosterMark& mark : BoosterMarks())
+    {
+        std::vector<float> hidden(Side * Side, 0.0f);
+        for (const std::string& art : mark.Art)
+        {
+            const std::vector<float> alpha = Coverage(art);
+            for (std::size_t i = 0; i < hidden.size(); ++i)
+                hidden[i] = 1 - (1 - hidden[i]) * (1 - alpha[i]);
+        }
+        for (int colour = 0; colour < 6; ++colour)
+        {
+            const std::vector<std::size_t> outline = Outline(Coverage(TileArt(colour)));
+            ASSERT_FALSE(outline.empty()) << TileArt(colour);
+            const auto inSight =
+                std::count_if(outline.begin(), outline.end(),
+                              [&hidden](std::size_t i) { return hidden[i] < 0.5f; });
+            EXPECT_GE(float(inSight) / float(outline.size()), LeastInSight)
+                << mark.Name << " on " << TileArt(colour);
+        }
+    }
+}
+
+TEST(ArtColourVision, TheColourTilesUnderOneBoosterKindDifferInEveryKindOfColourVision)
+{
+    for (const BoosterMark& mark : BoosterMarks())
+    {
+        std::vector<std::vector<std::array<float, 3>>> pictures;
+        for (int colour = 0; colour < 6; ++colour)
+            pictures.push_back(Picture(Boosted(colour, mark)));
+        for (const Vision& vision : Visions)
+            for (int i = 0; i < 6; ++i)
+                for (int j = i + 1; j < 6; ++j)
+                    EXPECT_GT(Difference(Seen(pictures[std::size_t(i)], vision.Filter),
+                                         Seen(pictures[std::size_t(j)], vision.Filter)),
+                              Distinct)
+                        << mark.Name << " on " << TileArt(i) << " and " << TileArt(j) << " in "
+                        << vision.Name;
     }
 }
 

@@ -94,11 +94,15 @@ TEST_F(GameSceneTest, ColourTilesCarryWhatChainsAndBoostersNeed)
         EXPECT_EQ(visuals->ChainColor, ArtPalette::ColorTile(ColorTileType(colour)));
         ASSERT_NE(visuals->BoosterObject(), nullptr);
         EXPECT_FALSE(visuals->BoosterObject()->ActiveInHierarchy());
-        for (GameObject* arrows : {visuals->HorizontalArrows(), visuals->VerticalArrows(),
-                                   visuals->DiagonalLeftArrows(), visuals->DiagonalRightArrows()})
+        for (GameObject* mark :
+             {visuals->HorizontalArrows(), visuals->VerticalArrows(), visuals->DiagonalLeftArrows(),
+              visuals->DiagonalRightArrows(), visuals->StarMark()})
         {
-            ASSERT_NE(arrows, nullptr);
-            EXPECT_FALSE(arrows->ActiveSelf());
+            ASSERT_NE(mark, nullptr);
+            EXPECT_FALSE(mark->ActiveSelf());
+            // The mark wears the tile's own light tone, so it reads as part of the tile.
+            EXPECT_EQ(mark->GetComponent<Platform::Render::SpriteRenderer>()->Tint,
+                      ArtPalette::ColorTileLight(ColorTileType(colour)));
         }
     }
 }

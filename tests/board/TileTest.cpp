@@ -12,8 +12,9 @@ namespace
 
 using Platform::GameObject;
 
-// Which of horizontal, vertical, diagonal-left, diagonal-right arrows show.
-using Arrows = std::array<bool, 4>;
+// Which of horizontal, vertical, diagonal-left, diagonal-right arrows and the
+// star's own mark show.
+using Marks = std::array<bool, 5>;
 
 class TileTest : public ::testing::Test
 {
@@ -27,36 +28,38 @@ protected:
                     GameObject* arrows[4];
                     for (GameObject*& child : arrows)
                         child = &scene.CreateObject("Arrows", &booster);
-                    root.AddComponent<Tile>().SetBoosterObjects(&booster, arrows[0], arrows[1],
-                                                                arrows[2], arrows[3]);
+                    auto& tile = root.AddComponent<Tile>();
+                    tile.SetBoosterObjects(&booster, arrows[0], arrows[1], arrows[2], arrows[3]);
+                    tile.SetStarMark(&scene.CreateObject("StarMark", &booster));
                 }};
     }
 
-    static Arrows Shown(const Tile& tile)
+    static Marks Shown(const Tile& tile)
     {
         return {tile.HorizontalArrows()->ActiveSelf(), tile.VerticalArrows()->ActiveSelf(),
-                tile.DiagonalLeftArrows()->ActiveSelf(), tile.DiagonalRightArrows()->ActiveSelf()};
+                tile.DiagonalLeftArrows()->ActiveSelf(), tile.DiagonalRightArrows()->ActiveSelf(),
+                tile.StarMark()->ActiveSelf()};
     }
 
     PoolTestEngine test;
     ObjectPool& pool = test.MakePool(TileTemplate());
 };
 
-TEST_F(TileTest, EachKindShowsItsArrows)
+TEST_F(TileTest, EachKindShowsItsMark)
 {
     struct Case
     {
         BoosterType Type;
-        Arrows Expected;
+        Marks Expected;
     };
     const Case cases[] = {
-        {BoosterType::Horizontal, {true, false, false, false}},
-        {BoosterType::Vertical, {false, true, false, false}},
-        {BoosterType::DiagonalLeft, {false, false, true, false}},
-        {BoosterType::DiagonalRight, {false, false, false, true}},
-        {BoosterType::Cross, {true, true, false, false}},
-        {BoosterType::Star, {true, true, true, true}},
-        {BoosterType(9), {false, false, false, false}},
+        {BoosterType::Horizontal, {true, false, false, false, false}},
+        {BoosterType::Vertical, {false, true, false, false, false}},
+        {BoosterType::DiagonalLeft, {false, false, true, false, false}},
+        {BoosterType::DiagonalRight, {false, false, false, true, false}},
+        {BoosterType::Cross, {true, true, false, false, false}},
+        {BoosterType::Star, {false, false, false, false, true}},
+        {BoosterType(9), {false, false, false, false, false}},
     };
     Tile& tile = *pool.GetObject().GetComponent<Tile>();
     EXPECT_FALSE(tile.BoosterObject()->ActiveSelf());
