@@ -39,6 +39,43 @@ function(quillaby_library name)
   endif()
 endfunction()
 
+# A test reports its failure itself; full debug information for optimised
+# test code, where a debugger finds most values optimised away, was a fifth of
+# its compile. Line tables stay for a stack trace; a Debug build keeps -g.
+function(quillaby_test_options target)
+  target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-g1>)
+  target_compile_definitions(${target} PRIVATE QUILLABY_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+endfunction()
+
+# One precompiled header for every test executable under clang: GoogleTest,
+# json, fmt and the standard headers the tests use, with their templates
+# instantiated once, were a quarter of each sanitized test file's compile. It
+# holds no header of ours, so a test's missing include of our code still fails.
+# GCC 12 is left without: its header saved a tenth at most, and code compiled
+# through it raised false -Warray-bounds errors on std::string.
+function(quillaby_test_pch target)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    return()
+  endif()
+  if(TARGET quillaby_test_pch)
+    target_precompile_headers(${target} REUSE_FROM quillaby_test_pch)
+    return()
+  endif()
+  set(source ${CMAKE_BINARY_DIR}/test-pch.cpp)
+  if(NOT EXISTS ${source})
+    file(WRITE ${source} "")
+  endif()
+  add_library(quillaby_test_pch OBJECT ${source})
+  target_link_libraries(quillaby_test_pch PRIVATE GTest::gtest GTest::gmock PkgConfig::FMT
+    PkgConfig::NLOHMANN_JSON)
+  quillaby_test_options(quillaby_test_pch)
+  target_precompile_headers(quillaby_test_pch PRIVATE
+    <gtest/gtest.h> <gmock/gmock.h> <nlohmann/json.hpp> <fmt/format.h> <fmt/ranges.h>
+    <algorithm> <filesystem> <functional> <map> <memory> <optional> <set> <sstream> <string>
+    <unordered_map> <vector>)
+  target_precompile_headers(${target} REUSE_FROM quillaby_test_pch)
+endfunction()
+
 # A test executable from every .cpp under the given test folders (none in a
 # release build).
 function(quillaby_test name)
@@ -57,7 +94,8 @@ function(quillaby_test name)
     add_executable(${name} ${sources})
     target_include_directories(${name} PRIVATE ${QUILLABY_SRC} ${QUILLABY_TESTS})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
-    target_compile_definitions(${name} PRIVATE QUILLABY_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+    quillaby_test_options(${name})
+    quillaby_test_pch(${name})
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
       PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
   endif()
@@ -73,9 +111,10 @@ endfunction()
 
 # Compiles every header of a game folder on its own, through the folder's
 # view, so a header that includes a folder above it fails even when only
-# code above includes it.
+# code above includes it. What is checked is that it compiles: no
+# optimisation, no debug information.
 function(quillaby_header_check dir)
-  if(NOT QUILLABY_DEVELOPMENT)
+  if(NOT QUILLABY_DEVELOPMENT OR NOT QUILLABY_HEADER_CHECKS)
     return()
   endif()
   file(GLOB_RECURSE headers CONFIGURE_DEPENDS RELATIVE ${QUILLABY_SRC}/${dir}
@@ -95,6 +134,7 @@ function(quillaby_header_check dir)
   if(sources)
     add_library(quillaby_${dir}_headers OBJECT ${sources})
     target_link_libraries(quillaby_${dir}_headers PRIVATE quillaby_${dir})
+    target_compile_options(quillaby_${dir}_headers PRIVATE -O0 -g0)
   endif()
 endfunction()
 

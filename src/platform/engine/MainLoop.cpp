@@ -5,6 +5,7 @@
 #include "platform/engine/Window.h"
 #include "platform/input/FrameInput.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SdlRenderBackend.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -228,17 +229,23 @@ bool MainLoop::WaitForEvent(int timeoutMs)
     return true;
 }
 
-void MainLoop::WaitForFrameEnd(std::uint64_t frameStart) const
+void MainLoop::WaitForFrameEnd(std::uint64_t frameStart)
 {
     // SDL_Delay sleeps whole milliseconds, which left frames up to a
     // millisecond early or late; the clock's own sleep keeps the cap's step.
     // A replayed frame lasts as long as it did when it was played.
     const IStepJournal* journal = engine.Journal();
-    const double length = std::max(1.0 / double(fps),
-                                   journal && journal->Replays() ? double(engine.LastStep()) : 0.0);
-    const double left = length - Seconds(SDL_GetPerformanceCounter() - frameStart);
-    if (left > 0.0)
-        std::this_thread::sleep_for(std::chrono::duration<double>(left));
+    const double replayed = journal && journal->Replays() ? double(engine.LastStep()) : 0.0;
+    const std::uint64_t ticksPerSecond = SDL_GetPerformanceFrequency();
+    const auto period =
+        std::uint64_t(std::max(1.0 / double(fps), replayed) * double(ticksPerSecond));
+    const std::uint64_t end =
+        window.Backend().PresentsInStep() && replayed == 0.0
+            ? FramePacer::InStepWaitUntil(frameStart, ticksPerSecond, fps, window.RefreshRate())
+            : pacer.WaitUntil(frameStart, period);
+    const std::uint64_t now = SDL_GetPerformanceCounter();
+    if (end > now)
+        std::this_thread::sleep_for(std::chrono::duration<double>(Seconds(end - now)));
 }
 
 } // namespace Quillaby::Platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/FramePacer.h"
 #include "platform/input/SdlInputTranslator.h"
 
 #include <cstdint>
@@ -75,7 +76,7 @@ private:
     void SyncWindowSize();
     // Sleeps until an event arrives or the timeout ends; false on timeout.
     bool WaitForEvent(int timeoutMs);
-    void WaitForFrameEnd(std::uint64_t frameStart) const;
+    void WaitForFrameEnd(std::uint64_t frameStart);
     // Steps the engine, timed when stats are kept.
     void Step(float deltaTime);
 
@@ -93,6 +94,7 @@ private:
     std::uint64_t lastStepStart = 0;
     std::uint64_t previous = 0;
     bool wokeAsAsked = false;
+    FramePacer pacer;
 #ifdef __EMSCRIPTEN__
     bool idle = false;
     bool idleWakeAsked = false;

@@ -148,6 +148,13 @@ Render::PixelSize Window::PointSize() const
     return size;
 }
 
+int Window::RefreshRate() const
+{
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window);
+    return display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
+}
+
 bool Window::IsFullscreen() const
 {
     return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;

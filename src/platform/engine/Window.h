@@ -35,6 +35,8 @@ public:
     Render::PixelSize PointSize() const;
     Render::PixelSize OutputSize() const { return backend->OutputSize(); }
     bool IsFullscreen() const;
+    // The refresh rate of the display the window is on; 0 when unknown.
+    int RefreshRate() const;
     // Between the desktop's fullscreen and a window of the last size.
     void ToggleFullscreen();
     // Follows the window's moves and sizes, and opens a gamepad when it is

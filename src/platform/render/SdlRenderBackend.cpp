@@ -20,11 +20,28 @@ std::uint8_t ToByte(float value)
     return std::uint8_t(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
+// Presents in step with the display: no tearing, and frames shown for whole
+// refreshes. A display that tells no refresh rate (a virtual one) has no
+// steady refresh to step with: its presents waited unevenly, so the frame cap
+// paces them there. The browser paces frames itself.
+Uint32 InStepWith(SDL_Window* window)
+{
+#ifdef __EMSCRIPTEN__
+    (void)window;
+    return 0;
+#else
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window);
+    const bool known = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0;
+    return known && mode.refresh_rate > 0 ? SDL_RENDERER_PRESENTVSYNC : 0;
+#endif
+}
+
 SDL_Renderer* CreateWindowRenderer(SDL_Window* window, bool forceSoftware)
 {
     SDL_Renderer* renderer = nullptr;
     if (!forceSoftware)
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | InStepWith(window));
     if (!renderer)
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     return renderer;
@@ -65,6 +82,7 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Window* window, S
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
     software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    inStep = window && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     if (info.max_texture_width > 0)
         maxTextureSize = std::min(info.max_texture_width, info.max_texture_height);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);

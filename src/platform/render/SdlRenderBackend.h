@@ -50,6 +50,8 @@ public:
     // What was drawn since Clear, as RGBA pixels.
     Image ReadPixels() const;
     bool IsSoftware() const { return software; }
+    // Whether a present waits for the display's refresh (vertical sync).
+    bool PresentsInStep() const { return inStep; }
 
 private:
     SdlRenderBackend(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* target);
@@ -71,6 +73,7 @@ private:
     std::vector<SDL_Texture*> textures;
     int maxTextureSize = 4096;
     bool software = false;
+    bool inStep = false;
 };
 
 } // namespace Quillaby::Platform::Render
