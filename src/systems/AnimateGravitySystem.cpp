@@ -137,8 +137,9 @@ void AnimateGravitySystem::EndOfFall()
     // A booster armed while a blast's gravity still counts down goes off after
     // that fall: detonated now, it would blast from the cell it is leaving.
     const bool armedBoosterFound = !IsMoreGravityComing() && RaiseResolveForArmedBooster();
-    if (!play.IsBoosterExploding() && !armedBoosterFound && !play.IsBoosterChainResolving() &&
-        !IsMoreGravityComing())
+    const bool atRest = !play.IsBoosterExploding() && !armedBoosterFound &&
+                        !play.IsBoosterChainResolving() && !IsMoreGravityComing();
+    if (atRest)
     {
         // A board at rest without a chain is shuffled first; the shuffle then
         // opens input and raises the event.
@@ -153,11 +154,23 @@ void AnimateGravitySystem::EndOfFall()
             world.CreateEntity(GravityFinishedEvent{});
         }
     }
-    if (!play.IsBoosterExploding() && play.HasQueuedBoosters())
+    if (!play.IsBoosterExploding())
+        ArmQueuedBoosters(play, atRest);
+}
+
+// Each fall's end arms the next booster waiting, to go off after the next
+// fall. At rest no fall follows to arm the others: all are armed then, or the
+// ones left waiting would keep the turn running on a still board.
+void AnimateGravitySystem::ArmQueuedBoosters(Play& play, bool all)
+{
+    auto& world = World();
+    bool armNext = play.HasQueuedBoosters();
+    while (armNext)
     {
         const Entity next = play.TakeNextBooster();
         if (world.Exists(next))
             world.AddComponent(next, PendingBoosterData{});
+        armNext = all && play.HasQueuedBoosters();
     }
 }
 

@@ -18,6 +18,8 @@ class Scene;
 namespace Quillaby
 {
 
+class Play;
+
 // Moves the scene objects of tiles tagged with GravityTag to their new cells
 // in a short tween and, when the batch has landed, runs the end-of-fall step:
 // detonate an armed booster, or unlock input and raise GravityFinishedEvent.
@@ -49,6 +51,7 @@ private:
     void AnimateTile(Platform::Ecs::Entity entity, Platform::GameObject& object);
     static void Land(Platform::GameObject& object);
     bool RaiseResolveForArmedBooster();
+    void ArmQueuedBoosters(Play& play, bool all);
     bool IsMoreGravityComing();
     void StartEndOfFallTimer();
     Platform::GameObject& TimerOwner();

@@ -135,6 +135,31 @@ TEST_F(BoosterChainReaction, AQueuedBoosterTheBlastMissesWaitsForTheNextMove)
     ExpectSettledWithNoBoosterAtWork();
 }
 
+// With two boosters left waiting, the end of the fall arms both: the one left
+// in line kept the turn running on a still board, so powerups were refused.
+TEST_F(BoosterChainReaction, BoostersTheBlastMissesAreAllArmedAndTheTurnEnds)
+{
+    game.StartLevel(
+        {"c1 c1 c1 c1", "c1 c1 c1 c1", "c0+h c0 c0 c1", "c1 c1 c0+v c0+v", "c2 c2 c2 c1"});
+    const Entity b = EntityAt(game, {2, 3});
+    const Entity c = EntityAt(game, {3, 3});
+    const Play& play = game.System<LevelCreationSystem>().GetPlay();
+
+    finished.DragAcross({{0, 2}, {1, 2}, {2, 2}, {2, 3}, {3, 3}});
+    ASSERT_TRUE(finished.Settle());
+    EXPECT_EQ(CountSound(game, "Booster"), 1);
+    EXPECT_TRUE(IsArmed(game, b));
+    EXPECT_TRUE(IsArmed(game, c));
+    EXPECT_FALSE(play.IsTurnRunning());
+
+    finished.DragAcross({{0, 4}, {1, 4}, {2, 4}});
+    ASSERT_TRUE(finished.Settle());
+    EXPECT_FALSE(game.World().Exists(b));
+    EXPECT_FALSE(game.World().Exists(c));
+    EXPECT_EQ(CountSound(game, "Booster"), 3);
+    ExpectSettledWithNoBoosterAtWork();
+}
+
 struct SettleCase
 {
     const char* Name;
