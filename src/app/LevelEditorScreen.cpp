@@ -1,7 +1,9 @@
 #include "app/LevelEditorScreen.h"
 
+#include "app/EditorScene.h"
 #include "app/LevelEditorGrid.h"
 #include "app/LevelText.h"
+#include "app/ScreenScenes.h"
 #include "core/CellToken.h"
 #include "core/LevelDraft.h"
 #include "core/LevelReader.h"
@@ -273,9 +275,10 @@ void LevelEditorScreen::PlayTest()
         Refresh();
         return;
     }
-    Draft().PlayTesting = true;
-    if (ToGame && !ToGame->PerformTransition())
-        Draft().PlayTesting = false;
+    Draft().BeginPlayTest(ScreenScenes::GameSceneName, EditorScene::Name);
+    // Another scene change under way: no play-test is left waiting for it.
+    if (!ToGame || !ToGame->PerformTransition())
+        Draft().SceneAfter({});
 }
 
 void LevelEditorScreen::Leave()

@@ -75,6 +75,20 @@ bool LevelDraft::Redo()
     return true;
 }
 
+void LevelDraft::BeginPlayTest(std::string play, std::string back)
+{
+    playScene = std::move(play);
+    returnScene = std::move(back);
+}
+
+std::string LevelDraft::SceneAfter(const std::string& next)
+{
+    if (!IsPlayTesting() || next == playScene)
+        return next;
+    playScene.clear();
+    return std::exchange(returnScene, {});
+}
+
 namespace LevelEdits
 {
 

@@ -44,8 +44,14 @@ public:
 
     // Where the level is saved; empty: nowhere chosen yet.
     std::filesystem::path File;
-    // The game scene plays this record, not a file, and spends nothing.
-    bool PlayTesting = false;
+    // Starts a play-test: the scene `playScene` plays this record, not a
+    // file, and spends nothing; leaving it for any other scene returns to
+    // `returnScene`.
+    void BeginPlayTest(std::string playScene, std::string returnScene);
+    bool IsPlayTesting() const { return !playScene.empty(); }
+    // The scene a change to `next` goes to: `next`, or while a play-test
+    // leaves its scene, the scene it returns to (the play-test ends).
+    std::string SceneAfter(const std::string& next);
     // What the editor says when it next opens (a file refused at start).
     std::string Notice;
 
@@ -54,6 +60,8 @@ private:
     std::vector<LevelData> undone;
     std::vector<LevelData> redone;
     int lastStroke = 0;
+    std::string playScene;
+    std::string returnScene;
 };
 
 // The edits the editor's controls make, each keeping the record one the
