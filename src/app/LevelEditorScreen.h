@@ -70,9 +70,9 @@ public:
         {"Width", Platform::TrNoop("Columns"), &LevelData::Width, 1},
         {"Height", Platform::TrNoop("Rows"), &LevelData::Height, 1},
         {"Moves", Platform::TrNoop("Moves"), &LevelData::Moves, 1},
-        {"Star1Score", Platform::TrNoop("One star"), &LevelData::Star1Score, 100},
-        {"Star2Score", Platform::TrNoop("Two stars"), &LevelData::Star2Score, 100},
-        {"Star3Score", Platform::TrNoop("Three stars"), &LevelData::Star3Score, 100},
+        {"Star1Score", Platform::TrNoop("1 star"), &LevelData::Star1Score, 100},
+        {"Star2Score", Platform::TrNoop("2 stars"), &LevelData::Star2Score, 100},
+        {"Star3Score", Platform::TrNoop("3 stars"), &LevelData::Star3Score, 100},
     }};
     // The rows a problem of the level check can name besides the number fields.
     static constexpr std::string_view ColorsField = "AvailableColors";

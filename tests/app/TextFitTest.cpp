@@ -1,3 +1,4 @@
+#include "app/EditorScene.h"
 #include "app/ScreenScenes.h"
 #include "core/EnumNames.h"
 #include "core/PowerupType.h"
@@ -324,6 +325,17 @@ TEST_P(TextFit, TheEndOfAPlayAndThePowerupShop)
         game->CloseAllPopups();
         game->StepSeconds(1);
     }
+}
+
+// With a problem shown under the grid and the last save's message.
+TEST_P(TextFit, TheLevelEditor)
+{
+    Open(EditorScene::Name);
+    ExpectFitting("editor");
+    for (const char* color : {"Color1", "Color2", "Color3", "Color4"})
+        PressAndSettle(color);
+    PressAndSettle("Save");
+    ExpectFitting("editor with a problem");
 }
 
 const WindowSize Sizes[] = {{600, 800}, {1280, 720}};
