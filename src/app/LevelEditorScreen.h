@@ -3,6 +3,7 @@
 #include "core/BoardCell.h"
 #include "core/GridCell.h"
 #include "core/LevelData.h"
+#include "core/PlatformParts.h"
 #include "platform/render/Color.h"
 #include "platform/util/Translation.h"
 #include "ui/BaseScreen.h"
@@ -15,20 +16,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace Quillaby::Platform
-{
-class GameObject;
-namespace Gui
-{
-class Image;
-class Label;
-} // namespace Gui
-namespace Render
-{
-struct Sprite;
-}
-} // namespace Quillaby::Platform
 
 namespace Quillaby
 {

@@ -57,20 +57,20 @@ std::string LevelDraft::Open(const std::filesystem::path& file)
 
 bool LevelDraft::Undo()
 {
-    if (undone.empty())
-        return false;
-    redone.push_back(std::exchange(level, std::move(undone.back())));
-    undone.pop_back();
-    lastStroke = 0;
-    return true;
+    return StepHistory(undone, redone);
 }
 
 bool LevelDraft::Redo()
 {
-    if (redone.empty())
+    return StepHistory(redone, undone);
+}
+
+bool LevelDraft::StepHistory(std::vector<LevelData>& from, std::vector<LevelData>& to)
+{
+    if (from.empty())
         return false;
-    undone.push_back(std::exchange(level, std::move(redone.back())));
-    redone.pop_back();
+    to.push_back(std::exchange(level, std::move(from.back())));
+    from.pop_back();
     lastStroke = 0;
     return true;
 }

@@ -56,6 +56,9 @@ public:
     std::string Notice;
 
 private:
+    // Takes the last record of `from` back, keeping the one it replaces in `to`.
+    bool StepHistory(std::vector<LevelData>& from, std::vector<LevelData>& to);
+
     LevelData level;
     std::vector<LevelData> undone;
     std::vector<LevelData> redone;
