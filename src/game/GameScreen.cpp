@@ -4,6 +4,7 @@
 #include "core/FileUtils.h"
 #include "core/GameState.h"
 #include "core/GameplayConstants.h"
+#include "core/LevelDraft.h"
 #include "core/events/CreateLevelEvent.h"
 #include "game/BuyPowerupsPopup.h"
 #include "game/BuyPowerupsWidget.h"
@@ -84,10 +85,18 @@ int GameScreen::ChooseLevelNumber()
     return selected == 0 ? LevelNumber : selected;
 }
 
+LoadResult<LevelData> GameScreen::ChooseLevel()
+{
+    const auto* draft = GetServices().Find<LevelDraft>();
+    playTest = draft && draft->IsPlayTesting();
+    if (playTest)
+        return {draft->Level(), {}};
+    return FileUtils::LoadLevel(GetServices().Get<Platform::Resources>(), ChooseLevelNumber());
+}
+
 void GameScreen::InitializeLevel()
 {
-    const int number = ChooseLevelNumber();
-    auto loaded = FileUtils::LoadLevel(GetServices().Get<Platform::Resources>(), number);
+    auto loaded = ChooseLevel();
     if (!loaded.Ok())
     {
         // The map offers only levels that exist; a wrong --level lands here.
@@ -187,6 +196,8 @@ bool GameScreen::AcceptsPlayControls() const
 
 void GameScreen::PenalizePlayer()
 {
+    if (playTest)
+        return;
     if (auto* freeLivesChecker = GetScene().FindObjectOfType<CheckForFreeLives>())
         freeLivesChecker->RemoveLife();
 }

@@ -3,6 +3,7 @@
 #include "core/GameConfiguration.h"
 #include "core/IRestartable.h"
 #include "core/LevelData.h"
+#include "core/LoadResult.h"
 #include "game/EndGameAwardSequence.h"
 #include "platform/time/SmallFunction.h"
 #include "platform/time/StepHandle.h"
@@ -94,8 +95,11 @@ public:
     void OnGameRestarted() override;
     // The pause button: opens "Popups/PausePopup".
     void OnSettingsButtonPressed();
-    // Takes one life (the player gave up on the level).
+    // Takes one life (the player gave up on the level); none in a play-test.
     void PenalizePlayer();
+    // The level is the editor's record, played in memory: it stores no win or
+    // best score, takes no life, spends no coins and no powerups.
+    bool IsPlayTest() const { return playTest; }
     // The exit control: asks "You will lose a life" first; a yes takes the
     // life and performs the scene change set on this object.
     void ExitGame();
@@ -137,6 +141,8 @@ protected:
 
 private:
     int ChooseLevelNumber();
+    // The editor's record in a play-test, else the file of the chosen level.
+    LoadResult<LevelData> ChooseLevel();
     void LeaveLevel();
     void InitializeWidgets();
     // The play's goals at their full amounts, a random colour goal's colour
@@ -168,6 +174,7 @@ private:
     std::shared_ptr<GameState> gameState;
     bool playerWon = false;
     bool playerLost = false;
+    bool playTest = false;
     std::vector<Platform::StepHandle> popupSteps;
     EndGameAwardSequence award;
 };

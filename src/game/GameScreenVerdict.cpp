@@ -52,8 +52,9 @@ void GameScreen::OnPlayerWon()
         return;
     playerWon = true;
     LockBoardInput(true);
-    LevelFrontier::StoreWin(GetServices().Get<Platform::IPrefs>(), levelData,
-                            gameState ? gameState->Score : 0);
+    if (!playTest)
+        LevelFrontier::StoreWin(GetServices().Get<Platform::IPrefs>(), levelData,
+                                gameState ? gameState->Score : 0);
     if (levelData.EndGameAward && GetServices().Get<Play>().MovesLeft() >= 1)
         OpenEndGameAwardPopupAsync();
     else
