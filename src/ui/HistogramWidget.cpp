@@ -20,9 +20,10 @@ namespace
 
 // Shares of the widget's height, from the bottom: the caption, the bars'
 // labels, the plot, the largest count over it.
-constexpr float CaptionTop = 0.14f;
-constexpr float LabelsTop = 0.28f;
-constexpr float PlotTop = 0.86f;
+constexpr float CaptionTop = 0.15f;
+constexpr float LabelsTop = 0.3f;
+constexpr float PlotTop = 0.87f;
+constexpr float FontShare = 0.95f;
 constexpr float BarGap = 0.12f;
 constexpr float AxisThickness = 2;
 
@@ -56,7 +57,7 @@ HistogramWidget& HistogramWidget::Create(Scene& scene, const std::string& name, 
     auto& chart = root.AddComponent<HistogramWidget>();
     chart.barColor = bar;
     chart.inkColor = ink;
-    chart.fontSize = layout.SizeDelta.Y * (LabelsTop - CaptionTop) * 0.8f;
+    chart.fontSize = layout.SizeDelta.Y * (LabelsTop - CaptionTop) * FontShare;
     chart.plot = &UiFactory::CreateObject(scene, "Plot", &root, Band(LabelsTop, PlotTop));
     RectLayout axis = Band(0, 0);
     axis.SizeDelta.Y = AxisThickness;
