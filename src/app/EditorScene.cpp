@@ -1,6 +1,7 @@
 #include "app/EditorScene.h"
 
 #include "app/ArtPalette.h"
+#include "app/EditorBotPanel.h"
 #include "app/LevelEditorGrid.h"
 #include "app/LevelEditorScreen.h"
 #include "app/ScreenScenes.h"
@@ -312,11 +313,11 @@ void Build(Scene& scene)
     BuildPalette(root, screen);
     const float goalsTop = BuildFields(root, screen);
     const float goalsEnd = BuildGoals(root, screen, goalsTop);
-    // Kept for the bot test's panel (runs in the background, win rate,
-    // moves-left histogram, suggested moves and stars): the rest of the
-    // fields' column under the goals.
-    UiFactory::CreateObject(scene, BotPanelName, &root,
-                            Box(FieldsLeft, goalsEnd + 10, FieldsWidth, Area.Y - goalsEnd - 20));
+    // The bot test's panel fills the rest of the fields' column under the goals.
+    EditorBotPanel::Build(UiFactory::CreateObject(
+                              scene, BotPanelName, &root,
+                              Box(FieldsLeft, goalsEnd + 10, FieldsWidth, Area.Y - goalsEnd - 20)),
+                          screen);
     screen.ChooseBrush(screen.Brush());
 }
 

@@ -119,6 +119,8 @@ public:
     void StepGoalAmount(std::size_t goal, int direction);
     void Undo();
     void Redo();
+    // One edit of the draft (a step of its history), then shown.
+    void Apply(const std::function<void(LevelData&)>& change, int stroke = 0);
     // Writes the level file when the level check finds no problem; else shows
     // the problem beside its field and writes nothing.
     bool Save();
@@ -143,7 +145,6 @@ protected:
     void Update(float deltaTime) override;
 
 private:
-    void Apply(const std::function<void(LevelData&)>& change, int stroke = 0);
     void Refresh();
     void RefreshGrid();
     void RefreshGoals();
