@@ -35,7 +35,8 @@ class WinPopup;
 
 // The screen of the game scene, on the object named "GameScreen": starts the
 // level on its first frame, switches the board's systems on and off, and
-// carries out restarts.
+// carries out restarts. The verdict (GameVerdict) and the award
+// (EndGameAwardSequence) are classes of their own; the screen opens their popups.
 class GameScreen : public BaseScreen,
                    public IRestartable,
                    public IGameScreen,
