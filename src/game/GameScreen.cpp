@@ -55,6 +55,11 @@ void SwitchSystems(World& world, bool enabled)
 
 } // namespace
 
+void GameScreen::Awake()
+{
+    verdict.Attach(GetGameObject());
+}
+
 void GameScreen::Start()
 {
     BaseScreen::Start();
@@ -97,6 +102,7 @@ LoadResult<LevelData> GameScreen::ChooseLevel()
 void GameScreen::InitializeLevel()
 {
     auto loaded = ChooseLevel();
+    verdict.StoresWin = !playTest;
     if (!loaded.Ok())
     {
         // The map offers only levels that exist; a wrong --level lands here.
@@ -190,8 +196,8 @@ void GameScreen::OnSettingsButtonPressed()
 
 bool GameScreen::AcceptsPlayControls() const
 {
-    return !HasOpenPopups() && LoadingPopups() == 0 && !award.IsPlaying() && !playerWon &&
-           !playerLost;
+    return !HasOpenPopups() && LoadingPopups() == 0 && !award.IsPlaying() && !verdict.PlayerWon() &&
+           !verdict.PlayerLost();
 }
 
 void GameScreen::PenalizePlayer()
