@@ -129,10 +129,10 @@ EditorBotPanel& EditorBotPanel::Build(GameObject& area, LevelEditorScreen& scree
     // TRANSLATORS: a button of the level editor: a bot plays the level many times.
     start->SetText(Tr("Test with bot"));
     panel.Progress =
-        &ProgressBarWidget::Create(scene, "BotProgress", &area, Box(0, 48, Width, 28), Track, Go);
-    panel.WinRate = &Line(area, "BotWinRate", Box(0, 78, Width, 30), FontSize);
-    constexpr float chartsTop = 110;
-    constexpr float chartsHeight = 160;
+        &ProgressBarWidget::Create(scene, "BotProgress", &area, Box(0, 48, Width, 30), Track, Go);
+    panel.WinRate = &Line(area, "BotWinRate", Box(0, 80, Width, 32), SmallFontSize);
+    constexpr float chartsTop = 114;
+    constexpr float chartsHeight = 150;
     panel.MovesLeft =
         &HistogramWidget::Create(scene, "BotMovesLeft", &area,
                                  Box(0, chartsTop, Width * 0.6f - 8, chartsHeight), Bar, ChartInk);
@@ -140,10 +140,10 @@ EditorBotPanel& EditorBotPanel::Build(GameObject& area, LevelEditorScreen& scree
         scene, "BotStars", &area, Box(Width * 0.6f + 8, chartsTop, Width * 0.4f - 8, chartsHeight),
         Bar, ChartInk);
     panel.SuggestionText = &Line(area, "BotSuggestion",
-                                 Box(0, chartsTop + chartsHeight + 2, Width, 30), SmallFontSize);
+                                 Box(0, chartsTop + chartsHeight + 2, Width, 32), SmallFontSize);
     Gui::Label* use = nullptr;
     AnimatedButton& useButton =
-        Command(area, "BotUse", Box(0, chartsTop + chartsHeight + 36, Width, 46), Key, use);
+        Command(area, "BotUse", Box(0, chartsTop + chartsHeight + 38, Width, 44), Key, use);
     useButton.OnClick.AddListener([&panel] { panel.UseSuggestion(); });
     // TRANSLATORS: a button of the level editor: puts the bot's suggestion into the level.
     use->SetText(Tr("Use suggested moves and stars"));
