@@ -15,6 +15,7 @@
 #include "platform/gui/Image.h"
 #include "platform/gui/Label.h"
 #include "platform/gui/RectTransform.h"
+#include "platform/gui/TextEffect.h"
 #include "platform/gui/UiFactory.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Scene.h"
@@ -47,8 +48,8 @@ constexpr float GridSide = 540;
 constexpr float PaletteTop = 690;
 constexpr float BrushSide = 64;
 constexpr int BrushesPerRow = 8;
-constexpr float FieldsLeft = 580;
-constexpr float FieldsWidth = 490;
+constexpr float FieldsLeft = 560;
+constexpr float FieldsWidth = 510;
 constexpr float RowHeight = 62;
 constexpr float FontSize = 36;
 constexpr Color Panel = Color::FromBytes(0x2B, 0x1E, 0x4A, 140);
@@ -171,13 +172,13 @@ Gui::Label& StepperRow(GameObject& root, const std::string& name, const std::str
                        float y, std::function<void(int)> step)
 {
     Gui::Label& label =
-        UiKit::Text(root, name + "Caption", Box(FieldsLeft, y, 200, RowHeight), caption, FontSize);
+        UiKit::Text(root, name + "Caption", Box(FieldsLeft, y, 250, RowHeight), caption, FontSize);
     label.Alignment = Gui::TextAlignment::Left;
-    Command(root, name + "Minus", Box(FieldsLeft + 230, y + 3, 70, RowHeight - 6), "-")
+    Command(root, name + "Minus", Box(FieldsLeft + 280, y + 3, 60, RowHeight - 6), "-")
         .OnClick.AddListener([step] { step(-1); });
     Gui::Label& value =
-        UiKit::Text(root, name + "Value", Box(FieldsLeft + 300, y, 120, RowHeight), "", FontSize);
-    Command(root, name + "Plus", Box(FieldsLeft + 420, y + 3, 70, RowHeight - 6), "+")
+        UiKit::Text(root, name + "Value", Box(FieldsLeft + 340, y, 110, RowHeight), "", FontSize);
+    Command(root, name + "Plus", Box(FieldsLeft + 450, y + 3, 60, RowHeight - 6), "+")
         .OnClick.AddListener([step] { step(1); });
     return value;
 }
@@ -191,7 +192,7 @@ float BuildFields(GameObject& root, LevelEditorScreen& screen)
         screen.Values[i] =
             &StepperRow(root, std::string(field.Name), Tr(field.Caption), y,
                         [&screen, i](int direction) { screen.StepField(i, direction); });
-        ProblemMark(root, screen, field.Name, Box(FieldsLeft + 200, y, 30, RowHeight));
+        ProblemMark(root, screen, field.Name, Box(FieldsLeft + 250, y, 30, RowHeight));
     }
     SpriteAtlas& atlas = AtlasOf(root.GetScene());
     for (int i = 0; i < 6; ++i)
@@ -203,7 +204,7 @@ float BuildFields(GameObject& root, LevelEditorScreen& screen)
         screen.ColorToggles[std::size_t(i)] = toggle.GetGameObject().GetComponent<Gui::Image>();
     }
     ProblemMark(root, screen, LevelEditorScreen::ColorsField,
-                Box(FieldsLeft + 430, y, 60, RowHeight + 8));
+                Box(FieldsLeft + 440, y, 60, RowHeight + 8));
     y += RowHeight + 12;
     for (std::size_t i = 0; i < Powerups.size(); ++i)
     {
@@ -218,12 +219,12 @@ float BuildFields(GameObject& root, LevelEditorScreen& screen)
 
 float BuildGoals(GameObject& root, LevelEditorScreen& screen, float y)
 {
-    Gui::Label& caption = UiKit::Text(root, "GoalsCaption", Box(FieldsLeft, y, 200, RowHeight),
+    Gui::Label& caption = UiKit::Text(root, "GoalsCaption", Box(FieldsLeft, y, 250, RowHeight),
                                       Tr("Goals"), FontSize);
     caption.Alignment = Gui::TextAlignment::Left;
     ProblemMark(root, screen, LevelEditorScreen::GoalsField,
-                Box(FieldsLeft + 200, y, 30, RowHeight));
-    Command(root, "AddGoal", Box(FieldsLeft + 290, y + 3, 200, RowHeight - 6), Tr("Add"))
+                Box(FieldsLeft + 250, y, 30, RowHeight));
+    Command(root, "AddGoal", Box(FieldsLeft + 280, y + 3, 230, RowHeight - 6), Tr("Add"))
         .OnClick.AddListener([&screen] { screen.AddGoal(); });
     y += RowHeight;
     for (std::size_t i = 0; i < screen.Goals.size(); ++i, y += RowHeight)
@@ -237,17 +238,26 @@ float BuildGoals(GameObject& root, LevelEditorScreen& screen, float y)
         Gui::Image& icon = UiFactory::CreateImage(root.GetScene(), "Icon", &kind.GetGameObject(),
                                                   RectLayout::Pinned({0.5f, 0.5f}, {54, 54}));
         icon.RaycastTarget = false;
-        Command(row, name + "Minus", Box(150, 3, 70, RowHeight - 6), "-")
+        Command(row, name + "Minus", Box(280, 3, 60, RowHeight - 6), "-")
             .OnClick.AddListener([&screen, i] { screen.StepGoalAmount(i, -1); });
         Gui::Label& amount =
-            UiKit::Text(row, name + "Amount", Box(220, 0, 120, RowHeight), "", FontSize);
-        Command(row, name + "Plus", Box(340, 3, 70, RowHeight - 6), "+")
+            UiKit::Text(row, name + "Amount", Box(340, 0, 110, RowHeight), "", FontSize);
+        Command(row, name + "Plus", Box(450, 3, 60, RowHeight - 6), "+")
             .OnClick.AddListener([&screen, i] { screen.StepGoalAmount(i, 1); });
-        Command(row, name + "Remove", Box(420, 3, 70, RowHeight - 6), "x", ArtPalette::Ink)
+        Command(row, name + "Remove", Box(140, 3, 60, RowHeight - 6), "x", ArtPalette::Ink)
             .OnClick.AddListener([&screen, i] { screen.RemoveGoal(i); });
         screen.Goals[i] = {&row, &icon, &amount};
     }
     return y;
+}
+
+// A wrapping text under the play-test key, readable on a flat window.
+Gui::Label& Note(GameObject& root, const std::string& name, float y, float height, Color ink)
+{
+    Gui::Label& note = UiKit::Text(root, name, Box(GridLeft, y, GridSide, height), "", 32, ink);
+    note.Wrap = true;
+    note.Effect = Gui::TextEffect::None;
+    return note;
 }
 
 void BuildCommands(GameObject& root, LevelEditorScreen& screen)
@@ -255,22 +265,19 @@ void BuildCommands(GameObject& root, LevelEditorScreen& screen)
     SpriteAtlas& atlas = AtlasOf(root.GetScene());
     UiKit::RoundButton(atlas, root, "Back", Box(10, 10, 110, 110), "icon_back")
         .OnClick.AddListener([&screen] { screen.Leave(); });
-    screen.FileLabel = &UiKit::Text(root, "File", Box(130, 10, 420, 110), "", FontSize);
-    Command(root, "Undo", Box(580, 25, 150, 80), Tr("Undo"))
+    screen.FileLabel = &UiKit::Text(root, "File", Box(130, 10, 200, 110), "", FontSize);
+    Command(root, "Undo", Box(340, 25, 240, 80), Tr("Undo"))
         .OnClick.AddListener([&screen] { screen.Undo(); });
-    Command(root, "Redo", Box(750, 25, 150, 80), Tr("Redo"))
+    Command(root, "Redo", Box(590, 25, 240, 80), Tr("Redo"))
         .OnClick.AddListener([&screen] { screen.Redo(); });
-    Command(root, "Save", Box(920, 25, 150, 80), Tr("Save"), ArtPalette::Ink)
+    Command(root, "Save", Box(840, 25, 230, 80), Tr("Save"), ArtPalette::Ink)
         .OnClick.AddListener([&screen] { screen.Save(); });
     const float y = PaletteTop + 4 * (BrushSide + 4) + 10;
     Command(root, "PlayTest", Box(GridLeft, y, GridSide, 90), Tr("Play-test"),
             Color::FromBytes(0x3F, 0xA8, 0x3A))
         .OnClick.AddListener([&screen] { screen.PlayTest(); });
-    screen.ProblemText = &UiKit::Text(root, "ProblemText", Box(GridLeft, y + 100, GridSide, 150),
-                                      "", 30, ProblemInk);
-    screen.ProblemText->Wrap = true;
-    screen.Message = &UiKit::Text(root, "Message", Box(GridLeft, y + 250, GridSide, 150), "", 30);
-    screen.Message->Wrap = true;
+    screen.ProblemText = &Note(root, "ProblemText", y + 100, 200, ProblemInk);
+    screen.Message = &Note(root, "Message", y + 310, 100, Color::White());
 }
 
 } // namespace

@@ -234,10 +234,10 @@ std::filesystem::path LevelEditorScreen::DefaultFile(std::int32_t number)
 bool LevelEditorScreen::Save()
 {
     Refresh();
-    if (const std::string problem = Problem(); !problem.empty())
+    // The problem itself is shown, and marked beside its field.
+    if (!Problem().empty())
     {
-        // TRANSLATORS: {0} is the level check's problem, in English.
-        Say(Platform::FormatText(Tr("Not saved: {0}"), problem));
+        Say(Tr("Not saved"));
         return false;
     }
     if (Draft().File.empty())
@@ -248,6 +248,7 @@ bool LevelEditorScreen::Save()
             Platform::ReplaceFile(Draft().File, LevelText::Format(Draft().Level()) + "\n");
         !failure.empty())
     {
+        // TRANSLATORS: {0} says why the file could not be written, in English.
         Say(Platform::FormatText(Tr("Not saved: {0}"), failure));
         return false;
     }
@@ -268,11 +269,9 @@ bool LevelEditorScreen::Open(const std::filesystem::path& file)
 
 void LevelEditorScreen::PlayTest()
 {
-    if (const std::string problem = Problem(); !problem.empty())
+    if (!Problem().empty())
     {
-        // TRANSLATORS: {0} is the level check's problem, in English.
-        Say(Platform::FormatText(Tr("Cannot be played: {0}"), problem));
-        Refresh();
+        Say(Tr("Cannot be played"));
         return;
     }
     Draft().BeginPlayTest(ScreenScenes::GameSceneName, EditorScene::Name);

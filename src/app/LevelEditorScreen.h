@@ -3,6 +3,7 @@
 #include "core/BoardCell.h"
 #include "core/GridCell.h"
 #include "core/LevelData.h"
+#include "core/PlatformParts.h"
 #include "platform/render/Color.h"
 #include "platform/util/Translation.h"
 #include "ui/BaseScreen.h"
@@ -15,20 +16,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace Quillaby::Platform
-{
-class GameObject;
-namespace Gui
-{
-class Image;
-class Label;
-} // namespace Gui
-namespace Render
-{
-struct Sprite;
-}
-} // namespace Quillaby::Platform
 
 namespace Quillaby
 {
@@ -70,9 +57,9 @@ public:
         {"Width", Platform::TrNoop("Columns"), &LevelData::Width, 1},
         {"Height", Platform::TrNoop("Rows"), &LevelData::Height, 1},
         {"Moves", Platform::TrNoop("Moves"), &LevelData::Moves, 1},
-        {"Star1Score", Platform::TrNoop("One star"), &LevelData::Star1Score, 100},
-        {"Star2Score", Platform::TrNoop("Two stars"), &LevelData::Star2Score, 100},
-        {"Star3Score", Platform::TrNoop("Three stars"), &LevelData::Star3Score, 100},
+        {"Star1Score", Platform::TrNoop("1 star"), &LevelData::Star1Score, 100},
+        {"Star2Score", Platform::TrNoop("2 stars"), &LevelData::Star2Score, 100},
+        {"Star3Score", Platform::TrNoop("3 stars"), &LevelData::Star3Score, 100},
     }};
     // The rows a problem of the level check can name besides the number fields.
     static constexpr std::string_view ColorsField = "AvailableColors";

@@ -57,20 +57,20 @@ std::string LevelDraft::Open(const std::filesystem::path& file)
 
 bool LevelDraft::Undo()
 {
-    if (undone.empty())
-        return false;
-    redone.push_back(std::exchange(level, std::move(undone.back())));
-    undone.pop_back();
-    lastStroke = 0;
-    return true;
+    return StepHistory(undone, redone);
 }
 
 bool LevelDraft::Redo()
 {
-    if (redone.empty())
+    return StepHistory(redone, undone);
+}
+
+bool LevelDraft::StepHistory(std::vector<LevelData>& from, std::vector<LevelData>& to)
+{
+    if (from.empty())
         return false;
-    undone.push_back(std::exchange(level, std::move(redone.back())));
-    redone.pop_back();
+    to.push_back(std::exchange(level, std::move(from.back())));
+    from.pop_back();
     lastStroke = 0;
     return true;
 }
@@ -105,6 +105,16 @@ void PaintSlot(LevelTileData& tile, std::string_view slot)
     tile.SlotType = slot == "ice"     ? SlotType::Ice
                     : slot == "jelly" ? SlotType::Jelly
                                       : SlotType::Normal;
+}
+
+// Random colours in pairs along each row, a step further along the next:
+// a board with chains on it, whatever colours the play draws.
+LevelTileData Filler(BoardCell cell)
+{
+    LevelTileData tile;
+    tile.TileType = TileType::RandomColor;
+    tile.RandomColorTileType = RandomColorTileType((cell.X / 2 + cell.Y) % 4);
+    return tile;
 }
 
 // The reader's form of a level that places no booster.
@@ -153,9 +163,10 @@ void Resize(LevelData& level, std::int32_t width, std::int32_t height)
 {
     width = std::clamp(width, LevelDraft::MinWidth, LevelData::MaxSide);
     height = std::clamp(height, LevelDraft::MinHeight, LevelData::MaxSide);
-    LevelTileData empty;
-    empty.TileType = TileType::Empty;
-    std::vector<LevelTileData> tiles(std::size_t(width * height), empty);
+    std::vector<LevelTileData> tiles;
+    for (std::int32_t y = 0; y < height; ++y)
+        for (std::int32_t x = 0; x < width; ++x)
+            tiles.push_back(Filler({x, y}));
     std::vector<std::optional<BoosterType>> boosters(level.Boosters.empty() ? 0 : tiles.size());
     for (std::int32_t y = 0; y < std::min(height, level.Height); ++y)
         for (std::int32_t x = 0; x < std::min(width, level.Width); ++x)

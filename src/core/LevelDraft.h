@@ -21,8 +21,8 @@ public:
     static constexpr std::int32_t MinWidth = 2;
     static constexpr std::int32_t MinHeight = 1;
 
-    // DefaultSide x DefaultSide empty cells (the play fills them), four
-    // colours, 20 moves, one goal.
+    // DefaultSide x DefaultSide random-colour tiles, four colours, 20 moves,
+    // one goal.
     static LevelData NewLevel();
 
     explicit LevelDraft(LevelData level = NewLevel());
@@ -56,6 +56,9 @@ public:
     std::string Notice;
 
 private:
+    // Takes the last record of `from` back, keeping the one it replaces in `to`.
+    bool StepHistory(std::vector<LevelData>& from, std::vector<LevelData>& to);
+
     LevelData level;
     std::vector<LevelData> undone;
     std::vector<LevelData> redone;
@@ -75,7 +78,7 @@ namespace LevelEdits
 // random-colour tile. False when the brush does not apply there.
 bool Paint(LevelData& level, BoardCell cell, std::string_view brush);
 // New size within the reader's limits; the cells both sizes share stay, new
-// ones are empty.
+// ones are random-colour tiles (an empty cell would stay empty in play).
 void Resize(LevelData& level, std::int32_t width, std::int32_t height);
 // Every brush the palette offers, each a token Paint takes.
 const std::vector<std::string>& Brushes();

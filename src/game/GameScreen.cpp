@@ -207,6 +207,12 @@ void GameScreen::ExitGame()
 {
     if (!AcceptsPlayControls())
         return;
+    // A play-test costs no life, so there is nothing to ask.
+    if (playTest)
+    {
+        LeaveLevel();
+        return;
+    }
     OpenPopup<ConfirmationPopup>(std::string(Popup::ResourceFolder) + ConfirmationPopup::Name,
                                  [this](ConfirmationPopup& popup) {
                                      popup.SetInfo(PausePopup::QuitTitle, PausePopup::QuitQuestion,

@@ -101,7 +101,8 @@ public:
     // best score, takes no life, spends no coins and no powerups.
     bool IsPlayTest() const { return playTest; }
     // The exit control: asks "You will lose a life" first; a yes takes the
-    // life and performs the scene change set on this object.
+    // life and performs the scene change set on this object. A play-test
+    // leaves at once.
     void ExitGame();
     // The overlay above the popups while the out-of-moves popup is open.
     void OpenTopCanvas();

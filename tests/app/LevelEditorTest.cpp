@@ -209,7 +209,11 @@ TEST_F(LevelEditor, AnInvalidLevelShowsItsProblemBesideTheFieldAndIsNotSaved)
     EXPECT_FALSE(MarkShown("Star3Score"));
     Press("Save");
     EXPECT_FALSE(std::filesystem::exists(file));
-    EXPECT_NE(Editor()->MessageText().find("Moves"), std::string::npos) << Editor()->MessageText();
+    EXPECT_EQ(Editor()->MessageText(), "Not saved");
+    const auto* problem = game.Scene().Find("Canvas/Layout/ProblemText");
+    ASSERT_NE(problem, nullptr);
+    EXPECT_EQ(problem->GetComponent<Platform::Gui::Label>()->Text().rfind("Moves: ", 0), 0u)
+        << problem->GetComponent<Platform::Gui::Label>()->Text();
     // A play-test of it is refused too.
     Press("PlayTest");
     game.StepSeconds(1);
@@ -257,6 +261,15 @@ TEST_F(LevelEditor, APlayTestPlaysTheEditedRecordAndComesBackToTheEdits)
     game.StepSeconds(2);
     ASSERT_NE(Editor(), nullptr);
     EXPECT_EQ(Level(), edited);
+    EXPECT_EQ(game.Prefs().GetInt(ProgressKeys::NumLives), lives);
+    // The exit asks nothing: no life is at stake.
+    Press("PlayTest");
+    game.StepSeconds(2);
+    game.CloseAllPopups();
+    game.StepSeconds(1);
+    Press("Exit");
+    game.StepSeconds(2);
+    ASSERT_NE(Editor(), nullptr);
     EXPECT_EQ(game.Prefs().GetInt(ProgressKeys::NumLives), lives);
     // The history is there too.
     Press("Undo");

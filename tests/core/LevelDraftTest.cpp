@@ -118,7 +118,7 @@ TEST_P(LevelEditsResize, KeepsTheSharedCellsWithinTheReadersLimits)
 
 INSTANTIATE_TEST_SUITE_P(
     Sizes, LevelEditsResize,
-    ::testing::Values(ResizeCase{4, 3, {"c0+h c1 stone .", "c2/ice hole cake .", ". . . ."}},
+    ::testing::Values(ResizeCase{4, 3, {"c0+h c1 stone r1", "c2/ice hole cake r2", "r2 r2 r3 r3"}},
                       ResizeCase{2, 1, {"c0+h c1"}},
                       // Below and past the limits, the nearest legal size.
                       ResizeCase{0, 0, {"c0+h c1"}}, ResizeCase{1, 2, {"c0+h c1", "c2/ice hole"}}));
@@ -141,12 +141,16 @@ TEST(LevelEdits, EveryBrushOfThePalettePaintsSomewhere)
     }
 }
 
-TEST(LevelDraft, ANewLevelIsOneTheReaderAccepts)
+TEST(LevelDraft, ANewLevelIsOneTheReaderAcceptsWithAChainToPlay)
 {
     const LevelData level = LevelDraft::NewLevel();
     EXPECT_EQ(LevelReader::Validate(level), "");
     EXPECT_EQ(level.Width, LevelDraft::DefaultSide);
     EXPECT_EQ(level.Height, LevelDraft::DefaultSide);
+    const std::vector<std::string> grid = Grid(level);
+    EXPECT_EQ(grid[0].substr(0, 11), "r0 r0 r1 r1");
+    // (0,1), (1,1) and (2,0) share a colour: a chain of three.
+    EXPECT_EQ(grid[1].substr(0, 5), "r1 r1");
 }
 
 TEST(LevelDraft, UndoAndRedoWalkTheHistoryOfEdits)
