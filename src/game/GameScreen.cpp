@@ -55,6 +55,11 @@ void SwitchSystems(World& world, bool enabled)
 
 } // namespace
 
+void GameScreen::Awake()
+{
+    verdict.Attach(GetGameObject());
+}
+
 void GameScreen::Start()
 {
     BaseScreen::Start();
@@ -89,6 +94,7 @@ LoadResult<LevelData> GameScreen::ChooseLevel()
 {
     const auto* draft = GetServices().Find<LevelDraft>();
     playTest = draft && draft->IsPlayTesting();
+    verdict.StoresWin = !playTest;
     if (playTest)
         return {draft->Level(), {}};
     return FileUtils::LoadLevel(GetServices().Get<Platform::Resources>(), ChooseLevelNumber());
@@ -190,8 +196,8 @@ void GameScreen::OnSettingsButtonPressed()
 
 bool GameScreen::AcceptsPlayControls() const
 {
-    return !HasOpenPopups() && LoadingPopups() == 0 && !award.IsPlaying() && !playerWon &&
-           !playerLost;
+    return !HasOpenPopups() && LoadingPopups() == 0 && !award.IsPlaying() && !verdict.PlayerWon() &&
+           !verdict.PlayerLost();
 }
 
 void GameScreen::PenalizePlayer()
