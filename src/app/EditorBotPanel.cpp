@@ -4,6 +4,7 @@
 #include "app/UiKit.h"
 #include "core/LevelDraft.h"
 #include "platform/gui/Label.h"
+#include "platform/gui/RectTransform.h"
 #include "platform/gui/UiFactory.h"
 #include "platform/scene/GameObject.h"
 #include "platform/util/Format.h"
@@ -24,7 +25,6 @@ using Render::Color;
 namespace
 {
 
-constexpr float Width = 490;
 constexpr float FontSize = 30;
 constexpr float SmallFontSize = 26;
 constexpr Color Key = Color::FromBytes(0x5B, 0x3C, 0xC8);
@@ -119,31 +119,32 @@ EditorBotPanel& EditorBotPanel::Build(GameObject& area, LevelEditorScreen& scree
     auto& panel = area.AddComponent<EditorBotPanel>();
     panel.screen = &screen;
     Scene& scene = area.GetScene();
+    const float width = area.GetComponent<Gui::RectTransform>()->Layout.SizeDelta.X;
     Command(area, "BotPlays", Box(0, 0, 140, 44), Key, panel.PlaysCaption)
         .OnClick.AddListener([&panel] { panel.CyclePlays(); });
     Command(area, "BotPolicy", Box(150, 0, 140, 44), Key, panel.PolicyCaption)
         .OnClick.AddListener([&panel] { panel.CyclePolicy(); });
     Gui::Label* start = nullptr;
-    Command(area, "BotStart", Box(300, 0, Width - 300, 44), Go, start)
+    Command(area, "BotStart", Box(300, 0, width - 300, 44), Go, start)
         .OnClick.AddListener([&panel] { panel.StartRun(); });
     // TRANSLATORS: a button of the level editor: a bot plays the level many times.
     start->SetText(Tr("Test with bot"));
     panel.Progress =
-        &ProgressBarWidget::Create(scene, "BotProgress", &area, Box(0, 48, Width, 28), Track, Go);
-    panel.WinRate = &Line(area, "BotWinRate", Box(0, 78, Width, 30), FontSize);
-    constexpr float chartsTop = 110;
-    constexpr float chartsHeight = 160;
+        &ProgressBarWidget::Create(scene, "BotProgress", &area, Box(0, 48, width, 30), Track, Go);
+    panel.WinRate = &Line(area, "BotWinRate", Box(0, 80, width, 32), SmallFontSize);
+    constexpr float chartsTop = 114;
+    constexpr float chartsHeight = 150;
     panel.MovesLeft =
         &HistogramWidget::Create(scene, "BotMovesLeft", &area,
-                                 Box(0, chartsTop, Width * 0.6f - 8, chartsHeight), Bar, ChartInk);
+                                 Box(0, chartsTop, width * 0.6f - 8, chartsHeight), Bar, ChartInk);
     panel.Stars = &HistogramWidget::Create(
-        scene, "BotStars", &area, Box(Width * 0.6f + 8, chartsTop, Width * 0.4f - 8, chartsHeight),
+        scene, "BotStars", &area, Box(width * 0.6f + 8, chartsTop, width * 0.4f - 8, chartsHeight),
         Bar, ChartInk);
     panel.SuggestionText = &Line(area, "BotSuggestion",
-                                 Box(0, chartsTop + chartsHeight + 2, Width, 30), SmallFontSize);
+                                 Box(0, chartsTop + chartsHeight + 2, width, 32), SmallFontSize);
     Gui::Label* use = nullptr;
     AnimatedButton& useButton =
-        Command(area, "BotUse", Box(0, chartsTop + chartsHeight + 36, Width, 46), Key, use);
+        Command(area, "BotUse", Box(0, chartsTop + chartsHeight + 38, width, 44), Key, use);
     useButton.OnClick.AddListener([&panel] { panel.UseSuggestion(); });
     // TRANSLATORS: a button of the level editor: puts the bot's suggestion into the level.
     use->SetText(Tr("Use suggested moves and stars"));

@@ -94,6 +94,7 @@ LoadResult<LevelData> GameScreen::ChooseLevel()
 {
     const auto* draft = GetServices().Find<LevelDraft>();
     playTest = draft && draft->IsPlayTesting();
+    verdict.StoresWin = !playTest;
     if (playTest)
         return {draft->Level(), {}};
     return FileUtils::LoadLevel(GetServices().Get<Platform::Resources>(), ChooseLevelNumber());
@@ -102,7 +103,6 @@ LoadResult<LevelData> GameScreen::ChooseLevel()
 void GameScreen::InitializeLevel()
 {
     auto loaded = ChooseLevel();
-    verdict.StoresWin = !playTest;
     if (!loaded.Ok())
     {
         // The map offers only levels that exist; a wrong --level lands here.

@@ -174,8 +174,8 @@ private:
     Platform::Gui::Label* powerupText = nullptr;
     Quillaby::LevelData levelData;
     std::shared_ptr<GameState> gameState;
-    GameVerdict verdict{*this};
     bool playTest = false;
+    GameVerdict verdict{*this};
     EndGameAwardSequence award;
 };
 

@@ -36,12 +36,12 @@ public:
 
     explicit GameVerdict(IScreen& screen) : screen{screen} {}
 
-    // False in a play-test: a win is not stored.
-    bool StoresWin = true;
-
     // `stepOwner` carries the timed steps and gives the services (the play,
     // the store, the scheduler); set before the first verdict.
     void Attach(Platform::GameObject& stepOwner) { owner = &stepOwner; }
+
+    // False in a play-test of the editor's record: a win is not stored.
+    bool StoresWin = true;
 
     // Each takes effect once until the game goes on or restarts.
     void Win(const LevelData& level, int score);

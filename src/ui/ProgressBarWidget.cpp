@@ -19,7 +19,8 @@ namespace UiFactory = Gui::UiFactory;
 namespace
 {
 
-constexpr float CaptionShare = 0.7f;
+// A line of text fits its box at about 1.2 times its font size.
+constexpr float CaptionShare = 0.8f;
 
 } // namespace
 
@@ -44,9 +45,8 @@ void ProgressBarWidget::Show(int done, int total)
     const int shown = std::clamp(done, 0, std::max(total, 0));
     Fill->FillAmount = total > 0 ? float(shown) / float(total) : 0.0f;
     // TRANSLATORS: a bot test's progress: plays done of the plays asked for.
-    Caption->SetText(FormatText(
-        TrPlural("{0} of {1} play", "{0} of {1} plays", std::max(total, 0)), shown,
-        std::max(total, 0)));
+    Caption->SetText(FormatText(TrPlural("{0} of {1} play", "{0} of {1} plays", std::max(total, 0)),
+                                shown, std::max(total, 0)));
 }
 
 } // namespace Quillaby

@@ -48,6 +48,8 @@ BotBackgroundRun::~BotBackgroundRun()
 
 int BotBackgroundRun::DefaultJobs()
 {
+    if constexpr (!Platform::HasThreads)
+        return 1;
     return std::clamp(int(std::thread::hardware_concurrency()) / 2, 1, MostJobs);
 }
 
