@@ -4,7 +4,10 @@
 #include "core/events/CollectibleCollectedEvent.h"
 #include "core/events/SlotDestroyedEvent.h"
 #include "core/events/TileDestroyedEvent.h"
+#include "support/GameFixture.h"
+#include "support/LevelSketch.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -109,6 +112,33 @@ TEST(ClearedPieceEffectsSystemTest, ARecordShowsOnceAndGoesOnceTheGoalsCountedIt
     EXPECT_EQ(board.Playing(*board.BlockerFx[1]), (Positions{{3, 3, 0}}));
     EXPECT_TRUE(board.Events<BlockerDestroyedEvent>().empty());
     EXPECT_EQ(board.PlayedNames().back(), "Stone");
+}
+
+// In the whole game: a booster's blast sounds in its own frame before the
+// score it brings lights a star, as when the rules played the sounds.
+TEST(ClearedPieceEffectsSystemTest, ABlastSoundsBeforeTheStarItsScoreLights)
+{
+    GameFixture game;
+    LevelSketch sketch = EndlessLevel({0, 1, 2, 3, 4, 5});
+    sketch.Rows = {"c0+h c0 c0 c1 c2", "c1 c2 c3 c4 c5", "c2 c3 c4 c5 c1"};
+    sketch.Star1 = 30;
+    sketch.Star2 = 1000;
+    sketch.Star3 = 2000;
+    game.StartLevel(PlayLevel(sketch));
+    game.ClearSounds();
+
+    // The chain clears two tiles (20 points) and arms the booster; its row brings the star.
+    game.DragAcross({{0, 0}, {1, 0}, {2, 0}});
+    ASSERT_TRUE(game.Settle());
+
+    const Strings names = game.SoundNames();
+    const auto booster = std::find(names.begin(), names.end(), "Booster");
+    const auto star = std::find(names.begin(), names.end(), "StarProgressBar");
+    ASSERT_NE(booster, names.end());
+    ASSERT_NE(star, names.end());
+    EXPECT_EQ(*(booster - 1), "TileMatch");
+    EXPECT_LT(booster - names.begin(), star - names.begin()) << ::testing::PrintToString(names);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "TileMatch"), 2);
 }
 
 } // namespace
