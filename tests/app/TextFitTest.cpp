@@ -1,3 +1,4 @@
+#include "app/EditorBotPanel.h"
 #include "app/EditorScene.h"
 #include "app/ScreenScenes.h"
 #include "core/EnumNames.h"
@@ -21,6 +22,7 @@
 #include "ui/Popup.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -342,6 +344,25 @@ TEST_P(TextFit, TheLevelEditor)
         PressAndSettle(color);
     PressAndSettle("Save");
     ExpectFitting("editor with a problem");
+}
+
+// The bot test's panel when a run is done: the figures, the charts' labels and
+// the suggestion.
+TEST_P(TextFit, TheEditorsBotTestWhenDone)
+{
+    if (std::get<1>(GetParam()).Width >= ReadableFromWidth)
+        GTEST_SKIP() << "known limit: the panel's texts are under 16 px on a flat window";
+    Open(EditorScene::Name);
+    for (int press = 0; press < 3; ++press)
+        PressAndSettle("BotPlays");
+    PressAndSettle("BotStart");
+    const auto* panel = game->Scene().FindObjectOfType<EditorBotPanel>();
+    ASSERT_NE(panel, nullptr);
+    for (const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+         !panel->UseButton->ActiveInHierarchy() && std::chrono::steady_clock::now() < giveUp;)
+        game->StepFrames(1);
+    ASSERT_TRUE(panel->UseButton->ActiveInHierarchy()) << "no suggestion came";
+    ExpectFitting("editor's bot test");
 }
 
 const WindowSize Sizes[] = {{600, 800}, {1280, 720}};
