@@ -3,6 +3,7 @@
 #include "app/GameApp.h"
 #include "platform/engine/Engine.h"
 #include "platform/gui/Canvas.h"
+#include "platform/gui/Label.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/NullRenderBackend.h"
@@ -10,10 +11,12 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Services.h"
+#include "systems/ShuffleBoardSystem.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 
 namespace Quillaby
 {
@@ -87,18 +90,23 @@ TEST(GameScreenFit, AResizeLaysTheScreenOutAtOnceAndTheBoardDrawsOnlyInsideItsPl
     EXPECT_LT(clipped, int(backend->LastFrame().size()));
 }
 
-// The bar's pixels, from its canvas units (y up, origin at the window's lower left).
+// A HUD object's pixels, from its canvas units (y up, origin at the window's lower left).
+ScreenRect DrawnInWindow(const Platform::GameObject& object, float windowHeight)
+{
+    const float scale = object.GetScene()
+                            .Find("PowerupsCanvas")
+                            ->GetComponent<Platform::Gui::Canvas>()
+                            ->ScaleFactor();
+    const Platform::Gui::UiRect rect = object.GetComponent<Platform::Gui::RectTransform>()->Rect();
+    return {rect.Min.X * scale, windowHeight - rect.Max().Y * scale, rect.Size.X * scale,
+            rect.Size.Y * scale};
+}
+
 ScreenRect DrawnInWindow(Platform::Scene& scene, const char* path, float windowHeight)
 {
     const Platform::GameObject* object = scene.Find(path);
     EXPECT_NE(object, nullptr) << path;
-    if (!object)
-        return {};
-    const float scale =
-        scene.Find("PowerupsCanvas")->GetComponent<Platform::Gui::Canvas>()->ScaleFactor();
-    const Platform::Gui::UiRect rect = object->GetComponent<Platform::Gui::RectTransform>()->Rect();
-    return {rect.Min.X * scale, windowHeight - rect.Max().Y * scale, rect.Size.X * scale,
-            rect.Size.Y * scale};
+    return object ? DrawnInWindow(*object, windowHeight) : ScreenRect{};
 }
 
 // A headless game of that level with its scene up, a window to resize and the screen's fit.
@@ -177,6 +185,29 @@ TEST(GameScreenFit, ThePowerupHintStandsOverTheGoalsInEitherWindow)
                                   layout.GoalPanel.W + 2, layout.GoalPanel.H + 2};
         EXPECT_TRUE(goals.Contains(hint)) << window.Width;
         EXPECT_FALSE(hint.Overlaps(layout.Board)) << window.Width;
+    }
+}
+
+// The shuffle's notice is centred on the board, which stands right of the
+// HUD's column in a landscape window, and stays within the board's width.
+TEST(GameScreenFit, TheShuffleNoticeIsCentredOnTheBoardInEitherWindow)
+{
+    FittedGame game(3);
+    ASSERT_TRUE(game.Ready());
+    Platform::GameObject& canvas = *game.Scene().Find(std::string(ShuffleBoardSystem::NoticePath));
+    canvas.SetActive(true);
+    const auto& label = *canvas.GetComponentInChildren<Platform::Gui::Label>();
+    for (const Platform::Render::PixelSize window :
+         {Platform::Render::PixelSize{720, 1280}, Platform::Render::PixelSize{1280, 720},
+          Platform::Render::PixelSize{2560, 1440}, Platform::Render::PixelSize{600, 800}})
+    {
+        game.Resize(window);
+        const ScreenRect board = game.fit->Layout().Board;
+        const ScreenRect notice = DrawnInWindow(label.GetGameObject(), float(window.Height));
+        EXPECT_NEAR(notice.X + notice.W / 2, board.X + board.W / 2, 1.0f) << window.Width;
+        EXPECT_NEAR(notice.Y + notice.H / 2, board.Y + board.H / 2, 1.0f) << window.Width;
+        EXPECT_TRUE(board.Contains(notice)) << window.Width;
+        EXPECT_GT(notice.W, board.W * 0.8f) << window.Width;
     }
 }
 
