@@ -1,9 +1,9 @@
 #include "game/GameScreenFit.h"
 
 #include "app/GameApp.h"
+#include "platform/ecs/World.h"
 #include "platform/engine/Engine.h"
 #include "platform/gui/Canvas.h"
-#include "platform/gui/Label.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/NullRenderBackend.h"
@@ -11,12 +11,15 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Services.h"
+#include "systems/LevelCreationSystem.h"
 #include "systems/ShuffleBoardSystem.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace Quillaby
 {
@@ -90,23 +93,19 @@ TEST(GameScreenFit, AResizeLaysTheScreenOutAtOnceAndTheBoardDrawsOnlyInsideItsPl
     EXPECT_LT(clipped, int(backend->LastFrame().size()));
 }
 
-// A HUD object's pixels, from its canvas units (y up, origin at the window's lower left).
-ScreenRect DrawnInWindow(const Platform::GameObject& object, float windowHeight)
-{
-    const float scale = object.GetScene()
-                            .Find("PowerupsCanvas")
-                            ->GetComponent<Platform::Gui::Canvas>()
-                            ->ScaleFactor();
-    const Platform::Gui::UiRect rect = object.GetComponent<Platform::Gui::RectTransform>()->Rect();
-    return {rect.Min.X * scale, windowHeight - rect.Max().Y * scale, rect.Size.X * scale,
-            rect.Size.Y * scale};
-}
-
+// A panel's pixels, from its canvas units (y up, origin at the window's lower left).
 ScreenRect DrawnInWindow(Platform::Scene& scene, const char* path, float windowHeight)
 {
     const Platform::GameObject* object = scene.Find(path);
     EXPECT_NE(object, nullptr) << path;
-    return object ? DrawnInWindow(*object, windowHeight) : ScreenRect{};
+    if (!object)
+        return {};
+    const std::string canvasName(path, std::string_view(path).find('/'));
+    const float scale =
+        scene.Find(canvasName)->GetComponent<Platform::Gui::Canvas>()->ScaleFactor();
+    const Platform::Gui::UiRect rect = object->GetComponent<Platform::Gui::RectTransform>()->Rect();
+    return {rect.Min.X * scale, windowHeight - rect.Max().Y * scale, rect.Size.X * scale,
+            rect.Size.Y * scale};
 }
 
 // A headless game of that level with its scene up, a window to resize and the screen's fit.
@@ -194,20 +193,84 @@ TEST(GameScreenFit, TheShuffleNoticeIsCentredOnTheBoardInEitherWindow)
 {
     FittedGame game(3);
     ASSERT_TRUE(game.Ready());
-    Platform::GameObject& canvas = *game.Scene().Find(std::string(ShuffleBoardSystem::NoticePath));
-    canvas.SetActive(true);
-    const auto& label = *canvas.GetComponentInChildren<Platform::Gui::Label>();
+    game.Scene().Find(std::string(ShuffleBoardSystem::NoticePath))->SetActive(true);
     for (const Platform::Render::PixelSize window :
          {Platform::Render::PixelSize{720, 1280}, Platform::Render::PixelSize{1280, 720},
           Platform::Render::PixelSize{2560, 1440}, Platform::Render::PixelSize{600, 800}})
     {
         game.Resize(window);
         const ScreenRect board = game.fit->Layout().Board;
-        const ScreenRect notice = DrawnInWindow(label.GetGameObject(), float(window.Height));
+        const ScreenRect notice = DrawnInWindow(
+            game.Scene(), "ShuffleCanvas/NoticeArea/NoticePanel", float(window.Height));
         EXPECT_NEAR(notice.X + notice.W / 2, board.X + board.W / 2, 1.0f) << window.Width;
         EXPECT_NEAR(notice.Y + notice.H / 2, board.Y + board.H / 2, 1.0f) << window.Width;
         EXPECT_TRUE(board.Contains(notice)) << window.Width;
         EXPECT_GT(notice.W, board.W * 0.8f) << window.Width;
+    }
+}
+
+// Every HUD panel stands in its rectangle of the layout at any window shape,
+// the rectangles inside the window and apart from the board, the board's
+// pieces clipped to the board and the camera showing the cells in it.
+TEST(GameScreenFit, EveryPanelStandsInItsRectangleAtEveryWindowShape)
+{
+    const std::pair<const char*, ScreenRect GameScreenLayout::*> panels[] = {
+        {"ScoreCanvas/ScoreWidget", &GameScreenLayout::ScorePanel},
+        {"MovesCanvas/MovesLeftBanner", &GameScreenLayout::MovesBanner},
+        {"GoalsCanvas/GoalsWidget", &GameScreenLayout::GoalPanel},
+        {"LevelCanvas/LevelLabel", &GameScreenLayout::LevelLabel},
+        {"PowerupsCanvas/BuyPowerupsWidget", &GameScreenLayout::PowerupBar},
+        {"ControlsCanvas/Pause", &GameScreenLayout::PauseButton},
+        {"ControlsCanvas/Exit", &GameScreenLayout::ExitButton},
+        {"ControlsCanvas/Lives", &GameScreenLayout::LivesCounter},
+        {"ControlsCanvas/Coins", &GameScreenLayout::CoinsCounter},
+        {"LastMoveCanvas/LastMoveArea", &GameScreenLayout::Board},
+    };
+    const Platform::Render::PixelSize windows[] = {{720, 1280}, {1280, 720},  {600, 800},
+                                                   {1024, 600}, {2560, 1600}, {360, 640}};
+    FittedGame game(5);
+    ASSERT_TRUE(game.Ready());
+    auto& renderer = game.app->GetServices().Get<Platform::Render::Renderer>();
+    for (const Platform::Render::PixelSize window : windows)
+    {
+        game.Resize(window);
+        renderer.Draw();
+        const GameScreenLayout& layout = game.fit->Layout();
+        const std::string size = std::to_string(window.Width) + "x" + std::to_string(window.Height);
+        EXPECT_EQ(layout.Landscape, window.Width > window.Height) << size;
+        const ScreenRect screen{0, 0, float(window.Width), float(window.Height)};
+        for (const auto& [path, rect] : panels)
+        {
+            const ScreenRect placed = layout.*rect;
+            const ScreenRect drawn = DrawnInWindow(game.Scene(), path, float(window.Height));
+            EXPECT_NEAR(drawn.X, placed.X, 1.0f) << path << " in " << size;
+            EXPECT_NEAR(drawn.Y, placed.Y, 1.0f) << path << " in " << size;
+            EXPECT_NEAR(drawn.W, placed.W, 1.0f) << path << " in " << size;
+            EXPECT_NEAR(drawn.H, placed.H, 1.0f) << path << " in " << size;
+            EXPECT_TRUE(screen.Contains(placed)) << path << " in " << size;
+            if (rect != &GameScreenLayout::Board)
+            {
+                EXPECT_FALSE(placed.Overlaps(layout.Board)) << path << " in " << size;
+            }
+        }
+        // The first cell is the top left one, the last the bottom right one.
+        const auto* camera = Platform::Render::Camera::Main(game.app->GetServices());
+        const auto& board =
+            game.app->GetServices().Get<Platform::Ecs::World>().GetSystem<LevelCreationSystem>();
+        const float half = layout.CellSize / 2;
+        const Platform::Vector2 first = camera->WorldToScreen(board.TilePositions.front());
+        const Platform::Vector2 last = camera->WorldToScreen(board.TilePositions.back());
+        EXPECT_NEAR(first.X, layout.Board.X + half, 1.0f) << size;
+        EXPECT_NEAR(first.Y, layout.Board.Y + half, 1.0f) << size;
+        EXPECT_NEAR(last.X, layout.Board.Right() - half, 1.0f) << size;
+        EXPECT_NEAR(last.Y, layout.Board.Bottom() - half, 1.0f) << size;
+        for (const auto& draw : game.backend->LastFrame())
+        {
+            if (draw.Clip)
+            {
+                ASSERT_EQ(*draw.Clip, Pixels(layout.Board)) << size;
+            }
+        }
     }
 }
 
