@@ -6,6 +6,7 @@
 #include "core/LevelReader.h"
 #include "core/ProgressKeys.h"
 #include "game/GameScreen.h"
+#include "game/PausePopup.h"
 #include "platform/gui/Label.h"
 #include "platform/input/Key.h"
 #include "platform/prefs/IPrefs.h"
@@ -21,6 +22,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace Quillaby
@@ -276,6 +278,34 @@ TEST_F(LevelEditor, APlayTestPlaysTheEditedRecordAndComesBackToTheEdits)
     EXPECT_EQ(Grid().back(), "c2 c3 c0 c1");
     Press("Undo");
     EXPECT_EQ(Level(), SmallLevel());
+}
+
+// A play-test takes no life, so its questions must not threaten one.
+TEST_F(LevelEditor, APlayTestsPauseAsksWithoutSpeakingOfALife)
+{
+    Open(SmallLevel());
+    Press("PlayTest");
+    game.StepSeconds(2);
+    game.CloseAllPopups();
+    game.StepSeconds(1);
+    for (const auto& [key, title, question] :
+         {std::tuple{"Restart", PausePopup::RestartTitle, PausePopup::PlayTestRestartQuestion},
+          std::tuple{"Quit", PausePopup::QuitTitle, PausePopup::PlayTestQuitQuestion}})
+    {
+        game.ClearOpenedPopups();
+        Press("Pause");
+        game.StepSeconds(1);
+        Press(key);
+        game.StepSeconds(1);
+        ASSERT_EQ(game.OpenedPopupNames(),
+                  (std::vector<std::string>{"PausePopup", "ConfirmationPopup"}));
+        const std::vector<std::string>& texts = game.OpenedPopups().back().Texts;
+        EXPECT_EQ(texts, (std::vector<std::string>{title, question, "Yes", "No"})) << key;
+        for (const std::string& text : texts)
+            EXPECT_EQ(text.find("life"), std::string::npos) << key << ": " << text;
+        game.CloseAllPopups();
+        game.StepSeconds(1);
+    }
 }
 
 TEST_F(LevelEditor, AWonPlayTestStoresNothingAndReturnsToTheEditor)
