@@ -280,6 +280,23 @@ TEST_F(LevelEditor, APlayTestPlaysTheEditedRecordAndComesBackToTheEdits)
     EXPECT_EQ(Level(), SmallLevel());
 }
 
+TEST_F(LevelEditor, TheChosenBrushIsStillChosenAfterAPlayTest)
+{
+    Open(SmallLevel());
+    Press("Brush:stone");
+    Press("PlayTest");
+    game.StepSeconds(2);
+    ASSERT_NE(game.Scene().FindObjectOfType<GameScreen>(), nullptr);
+    game.CloseAllPopups();
+    game.StepSeconds(1);
+    Press("Exit");
+    game.StepSeconds(2);
+    ASSERT_NE(Editor(), nullptr);
+    EXPECT_EQ(Editor()->Brush(), "stone");
+    Drag({{0, 0}});
+    EXPECT_EQ(Grid().front(), "stone c1 c2 c3");
+}
+
 // A play-test takes no life, so its questions must not threaten one.
 TEST_F(LevelEditor, APlayTestsPauseAsksWithoutSpeakingOfALife)
 {
