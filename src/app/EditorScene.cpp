@@ -189,10 +189,12 @@ void BuildPalette(GameObject& root, LevelEditorScreen& screen, const Layout& at)
             UiKit::PlainButton(root, "Brush:" + token, Box(x, y, BrushSide, BrushSide), Panel);
         button.OnClick.AddListener([&screen, token] { screen.ChooseBrush(token); });
         screen.BrushButtons.push_back(button.GetGameObject().GetComponent<Gui::Image>());
-        // A slot or booster brush shows what it paints on an empty cell.
-        const std::string shown = token.front() == '/' || token.front() == '+'
-                                      ? (token == "/none" ? "." : "." + token)
-                                      : token;
+        // A slot or booster brush shows what it paints on an empty cell; the
+        // brush that takes slots away shows a slot crossed out.
+        const bool noSlot = token == "/none";
+        const std::string shown = noSlot                                         ? "./ice"
+                                  : token.front() == '/' || token.front() == '+' ? "." + token
+                                                                                 : token;
         Gui::Image* tile = nullptr;
         Gui::Image* booster = nullptr;
         Gui::Image& square = CellPicture(button.GetGameObject(), "Picture",
@@ -202,6 +204,14 @@ void BuildPalette(GameObject& root, LevelEditorScreen& screen, const Layout& at)
         if (token.front() == '+')
             picture.Tile.TileType = TileType::Empty;
         screen.ShowCell(picture, square, *tile, *booster);
+        if (noSlot)
+        {
+            // A small badge in the corner, unlike the cross booster's picture.
+            booster->Sprite = TemplateArt::Find(AtlasOf(root.GetScene()), "icon_close");
+            booster->GetGameObject().GetComponent<Gui::RectTransform>()->Layout =
+                RectLayout::Pinned({1, 0}, {26, 26}, {-13, 13});
+            booster->GetGameObject().SetActive(true);
+        }
     }
 }
 

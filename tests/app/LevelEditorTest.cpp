@@ -7,7 +7,9 @@
 #include "core/ProgressKeys.h"
 #include "game/GameScreen.h"
 #include "game/PausePopup.h"
+#include "platform/gui/Image.h"
 #include "platform/gui/Label.h"
+#include "platform/gui/RectTransform.h"
 #include "platform/input/Key.h"
 #include "platform/prefs/IPrefs.h"
 #include "platform/resources/TextFile.h"
@@ -278,6 +280,52 @@ TEST_F(LevelEditor, APlayTestPlaysTheEditedRecordAndComesBackToTheEdits)
     EXPECT_EQ(Grid().back(), "c2 c3 c0 c1");
     Press("Undo");
     EXPECT_EQ(Level(), SmallLevel());
+}
+
+// A designer tells the brushes apart by their pictures alone.
+TEST_F(LevelEditor, NoTwoBrushesShowTheSamePicture)
+{
+    Open(SmallLevel());
+    // The square's sprite and tint, the tile's sprite and tint, the booster's
+    // sprite and size.
+    using Look = std::tuple<const void*, float, float, float, float, const void*, float, float,
+                            const void*, float>;
+    std::vector<std::pair<Look, std::string>> looks;
+    const std::vector<std::string>& brushes = LevelEdits::Brushes();
+    ASSERT_EQ(Editor()->BrushButtons.size(), brushes.size());
+    for (std::size_t i = 0; i < brushes.size(); ++i)
+    {
+        const std::string& token = brushes[i];
+        const Platform::GameObject* picture =
+            Editor()->BrushButtons[i]->GetGameObject().Find("Picture");
+        ASSERT_NE(picture, nullptr) << token;
+        const auto shown = [&](const char* part) -> const Platform::Gui::Image*
+        {
+            const Platform::GameObject* object = picture->Find(part);
+            return object && object->ActiveInHierarchy()
+                       ? object->GetComponent<Platform::Gui::Image>()
+                       : nullptr;
+        };
+        const auto* square = picture->GetComponent<Platform::Gui::Image>();
+        const auto* tile = shown("Tile");
+        const auto* booster = shown("Booster");
+        const Look look{square->Sprite,
+                        square->Tint.R,
+                        square->Tint.G,
+                        square->Tint.B,
+                        square->Tint.A,
+                        tile ? tile->Sprite : nullptr,
+                        tile ? tile->Tint.R : 0,
+                        tile ? tile->Tint.A : 0,
+                        booster ? booster->Sprite : nullptr,
+                        booster ? booster->GetGameObject()
+                                      .GetComponent<Platform::Gui::RectTransform>()
+                                      ->Layout.SizeDelta.X
+                                : 0};
+        for (const auto& [other, name] : looks)
+            EXPECT_NE(look, other) << token << " looks like " << name;
+        looks.emplace_back(look, token);
+    }
 }
 
 TEST_F(LevelEditor, TheChosenBrushIsStillChosenAfterAPlayTest)
