@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_opengl.h>
 #include <algorithm>
 #include <cassert>
 #include <cstdio>
@@ -37,13 +38,49 @@ Uint32 InStepWith(SDL_Window* window)
 #endif
 }
 
+// An OpenGL that rasterises on the CPU itself (Mesa's llvmpipe, softpipe or
+// swrast, as on a machine without a GPU) fills and sends the whole window on
+// every present; SDL's own software renderer is as fast at drawing and can
+// send the changed part alone.
+bool RasterisesOnTheCpu(SDL_Renderer* renderer)
+{
+#ifdef __EMSCRIPTEN__
+    (void)renderer;
+    return false;
+#else
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name ||
+        std::string_view(info.name).find("opengl") == std::string_view::npos)
+        return false;
+    using GetString = const GLubyte* (*)(GLenum);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = getString ? reinterpret_cast<const char*>(getString(GL_RENDERER)) : nullptr;
+    if (!name)
+        return false;
+    const std::string_view glRenderer(name);
+    return glRenderer.find("llvmpipe") != std::string_view::npos ||
+           glRenderer.find("softpipe") != std::string_view::npos ||
+           glRenderer.find("Software Rasterizer") != std::string_view::npos;
+#endif
+}
+
 SDL_Renderer* CreateWindowRenderer(SDL_Window* window, bool forceSoftware)
 {
     SDL_Renderer* renderer = nullptr;
     if (!forceSoftware)
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | InStepWith(window));
+    if (renderer && RasterisesOnTheCpu(renderer))
+    {
+        SDL_DestroyRenderer(renderer);
+        renderer = nullptr;
+    }
     if (!renderer)
+    {
+        // The window's surface straight to the display: SDL would otherwise
+        // send it through an OpenGL texture, the whole window each time.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
     return renderer;
 }
 
@@ -83,6 +120,7 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Window* window, S
     SDL_GetRendererInfo(renderer, &info);
     software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     inStep = window && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    drawsOnWindowSurface = window && software;
     if (info.max_texture_width > 0)
         maxTextureSize = std::min(info.max_texture_width, info.max_texture_height);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
@@ -163,6 +201,7 @@ float SdlRenderBackend::PixelDensity() const
 
 bool SdlRenderBackend::TargetFrame()
 {
+    frameBegun = true;
     const PixelSize size = OutputSize();
     if (frame && frameSize != size)
     {
@@ -178,7 +217,6 @@ bool SdlRenderBackend::TargetFrame()
         if (frame)
             SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
     }
-    frameBegun = true;
     return frame && SDL_SetRenderTarget(renderer, frame) == 0;
 }
 
@@ -192,6 +230,7 @@ void SdlRenderBackend::ClearRegion(Color color, const PixelRect& region)
     if (window)
         TargetFrame();
     const SDL_Rect rect{region.X, region.Y, region.Width, region.Height};
+    redrawn = region;
     SDL_RenderSetClipRect(renderer, &rect);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, ToByte(color.R), ToByte(color.G), ToByte(color.B),
@@ -204,6 +243,7 @@ void SdlRenderBackend::Clear(Color color)
 {
     if (window)
         TargetFrame();
+    redrawn.reset();
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, ToByte(color.R), ToByte(color.G), ToByte(color.B),
                            ToByte(color.A));
@@ -225,7 +265,10 @@ void SdlRenderBackend::Draw(const DrawCommand& command)
 {
     // A frame whose first quad covers the screen begins without a clear.
     if (window && !frameBegun)
+    {
         TargetFrame();
+        redrawn.reset();
+    }
     SDL_Texture* texture = Find(command.Texture);
     if (!texture)
         return;
@@ -250,13 +293,26 @@ void SdlRenderBackend::Draw(const DrawCommand& command)
 void SdlRenderBackend::Present()
 {
     frameKept = window && frame && SDL_GetRenderTarget(renderer) == frame;
+    const std::optional<SDL_Rect> part =
+        frameKept && redrawn
+            ? std::optional<SDL_Rect>({redrawn->X, redrawn->Y, redrawn->Width, redrawn->Height})
+            : std::nullopt;
     if (frameKept)
     {
         SDL_SetRenderTarget(renderer, nullptr);
         SDL_RenderSetClipRect(renderer, nullptr);
-        SDL_RenderCopy(renderer, frame, nullptr, nullptr);
+        SDL_RenderCopy(renderer, frame, part ? &*part : nullptr, part ? &*part : nullptr);
     }
-    SDL_RenderPresent(renderer);
+    if (drawsOnWindowSurface)
+    {
+        // The drawing waits in SDL's batch until flushed into the surface.
+        SDL_RenderFlush(renderer);
+        const bool sent = part ? SDL_UpdateWindowSurfaceRects(window, &*part, 1) == 0
+                               : SDL_UpdateWindowSurface(window) == 0;
+        frameKept = frameKept && sent;
+    }
+    else
+        SDL_RenderPresent(renderer);
     frameBegun = false;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "platform/render/IRenderBackend.h"
+#include "platform/render/PixelRect.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct SDL_Renderer;
@@ -14,10 +16,12 @@ namespace Quillaby::Platform::Render
 {
 
 // Draws through an SDL_Renderer with batching on, so consecutive quads from
-// one atlas page go to the GPU (or the software rasteriser) together. A
+// one atlas page go to the GPU (or the software rasteriser) together. The
 // window's frames are drawn into a texture of the window's size that is
 // copied to the window on Present: it keeps the frame, so the next one may
-// redraw only what changed (an offscreen surface keeps its pixels itself).
+// redraw only what changed (an offscreen surface keeps its pixels itself). In
+// software (also where the only OpenGL rasterises on the CPU) the window is
+// SDL's surface, and Present copies and sends the redrawn region alone.
 class SdlRenderBackend final : public IRenderBackend
 {
 public:
@@ -70,6 +74,9 @@ private:
     // frame last presented.
     bool frameBegun = false;
     bool frameKept = false;
+    // The part of the frame being drawn that changes; none: all of it.
+    std::optional<PixelRect> redrawn;
+    bool drawsOnWindowSurface = false;
     std::vector<SDL_Texture*> textures;
     int maxTextureSize = 4096;
     bool software = false;
