@@ -133,6 +133,8 @@ SdlRenderBackend::~SdlRenderBackend()
         if (texture)
             SDL_DestroyTexture(texture);
     }
+    for (const Stretch& kept : stretches)
+        SDL_DestroyTexture(kept.Copy);
     if (frame)
         SDL_DestroyTexture(frame);
     SDL_DestroyRenderer(renderer);
@@ -272,13 +274,19 @@ void SdlRenderBackend::Draw(const DrawCommand& command)
     SDL_Texture* texture = Find(command.Texture);
     if (!texture)
         return;
+    SDL_Rect source{command.Source.X, command.Source.Y, command.Source.Width,
+                    command.Source.Height};
+    const SDL_FRect dest{command.Centre.X - command.Size.X * 0.5f,
+                         command.Centre.Y - command.Size.Y * 0.5f, command.Size.X, command.Size.Y};
+    if (SDL_Texture* stretched =
+            command.Rotation == 0.0f ? Stretched(texture, source, dest) : nullptr)
+    {
+        texture = stretched;
+        source = {0, 0, int(dest.w), int(dest.h)};
+    }
     SDL_SetTextureColorMod(texture, ToByte(command.Tint.R), ToByte(command.Tint.G),
                            ToByte(command.Tint.B));
     SDL_SetTextureAlphaMod(texture, ToByte(command.Tint.A));
-    const SDL_Rect source{command.Source.X, command.Source.Y, command.Source.Width,
-                          command.Source.Height};
-    const SDL_FRect dest{command.Centre.X - command.Size.X * 0.5f,
-                         command.Centre.Y - command.Size.Y * 0.5f, command.Size.X, command.Size.Y};
     if (command.Opaque)
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     if (command.Rotation == 0.0f)
@@ -290,8 +298,65 @@ void SdlRenderBackend::Draw(const DrawCommand& command)
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }
 
+SDL_Texture* SdlRenderBackend::Stretched(SDL_Texture* texture, const SDL_Rect& source,
+                                         const SDL_FRect& dest)
+{
+    // The integer rectangle SDL's software renderer draws to.
+    const SDL_Rect drawn{int(dest.x), int(dest.y), int(dest.w), int(dest.h)};
+    const PixelSize output = OutputSize();
+    const bool scaled = drawn.w != source.w || drawn.h != source.h;
+    const bool pastTheEdge = drawn.x < 0 || drawn.y < 0 || drawn.x + drawn.w > output.Width ||
+                             drawn.y + drawn.h > output.Height;
+    if (!software || !scaled || !pastTheEdge || drawn.w <= 0 || drawn.h <= 0)
+        return nullptr;
+    const PixelRect from{source.x, source.y, source.w, source.h};
+    for (Stretch& kept : stretches)
+    {
+        if (kept.From == texture && kept.Source == from && kept.Width == drawn.w &&
+            kept.Height == drawn.h)
+        {
+            kept.Used = true;
+            return kept.Copy;
+        }
+    }
+    SDL_Texture* copy = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
+                                          SDL_TEXTUREACCESS_TARGET, drawn.w, drawn.h);
+    if (!copy)
+        return nullptr;
+    // As SDL stretches it each time: the whole picture, unblended and unmodulated.
+    SDL_Texture* target = SDL_GetRenderTarget(renderer);
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(renderer, &clip);
+    SDL_SetRenderTarget(renderer, copy);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    const SDL_Rect whole{0, 0, drawn.w, drawn.h};
+    SDL_RenderCopy(renderer, texture, &source, &whole);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer, target);
+    SDL_RenderSetClipRect(renderer, SDL_RectEmpty(&clip) ? nullptr : &clip);
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    stretches.push_back({texture, from, drawn.w, drawn.h, copy, true});
+    return copy;
+}
+
+void SdlRenderBackend::ForgetUnusedStretches()
+{
+    std::erase_if(stretches,
+                  [](Stretch& kept)
+                  {
+                      if (!kept.Used)
+                          SDL_DestroyTexture(kept.Copy);
+                      const bool unused = !kept.Used;
+                      kept.Used = false;
+                      return unused;
+                  });
+}
+
 void SdlRenderBackend::Present()
 {
+    ForgetUnusedStretches();
     frameKept = window && frame && SDL_GetRenderTarget(renderer) == frame;
     const std::optional<SDL_Rect> part =
         frameKept && redrawn

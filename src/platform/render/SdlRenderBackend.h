@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+struct SDL_FRect;
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -63,6 +65,13 @@ private:
     // Makes the frame texture the render target, (re)made at the output
     // size; false, drawing straight to the window, when it cannot be made.
     bool TargetFrame();
+    // SDL's software renderer stretches a picture that reaches past the
+    // frame's edge into a scratch surface of its whole size on every draw
+    // (most of a scrolled map's background): the same stretch, made once and
+    // kept while drawn, makes that a plain copy of the same pixels. Null
+    // where SDL stretches only the visible part itself.
+    SDL_Texture* Stretched(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& dest);
+    void ForgetUnusedStretches();
 
     SDL_Renderer* renderer;
     SDL_Window* window;
@@ -78,6 +87,17 @@ private:
     std::optional<PixelRect> redrawn;
     bool drawsOnWindowSurface = false;
     std::vector<SDL_Texture*> textures;
+    struct Stretch
+    {
+        SDL_Texture* From;
+        PixelRect Source;
+        int Width;
+        int Height;
+        SDL_Texture* Copy;
+        bool Used;
+    };
+    // Kept from one presented frame to the next only while drawn.
+    std::vector<Stretch> stretches;
     int maxTextureSize = 4096;
     bool software = false;
     bool inStep = false;
