@@ -12,6 +12,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Services.h"
+#include "platform/time/Time.h"
 #include "support/GameFixture.h"
 #include "systems/LevelCreationSystem.h"
 #include "systems/PlayerInputSystem.h"
@@ -72,7 +73,10 @@ TEST(HintSystemTest, AfterFiveSecondsAtRestTheGreedyChainGlowsAndItsPathIsTraced
     EXPECT_EQ(Sorted(hint.HintedCells()), (std::vector<int>{0, 1, 2, 3}));
     std::vector<float> glows;
     std::vector<int> traced;
-    for (int frame = 0; frame < 150; ++frame)
+    // Past one whole beat of the path of four and into the next.
+    const float beat = 3.0f * HintSystem::TraceSegmentSeconds + HintSystem::TraceHoldSeconds +
+                       HintSystem::RestSeconds;
+    for (int frame = 0; frame < int(1.2f * beat / Platform::Time::FixedStep); ++frame)
     {
         game.StepFrames(1);
         glows.push_back(GlowOf(game, 1));

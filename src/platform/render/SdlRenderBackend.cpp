@@ -133,8 +133,8 @@ SdlRenderBackend::~SdlRenderBackend()
         if (texture)
             SDL_DestroyTexture(texture);
     }
-    for (const Stretch& kept : stretches)
-        SDL_DestroyTexture(kept.Copy);
+    for (const auto& kept : stretches)
+        SDL_DestroyTexture(kept.second.Copy);
     if (frame)
         SDL_DestroyTexture(frame);
     SDL_DestroyRenderer(renderer);
@@ -169,10 +169,12 @@ void SdlRenderBackend::UpdateTexture(TextureId texture, const PixelRect& region,
 {
     const SDL_Rect rect{region.X, region.Y, region.Width, region.Height};
     SDL_UpdateTexture(Find(texture), &rect, image.Rgba.data(), image.Width * 4);
+    ForgetStretchesOf(Find(texture));
 }
 
 void SdlRenderBackend::DestroyTexture(TextureId texture)
 {
+    ForgetStretchesOf(Find(texture));
     SDL_DestroyTexture(Find(texture));
     textures[std::size_t(texture.Value - 1)] = nullptr;
 }
@@ -278,6 +280,7 @@ void SdlRenderBackend::Draw(const DrawCommand& command)
                     command.Source.Height};
     const SDL_FRect dest{command.Centre.X - command.Size.X * 0.5f,
                          command.Centre.Y - command.Size.Y * 0.5f, command.Size.X, command.Size.Y};
+    // SDL stretches a turned picture its own way before turning it.
     if (SDL_Texture* stretched =
             command.Rotation == 0.0f ? Stretched(texture, source, dest) : nullptr)
     {
@@ -298,26 +301,32 @@ void SdlRenderBackend::Draw(const DrawCommand& command)
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }
 
+bool SdlRenderBackend::StretchesWhole(const SDL_Rect& drawn) const
+{
+    const PixelSize output = OutputSize();
+    const bool pastTheEdge = drawn.x < 0 || drawn.y < 0 || drawn.x + drawn.w > output.Width ||
+                             drawn.y + drawn.h > output.Height;
+    if (pastTheEdge || !SDL_RenderIsClipEnabled(renderer))
+        return true;
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(renderer, &clip);
+    SDL_Rect kept{};
+    return SDL_IntersectRect(&drawn, &clip, &kept) && SDL_RectEquals(&kept, &drawn);
+}
+
 SDL_Texture* SdlRenderBackend::Stretched(SDL_Texture* texture, const SDL_Rect& source,
                                          const SDL_FRect& dest)
 {
     // The integer rectangle SDL's software renderer draws to.
     const SDL_Rect drawn{int(dest.x), int(dest.y), int(dest.w), int(dest.h)};
-    const PixelSize output = OutputSize();
     const bool scaled = drawn.w != source.w || drawn.h != source.h;
-    const bool pastTheEdge = drawn.x < 0 || drawn.y < 0 || drawn.x + drawn.w > output.Width ||
-                             drawn.y + drawn.h > output.Height;
-    if (!software || !scaled || !pastTheEdge || drawn.w <= 0 || drawn.h <= 0)
+    if (!software || !scaled || drawn.w <= 0 || drawn.h <= 0 || !StretchesWhole(drawn))
         return nullptr;
-    const PixelRect from{source.x, source.y, source.w, source.h};
-    for (Stretch& kept : stretches)
+    const StretchKey key{texture, {source.x, source.y, source.w, source.h}, drawn.w, drawn.h};
+    if (const auto kept = stretches.find(key); kept != stretches.end())
     {
-        if (kept.From == texture && kept.Source == from && kept.Width == drawn.w &&
-            kept.Height == drawn.h)
-        {
-            kept.Used = true;
-            return kept.Copy;
-        }
+        kept->second.Used = true;
+        return kept->second.Copy;
     }
     SDL_Texture* copy = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
                                           SDL_TEXTUREACCESS_TARGET, drawn.w, drawn.h);
@@ -337,21 +346,35 @@ SDL_Texture* SdlRenderBackend::Stretched(SDL_Texture* texture, const SDL_Rect& s
     SDL_SetRenderTarget(renderer, target);
     SDL_RenderSetClipRect(renderer, SDL_RectEmpty(&clip) ? nullptr : &clip);
     SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
-    stretches.push_back({texture, from, drawn.w, drawn.h, copy, true});
+    stretches.emplace(key, Stretch{copy, true});
     return copy;
+}
+
+void SdlRenderBackend::ForgetStretchesOf(SDL_Texture* texture)
+{
+    std::erase_if(stretches,
+                  [texture](const auto& kept)
+                  {
+                      const bool made = kept.first.From == texture;
+                      if (made)
+                          SDL_DestroyTexture(kept.second.Copy);
+                      return made;
+                  });
 }
 
 void SdlRenderBackend::ForgetUnusedStretches()
 {
-    std::erase_if(stretches,
-                  [](Stretch& kept)
-                  {
-                      if (!kept.Used)
-                          SDL_DestroyTexture(kept.Copy);
-                      const bool unused = !kept.Used;
-                      kept.Used = false;
-                      return unused;
-                  });
+    for (auto kept = stretches.begin(); kept != stretches.end();)
+    {
+        if (kept->second.Used)
+        {
+            kept->second.Used = false;
+            ++kept;
+            continue;
+        }
+        SDL_DestroyTexture(kept->second.Copy);
+        kept = stretches.erase(kept);
+    }
 }
 
 void SdlRenderBackend::Present()

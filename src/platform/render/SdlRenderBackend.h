@@ -3,8 +3,10 @@
 #include "platform/render/IRenderBackend.h"
 #include "platform/render/PixelRect.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 struct SDL_FRect;
@@ -65,13 +67,17 @@ private:
     // Makes the frame texture the render target, (re)made at the output
     // size; false, drawing straight to the window, when it cannot be made.
     bool TargetFrame();
-    // SDL's software renderer stretches a picture that reaches past the
-    // frame's edge into a scratch surface of its whole size on every draw
-    // (most of a scrolled map's background): the same stretch, made once and
-    // kept while drawn, makes that a plain copy of the same pixels. Null
-    // where SDL stretches only the visible part itself.
+    // SDL's software renderer stretches a picture into a scratch surface on
+    // every draw (all of it where it reaches past the frame's edge, as a
+    // scrolled map's background does): the same stretch, made once and kept
+    // while drawn, makes each draw a plain copy of the same pixels. Null where
+    // the picture is drawn at its own size, or cut by the clip within the
+    // frame (SDL then samples only the part it shows, a little differently).
     SDL_Texture* Stretched(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& dest);
+    bool StretchesWhole(const SDL_Rect& drawn) const;
     void ForgetUnusedStretches();
+    // A texture's new pixels, or its end, make its stretches stale.
+    void ForgetStretchesOf(SDL_Texture* texture);
 
     SDL_Renderer* renderer;
     SDL_Window* window;
@@ -87,17 +93,32 @@ private:
     std::optional<PixelRect> redrawn;
     bool drawsOnWindowSurface = false;
     std::vector<SDL_Texture*> textures;
-    struct Stretch
+    struct StretchKey
     {
         SDL_Texture* From;
         PixelRect Source;
         int Width;
         int Height;
+        friend bool operator==(const StretchKey&, const StretchKey&) = default;
+    };
+    struct StretchHash
+    {
+        std::size_t operator()(const StretchKey& key) const
+        {
+            std::size_t hash = std::hash<const void*>()(key.From);
+            for (const int part : {key.Source.X, key.Source.Y, key.Source.Width, key.Source.Height,
+                                   key.Width, key.Height})
+                hash = hash * 31 + std::size_t(part);
+            return hash;
+        }
+    };
+    struct Stretch
+    {
         SDL_Texture* Copy;
         bool Used;
     };
     // Kept from one presented frame to the next only while drawn.
-    std::vector<Stretch> stretches;
+    std::unordered_map<StretchKey, Stretch, StretchHash> stretches;
     int maxTextureSize = 4096;
     bool software = false;
     bool inStep = false;
