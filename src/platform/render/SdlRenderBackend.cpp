@@ -16,6 +16,9 @@ namespace Quillaby::Platform::Render
 namespace
 {
 
+// Pixels of the largest stretched copy kept of a picture within the frame.
+constexpr int LargestKeptStretch = 256 * 256;
+
 std::uint8_t ToByte(float value)
 {
     return std::uint8_t(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
@@ -301,12 +304,18 @@ void SdlRenderBackend::Draw(const DrawCommand& command)
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }
 
-bool SdlRenderBackend::StretchesWhole(const SDL_Rect& drawn) const
+bool SdlRenderBackend::KeepsStretch(const SDL_Rect& drawn) const
 {
     const PixelSize output = OutputSize();
     const bool pastTheEdge = drawn.x < 0 || drawn.y < 0 || drawn.x + drawn.w > output.Width ||
                              drawn.y + drawn.h > output.Height;
-    if (pastTheEdge || !SDL_RenderIsClipEnabled(renderer))
+    if (pastTheEdge)
+        return true;
+    // A large picture within the frame is stretched only where it is drawn:
+    // a copy of it would cost more memory than the stretch costs time.
+    if (drawn.w * drawn.h > LargestKeptStretch)
+        return false;
+    if (!SDL_RenderIsClipEnabled(renderer))
         return true;
     SDL_Rect clip{};
     SDL_RenderGetClipRect(renderer, &clip);
@@ -320,7 +329,7 @@ SDL_Texture* SdlRenderBackend::Stretched(SDL_Texture* texture, const SDL_Rect& s
     // The integer rectangle SDL's software renderer draws to.
     const SDL_Rect drawn{int(dest.x), int(dest.y), int(dest.w), int(dest.h)};
     const bool scaled = drawn.w != source.w || drawn.h != source.h;
-    if (!software || !scaled || drawn.w <= 0 || drawn.h <= 0 || !StretchesWhole(drawn))
+    if (!software || !scaled || drawn.w <= 0 || drawn.h <= 0 || !KeepsStretch(drawn))
         return nullptr;
     const StretchKey key{texture, {source.x, source.y, source.w, source.h}, drawn.w, drawn.h};
     if (const auto kept = stretches.find(key); kept != stretches.end())

@@ -71,10 +71,11 @@ private:
     // every draw (all of it where it reaches past the frame's edge, as a
     // scrolled map's background does): the same stretch, made once and kept
     // while drawn, makes each draw a plain copy of the same pixels. Null where
-    // the picture is drawn at its own size, or cut by the clip within the
-    // frame (SDL then samples only the part it shows, a little differently).
+    // the picture is drawn at its own size, or lies within the frame and is
+    // large or cut by the clip (SDL then stretches only the part it shows,
+    // sampled a little differently).
     SDL_Texture* Stretched(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& dest);
-    bool StretchesWhole(const SDL_Rect& drawn) const;
+    bool KeepsStretch(const SDL_Rect& drawn) const;
     void ForgetUnusedStretches();
     // A texture's new pixels, or its end, make its stretches stale.
     void ForgetStretchesOf(SDL_Texture* texture);
