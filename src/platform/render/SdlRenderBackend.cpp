@@ -281,14 +281,14 @@ void SdlRenderBackend::Draw(const DrawCommand& command)
         return;
     SDL_Rect source{command.Source.X, command.Source.Y, command.Source.Width,
                     command.Source.Height};
-    const SDL_FRect dest{command.Centre.X - command.Size.X * 0.5f,
-                         command.Centre.Y - command.Size.Y * 0.5f, command.Size.X, command.Size.Y};
+    const PixelRect snapped = command.SnappedToPixels();
+    const SDL_Rect drawn{snapped.X, snapped.Y, snapped.Width, snapped.Height};
     // SDL stretches a turned picture its own way before turning it.
     if (SDL_Texture* stretched =
-            command.Rotation == 0.0f ? Stretched(texture, source, dest) : nullptr)
+            command.Rotation == 0.0f ? Stretched(texture, source, drawn) : nullptr)
     {
         texture = stretched;
-        source = {0, 0, int(dest.w), int(dest.h)};
+        source = {0, 0, drawn.w, drawn.h};
     }
     SDL_SetTextureColorMod(texture, ToByte(command.Tint.R), ToByte(command.Tint.G),
                            ToByte(command.Tint.B));
@@ -296,10 +296,15 @@ void SdlRenderBackend::Draw(const DrawCommand& command)
     if (command.Opaque)
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     if (command.Rotation == 0.0f)
-        SDL_RenderCopyF(renderer, texture, &source, &dest);
+        SDL_RenderCopy(renderer, texture, &source, &drawn);
     else
+    {
+        const SDL_FRect dest{command.Centre.X - command.Size.X * 0.5f,
+                             command.Centre.Y - command.Size.Y * 0.5f, command.Size.X,
+                             command.Size.Y};
         SDL_RenderCopyExF(renderer, texture, &source, &dest, double(command.Rotation), nullptr,
                           SDL_FLIP_NONE);
+    }
     if (command.Opaque)
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }
@@ -324,10 +329,8 @@ bool SdlRenderBackend::KeepsStretch(const SDL_Rect& drawn) const
 }
 
 SDL_Texture* SdlRenderBackend::Stretched(SDL_Texture* texture, const SDL_Rect& source,
-                                         const SDL_FRect& dest)
+                                         const SDL_Rect& drawn)
 {
-    // The integer rectangle SDL's software renderer draws to.
-    const SDL_Rect drawn{int(dest.x), int(dest.y), int(dest.w), int(dest.h)};
     const bool scaled = drawn.w != source.w || drawn.h != source.h;
     if (!software || !scaled || drawn.w <= 0 || drawn.h <= 0 || !KeepsStretch(drawn))
         return nullptr;

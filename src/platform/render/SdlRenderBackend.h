@@ -9,7 +9,6 @@
 #include <unordered_map>
 #include <vector>
 
-struct SDL_FRect;
 struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -74,7 +73,7 @@ private:
     // the picture is drawn at its own size, or lies within the frame and is
     // large or cut by the clip (SDL then stretches only the part it shows,
     // sampled a little differently).
-    SDL_Texture* Stretched(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& dest);
+    SDL_Texture* Stretched(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& drawn);
     bool KeepsStretch(const SDL_Rect& drawn) const;
     void ForgetUnusedStretches();
     // A texture's new pixels, or its end, make its stretches stale.
