@@ -13,6 +13,7 @@
 #include "systems/CollectTilesGoalTrackingSystem.h"
 #include "systems/ColorBombPowerupResolutionSystem.h"
 #include "systems/CrusherPowerupResolutionSystem.h"
+#include "systems/EndOfFallSystem.h"
 #include "systems/FillEmptySlotsSystem.h"
 #include "systems/GravitySystem.h"
 #include "systems/HintSystem.h"
@@ -45,6 +46,8 @@ template <class System, CallsInitialize Calls>
 using SimulationRow = GameSystemRow<System, Platform::Ecs::SystemGroup::Simulation, Calls>;
 template <class System, CallsInitialize Calls>
 using PresentationRow = GameSystemRow<System, Platform::Ecs::SystemGroup::Presentation, Calls>;
+template <class System, CallsInitialize Calls>
+using LateSimulationRow = GameSystemRow<System, Platform::Ecs::SystemGroup::LateSimulation, Calls>;
 
 template <class... Rows> struct GameSystemTable
 {
@@ -78,6 +81,7 @@ using GameSystems =
                     SimulationRow<HintSystem, CallsInitialize::Yes>,
                     SimulationRow<BoosterShimmerSystem, CallsInitialize::No>,
                     PresentationRow<AnimateGravitySystem, CallsInitialize::No>,
-                    PresentationRow<PlayerInputSystem, CallsInitialize::Yes>>;
+                    PresentationRow<PlayerInputSystem, CallsInitialize::Yes>,
+                    LateSimulationRow<EndOfFallSystem, CallsInitialize::No>>;
 
 } // namespace Quillaby
