@@ -316,12 +316,8 @@ void GameApp::Parts::RegisterContent()
     GameSystemsSetup::CreateAll(engine.GetWorld(), engine.ActiveScene());
     // The rules time a fall: frames go on until it ends, even when none of
     // its pictures moves.
-    engine.AddBusyTest(
-        [&world = engine.GetWorld()]
-        {
-            const auto* fall = world.FindSystem<EndOfFallSystem>();
-            return fall && fall->IsFalling();
-        });
+    engine.AddBusyTest([&fall = engine.GetWorld().GetSystem<EndOfFallSystem>()]
+                       { return fall.IsFalling(); });
     // The home screen makes it too; a run that starts elsewhere (a level, a
     // tool) needs the store as much.
     PurchaseManager::EnsureExists(engine.ActiveScene(), configuration, coins);

@@ -22,7 +22,7 @@ public:
     {
         Platform::Ecs::Entity Tile;
         Platform::ObjectRef Object;
-        // Where its picture is when it has landed.
+        // Where its picture is once it has landed.
         Platform::Vector3 Cell;
     };
 

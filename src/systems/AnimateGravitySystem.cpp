@@ -51,27 +51,28 @@ void AnimateGravitySystem::OnUpdate()
 bool AnimateGravitySystem::AnimateTaggedTiles()
 {
     bool hasGravity = false;
+    FallClock& fall = GetPlay().Fall();
     query.ForEach<LinkedObject>(
         [&](Entity entity, const LinkedObject& linked)
         {
             if (!linked.Object)
                 return;
             if (!hasGravity)
-                GetPlay().Fall().StartBatch(GameplayConstants::FallingExistingTilesSpeed);
+                fall.StartBatch(GameplayConstants::FallingExistingTilesSpeed);
             hasGravity = true;
             PostUpdateCommands().RemoveComponent<GravityTag>(entity);
-            AnimateTile(entity, *linked.Object);
+            AnimateTile(entity, *linked.Object, fall);
         });
     return hasGravity;
 }
 
-void AnimateGravitySystem::AnimateTile(Entity entity, GameObject& object)
+void AnimateGravitySystem::AnimateTile(Entity entity, GameObject& object, FallClock& fall)
 {
     const WorldPosition target = World().GetComponent<WorldPosition>(entity);
     const Platform::Vector3 cell{target.X, target.Y, target.Z};
     scene.GetServices().Get<Platform::Tweener>().Move(object, cell,
                                                       GameplayConstants::FallingExistingTilesSpeed);
-    GetPlay().Fall().Drop({entity, object.Ref(), cell});
+    fall.Drop({entity, object.Ref(), cell});
     const TilePosition position = World().GetComponent<TilePosition>(entity);
     auto& board = World().GetSystem<LevelCreationSystem>();
     board.TileGos[std::size_t(position.X + board.Width * position.Y)] = &object;

@@ -14,6 +14,7 @@ class Scene;
 namespace Quillaby
 {
 
+class FallClock;
 class Play;
 
 // Starts a fall for the tiles tagged with GravityTag: their scene objects
@@ -41,7 +42,7 @@ protected:
 
 private:
     bool AnimateTaggedTiles();
-    void AnimateTile(Platform::Ecs::Entity entity, Platform::GameObject& object);
+    void AnimateTile(Platform::Ecs::Entity entity, Platform::GameObject& object, FallClock& fall);
     Play& GetPlay() const;
 
     Platform::Scene& scene;

@@ -10,7 +10,6 @@
 #include "platform/anim/Animator.h"
 #include "platform/ecs/World.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/LinkedObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Services.h"
 #include "platform/time/Time.h"
@@ -22,7 +21,6 @@ namespace Quillaby
 {
 
 using Platform::GameObject;
-using Platform::LinkedObject;
 using Platform::Ecs::Entity;
 
 void EndOfFallSystem::OnCreate()
@@ -34,7 +32,9 @@ void EndOfFallSystem::OnCreate()
 
 void EndOfFallSystem::OnUpdate()
 {
-    const float seconds = scene.GetServices().Get<Platform::Time>().DeltaTime();
+    if (!time)
+        time = &scene.GetServices().Get<Platform::Time>();
+    const float seconds = time->DeltaTime();
     GetPlay().Fall().Step(
         seconds, [this](const FallClock::Piece& piece) { Land(piece); }, [this] { EndOfFall(); });
 }
@@ -49,29 +49,29 @@ Play& EndOfFallSystem::GetPlay() const
     return World().GetSystem<LevelCreationSystem>().GetPlay();
 }
 
-// A piece taken off the board while falling (its picture returned to its
-// pool, or handed to another tile) has no cell left to land in.
+// A piece taken off the board while falling has no cell left to land in: its
+// picture went back to its pool, and disabling it destroyed the tile's entity
+// (a picture handed out again links a new one).
 bool EndOfFallSystem::IsStillOnTheBoard(const FallClock::Piece& piece) const
 {
     const GameObject* object = piece.Object.Get();
-    const auto& world = World();
-    return object && object->ActiveInHierarchy() && world.Exists(piece.Tile) &&
-           world.HasComponent<LinkedObject>(piece.Tile) &&
-           world.GetComponent<LinkedObject>(piece.Tile).Object == object;
+    return object && object->ActiveInHierarchy() && World().Exists(piece.Tile);
 }
 
-// The picture is put in its cell first: its fall tween puts it there later in
-// this frame, and a piece collected on landing bursts from where it lies.
 void EndOfFallSystem::Land(const FallClock::Piece& piece)
 {
     if (!IsStillOnTheBoard(piece))
         return;
     GameObject& object = *piece.Object.Get();
-    object.GetTransform().SetPosition(piece.Cell);
     if (auto* animator = object.GetComponent<Platform::Anim::Animator>())
         animator->SetTrigger(Falling);
     if (auto* falling = object.GetComponent<IFallingTile>())
+    {
+        // Its fall tween puts the picture in its cell only later in this
+        // frame; a piece collected on landing bursts from where it lies.
+        object.GetTransform().SetPosition(piece.Cell);
         falling->OnTileFell();
+    }
 }
 
 void EndOfFallSystem::EndOfFall()

@@ -10,6 +10,7 @@
 namespace Quillaby::Platform
 {
 class Scene;
+class Time;
 } // namespace Quillaby::Platform
 
 namespace Quillaby
@@ -52,6 +53,7 @@ private:
     bool IsMoreGravityComing();
 
     Platform::Scene& scene;
+    const Platform::Time* time = nullptr;
     Platform::Ecs::EntityQuery gravityRequests;
     Platform::Ecs::EntityArchetype boosterResolutionArchetype;
 };

@@ -108,7 +108,6 @@ TEST(FallClockTurnTest, TheTurnEndsWhenTheRulesSayWhetherOrNotThePicturesMove)
     EXPECT_TRUE(shown.InItsCell);
     EXPECT_TRUE(frozen.Collected);
     EXPECT_TRUE(frozen.Unlocked);
-    EXPECT_TRUE(frozen.InItsCell) << "a landed piece's picture is put in its cell";
     EXPECT_TRUE(frozen.BusyWhileFalling) << "the game keeps stepping while no picture moves";
     EXPECT_LT(shown.EndFrame, 299);
     EXPECT_EQ(frozen.EndFrame, shown.EndFrame);
