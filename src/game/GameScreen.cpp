@@ -54,6 +54,11 @@ void SwitchSystems(World& world, bool enabled)
 
 } // namespace
 
+void GameScreen::Awake()
+{
+    verdict.Attach(GetGameObject());
+}
+
 void GameScreen::Start()
 {
     BaseScreen::Start();
@@ -181,8 +186,8 @@ void GameScreen::OnSettingsButtonPressed()
 
 bool GameScreen::AcceptsPlayControls() const
 {
-    return !HasOpenPopups() && LoadingPopups() == 0 && !award.IsPlaying() && !playerWon &&
-           !playerLost;
+    return !HasOpenPopups() && LoadingPopups() == 0 && !award.IsPlaying() && !verdict.PlayerWon() &&
+           !verdict.PlayerLost();
 }
 
 void GameScreen::PenalizePlayer()

@@ -4,8 +4,7 @@
 #include "core/IRestartable.h"
 #include "core/LevelData.h"
 #include "game/EndGameAwardSequence.h"
-#include "platform/time/SmallFunction.h"
-#include "platform/time/StepHandle.h"
+#include "game/GameVerdict.h"
 #include "systems/IGameScreen.h"
 #include "ui/BaseScreen.h"
 
@@ -36,8 +35,12 @@ class WinPopup;
 
 // The screen of the game scene, on the object named "GameScreen": starts the
 // level on its first frame, switches the board's systems on and off, and
-// carries out restarts.
-class GameScreen : public BaseScreen, public IRestartable, public IGameScreen
+// carries out restarts. The verdict (GameVerdict) and the award
+// (EndGameAwardSequence) are classes of their own; the screen opens their popups.
+class GameScreen : public BaseScreen,
+                   public IRestartable,
+                   public IGameScreen,
+                   public GameVerdict::IScreen
 {
 public:
     // Set in the scene; must outlive the screen.
@@ -54,24 +57,24 @@ public:
 
     // The verdict of the win check (CheckWinConditionSystem); each runs once per play.
     void OnPlayerWon() override;
-    void OnPlayerLost() override;
+    void OnPlayerLost() override { verdict.Lose(); }
     // Timed steps started by the verdict: they wait their GameplayConstants delay.
-    void OpenWinPopupAsync();
-    void OpenOutOfMovesPopupAsync();
-    void OpenEndGameAwardPopupAsync();
+    void OpenWinPopupAsync() { verdict.OpenWinPopupAsync(); }
+    void OpenOutOfMovesPopupAsync() { verdict.OpenOutOfMovesPopupAsync(); }
+    void OpenEndGameAwardPopupAsync() { verdict.OpenEndGameAwardPopupAsync(); }
     // After buying extra moves.
     void ContinueGame();
 
     // The popups the play opens (see the table of popup names).
-    void OpenWinPopup();
+    void OpenWinPopup() override;
     // The lose popup opens LosePopupDelay seconds later.
     void OpenLosePopup();
-    void OpenOutOfMovesPopup();
-    void OpenEndGameAwardPopup();
+    void OpenOutOfMovesPopup() override;
+    void OpenEndGameAwardPopup() override;
     void OpenCoinsPopup();
 
     // The end-game award (EndGameAwardSequence), the win popup after it.
-    void BeginEndGameAwardSequence();
+    void BeginEndGameAwardSequence() override;
     void AdvanceEndGameSequence() override { award.Advance(); }
     // A tap during the award: the rest of it and the win popup before the
     // next frame is drawn.
@@ -110,8 +113,8 @@ public:
     bool IsPlayingEndGameSequence() const override { return award.IsPlaying(); }
     // A bar button with none owned: the purchase popup for its powerup.
     void OpenBuyPowerupsPopup(PowerupButton& button);
-    bool PlayerWon() const { return playerWon; }
-    bool PlayerLost() const { return playerLost; }
+    bool PlayerWon() const { return verdict.PlayerWon(); }
+    bool PlayerLost() const { return verdict.PlayerLost(); }
     GoalsWidget* GetGoalsWidget() const { return goalsWidget; }
     // How many of each goal are still to collect, in goal order (0: met).
     std::vector<int> GoalsLeft() const;
@@ -131,6 +134,7 @@ public:
                            Platform::Gui::Label* text);
 
 protected:
+    void Awake() override;
     void Start() override;
     void Update(float deltaTime) override;
     void OnDestroy() override;
@@ -148,12 +152,9 @@ private:
     void StopOldPlay();
     // RestartGame's steps after the board rebuild (score, moves, flags, goals).
     void RestartPlay();
-    // A timed step of this play: a restart cancels it.
-    Platform::StepHandle AfterDelay(float delay, Platform::SmallFunction<void()> action);
     void OnWinPopupOpened(WinPopup& popup);
     // A verdict's popup opens over the goals: their pictures arrive at once.
     void LandGoalFlights();
-    void LockBoardInput(bool locked);
 
     TilePools* tilePools = nullptr;
     GoalsWidget* goalsWidget = nullptr;
@@ -166,9 +167,7 @@ private:
     Platform::Gui::Label* powerupText = nullptr;
     Quillaby::LevelData levelData;
     std::shared_ptr<GameState> gameState;
-    bool playerWon = false;
-    bool playerLost = false;
-    std::vector<Platform::StepHandle> popupSteps;
+    GameVerdict verdict{*this};
     EndGameAwardSequence award;
 };
 

@@ -60,17 +60,18 @@ std::vector<int> GameScreen::GoalsLeft() const
 
 void GameScreen::OpenLosePopup()
 {
-    AfterDelay(Constants::LosePopupDelay,
-               [this]
-               {
-                   OpenPopup<LosePopup>(PopupPath(LosePopup::Name),
-                                        [this](LosePopup& popup)
-                                        {
-                                            popup.SetScore(gameState ? gameState->Score : 0);
-                                            if (goalsWidget)
-                                                popup.SetGoals(*goalsWidget, GoalsLeft());
-                                        });
-               });
+    verdict.AfterDelay(Constants::LosePopupDelay,
+                       [this]
+                       {
+                           OpenPopup<LosePopup>(PopupPath(LosePopup::Name),
+                                                [this](LosePopup& popup)
+                                                {
+                                                    popup.SetScore(gameState ? gameState->Score
+                                                                             : 0);
+                                                    if (goalsWidget)
+                                                        popup.SetGoals(*goalsWidget, GoalsLeft());
+                                                });
+                       });
 }
 
 void GameScreen::OpenOutOfMovesPopup()

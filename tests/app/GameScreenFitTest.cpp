@@ -1,6 +1,7 @@
 #include "game/GameScreenFit.h"
 
 #include "app/GameApp.h"
+#include "platform/ecs/World.h"
 #include "platform/engine/Engine.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/RectTransform.h"
@@ -10,10 +11,14 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Services.h"
+#include "systems/LevelCreationSystem.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
 
 namespace Quillaby
 {
@@ -87,15 +92,16 @@ TEST(GameScreenFit, AResizeLaysTheScreenOutAtOnceAndTheBoardDrawsOnlyInsideItsPl
     EXPECT_LT(clipped, int(backend->LastFrame().size()));
 }
 
-// The bar's pixels, from its canvas units (y up, origin at the window's lower left).
+// A panel's pixels, from its canvas units (y up, origin at the window's lower left).
 ScreenRect DrawnInWindow(Platform::Scene& scene, const char* path, float windowHeight)
 {
     const Platform::GameObject* object = scene.Find(path);
     EXPECT_NE(object, nullptr) << path;
     if (!object)
         return {};
+    const std::string canvasName(path, std::string_view(path).find('/'));
     const float scale =
-        scene.Find("PowerupsCanvas")->GetComponent<Platform::Gui::Canvas>()->ScaleFactor();
+        scene.Find(canvasName)->GetComponent<Platform::Gui::Canvas>()->ScaleFactor();
     const Platform::Gui::UiRect rect = object->GetComponent<Platform::Gui::RectTransform>()->Rect();
     return {rect.Min.X * scale, windowHeight - rect.Max().Y * scale, rect.Size.X * scale,
             rect.Size.Y * scale};
@@ -177,6 +183,71 @@ TEST(GameScreenFit, ThePowerupHintStandsOverTheGoalsInEitherWindow)
                                   layout.GoalPanel.W + 2, layout.GoalPanel.H + 2};
         EXPECT_TRUE(goals.Contains(hint)) << window.Width;
         EXPECT_FALSE(hint.Overlaps(layout.Board)) << window.Width;
+    }
+}
+
+// Every HUD panel stands in its rectangle of the layout at any window shape,
+// the rectangles inside the window and apart from the board, the board's
+// pieces clipped to the board and the camera showing the cells in it.
+TEST(GameScreenFit, EveryPanelStandsInItsRectangleAtEveryWindowShape)
+{
+    const std::pair<const char*, ScreenRect GameScreenLayout::*> panels[] = {
+        {"ScoreCanvas/ScoreWidget", &GameScreenLayout::ScorePanel},
+        {"MovesCanvas/MovesLeftBanner", &GameScreenLayout::MovesBanner},
+        {"GoalsCanvas/GoalsWidget", &GameScreenLayout::GoalPanel},
+        {"LevelCanvas/LevelLabel", &GameScreenLayout::LevelLabel},
+        {"PowerupsCanvas/BuyPowerupsWidget", &GameScreenLayout::PowerupBar},
+        {"ControlsCanvas/Pause", &GameScreenLayout::PauseButton},
+        {"ControlsCanvas/Exit", &GameScreenLayout::ExitButton},
+        {"ControlsCanvas/Lives", &GameScreenLayout::LivesCounter},
+        {"ControlsCanvas/Coins", &GameScreenLayout::CoinsCounter},
+        {"LastMoveCanvas/LastMoveArea", &GameScreenLayout::Board},
+    };
+    const Platform::Render::PixelSize windows[] = {{720, 1280}, {1280, 720},  {600, 800},
+                                                   {1024, 600}, {2560, 1600}, {360, 640}};
+    FittedGame game(5);
+    ASSERT_TRUE(game.Ready());
+    auto& renderer = game.app->GetServices().Get<Platform::Render::Renderer>();
+    for (const Platform::Render::PixelSize window : windows)
+    {
+        game.Resize(window);
+        renderer.Draw();
+        const GameScreenLayout& layout = game.fit->Layout();
+        const std::string size = std::to_string(window.Width) + "x" + std::to_string(window.Height);
+        EXPECT_EQ(layout.Landscape, window.Width > window.Height) << size;
+        const ScreenRect screen{0, 0, float(window.Width), float(window.Height)};
+        for (const auto& [path, rect] : panels)
+        {
+            const ScreenRect placed = layout.*rect;
+            const ScreenRect drawn = DrawnInWindow(game.Scene(), path, float(window.Height));
+            EXPECT_NEAR(drawn.X, placed.X, 1.0f) << path << " in " << size;
+            EXPECT_NEAR(drawn.Y, placed.Y, 1.0f) << path << " in " << size;
+            EXPECT_NEAR(drawn.W, placed.W, 1.0f) << path << " in " << size;
+            EXPECT_NEAR(drawn.H, placed.H, 1.0f) << path << " in " << size;
+            EXPECT_TRUE(screen.Contains(placed)) << path << " in " << size;
+            if (rect != &GameScreenLayout::Board)
+            {
+                EXPECT_FALSE(placed.Overlaps(layout.Board)) << path << " in " << size;
+            }
+        }
+        // The first cell is the top left one, the last the bottom right one.
+        const auto* camera = Platform::Render::Camera::Main(game.app->GetServices());
+        const auto& board =
+            game.app->GetServices().Get<Platform::Ecs::World>().GetSystem<LevelCreationSystem>();
+        const float half = layout.CellSize / 2;
+        const Platform::Vector2 first = camera->WorldToScreen(board.TilePositions.front());
+        const Platform::Vector2 last = camera->WorldToScreen(board.TilePositions.back());
+        EXPECT_NEAR(first.X, layout.Board.X + half, 1.0f) << size;
+        EXPECT_NEAR(first.Y, layout.Board.Y + half, 1.0f) << size;
+        EXPECT_NEAR(last.X, layout.Board.Right() - half, 1.0f) << size;
+        EXPECT_NEAR(last.Y, layout.Board.Bottom() - half, 1.0f) << size;
+        for (const auto& draw : game.backend->LastFrame())
+        {
+            if (draw.Clip)
+            {
+                ASSERT_EQ(*draw.Clip, Pixels(layout.Board)) << size;
+            }
+        }
     }
 }
 
