@@ -2,9 +2,9 @@
 // goal is out of reach, so every play uses all its moves), and the time of
 // 10,000 plays of level 1 spread over jobs. Process start-up (sound
 // synthesis, the first scene load) is left out: the players boot first.
-#include "BotPlayer.h"
 #include "BotRun.h"
 #include "LevelFile.h"
+#include "app/bot/BotPlayer.h"
 #include "support/LevelSketch.h"
 
 #include <atomic>

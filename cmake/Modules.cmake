@@ -182,7 +182,8 @@ function(quillaby_app)
   if(sources)
     add_library(quillaby_app STATIC ${sources})
     target_include_directories(quillaby_app PUBLIC ${QUILLABY_SRC})
-    target_link_libraries(quillaby_app PUBLIC quillaby_game)
+    # The bot's figures (app/bot/) read and write JSON.
+    target_link_libraries(quillaby_app PUBLIC quillaby_game PkgConfig::NLOHMANN_JSON)
     # For --version; only the file that answers it sees it, so a new version rebuilds one file.
     set_property(SOURCE ${QUILLABY_SRC}/app/CommandLine.cpp APPEND PROPERTY
       COMPILE_DEFINITIONS QUILLABY_VERSION="${PROJECT_VERSION}")

@@ -5,6 +5,9 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${QUILLABY_BUILD_DIR:-$ROOT/build}"
 
+# The load average of the last 1, 5 and 15 minutes, printed beside every figure.
+load_average() { cut -d' ' -f1-3 /proc/loadavg; }
+
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev

@@ -1,6 +1,7 @@
 #include "app/GameApp.h"
 
 #include "app/DemoScene.h"
+#include "app/EditorScene.h"
 #include "app/GameScene.h"
 #include "app/GameSystemsSetup.h"
 #include "app/KeyboardControl.h"
@@ -11,6 +12,7 @@
 #include "app/Templates.h"
 #include "app/WindowMemory.h"
 #include "core/FileUtils.h"
+#include "core/LevelDraft.h"
 #include "core/ProgressCheck.h"
 #include "core/ProgressKeys.h"
 #include "meta/CoinsSystem.h"
@@ -161,6 +163,8 @@ struct GameApp::Parts
     GameConfiguration configuration;
     std::string configurationText;
     // Outlive every scene; they read the configuration only once it is loaded.
+    // The editor's level outlives its scene: a play-test comes back to it.
+    LevelDraft draft;
     CoinsSystem coins{*prefs, configuration};
     LivesSystem lives{*prefs, configuration};
     Input::FrameInput input;
@@ -233,6 +237,7 @@ void GameApp::Parts::ProvideServices()
     services.Provide(SoundBank());
     services.Provide(configuration);
     services.Provide(coins);
+    services.Provide(draft);
     services.Provide(lives);
     services.Provide(input);
     services.Provide(physics);
@@ -306,6 +311,7 @@ void GameApp::Parts::RegisterContent()
     engine.GetScenes().Register(GameApp::GameSceneName,
                                 [settings](Scene& scene) { GameScene::Build(scene, settings); });
     engine.GetScenes().Register(DemoScene::Name, DemoScene::Build);
+    engine.GetScenes().Register(EditorScene::Name, EditorScene::Build);
     const GameConfiguration* config = &configuration;
     engine.GetScenes().Register(ScreenScenes::HomeSceneName, [config](Scene& scene)
                                 { ScreenScenes::BuildHome(scene, *config); });

@@ -402,18 +402,23 @@ void BuildMoveScore(Scene& scene)
     canvas.AddComponent<MoveScorePopup>().SetLabel(&label);
 }
 
-void BuildShuffleNotice(Scene& scene)
+// Centred on the board, which stands beside the HUD in a landscape window.
+GameObject& BuildShuffleNotice(Scene& scene)
 {
     GameObject& canvas = UiFactory::CreateCanvas(scene, std::string(ShuffleBoardSystem::NoticePath),
                                                  HudSortingOrder + 1)
                              .GetGameObject();
-    GameObject& panel = UiFactory::CreateImage(scene, "NoticePanel", &canvas,
-                                               RectLayout::Pinned({0.5f, 0.5f}, {900, 160}, {0, 0}),
-                                               nullptr, PanelTint)
-                            .GetGameObject();
-    Text(scene, "NoticeLabel", &panel, RectLayout::Stretch(), 56)
+    GameObject& area = UiFactory::CreateObject(scene, "NoticeArea", &canvas, RectLayout::Stretch());
+    RectLayout band = RectLayout::Pinned({0.5f, 0.5f}, {0, 160});
+    band.AnchorMin.X = 0.04f;
+    band.AnchorMax.X = 0.96f;
+    GameObject& panel =
+        UiFactory::CreateImage(scene, "NoticePanel", &area, band, nullptr, PanelTint)
+            .GetGameObject();
+    Text(scene, "NoticeLabel", &panel, RectLayout::Stretch(16, 0, 16, 0), 56)
         .SetText(Tr(ShuffleBoardSystem::NoticeText));
     canvas.SetActive(false);
+    return area;
 }
 
 void Build(Scene& scene, SpriteAtlas& atlas, GameScreen& screen)
@@ -437,7 +442,7 @@ void Build(Scene& scene, SpriteAtlas& atlas, GameScreen& screen)
     screen.SetBuyPowerupsWidget(&powerups);
     fill(powerups.GetGameObject(), &GameScreenLayout::PowerupBar);
     BuildMoveScore(scene);
-    BuildShuffleNotice(scene);
+    fill(BuildShuffleNotice(scene), &GameScreenLayout::Board);
 }
 
 void FitControls(Scene& scene)

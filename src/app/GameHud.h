@@ -49,8 +49,9 @@ void FitControls(Platform::Scene& scene);
 ScoreWidget& BuildScore(Platform::Scene& scene, Platform::Render::SpriteAtlas& atlas);
 Platform::GameObject& BuildMoves(Platform::Scene& scene, Platform::Render::SpriteAtlas& atlas);
 GoalsWidget& BuildGoals(Platform::Scene& scene, Platform::Render::SpriteAtlas& atlas);
-// The board's "No more moves" notice, hidden until a shuffle shows it.
-void BuildShuffleNotice(Platform::Scene& scene);
+// The board's "No more moves" notice, hidden until a shuffle shows it; its
+// area, to lay over the board.
+Platform::GameObject& BuildShuffleNotice(Platform::Scene& scene);
 // "PowerupsCanvas/BuyPowerupsWidget": the four powerup buttons filling the
 // bar's root, each named after its PowerupType, its pressable part "Button".
 BuyPowerupsWidget& BuildPowerups(Platform::Scene& scene, Platform::Render::SpriteAtlas& atlas,

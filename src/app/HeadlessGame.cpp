@@ -1,6 +1,7 @@
 #include "app/HeadlessGame.h"
 
 #include "app/GameHud.h"
+#include "app/LevelEditorScreen.h"
 #include "app/LevelText.h"
 #include "app/UiProbe.h"
 #include "core/components/GravityTag.h"
@@ -11,6 +12,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/MainLoop.h"
 #include "platform/gui/Button.h"
+#include "platform/gui/Image.h"
 #include "platform/gui/UiSystem.h"
 #include "platform/input/FrameInput.h"
 #include "platform/prefs/IPrefs.h"
@@ -405,6 +407,16 @@ Platform::Vector2 HeadlessGame::CellScreenPosition(BoardCell cell)
     const auto* camera = Platform::Render::Camera::Main(app->GetServices());
     assert(camera && "the game scene has a main camera");
     return camera->WorldToScreen(board.TilePositions[std::size_t(cell.ToIndex(board.Width))]);
+}
+
+std::optional<Platform::Vector2> HeadlessGame::EditorCellScreenPosition(BoardCell cell)
+{
+    const auto* editor = Scene().FindObjectOfType<LevelEditorScreen>();
+    if (!editor || cell.X < 0 || cell.Y < 0 || cell.X >= LevelData::MaxSide ||
+        cell.Y >= LevelData::MaxSide)
+        return std::nullopt;
+    const auto* square = editor->Cells.at(std::size_t(cell.ToIndex(LevelData::MaxSide)));
+    return UiProbe::ScreenCentre(FreshUi(), square->GetGameObject());
 }
 
 Platform::Ecs::World& HeadlessGame::World()

@@ -17,6 +17,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -167,6 +168,9 @@ public:
     bool IsAtRest();
 
     Platform::Vector2 CellScreenPosition(BoardCell cell);
+    // The centre of a cell of the level editor's grid on screen; none when
+    // the editor is not open or the cell lies off its grid.
+    std::optional<Platform::Vector2> EditorCellScreenPosition(BoardCell cell);
 
     GameApp& App() { return *app; }
     Platform::Ecs::World& World();

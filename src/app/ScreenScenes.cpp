@@ -1,10 +1,12 @@
 #include "app/ScreenScenes.h"
 
 #include "app/ArtPalette.h"
+#include "app/EditorScene.h"
 #include "app/GameScene.h"
 #include "app/LivesAndCoins.h"
 #include "app/TemplateArt.h"
 #include "app/UiKit.h"
+#include "core/ProgressKeys.h"
 #include "meta/CoinsSystem.h"
 #include "meta/HomeScreen.h"
 #include "meta/LevelAvatar.h"
@@ -17,6 +19,7 @@
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/ScrollView.h"
 #include "platform/gui/UiFactory.h"
+#include "platform/prefs/IPrefs.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Prefab.h"
 #include "platform/scene/Scene.h"
@@ -320,6 +323,14 @@ void BuildMap(Scene& scene, const GameConfiguration& config)
                            RectLayout::Pinned({1, 0}, {150, 150}, {-110, 110}), "icon_mylevel");
     mine.OnClick.AddListener([&screen] { screen.OnBackToMyLevelButtonPressed(); });
     screen.backToMyLevelButton = &mine.GetGameObject();
+    if (scene.GetServices().Get<IPrefs>().GetInt(ProgressKeys::EditorEnabled) == 1)
+    {
+        ScreenTransition& toEditor =
+            TransitionTo(scene.CreateObject("EditorTransition"), EditorScene::Name);
+        UiKit::RoundButton(atlas, root, "Editor",
+                           RectLayout::Pinned({0, 0}, {150, 150}, {110, 110}), "icon_settings")
+            .OnClick.AddListener([&toEditor] { toEditor.PerformTransition(); });
+    }
 }
 
 } // namespace Quillaby::ScreenScenes

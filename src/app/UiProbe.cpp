@@ -62,6 +62,18 @@ std::vector<VisibleButton> Buttons(const Gui::UiSystem& ui, const GameObject* ro
     return found;
 }
 
+std::optional<Vector2> ScreenCentre(const Gui::UiSystem& ui, const GameObject& object)
+{
+    std::optional<Vector2> centre;
+    ForNodes(ui, &object,
+             [&centre, &object](const UiNode& node, const GameObject& at)
+             {
+                 if (&at == &object && HasArea(node))
+                     centre = node.Screen.PointAt({0.5f, 0.5f});
+             });
+    return centre;
+}
+
 GameObject* TopPopup(const Scene& scene)
 {
     const auto* screen = scene.FindObjectOfType<BaseScreen>();

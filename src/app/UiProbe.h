@@ -2,6 +2,7 @@
 
 #include "platform/scene/Vector2.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,10 @@ std::vector<VisibleButton> Buttons(const Platform::Gui::UiSystem& ui,
 // every drawn one.
 std::vector<VisibleButton> ReachableButtons(const Platform::Gui::UiSystem& ui,
                                             const Platform::Scene& scene);
+// The centre of an object's drawn rectangle in screen pixels (y down); none
+// when it was not laid out (inactive, or no UI object).
+std::optional<Platform::Vector2> ScreenCentre(const Platform::Gui::UiSystem& ui,
+                                              const Platform::GameObject& object);
 // The frontmost open popup's object; null when none is open.
 Platform::GameObject* TopPopup(const Platform::Scene& scene);
 // Texts drawn and not faded out below `root` (every canvas when null), in drawing order.

@@ -1,6 +1,7 @@
 #include "app/AssetFolder.h"
 #include "app/CommandLine.h"
 #include "app/DemoScene.h"
+#include "app/EditorScene.h"
 #include "app/GameApp.h"
 #include "app/JournalFolder.h"
 #include "app/PlayJournal.h"
@@ -9,6 +10,7 @@
 #include "app/WebProbe.h"
 #include "core/FileUtils.h"
 #include "core/LevelCheck.h"
+#include "core/LevelDraft.h"
 #include "game/GameScreenFit.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/MainLoop.h"
@@ -17,6 +19,7 @@
 #include "platform/prefs/InMemoryPrefs.h"
 #include "platform/resources/AssetRoot.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Services.h"
 #include "platform/util/Compat.h"
 #include "platform/util/Format.h"
 #include "platform/util/Translation.h"
@@ -52,6 +55,9 @@ constexpr const char* Usage = R"(Usage: quillaby [options]
   --assets DIR        the assets folder (levels, configuration, art); default:
                       the one beside the program
   --demo              show the platform's demo scene instead of the game
+  --editor [FILE]     open the level editor on FILE (a level file), or on a
+                      new level; saving writes FILE (or, for a new level,
+                      <N>.json in the player's data folder under levels/)
   --layout            print the game screen's rectangles for --window and
                       --level as JSON (window pixels), then exit; no window opens
   --replay FILE       play a journal of a play again in the window, at its own
@@ -72,6 +78,7 @@ struct Options
     std::string Stats;
     std::filesystem::path Assets;
     std::filesystem::path Replay;
+    std::optional<std::filesystem::path> Editor;
     int Frames = 60;
     bool CheckLevels = false;
     bool Demo = false;
@@ -196,6 +203,13 @@ std::optional<std::string> ParseOptions(int argc, char** argv, Options& options)
             flag = true;
             continue;
         }
+        if (name == "--editor")
+        {
+            // The file is optional: a next argument that is no option names it.
+            const bool file = i + 1 < argc && !std::string_view(argv[i + 1]).starts_with("--");
+            options.Editor = file ? std::filesystem::path(argv[++i]) : std::filesystem::path();
+            continue;
+        }
         if (!name.starts_with("--"))
             return "unexpected argument " + std::string(name);
         if (!TakesValue(name))
@@ -210,12 +224,14 @@ std::optional<std::string> ParseOptions(int argc, char** argv, Options& options)
         (options.Demo || (options.Scene && *options.Scene != ScreenScenes::GameSceneName)))
         return "--layout prints the game screen's layout: leave out --demo and --scene, or "
                "give --scene game";
+    if (options.Editor && (options.Level || options.Scene || options.Demo || options.Layout))
+        return "--editor opens the editor: leave out --level, --scene, --demo and --layout";
     // A replay plays the journal's level in a window of the journal's size.
     if (!options.Replay.empty() &&
-        (options.Level || options.Scene || options.Demo || options.Layout ||
+        (options.Level || options.Scene || options.Demo || options.Layout || options.Editor ||
          !options.Screenshot.empty() || !options.Window.FitDisplay))
         return "--replay plays the journal's own level in its own window: leave out --level, "
-               "--scene, --demo, --layout, --screenshot and --window";
+               "--scene, --demo, --layout, --editor, --screenshot and --window";
     options.Window.Headless = !options.Screenshot.empty() || options.Layout;
     return std::nullopt;
 }
@@ -266,6 +282,8 @@ std::string StartScene(const Options& options)
 {
     if (options.Demo)
         return DemoScene::Name;
+    if (options.Editor)
+        return EditorScene::Name;
     if (options.Scene)
         return *options.Scene;
     return options.Level || options.Layout ? ScreenScenes::GameSceneName
@@ -352,6 +370,24 @@ int Replay(const Options& options)
     return replay.Divergence() ? 1 : 0;
 }
 
+// A file not there yet is where the new level will be saved; one the reader
+// refuses is left as it is, and the editor says why.
+void OpenInEditor(LevelDraft& draft, const std::filesystem::path& file)
+{
+    std::error_code error;
+    if (!std::filesystem::exists(file, error))
+    {
+        draft.File = file;
+        return;
+    }
+    if (const std::string refused = draft.Open(file); !refused.empty())
+    {
+        std::fprintf(stderr, "quillaby: %s\n", refused.c_str());
+        // TRANSLATORS: {0} says why, in English.
+        draft.Notice = FormatText(Tr("Not opened: {0}"), refused);
+    }
+}
+
 int Run(const Options& options)
 {
     Platform::UseTranslations(Platform::DefaultLocaleFolder());
@@ -390,6 +426,8 @@ int Run(const Options& options)
             return 2;
         }
     }
+    if (options.Editor && !options.Editor->empty())
+        OpenInEditor(app->GetServices().Get<LevelDraft>(), *options.Editor);
     app->LoadScene(scene);
     const int code = Play(*app, options);
     if (!app->CloseStats(error))

@@ -4,6 +4,7 @@
 #include "platform/scene/Vector3.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace Quillaby::Platform
@@ -28,6 +29,8 @@ struct Board
     std::vector<Platform::GameObject*> Slots;
     // Cell centres in world units, after centring; fixed for the level.
     std::vector<Platform::Vector3> TilePositions;
+    // Records of cleared pieces raised so far: the next one's Order.
+    std::uint32_t RecordsRaised = 0;
 
     int Index(int x, int y) const { return x + y * Width; }
     std::size_t CellCount() const { return std::size_t(Width * Height); }

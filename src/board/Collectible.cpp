@@ -10,8 +10,6 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Services.h"
-#include "pools/ParticlePools.h"
-#include "sound/SoundPlayer.h"
 
 namespace Quillaby
 {
@@ -31,11 +29,9 @@ void Collectible::OnTileFell()
     if (!IsBottomPosition(position, board, world))
         return;
     play.LockInput();
-    auto* particlePools = GetScene().FindObjectOfType<ParticlePools>();
-    TileUtils::DestroyTile(board.Index(position.X, position.Y), board, *particlePools, true);
+    TileUtils::CollectLanded(board.Index(position.X, position.Y), board, world);
     if (!play.IsBoosterExploding())
         world.CreateEntity(ApplyGravityData{0, 0, MoveDirection::Vertical});
-    SoundPlayer::PlaySoundFx("Collectable");
 }
 
 bool Collectible::IsBottomPosition(TilePosition tilePos, const Board& board,

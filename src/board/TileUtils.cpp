@@ -6,15 +6,13 @@
 #include "core/components/CollectibleData.h"
 #include "core/components/TileData.h"
 #include "core/events/BlockerDestroyedEvent.h"
+#include "core/events/CellsClearedEvent.h"
 #include "core/events/CollectibleCollectedEvent.h"
 #include "core/events/SlotDestroyedEvent.h"
 #include "core/events/TileDestroyedEvent.h"
 #include "platform/ecs/World.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Services.h"
-#include "pools/ParticlePools.h"
 #include "pools/PooledObject.h"
-#include "sound/SoundPlayer.h"
 
 #include <algorithm>
 #include <array>
@@ -31,15 +29,9 @@ using Platform::Ecs::World;
 namespace
 {
 
-World& WorldOf(const ParticlePools& particlePools)
+ClearRecord NextRecord(Board& board, ClearCause cause)
 {
-    return particlePools.GetServices().Get<World>();
-}
-
-void PlaceEffect(GameObject* effect, Vector3 position)
-{
-    if (effect)
-        effect->GetTransform().SetPosition(position);
+    return {.Cause = cause, .Order = board.RecordsRaised++};
 }
 
 void ReturnToPool(GameObject& object)
@@ -79,8 +71,8 @@ void ClearCell(int idx, Board& board)
     board.TileGos[std::size_t(idx)] = nullptr;
 }
 
-// Breaks the slot of cell `idx` when it holds one; its effect goes to `effectPosition`.
-void BreakSlot(int idx, Board& board, Vector3 effectPosition, ParticlePools& particlePools)
+// Breaks the slot of cell `idx` when it holds one; its record stands at `position`.
+void BreakSlot(int idx, Board& board, Vector3 position, World& world, ClearCause cause)
 {
     GameObject* slotObject = board.Slots[std::size_t(idx)];
     const Slot* slot = slotObject ? slotObject->GetComponent<Slot>() : nullptr;
@@ -89,17 +81,22 @@ void BreakSlot(int idx, Board& board, Vector3 effectPosition, ParticlePools& par
     const SlotType type = slot->Type;
     ReturnToPool(*slotObject);
     board.Slots[std::size_t(idx)] = nullptr;
-    WorldOf(particlePools).CreateEntity(SlotDestroyedEvent{type, effectPosition});
-    PlaceEffect(particlePools.GetSlotParticles(type), effectPosition);
-    TileUtils::PlaySlotSoundFx(type);
+    world.CreateEntity(SlotDestroyedEvent{type, position, NextRecord(board, cause)});
+}
+
+void CloseClear(Board& board, World& world, ClearCause cause)
+{
+    ClearRecord record = NextRecord(board, cause);
+    // No goal counts a clear as a whole.
+    record.Counted = true;
+    world.CreateEntity(CellsClearedEvent{record});
 }
 
 } // namespace
 
-void TileUtils::DestroyTiles(const std::vector<int>& indices, Board& board,
-                             ParticlePools& particlePools)
+void TileUtils::DestroyTiles(const std::vector<int>& indices, Board& board, World& world,
+                             ClearCause cause)
 {
-    const World& world = WorldOf(particlePools);
     // Every cell at most once, so a board-sized buffer holds any blast without
     // touching the heap.
     std::array<int, std::size_t(LevelData::MaxSide * LevelData::MaxSide)> blockers;
@@ -117,60 +114,60 @@ void TileUtils::DestroyTiles(const std::vector<int>& indices, Board& board,
                        });
         const Entity entity = board.TileEntities[std::size_t(i)];
         if (world.HasComponent<TileData>(entity) || world.HasComponent<CollectibleData>(entity))
-            DestroyTile(i, board, particlePools, false);
+            DestroyTile(i, board, world, false, cause);
     }
     for (std::size_t b = 0; b < blockerCount; ++b)
-        DestroyBlocker(blockers[b], board, particlePools);
-    SoundPlayer::PlaySoundFx("TileMatch");
+        DestroyBlocker(blockers[b], board, world, cause);
+    CloseClear(board, world, cause);
 }
 
-void TileUtils::DestroyTile(int idx, Board& board, ParticlePools& particlePools,
-                            bool destroyCollectibles)
+void TileUtils::DestroyTile(int idx, Board& board, World& world, bool destroyCollectibles,
+                            ClearCause cause)
 {
     GameObject* go = board.TileGos[std::size_t(idx)];
     if (!go)
         return;
-    World& world = WorldOf(particlePools);
     const Entity entity = board.TileEntities[std::size_t(idx)];
     const Vector3 position = go->GetTransform().Position();
     if (world.HasComponent<TileData>(entity))
     {
         const ColorTileType color = world.GetComponent<TileData>(entity).Type;
-        world.CreateEntity(TileDestroyedEvent{color, position});
-        PlaceEffect(particlePools.GetColorTileParticles(color), position);
+        world.CreateEntity(TileDestroyedEvent{color, position, NextRecord(board, cause)});
         ClearCell(idx, board);
     }
     else if (destroyCollectibles && world.HasComponent<CollectibleData>(entity))
     {
         const CollectibleType kind = world.GetComponent<CollectibleData>(entity).Type;
-        world.CreateEntity(CollectibleCollectedEvent{kind, position});
-        PlaceEffect(particlePools.GetCollectibleParticles(kind), position);
+        world.CreateEntity(CollectibleCollectedEvent{kind, position, NextRecord(board, cause)});
         ClearCell(idx, board);
     }
-    BreakSlot(idx, board, position, particlePools);
+    BreakSlot(idx, board, position, world, cause);
 }
 
-void TileUtils::DestroyBlocker(int idx, Board& board, ParticlePools& particlePools)
+void TileUtils::CollectLanded(int idx, Board& board, World& world)
+{
+    DestroyTile(idx, board, world, true, ClearCause::Landing);
+    CloseClear(board, world, ClearCause::Landing);
+}
+
+void TileUtils::DestroyBlocker(int idx, Board& board, World& world, ClearCause cause)
 {
     GameObject* go = board.TileGos[std::size_t(idx)];
     if (!go)
         return;
-    World& world = WorldOf(particlePools);
     const BlockerType type =
         world.GetComponent<BlockerData>(board.TileEntities[std::size_t(idx)]).Type;
     const Vector3 position = go->GetTransform().Position();
-    world.CreateEntity(BlockerDestroyedEvent{type, position});
-    PlaceEffect(particlePools.GetBlockerParticles(type), position);
+    world.CreateEntity(BlockerDestroyedEvent{type, position, NextRecord(board, cause)});
     ClearCell(idx, board);
-    PlayBlockerSoundFx(type);
 }
 
-void TileUtils::DestroySlot(GameObject& slot, Board& board, ParticlePools& particlePools)
+void TileUtils::DestroySlot(GameObject& slot, Board& board, World& world, ClearCause cause)
 {
     const auto found = std::find(board.Slots.begin(), board.Slots.end(), &slot);
     assert(found != board.Slots.end() && "the slot is not on the board");
     const int i = int(found - board.Slots.begin());
-    BreakSlot(i, board, board.TilePositions[std::size_t(i)], particlePools);
+    BreakSlot(i, board, board.TilePositions[std::size_t(i)], world, cause);
 }
 
 std::vector<int> TileUtils::GetNeighbours(int idx, const Board& board)
@@ -185,22 +182,6 @@ void TileUtils::AddNeighbour(int idx, const Board& board, std::vector<int>& neig
 {
     if (!board.TileEntities[std::size_t(idx)].IsNull())
         neighbours.push_back(idx);
-}
-
-void TileUtils::PlaySlotSoundFx(SlotType type)
-{
-    if (type == SlotType::Jelly)
-        SoundPlayer::PlaySoundFx("Jelly");
-    else if (type == SlotType::Ice)
-        SoundPlayer::PlaySoundFx("Ice");
-}
-
-void TileUtils::PlayBlockerSoundFx(BlockerType type)
-{
-    if (type == BlockerType::Wood)
-        SoundPlayer::PlaySoundFx("Wood");
-    else if (type == BlockerType::Stone)
-        SoundPlayer::PlaySoundFx("Stone");
 }
 
 } // namespace Quillaby

@@ -30,6 +30,8 @@ inline constexpr std::string_view MusicEnabled = "music_enabled";
 inline constexpr std::string_view SoundEnabled = "sound_enabled";
 // int, 1 = a stuck player gets a hint, 0 = none; absent means 1.
 inline constexpr std::string_view HintEnabled = "hint_enabled";
+// int, 1 = the level map shows a button to the level editor; absent means 0.
+inline constexpr std::string_view EditorEnabled = "editor_enabled";
 // ints, the game window's last place outside fullscreen in points (left, top,
 // width, height) and 1 when it was fullscreen; written when the window closes.
 // Absent, or on no display any more: the default window.
@@ -86,7 +88,7 @@ struct KeyRange
 // The colour order's keys are checked where the order is taken: a bad entry
 // drops the whole order rather than clamping it into another. A paid purchase
 // counts by its presence alone, whatever it holds.
-inline constexpr std::array<KeyRange, 12> Ranges = {{
+inline constexpr std::array<KeyRange, 13> Ranges = {{
     {NumCoins},
     {NumLives, false, KeyRange::Kind::Int, 0, 0, true},
     {NextLifeTime, false, KeyRange::Kind::Text},
@@ -96,6 +98,7 @@ inline constexpr std::array<KeyRange, 12> Ranges = {{
     {MusicEnabled, false, KeyRange::Kind::Int, 0, 1},
     {SoundEnabled, false, KeyRange::Kind::Int, 0, 1},
     {HintEnabled, false, KeyRange::Kind::Int, 0, 1},
+    {EditorEnabled, false, KeyRange::Kind::Int, 0, 1},
     {LevelStarsPrefix, true, KeyRange::Kind::Int, 0, 3},
     {LevelScorePrefix, true},
     {NumBoostersPrefix, true},

@@ -4,6 +4,7 @@
 #include "core/FileUtils.h"
 #include "core/GameState.h"
 #include "core/GameplayConstants.h"
+#include "core/LevelDraft.h"
 #include "core/events/CreateLevelEvent.h"
 #include "game/BuyPowerupsPopup.h"
 #include "game/BuyPowerupsWidget.h"
@@ -89,10 +90,19 @@ int GameScreen::ChooseLevelNumber()
     return selected == 0 ? LevelNumber : selected;
 }
 
+LoadResult<LevelData> GameScreen::ChooseLevel()
+{
+    const auto* draft = GetServices().Find<LevelDraft>();
+    playTest = draft && draft->IsPlayTesting();
+    verdict.StoresWin = !playTest;
+    if (playTest)
+        return {draft->Level(), {}};
+    return FileUtils::LoadLevel(GetServices().Get<Platform::Resources>(), ChooseLevelNumber());
+}
+
 void GameScreen::InitializeLevel()
 {
-    const int number = ChooseLevelNumber();
-    auto loaded = FileUtils::LoadLevel(GetServices().Get<Platform::Resources>(), number);
+    auto loaded = ChooseLevel();
     if (!loaded.Ok())
     {
         // The map offers only levels that exist; a wrong --level lands here.
@@ -192,6 +202,8 @@ bool GameScreen::AcceptsPlayControls() const
 
 void GameScreen::PenalizePlayer()
 {
+    if (playTest)
+        return;
     if (auto* freeLivesChecker = GetScene().FindObjectOfType<CheckForFreeLives>())
         freeLivesChecker->RemoveLife();
 }
@@ -201,6 +213,12 @@ void GameScreen::ExitGame()
 {
     if (!AcceptsPlayControls())
         return;
+    // A play-test costs no life, so there is nothing to ask.
+    if (playTest)
+    {
+        LeaveLevel();
+        return;
+    }
     OpenPopup<ConfirmationPopup>(std::string(Popup::ResourceFolder) + ConfirmationPopup::Name,
                                  [this](ConfirmationPopup& popup) {
                                      popup.SetInfo(PausePopup::QuitTitle, PausePopup::QuitQuestion,

@@ -3,6 +3,7 @@
 #include "core/GameConfiguration.h"
 #include "core/IRestartable.h"
 #include "core/LevelData.h"
+#include "core/LoadResult.h"
 #include "game/EndGameAwardSequence.h"
 #include "game/GameVerdict.h"
 #include "systems/IGameScreen.h"
@@ -97,10 +98,14 @@ public:
     void OnGameRestarted() override;
     // The pause button: opens "Popups/PausePopup".
     void OnSettingsButtonPressed();
-    // Takes one life (the player gave up on the level).
+    // Takes one life (the player gave up on the level); none in a play-test.
     void PenalizePlayer();
+    // The level is the editor's record, played in memory: it stores no win or
+    // best score, takes no life, spends no coins and no powerups.
+    bool IsPlayTest() const { return playTest; }
     // The exit control: asks "You will lose a life" first; a yes takes the
-    // life and performs the scene change set on this object.
+    // life and performs the scene change set on this object. A play-test
+    // leaves at once.
     void ExitGame();
     // The overlay above the popups while the out-of-moves popup is open.
     void OpenTopCanvas();
@@ -141,6 +146,8 @@ protected:
 
 private:
     int ChooseLevelNumber();
+    // The editor's record in a play-test, else the file of the chosen level.
+    LoadResult<LevelData> ChooseLevel();
     void LeaveLevel();
     void InitializeWidgets();
     // The play's goals at their full amounts, a random colour goal's colour
@@ -167,6 +174,7 @@ private:
     Platform::Gui::Label* powerupText = nullptr;
     Quillaby::LevelData levelData;
     std::shared_ptr<GameState> gameState;
+    bool playTest = false;
     GameVerdict verdict{*this};
     EndGameAwardSequence award;
 };

@@ -43,7 +43,8 @@ void GameScreen::OpenWinPopup()
 void GameScreen::OnWinPopupOpened(WinPopup& popup)
 {
     const int score = gameState ? gameState->Score : 0;
-    LevelFrontier::RaiseBest(GetServices().Get<Platform::IPrefs>(), levelData, score);
+    if (!playTest)
+        LevelFrontier::RaiseBest(GetServices().Get<Platform::IPrefs>(), levelData, score);
     popup.SetStars(LevelFrontier::StarsEarned(score, levelData));
     popup.SetScore(score);
     if (goalsWidget)
@@ -76,6 +77,12 @@ void GameScreen::OpenLosePopup()
 
 void GameScreen::OpenOutOfMovesPopup()
 {
+    // Extra moves cost coins, which a play-test does not spend.
+    if (playTest)
+    {
+        OpenLosePopup();
+        return;
+    }
     LandGoalFlights();
     OpenPopup<OutOfMovesPopup>(PopupPath(OutOfMovesPopup::Name),
                                [this](OutOfMovesPopup&) { OpenTopCanvas(); });

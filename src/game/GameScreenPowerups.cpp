@@ -85,7 +85,8 @@ void GameScreen::CancelPowerup()
         return;
     auto& prefs = GetServices().Get<Platform::IPrefs>();
     const std::string key = ProgressKeys::NumBoosters(int(*dropped));
-    const int owned = prefs.GetInt(key) + 1;
+    // A play-test took none from the stock.
+    const int owned = prefs.GetInt(key) + (playTest ? 0 : 1);
     prefs.SetInt(key, owned);
     if (buyPowerupsWidget)
         if (PowerupButton* button = buyPowerupsWidget->Buttons[std::size_t(*dropped)])

@@ -22,7 +22,8 @@ void GameVerdict::Win(const LevelData& level, int score)
         return;
     won = true;
     LockBoardInput(true);
-    LevelFrontier::StoreWin(owner->GetServices().Get<Platform::IPrefs>(), level, score);
+    if (StoresWin)
+        LevelFrontier::StoreWin(owner->GetServices().Get<Platform::IPrefs>(), level, score);
     if (level.EndGameAward && owner->GetServices().Get<Play>().MovesLeft() >= 1)
         OpenEndGameAwardPopupAsync();
     else

@@ -40,6 +40,9 @@ public:
     // the store, the scheduler); set before the first verdict.
     void Attach(Platform::GameObject& stepOwner) { owner = &stepOwner; }
 
+    // False in a play-test of the editor's record: a win is not stored.
+    bool StoresWin = true;
+
     // Each takes effect once until the game goes on or restarts.
     void Win(const LevelData& level, int score);
     void Lose();

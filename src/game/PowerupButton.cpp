@@ -56,16 +56,22 @@ void PowerupButton::OnButtonPressed()
         !PowerupResolutionSystem::MayStartPowerup(GetServices().Get<Platform::Ecs::World>(),
                                                   GetScene()))
         return;
+    // A play-test's powerups are free: none bought, none taken from the stock.
+    const bool free = gameScreen->IsPlayTest();
     const int owned = Owned();
-    if (owned <= 0)
+    if (owned <= 0 && !free)
     {
         ShowAmount(0);
         gameScreen->OpenBuyPowerupsPopup(*this);
         return;
     }
     ResolvePowerup(Type);
-    GetServices().Get<Platform::IPrefs>().SetInt(ProgressKeys::NumBoosters(int(Type)), owned - 1);
-    ShowAmount(owned - 1);
+    if (!free)
+    {
+        GetServices().Get<Platform::IPrefs>().SetInt(ProgressKeys::NumBoosters(int(Type)),
+                                                     owned - 1);
+        ShowAmount(owned - 1);
+    }
     gameScreen->EnablePowerupOverlay();
     gameScreen->SetPowerupText(Platform::Tr(FactsOf(Type).Hint));
 }

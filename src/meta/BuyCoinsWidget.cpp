@@ -21,13 +21,32 @@ void BuyCoinsWidget::Start()
     auto& prefs = GetServices().Get<Platform::IPrefs>();
     if (!prefs.HasKey(ProgressKeys::NumCoins))
         prefs.SetInt(ProgressKeys::NumCoins, gameConfig->InitialCoins);
-    Show(coinsSystem->NumCoins());
+    shownCoins.Show(numCoinsText, coinsSystem->NumCoins());
     subscription = coinsSystem->Subscribe([this](int coins) { Show(coins); });
+}
+
+void BuyCoinsWidget::Update(float)
+{
+    if (!waiting || IsShopCovered())
+        return;
+    shownCoins.Show(numCoinsText, *waiting);
+    waiting.reset();
 }
 
 void BuyCoinsWidget::Show(int coins)
 {
-    shownCoins.Show(numCoinsText, coins);
+    // With the shop open the count waits for the next frame at least: the
+    // purchase that brings the coins opens its alert right after them.
+    if (GetScene().FindObjectOfType<BuyCoinsPopup>())
+        waiting = coins;
+    else
+        shownCoins.Show(numCoinsText, coins);
+}
+
+bool BuyCoinsWidget::IsShopCovered() const
+{
+    const auto* shop = GetScene().FindObjectOfType<BuyCoinsPopup>();
+    return shop && !shop->IsOnTop();
 }
 
 void BuyCoinsWidget::OnBuyButtonPressed()

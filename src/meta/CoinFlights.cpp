@@ -9,7 +9,6 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Services.h"
 #include "platform/tween/Tweener.h"
-#include "ui/BaseScreen.h"
 #include "ui/Popup.h"
 
 #include <algorithm>
@@ -58,17 +57,11 @@ void CoinFlights::Fly(const Platform::GameObject& from)
 
 void CoinFlights::Update(float)
 {
-    if (!waiting || !IsShopOnTop())
+    if (!waiting || (Shop && !Shop->IsOnTop()))
         return;
     const Platform::GameObject& from = *waiting;
     waiting = nullptr;
     Launch(from);
-}
-
-bool CoinFlights::IsShopOnTop() const
-{
-    const BaseScreen* screen = Shop ? Shop->ParentScreen : nullptr;
-    return !screen || (screen->LoadingPopups() == 0 && screen->TopPopup() == Shop);
 }
 
 void CoinFlights::Launch(const Platform::GameObject& from)

@@ -44,7 +44,6 @@ protected:
     void Update(float deltaTime) override;
 
 private:
-    bool IsShopOnTop() const;
     void Launch(const Platform::GameObject& from);
     // The middle of a UI object, as a local position of a child of this object.
     bool LocalOf(const Platform::GameObject& object, Platform::Vector2& local) const;

@@ -44,7 +44,7 @@ void BombPowerupResolutionSystem::ResolvePowerup()
     Board& board = GetBoard();
     const std::vector<int> cells = Cells(cell.X, cell.Y, board.Width, board.Height);
     Blast(board.Index(cell.X, cell.Y), cells);
-    TileUtils::DestroyTiles(cells, board, Particles());
+    TileUtils::DestroyTiles(cells, board, World(), ClearCause::Powerup);
     OnResolvedPowerup();
 }
 

@@ -13,8 +13,6 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Services.h"
 #include "platform/time/Time.h"
-#include "pools/ParticlePools.h"
-#include "sound/SoundPlayer.h"
 #include "systems/LevelCreationSystem.h"
 
 #include <algorithm>
@@ -45,8 +43,6 @@ void BoosterResolutionSystem::Initialize()
 {
     levelCreationSystem = &World().GetSystem<LevelCreationSystem>();
     play = &levelCreationSystem->GetPlay();
-    particlePools = scene.FindObjectOfType<ParticlePools>();
-    assert(particlePools && "the game scene has a ParticlePools object");
     blastEffect = scene.FindObjectOfType<BlastEffect>();
 }
 
@@ -104,8 +100,8 @@ void BoosterResolutionSystem::ResolveBooster(Entity entity, BoosterData boosterD
     AppendPattern(entity, boosterData.Type);
     ShowBlast(entity, boosterData.Type);
     CollectCellsToDestroy();
-    TileUtils::DestroyTiles(cellsToDestroy, levelCreationSystem->GetBoard(), *particlePools);
-    SoundPlayer::PlaySoundFx("Booster");
+    TileUtils::DestroyTiles(cellsToDestroy, levelCreationSystem->GetBoard(), World(),
+                            ClearCause::Blast);
     if (selectedBooster.IsNull())
         play->SetBoosterExploding(false);
     play->SetBoosterChainResolving(chainingBoosters);

@@ -19,7 +19,6 @@ namespace Quillaby
 
 class BlastEffect;
 class LevelCreationSystem;
-class ParticlePools;
 class Play;
 
 // Detonates armed boosters one at a time when a ResolveBoostersData event
@@ -31,7 +30,7 @@ class Play;
 class BoosterResolutionSystem : public Platform::Ecs::SystemBase, public IRestartable
 {
 public:
-    // The scene whose ParticlePools and BlastEffect the system uses.
+    // The scene whose BlastEffect the system uses.
     explicit BoosterResolutionSystem(Platform::Scene& scene) : scene(scene) {}
 
     void Initialize();
@@ -64,7 +63,6 @@ private:
     Platform::Ecs::EntityQuery pendingBoosterQuery;
     LevelCreationSystem* levelCreationSystem = nullptr;
     Play* play = nullptr;
-    ParticlePools* particlePools = nullptr;
     BlastEffect* blastEffect = nullptr;
     std::vector<int> indexes;
     std::vector<int> cellsToDestroy;

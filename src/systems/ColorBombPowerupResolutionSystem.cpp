@@ -51,7 +51,7 @@ void ColorBombPowerupResolutionSystem::ResolvePowerup()
     }
     const TilePosition tapped = world.GetComponent<TilePosition>(target);
     Sweep(board.Index(tapped.X, tapped.Y));
-    TileUtils::DestroyTiles(cells, board, Particles());
+    TileUtils::DestroyTiles(cells, board, World(), ClearCause::Powerup);
     OnResolvedPowerup();
 }
 

@@ -43,7 +43,7 @@ void CrusherPowerupResolutionSystem::ResolvePowerup()
         if (!slot->GetComponent<Slot>())
             return;
         Strike(*slot, slot->GetTransform().Position());
-        TileUtils::DestroySlot(*slot, GetBoard(), Particles());
+        TileUtils::DestroySlot(*slot, GetBoard(), World(), ClearCause::Powerup);
         OnResolvedPowerup();
         return;
     }
@@ -52,7 +52,8 @@ void CrusherPowerupResolutionSystem::ResolvePowerup()
         return;
     const TilePosition cell = World().GetComponent<TilePosition>(EntityOf(*blocker));
     Strike(*blocker, CentreOf(GetBoard().Index(cell.X, cell.Y)));
-    TileUtils::DestroyBlocker(GetBoard().Index(cell.X, cell.Y), GetBoard(), Particles());
+    TileUtils::DestroyBlocker(GetBoard().Index(cell.X, cell.Y), GetBoard(), World(),
+                              ClearCause::Powerup);
     OnResolvedPowerup();
 }
 
@@ -60,7 +61,8 @@ void CrusherPowerupResolutionSystem::CrushTile(GameObject& object)
 {
     const TilePosition cell = World().GetComponent<TilePosition>(EntityOf(object));
     Strike(object, CentreOf(GetBoard().Index(cell.X, cell.Y)));
-    TileUtils::DestroyTile(GetBoard().Index(cell.X, cell.Y), GetBoard(), Particles(), true);
+    TileUtils::DestroyTile(GetBoard().Index(cell.X, cell.Y), GetBoard(), World(), true,
+                           ClearCause::Powerup);
     OnResolvedPowerup();
 }
 

@@ -7,6 +7,7 @@
 #include "systems/BoosterResolutionSystem.h"
 #include "systems/BoosterShimmerSystem.h"
 #include "systems/CheckWinConditionSystem.h"
+#include "systems/ClearedPieceEffectsSystem.h"
 #include "systems/CollectBlockersGoalTrackingSystem.h"
 #include "systems/CollectCollectiblesGoalTrackingSystem.h"
 #include "systems/CollectSlotsGoalTrackingSystem.h"
@@ -66,6 +67,7 @@ using GameSystems =
                     SimulationRow<BombPowerupResolutionSystem, CallsInitialize::Yes>,
                     SimulationRow<SwapPowerupResolutionSystem, CallsInitialize::Yes>,
                     SimulationRow<ColorBombPowerupResolutionSystem, CallsInitialize::Yes>,
+                    SimulationRow<ClearedPieceEffectsAfterRules, CallsInitialize::Yes>,
                     SimulationRow<ShuffleBoardSystem, CallsInitialize::Yes>,
                     // Its count comes through Initialize(moves) from level creation.
                     SimulationRow<UpdateRemainingMovesUiSystem, CallsInitialize::No>,
@@ -78,6 +80,7 @@ using GameSystems =
                     SimulationRow<HintSystem, CallsInitialize::Yes>,
                     SimulationRow<BoosterShimmerSystem, CallsInitialize::No>,
                     PresentationRow<AnimateGravitySystem, CallsInitialize::No>,
-                    PresentationRow<PlayerInputSystem, CallsInitialize::Yes>>;
+                    PresentationRow<PlayerInputSystem, CallsInitialize::Yes>,
+                    PresentationRow<ClearedPieceEffectsAfterInput, CallsInitialize::Yes>>;
 
 } // namespace Quillaby

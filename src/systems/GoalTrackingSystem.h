@@ -11,9 +11,10 @@
 namespace Quillaby
 {
 
-// The shape of the four goal tracking systems: each consumes the destruction
-// events of one kind, destroying them through its deferred buffer, and counts
-// each for the play's goals as a piece of kind `Piece` (LevelGoal::Counts).
+// The shape of the four goal tracking systems: each counts the destruction
+// events of one kind once for the play's goals, as a piece of kind `Piece`
+// (LevelGoal::Counts), and destroys those already shown through its deferred
+// buffer (ClearedPieceEffectsSystem destroys the others once it shows them).
 // A goals row, where one is shown, hears of the counts, and where each piece
 // stood, from the goals: the one way a cleared piece reaches the row.
 template <class TEvent, GoalType Piece> class GoalTrackingSystem : public Platform::Ecs::SystemBase
@@ -36,11 +37,13 @@ protected:
     void OnUpdate() override
     {
         query.ForEach<TEvent>(
-            [this](Platform::Ecs::Entity entity, const TEvent& event)
+            [this](Platform::Ecs::Entity entity, TEvent& event)
             {
-                PostUpdateCommands().DestroyEntity(entity);
-                if (goals)
+                if (!event.Record.Counted && goals)
                     goals->CountCleared(Piece, int(event.Type), event.Position);
+                event.Record.Counted = true;
+                if (event.Record.Shown)
+                    PostUpdateCommands().DestroyEntity(entity);
             });
     }
 

@@ -18,7 +18,6 @@
 #include "platform/scene/EntityLink.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Services.h"
-#include "pools/ParticlePools.h"
 #include "sound/ConnectPitch.h"
 #include "sound/SoundPlayer.h"
 #include "systems/BoosterCreationSystem.h"
@@ -63,7 +62,6 @@ void PlayerInputSystem::Initialize()
 {
     Platform::Services& services = scene.GetServices();
     mainCamera = Platform::Render::Camera::Main(services);
-    particlePools = scene.FindObjectOfType<ParticlePools>();
     line.Initialize(scene);
     gameScreen = scene.FindObjectOfType<IGameScreen>();
     ghostTile = nullptr;
@@ -306,7 +304,7 @@ void PlayerInputSystem::ReleaseChain()
     const int lastIndex = SortChain(board.Width);
     ++clearedChains;
     lastChainEnd = board.TilePositions[std::size_t(lastIndex)];
-    TileUtils::DestroyTiles(releasedIndices, board, *particlePools);
+    TileUtils::DestroyTiles(releasedIndices, board, World(), ClearCause::Chain);
     const Entity gravity = World().CreateEntity(applyGravityArchetype);
     World().SetComponent(gravity,
                          ApplyGravityData{int(selectedTiles.size()), lastIndex, lastMoveDirection});

@@ -31,7 +31,6 @@ namespace Quillaby
 {
 
 class IGameScreen;
-class ParticlePools;
 
 // Turns the player's press, drag and release into a move: a chain of
 // neighbouring tiles of one colour that is cleared on release when it holds at
@@ -133,7 +132,6 @@ private:
 
     Platform::Scene& scene;
     Platform::Render::Camera* mainCamera = nullptr;
-    ParticlePools* particlePools = nullptr;
     Platform::Physics::LayerMask tileLayer;
     Platform::Physics::PhysicsWorld::HitBuffer raycastResults{};
     bool isDraggingInput = false;

@@ -13,7 +13,6 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Services.h"
 #include "platform/tween/Tweener.h"
-#include "pools/ParticlePools.h"
 #include "systems/BoosterResolutionSystem.h"
 #include "systems/GameSystems.h"
 #include "systems/IGameScreen.h"
@@ -37,8 +36,6 @@ void PowerupResolutionSystem::Initialize()
     play = &levelCreationSystem->GetPlay();
     gameScreen = scene.FindObjectOfType<IGameScreen>();
     mainCamera = Platform::Render::Camera::Main(scene.GetServices());
-    particlePools = scene.FindObjectOfType<ParticlePools>();
-    assert(particlePools && "the game scene has a ParticlePools object");
     powerupEffect = scene.FindObjectOfType<PowerupEffect>();
     isResolvingPowerup = false;
 }

@@ -34,7 +34,6 @@ namespace Quillaby
 
 class IGameScreen;
 class LevelCreationSystem;
-class ParticlePools;
 class Play;
 class PowerupEffect;
 
@@ -95,7 +94,6 @@ protected:
                                Platform::Input::ScreenPoint screen);
     Platform::Ecs::Entity EntityOf(const Platform::GameObject& object) const;
     Board& GetBoard() const;
-    ParticlePools& Particles() const { return *particlePools; }
     // The powerups' look; null in scenes built without it.
     PowerupEffect* Effect() const { return powerupEffect; }
     // The centre of a board cell in world units.
@@ -124,7 +122,6 @@ private:
     Play* play = nullptr;
     IGameScreen* gameScreen = nullptr;
     Platform::Render::Camera* mainCamera = nullptr;
-    ParticlePools* particlePools = nullptr;
     PowerupEffect* powerupEffect = nullptr;
     bool isResolvingPowerup = false;
     Platform::Physics::PhysicsWorld::HitBuffer raycastResults{};

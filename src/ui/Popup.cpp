@@ -21,6 +21,12 @@ void Popup::Start()
     OnOpen.Invoke();
 }
 
+bool Popup::IsOnTop() const
+{
+    return !ParentScreen ||
+           (ParentScreen->LoadingPopups() == 0 && ParentScreen->TopPopup() == this);
+}
+
 void Popup::CloseAfter(float seconds)
 {
     GetServices().Get<Platform::Scheduler>().Invoke(GetGameObject(), seconds, [this] { Close(); });

@@ -32,6 +32,9 @@ public:
     // A second close while the first one plays does nothing.
     void Close();
     bool IsClosing() const { return closing; }
+    // Whether the player sees it whole: the top popup of its screen, none on
+    // its way over it (true without a screen).
+    bool IsOnTop() const;
     // Closes the popup `seconds` of game time from now (a popup that goes by itself).
     void CloseAfter(float seconds);
 

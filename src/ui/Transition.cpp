@@ -1,5 +1,6 @@
 #include "ui/Transition.h"
 
+#include "core/LevelDraft.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/UiFactory.h"
@@ -50,7 +51,9 @@ bool Transition::LoadLevel(Platform::Scene& scene, const std::string& level, flo
         UiFactory::CreateObject(scene, "Transition", &canvas, Platform::Gui::RectLayout::Stretch())
             .AddComponent<Transition>();
     transition.canvasObject = &canvas;
-    transition.Fade(level, duration, fadeColor);
+    // A play-test ends wherever the game would go next: back where it began.
+    auto* draft = scene.GetServices().Find<LevelDraft>();
+    transition.Fade(draft ? draft->SceneAfter(level) : level, duration, fadeColor);
     return true;
 }
 

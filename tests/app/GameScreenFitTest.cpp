@@ -12,6 +12,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Services.h"
 #include "systems/LevelCreationSystem.h"
+#include "systems/ShuffleBoardSystem.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -183,6 +184,28 @@ TEST(GameScreenFit, ThePowerupHintStandsOverTheGoalsInEitherWindow)
                                   layout.GoalPanel.W + 2, layout.GoalPanel.H + 2};
         EXPECT_TRUE(goals.Contains(hint)) << window.Width;
         EXPECT_FALSE(hint.Overlaps(layout.Board)) << window.Width;
+    }
+}
+
+// The shuffle's notice is centred on the board, which stands right of the
+// HUD's column in a landscape window, and stays within the board's width.
+TEST(GameScreenFit, TheShuffleNoticeIsCentredOnTheBoardInEitherWindow)
+{
+    FittedGame game(3);
+    ASSERT_TRUE(game.Ready());
+    game.Scene().Find(std::string(ShuffleBoardSystem::NoticePath))->SetActive(true);
+    for (const Platform::Render::PixelSize window :
+         {Platform::Render::PixelSize{720, 1280}, Platform::Render::PixelSize{1280, 720},
+          Platform::Render::PixelSize{2560, 1440}, Platform::Render::PixelSize{600, 800}})
+    {
+        game.Resize(window);
+        const ScreenRect board = game.fit->Layout().Board;
+        const ScreenRect notice = DrawnInWindow(
+            game.Scene(), "ShuffleCanvas/NoticeArea/NoticePanel", float(window.Height));
+        EXPECT_NEAR(notice.X + notice.W / 2, board.X + board.W / 2, 1.0f) << window.Width;
+        EXPECT_NEAR(notice.Y + notice.H / 2, board.Y + board.H / 2, 1.0f) << window.Width;
+        EXPECT_TRUE(board.Contains(notice)) << window.Width;
+        EXPECT_GT(notice.W, board.W * 0.8f) << window.Width;
     }
 }
 

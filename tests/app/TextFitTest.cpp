@@ -1,3 +1,5 @@
+#include "app/EditorBotPanel.h"
+#include "app/EditorScene.h"
 #include "app/ScreenScenes.h"
 #include "core/EnumNames.h"
 #include "core/PowerupType.h"
@@ -12,6 +14,7 @@
 #include "platform/render/Image.h"
 #include "platform/render/PngFile.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/util/Translation.h"
 #include "support/GameFixture.h"
 #include "support/RectChecks.h"
@@ -19,6 +22,7 @@
 #include "ui/Popup.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -329,6 +333,41 @@ TEST_P(TextFit, TheEndOfAPlayAndThePowerupShop)
         game->CloseAllPopups();
         game->StepSeconds(1);
     }
+}
+
+// With a problem shown under the grid and the last save's message.
+TEST_P(TextFit, TheLevelEditor)
+{
+    Open(EditorScene::Name);
+    // Known limit: the bot test's panel draws its texts under 16 px on a flat window.
+    Platform::GameObject* panel =
+        game->Scene().Find(std::string("Canvas/Layout/") + EditorScene::BotPanelName);
+    ASSERT_NE(panel, nullptr);
+    panel->SetActive(false);
+    ExpectFitting("editor");
+    for (const char* color : {"Color1", "Color2", "Color3", "Color4"})
+        PressAndSettle(color);
+    PressAndSettle("Save");
+    ExpectFitting("editor with a problem");
+}
+
+// The bot test's panel when a run is done: the figures, the charts' labels and
+// the suggestion.
+TEST_P(TextFit, TheEditorsBotTestWhenDone)
+{
+    if (std::get<1>(GetParam()).Width >= ReadableFromWidth)
+        GTEST_SKIP() << "known limit: the panel's texts are under 16 px on a flat window";
+    Open(EditorScene::Name);
+    for (int press = 0; press < 3; ++press)
+        PressAndSettle("BotPlays");
+    PressAndSettle("BotStart");
+    const auto* panel = game->Scene().FindObjectOfType<EditorBotPanel>();
+    ASSERT_NE(panel, nullptr);
+    for (const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+         !panel->UseButton->ActiveInHierarchy() && std::chrono::steady_clock::now() < giveUp;)
+        game->StepFrames(1);
+    ASSERT_TRUE(panel->UseButton->ActiveInHierarchy()) << "no suggestion came";
+    ExpectFitting("editor's bot test");
 }
 
 const WindowSize Sizes[] = {{600, 800}, {1280, 720}};

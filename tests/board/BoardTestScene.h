@@ -15,11 +15,13 @@
 #include "core/components/HoleSlotData.h"
 #include "core/components/TileData.h"
 #include "core/components/TilePosition.h"
+#include "platform/ecs/SystemGroup.h"
 #include "platform/ecs/World.h"
 #include "platform/scene/ComponentProxy.h"
 #include "platform/scene/EntityLink.h"
 #include "pools/ParticlePools.h"
 #include "sound/SoundTestScene.h"
+#include "systems/ClearedPieceEffectsSystem.h"
 
 #include <cassert>
 #include <sstream>
@@ -31,14 +33,19 @@ namespace Quillaby
 
 // A hand-built board in the level's cell tokens ("c0 stone ./jelly", row 0
 // first) over real pools, particle pools and sounds, with the board arrays
-// TileUtils works on. Cell (x, y) stands at world (x, -y).
+// TileUtils works on and the system that shows its records (Show). Cell
+// (x, y) stands at world (x, -y).
 class BoardTestScene : public SoundTestScene
 {
 public:
     explicit BoardTestScene(const std::vector<std::string>& rows)
-        : SoundTestScene({"TileMatch", "Ice", "Jelly", "Stone", "Wood", "Collectable"})
+        : SoundTestScene({"TileMatch", "Booster", "Ice", "Jelly", "Stone", "Wood", "Collectable"})
     {
         MakePools();
+        Effects = &World().CreateSystem<ClearedPieceEffectsAfterInput>(
+            Platform::Ecs::SystemGroup::Presentation, Scene());
+        Effects->Enabled = true;
+        Effects->Initialize();
         Engine.StepFrames(1);
         Arrays.Height = int(rows.size());
         for (int y = 0; y < Arrays.Height; ++y)
@@ -60,10 +67,13 @@ public:
     Platform::Ecs::World& World() { return Engine.GetWorld(); }
     int Index(int x, int y) const { return Arrays.Index(x, y); }
 
-    void DestroyTiles(const std::vector<int>& indices)
+    void DestroyTiles(const std::vector<int>& indices, ClearCause cause = ClearCause::Chain)
     {
-        TileUtils::DestroyTiles(indices, Arrays, *Particles);
+        TileUtils::DestroyTiles(indices, Arrays, World(), cause);
     }
+
+    // Shows the records raised so far, as the frame's last system does.
+    void Show() { Effects->Update(); }
 
     template <class Event> std::vector<Event> Events()
     {
@@ -89,6 +99,7 @@ public:
     std::vector<GridCell> Cells;
     Board Arrays;
     ParticlePools* Particles = nullptr;
+    ClearedPieceEffectsSystem* Effects = nullptr;
     std::vector<ObjectPool*> ColorFx, SlotFx, BlockerFx, CollectibleFx;
 
 private:

@@ -78,6 +78,7 @@ TEST_F(CollectibleFallTest, LandingAtTheBottomCollectsItAndAsksForGravity)
     EXPECT_EQ(gravity[0].MatchSize, 0);
     EXPECT_EQ(gravity[0].MatchIndex, 0);
     EXPECT_EQ(gravity[0].MatchDirection, MoveDirection::Vertical);
+    board->Show();
     EXPECT_EQ(board->PlayedNames(), (Strings{"Ice", "Collectable"}));
 }
 
@@ -89,6 +90,7 @@ TEST_F(CollectibleFallTest, WhileABoosterExplodesItIsCollectedWithoutAGravityReq
 
     EXPECT_EQ(board->Events<CollectibleCollectedEvent>().size(), 1u);
     EXPECT_TRUE(board->Events<ApplyGravityData>().empty());
+    board->Show();
     EXPECT_EQ(board->PlayedNames(), (Strings{"Collectable"}));
 }
 
@@ -101,6 +103,7 @@ TEST_F(CollectibleFallTest, LandingOnATileChangesNothing)
     EXPECT_NE(levelCreation->TileGos[0], nullptr);
     EXPECT_TRUE(board->Events<CollectibleCollectedEvent>().empty());
     EXPECT_TRUE(board->Events<ApplyGravityData>().empty());
+    board->Show();
     EXPECT_TRUE(board->PlayedNames().empty());
 }
 

@@ -1,10 +1,17 @@
 #include "board/BoardTestScene.h"
 #include "core/events/BlockerDestroyedEvent.h"
+#include "core/events/CellsClearedEvent.h"
 #include "core/events/CollectibleCollectedEvent.h"
 #include "core/events/SlotDestroyedEvent.h"
 #include "core/events/TileDestroyedEvent.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+#include <tuple>
+#include <vector>
 
 namespace Quillaby
 {
@@ -19,6 +26,7 @@ TEST(TileUtilsTest, WoodBelowTheMiddleOfARowOfThreeIsDestroyedAfterTheTiles)
     BoardTestScene board({"c0 c0 c0", "c1 wood c1", "c2 c2 c2"});
     Platform::GameObject* wood = board.Arrays.TileGos[4];
     board.DestroyTiles({0, 1, 2});
+    board.Show();
 
     ASSERT_EQ(board.Events<TileDestroyedEvent>().size(), 3u);
     for (const auto& event : board.Events<TileDestroyedEvent>())
@@ -39,6 +47,7 @@ TEST(TileUtilsTest, AStoneTouchingTwoClearedCellsIsDestroyedOnce)
 {
     BoardTestScene board({"c0 c1 c1", "stone c0 c1", "c0 c1 c1"});
     board.DestroyTiles({0, 4, 6});
+    board.Show();
 
     EXPECT_EQ(board.Events<BlockerDestroyedEvent>().size(), 1u);
     EXPECT_EQ(board.PlayedNames(), (Strings{"Stone", "TileMatch"}));
@@ -49,6 +58,7 @@ TEST(TileUtilsTest, GrassBesideAndStoneDiagonalToClearedCellsStay)
 {
     BoardTestScene board({"c0 grass c1", "c0 c0 c1", "c1 c1 stone"});
     board.DestroyTiles({0, 3, 4});
+    board.Show();
 
     EXPECT_TRUE(board.Events<BlockerDestroyedEvent>().empty());
     EXPECT_NE(board.Arrays.TileGos[1], nullptr);
@@ -60,7 +70,8 @@ TEST(TileUtilsTest, AClearedTileOnIceBreaksTheIceWithBothEffectsAtTheTile)
 {
     BoardTestScene board({"c1 c1 c1", "c1 c3/ice c1", "c1 c1 c1"});
     Platform::GameObject* ice = board.Arrays.Slots[4];
-    TileUtils::DestroyTile(4, board.Arrays, *board.Particles, false);
+    TileUtils::DestroyTile(4, board.Arrays, board.World(), false, ClearCause::Chain);
+    board.Show();
 
     ASSERT_EQ(board.Events<TileDestroyedEvent>().size(), 1u);
     EXPECT_EQ(board.Events<TileDestroyedEvent>()[0].Type, ColorTileType::Color4);
@@ -78,6 +89,7 @@ TEST(TileUtilsTest, AChainOverACollectibleOnJellyBreaksOnlyTheJelly)
     BoardTestScene board({"c0 c0 c0", "c0 cake/jelly c0"});
     Platform::GameObject* cake = board.Arrays.TileGos[4];
     board.DestroyTiles({3, 4, 5});
+    board.Show();
 
     EXPECT_EQ(board.Arrays.TileGos[4], cake);
     EXPECT_TRUE(cake->ActiveSelf());
@@ -90,7 +102,8 @@ TEST(TileUtilsTest, AChainOverACollectibleOnJellyBreaksOnlyTheJelly)
 TEST(TileUtilsTest, DestroyingCollectiblesOnRequestCollectsThem)
 {
     BoardTestScene board({"c0 cupcake"});
-    TileUtils::DestroyTile(1, board.Arrays, *board.Particles, true);
+    TileUtils::DestroyTile(1, board.Arrays, board.World(), true, ClearCause::Powerup);
+    board.Show();
 
     ASSERT_EQ(board.Events<CollectibleCollectedEvent>().size(), 1u);
     EXPECT_EQ(board.Events<CollectibleCollectedEvent>()[0].Type, CollectibleType::Cupcake);
@@ -104,7 +117,7 @@ TEST(TileUtilsTest, ACellWithoutATileKeepsItsSlot)
 {
     BoardTestScene board({"./ice c0"});
     Platform::GameObject* ice = board.Arrays.Slots[0];
-    TileUtils::DestroyTile(0, board.Arrays, *board.Particles, true);
+    TileUtils::DestroyTile(0, board.Arrays, board.World(), true, ClearCause::Powerup);
 
     EXPECT_EQ(board.Arrays.Slots[0], ice);
     EXPECT_TRUE(board.Events<SlotDestroyedEvent>().empty());
@@ -126,6 +139,7 @@ TEST(TileUtilsTest, AnEmptyListOnlyPlaysTileMatch)
     BoardTestScene board({"c0 stone", "c0 c0"});
     const auto gos = board.Arrays.TileGos;
     board.DestroyTiles({});
+    board.Show();
 
     EXPECT_EQ(board.Arrays.TileGos, gos);
     EXPECT_EQ(board.World().EntityCount(), 4);
@@ -135,7 +149,9 @@ TEST(TileUtilsTest, AnEmptyListOnlyPlaysTileMatch)
 TEST(TileUtilsTest, DestroySlotBreaksItAtItsCell)
 {
     BoardTestScene board({"c0 c0", "c0 c0/jelly"});
-    TileUtils::DestroySlot(*board.Arrays.Slots[3], board.Arrays, *board.Particles);
+    TileUtils::DestroySlot(*board.Arrays.Slots[3], board.Arrays, board.World(),
+                           ClearCause::Powerup);
+    board.Show();
 
     EXPECT_EQ(board.Arrays.Slots[3], nullptr);
     EXPECT_NE(board.Arrays.TileGos[3], nullptr);
@@ -165,17 +181,123 @@ TEST(TileUtilsTest, NeighboursAreAboveBelowLeftRightAndIncludeHolesOnly)
     }
 }
 
-TEST(TileUtilsTest, SlotAndBlockerSounds)
+// One record as the rules raised it, whatever its type.
+struct Raised
 {
-    BoardTestScene board({"c0"});
-    TileUtils::PlaySlotSoundFx(SlotType::Normal);
-    TileUtils::PlaySlotSoundFx(SlotType::Ice);
-    TileUtils::PlaySlotSoundFx(SlotType::Jelly);
-    TileUtils::PlayBlockerSoundFx(BlockerType::Grass);
-    TileUtils::PlayBlockerSoundFx(BlockerType::Stone);
-    TileUtils::PlayBlockerSoundFx(BlockerType::Wood);
-    EXPECT_EQ(board.PlayedNames(), (Strings{"Ice", "Jelly", "Stone", "Wood"}));
+    std::string Kind;
+    int Type = 0;
+    Vector3 Position;
+    ClearCause Cause = ClearCause::Chain;
+    std::uint32_t Order = 0;
+    bool operator==(const Raised&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Raised& r)
+{
+    return out << r.Kind << " " << r.Type << " at " << r.Position.X << "," << r.Position.Y
+               << " cause " << int(r.Cause) << " #" << r.Order;
 }
 
+template <class Event>
+void Collect(BoardTestScene& board, const std::string& kind, std::vector<Raised>& raised)
+{
+    for (const Event& event : board.Events<Event>())
+        raised.push_back(
+            {kind, int(event.Type), event.Position, event.Record.Cause, event.Record.Order});
+}
+
+// Every record waiting in the world, in the order the rules raised them.
+std::vector<Raised> RaisedRecords(BoardTestScene& board)
+{
+    std::vector<Raised> raised;
+    Collect<TileDestroyedEvent>(board, "tile", raised);
+    Collect<SlotDestroyedEvent>(board, "slot", raised);
+    Collect<BlockerDestroyedEvent>(board, "blocker", raised);
+    Collect<CollectibleCollectedEvent>(board, "collectible", raised);
+    for (const CellsClearedEvent& event : board.Events<CellsClearedEvent>())
+        raised.push_back({"cleared", 0, {}, event.Record.Cause, event.Record.Order});
+    std::sort(raised.begin(), raised.end(),
+              [](const Raised& a, const Raised& b) { return a.Order < b.Order; });
+    return raised;
+}
+
+TEST(TileUtilsTest, EachCauseRaisesItsRecordsInBoardOrderWithKindPlaceAndCause)
+{
+    using Clear = void (*)(BoardTestScene&);
+    struct Case
+    {
+        std::vector<std::string> Rows;
+        ClearCause Cause;
+        Clear Run;
+        // Kind, type, cell (x, y) of each record in order; "cleared" closes a clear.
+        std::vector<std::tuple<std::string, int, int, int>> Expected;
+    };
+    const std::vector<std::tuple<std::string, int, int, int>> chainLike = {
+        {"tile", int(ColorTileType::Color1), 0, 0}, {"tile", int(ColorTileType::Color1), 1, 0},
+        {"slot", int(SlotType::Jelly), 1, 0},       {"blocker", int(BlockerType::Wood), 0, 1},
+        {"blocker", int(BlockerType::Stone), 2, 0}, {"cleared", 0, 0, 0}};
+    const std::vector<std::string> chainBoard = {"c0 c0/jelly stone", "wood c1 c1"};
+    const std::vector<Case> cases = {
+        {chainBoard, ClearCause::Chain,
+         [](BoardTestScene& b) {
+             b.DestroyTiles({0, 1}, ClearCause::Chain);
+         },
+         chainLike},
+        {chainBoard, ClearCause::Blast,
+         [](BoardTestScene& b) {
+             b.DestroyTiles({0, 1}, ClearCause::Blast);
+         },
+         chainLike},
+        {chainBoard, ClearCause::Powerup,
+         [](BoardTestScene& b) {
+             b.DestroyTiles({0, 1}, ClearCause::Powerup);
+         },
+         chainLike},
+        // The crusher's single cell: no clear of many cells to close.
+        {{"c0 cake/ice"},
+         ClearCause::Powerup,
+         [](BoardTestScene& b)
+         { TileUtils::DestroyTile(1, b.Arrays, b.World(), true, ClearCause::Powerup); },
+         {{"collectible", int(CollectibleType::Cake), 1, 0}, {"slot", int(SlotType::Ice), 1, 0}}},
+        {{"c0 stone/ice"},
+         ClearCause::Powerup,
+         [](BoardTestScene& b)
+         { TileUtils::DestroyBlocker(1, b.Arrays, b.World(), ClearCause::Powerup); },
+         {{"blocker", int(BlockerType::Stone), 1, 0}}},
+        {{"c1", "cupcake/jelly"},
+         ClearCause::Landing,
+         [](BoardTestScene& b) { TileUtils::CollectLanded(1, b.Arrays, b.World()); },
+         {{"collectible", int(CollectibleType::Cupcake), 0, 1},
+          {"slot", int(SlotType::Jelly), 0, 1},
+          {"cleared", 0, 0, 0}}},
+    };
+    for (const Case& c : cases)
+    {
+        BoardTestScene board(c.Rows);
+        c.Run(board);
+        std::vector<Raised> expected;
+        for (const auto& [kind, type, x, y] : c.Expected)
+        {
+            const Vector3 at = kind == "cleared" ? Vector3{} : Vector3{float(x), float(-y), 0.0f};
+            expected.push_back({kind, type, at, c.Cause, std::uint32_t(expected.size())});
+        }
+        EXPECT_EQ(RaisedRecords(board), expected) << int(c.Cause) << " on " << c.Rows[0];
+    }
+}
+
+TEST(TileUtilsTest, TheBoardsOrderRunsOnAcrossClears)
+{
+    BoardTestScene board({"c0 c0 c1 c1"});
+    board.DestroyTiles({0, 1});
+    board.DestroyTiles({2, 3}, ClearCause::Blast);
+
+    const auto raised = RaisedRecords(board);
+    ASSERT_EQ(raised.size(), 6u);
+    for (std::size_t i = 0; i < raised.size(); ++i)
+        EXPECT_EQ(raised[i].Order, std::uint32_t(i));
+    EXPECT_EQ(raised[2].Kind, "cleared");
+    EXPECT_EQ(raised[2].Cause, ClearCause::Chain);
+    EXPECT_EQ(raised[5].Cause, ClearCause::Blast);
+}
 } // namespace
 } // namespace Quillaby

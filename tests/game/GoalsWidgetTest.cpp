@@ -78,6 +78,9 @@ protected:
     GoalsWidget& widget = GameHud::BuildGoals(hud.scene, hud.Atlas());
 };
 
+// The harness shows nothing: its records come as shown, so the goals have the last look.
+constexpr ClearRecord AlreadyShown{.Shown = true};
+
 struct CountingCase
 {
     const char* Name;
@@ -111,7 +114,7 @@ std::function<void(Platform::Ecs::World&)> Raise(Type type, int n)
     return [type, n](Platform::Ecs::World& world)
     {
         for (int i = 0; i < n; ++i)
-            world.CreateEntity(Event{type, {}});
+            world.CreateEntity(Event{type, {}, AlreadyShown});
     };
 }
 
@@ -162,7 +165,7 @@ TEST_F(GoalsWidgetTest, AMetGoalShowsItsTickOnceWithPop)
 
     for (int i = 0; i < 4; ++i)
     {
-        hud.world.CreateEntity(SlotDestroyedEvent{SlotType::Ice, {}});
+        hud.world.CreateEntity(SlotDestroyedEvent{SlotType::Ice, {}, AlreadyShown});
         hud.Frame();
     }
 
@@ -200,9 +203,9 @@ TEST_F(GoalsWidgetTest, EachGoalIsOneChildInGoalOrderWithItsIconOnTheFirstChild)
 TEST_F(GoalsWidgetTest, ARestartShowsEveryGoalFullAgainWithTheSameRandomColour)
 {
     Start({RandomTiles(RandomColorTileType::RandomColor1, 2), Blockers(BlockerType::Grass, 5)});
-    hud.world.CreateEntity(TileDestroyedEvent{ColorTileType::Color5, {}});
-    hud.world.CreateEntity(TileDestroyedEvent{ColorTileType::Color5, {}});
-    hud.world.CreateEntity(BlockerDestroyedEvent{BlockerType::Grass, {}});
+    hud.world.CreateEntity(TileDestroyedEvent{ColorTileType::Color5, {}, AlreadyShown});
+    hud.world.CreateEntity(TileDestroyedEvent{ColorTileType::Color5, {}, AlreadyShown});
+    hud.world.CreateEntity(BlockerDestroyedEvent{BlockerType::Grass, {}, AlreadyShown});
     hud.Frame();
     ASSERT_EQ(Amounts(), (std::vector<int>{0, 4}));
 
@@ -225,10 +228,10 @@ TEST_F(GoalsWidgetTest, ThePlayerHasWonOnceEveryGoalIsMet)
 {
     Start({Tiles(ColorTileType::Color1, 1), Slots(SlotType::Ice, 1)});
     EXPECT_FALSE(hud.play.Goals().AllMet());
-    hud.world.CreateEntity(TileDestroyedEvent{ColorTileType::Color1, {}});
+    hud.world.CreateEntity(TileDestroyedEvent{ColorTileType::Color1, {}, AlreadyShown});
     hud.Frame();
     EXPECT_FALSE(hud.play.Goals().AllMet());
-    hud.world.CreateEntity(SlotDestroyedEvent{SlotType::Ice, {}});
+    hud.world.CreateEntity(SlotDestroyedEvent{SlotType::Ice, {}, AlreadyShown});
     hud.Frame();
     EXPECT_TRUE(hud.play.Goals().AllMet());
 }

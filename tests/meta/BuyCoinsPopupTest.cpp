@@ -7,11 +7,14 @@
 #include "platform/gui/Image.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Services.h"
+#include "platform/util/Format.h"
 #include "ui/BaseScreen.h"
 #include "ui/UiParticles.h"
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace Quillaby
 {
@@ -160,6 +163,37 @@ TEST_F(BuyCoinsPopupTest, BoughtCoinsFlyFromTheirPackToTheCounter)
     Coins().BuyCoins(0);
     game->StepFrames(1);
     EXPECT_EQ(flights.InFlight(), 0);
+}
+
+// The counter keeps the old balance while the purchase's alert covers the
+// shop, and counts to the new one only once the shop is on top again.
+TEST_F(BuyCoinsPopupTest, TheCounterCountsOnceThePurchasesAlertHasClosed)
+{
+    OpenShop();
+    const Platform::Gui::Label& counter =
+        *game->Scene().FindObjectOfType<BuyCoinsWidget>()->numCoinsText;
+    const std::string before = counter.Text();
+    Buy("Pack3");
+    game->StepSeconds(1.0f);
+    ASSERT_FALSE(Shop()->IsOnTop()) << "the purchase's alert";
+    const std::string after = Platform::WithLocaleThousands(Coins().NumCoins());
+    ASSERT_NE(after, before) << "the balance is stored already";
+    EXPECT_EQ(counter.Text(), before) << "no count under the alert";
+
+    ASSERT_TRUE(game->Press("OK"));
+    bool shopOnTop = false;
+    std::vector<std::string> shown{before};
+    for (int frame = 0; frame < 150; ++frame)
+    {
+        game->StepFrames(1);
+        shopOnTop = shopOnTop || Shop()->IsOnTop();
+        if (counter.Text() == shown.back())
+            continue;
+        EXPECT_TRUE(shopOnTop) << "counted at " << counter.Text() << " before the shop was on top";
+        shown.push_back(counter.Text());
+    }
+    EXPECT_GT(shown.size(), 5u) << "it counts";
+    EXPECT_EQ(shown.back(), after);
 }
 
 } // namespace

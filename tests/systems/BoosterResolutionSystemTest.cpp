@@ -287,8 +287,10 @@ TEST(BoosterResolutionSystem, AKindOutsideTheSixClearsNothing)
 
     EXPECT_TRUE(resolution.Indexes().empty());
     EXPECT_EQ(EntityAt(game, {0, 0}), booster);
-    EXPECT_EQ(CountSound(game, "Booster"), 1);
     EXPECT_TRUE(resolution.IsApplyingGravity());
+    // The blast sounds where the frame shows what the rules cleared.
+    game.StepFrames(1);
+    EXPECT_EQ(CountSound(game, "Booster"), 1);
 }
 
 } // namespace

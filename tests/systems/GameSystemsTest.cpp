@@ -78,7 +78,33 @@ TEST(GameSystems, TheTableKeepsTheFrameOrderRules)
           order.At<CollectCollectiblesGoalTrackingSystem>()})
         EXPECT_GT(tracker, lastBeforeGoals);
     EXPECT_EQ(order.Presentation,
-              (std::set<std::type_index>{typeid(AnimateGravitySystem), typeid(PlayerInputSystem)}));
+              (std::set<std::type_index>{typeid(AnimateGravitySystem), typeid(PlayerInputSystem),
+                                         typeid(ClearedPieceEffectsAfterInput)}));
+}
+
+// A clear shows before anything else of its frame sounds: after every rule
+// that clears and before the score and goals hear of it; a chain's after the
+// player's input, last of all.
+TEST(GameSystems, ClearedPiecesShowRightAfterTheRulesThatClearThem)
+{
+    const FrameOrder order = TableOrder();
+    const long afterRules = order.At<ClearedPieceEffectsAfterRules>();
+    for (const long clearing :
+         {order.At<BoosterResolutionSystem>(), order.At<CrusherPowerupResolutionSystem>(),
+          order.At<BombPowerupResolutionSystem>(), order.At<ColorBombPowerupResolutionSystem>()})
+        EXPECT_LT(clearing, afterRules);
+    for (const long hearing : {order.At<UpdateScoreSystem>(), order.At<CheckWinConditionSystem>(),
+                               order.At<CollectTilesGoalTrackingSystem>()})
+        EXPECT_GT(hearing, afterRules);
+    std::vector<std::type_index> presentation;
+    GameSystems::ForEach(
+        [&]<class Row>(Row)
+        {
+            if (Row::Group == SystemGroup::Presentation)
+                presentation.emplace_back(typeid(typename Row::Type));
+        });
+    ASSERT_FALSE(presentation.empty());
+    EXPECT_EQ(presentation.back(), std::type_index(typeid(ClearedPieceEffectsAfterInput)));
 }
 
 // A powerup's button starts the one simulation system whose Kind is its type,

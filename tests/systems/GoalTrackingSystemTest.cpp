@@ -119,12 +119,15 @@ TEST(GoalTrackingWithoutRowTest, EveryTrackingSystemCountsForThePlaysGoals)
           .Amount = 4}},
         {});
 
-    world.CreateEntity(TileDestroyedEvent{ColorTileType::Color3, {}});
-    world.CreateEntity(TileDestroyedEvent{ColorTileType::Color4, {}});
-    world.CreateEntity(SlotDestroyedEvent{SlotType::Jelly, {}});
-    world.CreateEntity(BlockerDestroyedEvent{BlockerType::Wood, {}});
-    world.CreateEntity(BlockerDestroyedEvent{BlockerType::Wood, {}});
-    world.CreateEntity(CollectibleCollectedEvent{CollectibleType::Cupcake, {}});
+    // Already shown, as the frame's pictures do: the goals have the last look.
+    const ClearRecord shown{.Shown = true};
+    world.CreateEntity(TileDestroyedEvent{ColorTileType::Color3, {}, shown});
+    world.CreateEntity(TileDestroyedEvent{ColorTileType::Color4, {}, shown});
+    world.CreateEntity(SlotDestroyedEvent{SlotType::Jelly, {}, shown});
+    world.CreateEntity(BlockerDestroyedEvent{BlockerType::Wood, {}, shown});
+    world.CreateEntity(BlockerDestroyedEvent{BlockerType::Wood, {}, shown});
+    world.CreateEntity(CollectibleCollectedEvent{CollectibleType::Cupcake, {}, shown});
+    world.Update();
     world.Update();
 
     std::vector<int> amounts;

@@ -71,11 +71,11 @@ TEST_F(UpdateScoreSystemTest, AChainScoresEachColourTileInOneStep)
 TEST_F(UpdateScoreSystemTest, TwelveTilesInOneFrameScoreTogetherAndSlotsScoreNothing)
 {
     for (int i = 0; i < 12; ++i)
-        game.World().CreateEntity(TileDestroyedEvent{ColorTileType::Color2, {}});
+        game.World().CreateEntity(TileDestroyedEvent{ColorTileType::Color2, {}, {}});
     game.StepFrames(1);
     EXPECT_EQ(Score(), 12 * TileScore());
 
-    game.World().CreateEntity(SlotDestroyedEvent{SlotType::Ice, {}});
+    game.World().CreateEntity(SlotDestroyedEvent{SlotType::Ice, {}, {}});
     game.StepFrames(1);
     EXPECT_EQ(Score(), 12 * TileScore());
     EXPECT_EQ(ScoreText(), std::to_string(12 * TileScore()));

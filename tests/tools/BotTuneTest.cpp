@@ -1,7 +1,7 @@
-#include "BotTune.h"
+#include "app/bot/BotTune.h"
 
-#include "BotSummary.h"
 #include "SimFixture.h"
+#include "app/bot/BotSummary.h"
 
 #include <gtest/gtest.h>
 

@@ -15,7 +15,6 @@ namespace
 
 using nlohmann::json;
 
-constexpr double Z95 = 1.959963984540054;
 constexpr int ChartWidth = 960;
 constexpr int ChartHeight = 320;
 constexpr int Margin = 48;
@@ -321,17 +320,6 @@ constexpr const char* Style =
     ".moved{color:#b00020;font-weight:bold}.same{color:#777}.legend span{margin-right:16px}";
 
 } // namespace
-
-std::pair<double, double> WinRateInterval(double share, int plays)
-{
-    if (plays <= 0)
-        return {0.0, 1.0};
-    const double n = double(plays), z2 = Z95 * Z95;
-    const double centre = (share + z2 / (2.0 * n)) / (1.0 + z2 / n);
-    const double half =
-        Z95 * std::sqrt(share * (1.0 - share) / n + z2 / (4.0 * n * n)) / (1.0 + z2 / n);
-    return {std::max(0.0, centre - half), std::min(1.0, centre + half)};
-}
 
 std::string BotReportPage(const json& figures, const json& earlier)
 {

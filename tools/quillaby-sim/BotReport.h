@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BotLevelRun.h"
+#include "app/bot/BotLevelRun.h"
 
 #include <filesystem>
 #include <nlohmann/json_fwd.hpp>
@@ -9,9 +9,6 @@
 
 namespace Quillaby::Sim
 {
-
-// The lower and upper end of the 95 % Wilson interval of a share of n plays.
-std::pair<double, double> WinRateInterval(double share, int plays);
 
 // The report's page: one XHTML file with inline SVG charts, readable without
 // script, of the detailed figures (RunFiguresJson(..., true)). With `earlier`

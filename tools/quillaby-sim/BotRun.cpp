@@ -1,8 +1,8 @@
 #include "BotRun.h"
 
 #include "BotReport.h"
-#include "BotTune.h"
 #include "LevelFile.h"
+#include "app/bot/BotTune.h"
 
 #include <chrono>
 #include <cstdio>
@@ -26,14 +26,6 @@ int Fail(const std::string& error, bool withUsage)
     if (withUsage)
         std::fprintf(stderr, "%.*s\n", int(BotUsage.size()), BotUsage.data());
     return BadInput;
-}
-
-std::uint64_t Mixed(std::uint64_t value)
-{
-    value += 0x9e3779b97f4a7c15ull;
-    value = (value ^ (value >> 30)) * 0xbf58476d1ce4e5b9ull;
-    value = (value ^ (value >> 27)) * 0x94d049bb133111ebull;
-    return value ^ (value >> 31);
 }
 
 // Shows how far the level has got on standard error until it is done.
@@ -74,46 +66,6 @@ void RunTuning(std::vector<std::unique_ptr<BotPlayer>>& players,
 }
 
 } // namespace
-
-std::uint32_t PlaySeed(std::uint32_t seed, int level, int play)
-{
-    return std::uint32_t(Mixed((std::uint64_t(seed) << 32) ^
-                               Mixed(std::uint64_t(level) << 32 | std::uint32_t(play))));
-}
-
-std::vector<BotPlay> PlayLevel(std::vector<std::unique_ptr<BotPlayer>>& players,
-                               const LevelData& level, const ChainPolicy& policy,
-                               std::uint32_t seed, int plays, std::atomic<int>& done)
-{
-    return PlayNumbered(players, level, policy, seed, BotShard().PlayNumbers(0, plays), done);
-}
-
-std::vector<BotPlay> PlayNumbered(std::vector<std::unique_ptr<BotPlayer>>& players,
-                                  const LevelData& level, const ChainPolicy& policy,
-                                  std::uint32_t seed, const std::vector<int>& numbers,
-                                  std::atomic<int>& done)
-{
-    const int plays = int(numbers.size());
-    std::vector<BotPlay> results(numbers.size());
-    std::atomic<int> next = 0;
-    const auto work = [&](BotPlayer& player)
-    {
-        player.UseLevel(level);
-        for (int play = next++; play < plays; play = next++)
-        {
-            results[std::size_t(play)] =
-                player.Play(policy, PlaySeed(seed, level.Number, numbers[std::size_t(play)]));
-            ++done;
-        }
-    };
-    std::vector<std::thread> threads;
-    for (std::size_t job = 1; job < players.size(); ++job)
-        threads.emplace_back(work, std::ref(*players[job]));
-    work(*players.front());
-    for (std::thread& thread : threads)
-        thread.join();
-    return results;
-}
 
 int RunBot(const std::vector<std::string>& args)
 {

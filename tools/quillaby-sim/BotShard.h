@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BotLevelRun.h"
+#include "app/bot/BotLevelRun.h"
 
 #include <nlohmann/json.hpp>
 #include <optional>

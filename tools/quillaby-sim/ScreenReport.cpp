@@ -1,7 +1,9 @@
 #include "ScreenReport.h"
 
+#include "app/EditorScene.h"
 #include "app/HeadlessGame.h"
 #include "app/KeyboardControl.h"
+#include "app/LevelEditorScreen.h"
 #include "app/ScreenScenes.h"
 #include "app/UiProbe.h"
 #include "game/GameScreen.h"
@@ -111,6 +113,8 @@ std::string SceneName(HeadlessGame& game)
         return ScreenScenes::HomeSceneName;
     if (dynamic_cast<LevelScreen*>(screen))
         return ScreenScenes::MapSceneName;
+    if (dynamic_cast<LevelEditorScreen*>(screen))
+        return EditorScene::Name;
     return dynamic_cast<GameScreen*>(screen) ? ScreenScenes::GameSceneName : "";
 }
 

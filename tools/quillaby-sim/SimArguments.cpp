@@ -106,7 +106,7 @@ std::optional<SimStep> ParseCells(const std::string& name, const std::string& te
 
 std::optional<std::string> ParseScene(std::string_view text)
 {
-    for (const char* scene : {"Home", "Map", "Game"})
+    for (const char* scene : {"Home", "Map", "Game", "Editor"})
     {
         std::string lower = scene;
         lower[0] = char(lower[0] - 'A' + 'a');
@@ -209,7 +209,7 @@ bool ParseValue(const std::string& name, const std::string& value, SimArguments&
     {
         const auto scene = ParseScene(value);
         if (!scene)
-            error = "--scene: \"" + value + "\" is not home, map or game";
+            error = "--scene: \"" + value + "\" is not home, map, game or editor";
         parsed.Scene = scene.value_or(parsed.Scene);
         return bool(scene);
     }

@@ -16,7 +16,8 @@ namespace Quillaby::Sim
 {
 
 inline constexpr std::string_view Usage =
-    "usage: quillaby-sim [--scene home|map|game] [--level FILE] [--levels DIR] [--config FILE]\n"
+    "usage: quillaby-sim [--scene home|map|game|editor] [--level FILE] [--levels DIR] [--config "
+    "FILE]\n"
     "                    [--seed N] [--colors 2,0,1] [--store KEY=VALUE]... [--clock DATETIME]\n"
     "                    [--drag-speed K] [--no-settle] [--journal FILE]\n"
     "                    [--window WxH] [--drag \"x,y x,y x,y\" | --tap x,y | --restart |\n"
@@ -24,7 +25,9 @@ inline constexpr std::string_view Usage =
     "                     --screenshot FILE | --kill-after-payment | --key NAME |\n"
     "                     --pad BUTTON]...\n"
     "Steps run in the order given; cells are column,row from the top left; the seed is 1\n"
-    "unless given. The game scene (the default) needs --level; DATETIME is the local\n"
+    "unless given. The game scene (the default) needs --level; the editor edits --level\n"
+    "FILE (saved back to it) or a new level, --drag paints and --tap paints one cell of its\n"
+    "grid, and each step reports the edited level as \"level\". DATETIME is the local\n"
     "YYYY-MM-DDTHH:MM:SS at the start. --drag-speed K moves the pointer K cells (a diagonal\n"
     "step counts one) per frame along each drag, reporting every cell it passes (default 1).\n"
     "--press Crusher, Bomb, Swap or ColorBomb presses the powerup bar's button.\n"

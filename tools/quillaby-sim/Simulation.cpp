@@ -2,11 +2,15 @@
 
 #include "EventCounter.h"
 #include "ScreenReport.h"
+#include "app/EditorScene.h"
+#include "app/LevelEditorScreen.h"
+#include "app/LevelText.h"
 #include "app/PlayJournal.h"
 #include "app/PlayOutcome.h"
 #include "app/PlayReplay.h"
 #include "app/ScreenScenes.h"
 #include "core/EnumNames.h"
+#include "core/LevelDraft.h"
 #include "core/PowerupType.h"
 #include "core/ProgressKeys.h"
 #include "game/GameScreen.h"
@@ -152,6 +156,10 @@ bool Simulation::Start(const std::optional<LevelData>& level, std::string& error
         if (!StartLevel(*level, error))
             return false;
     }
+    else if (arguments.Scene == EditorScene::Name)
+    {
+        StartEditor(level);
+    }
     else
         game->App().LoadScene(arguments.Scene);
     if (!Settle("the start"))
@@ -185,6 +193,17 @@ bool Simulation::StartLevel(LevelData level, std::string& error)
                 return false;
             }
     return true;
+}
+
+void Simulation::StartEditor(const std::optional<LevelData>& level)
+{
+    LevelDraft& draft = game->App().GetServices().Get<LevelDraft>();
+    if (level)
+    {
+        draft = LevelDraft(*level);
+        draft.File = arguments.Level;
+    }
+    game->App().LoadScene(EditorScene::Name);
 }
 
 std::string Simulation::Busy()
@@ -341,6 +360,9 @@ bool Simulation::Play(const SimStep& step, nlohmann::json& out)
                                        "may follow"};
         return false;
     }
+    if ((step.Action == SimStep::Kind::Drag || step.Action == SimStep::Kind::Tap) && !screen &&
+        game->Scene().FindObjectOfType<LevelEditorScreen>())
+        return PaintInEditor(step, out);
     if (needsBoard && !screen)
     {
         failure = Failure{BadStep, StepName(step) + ": no level is being played"};
@@ -419,6 +441,34 @@ bool Simulation::Press(const std::string& name)
     return false;
 }
 
+bool Simulation::PaintInEditor(const SimStep& step, nlohmann::json& out)
+{
+    std::vector<Platform::Vector2> points;
+    for (const BoardCell cell : step.Cells)
+    {
+        const auto point = game->EditorCellScreenPosition(cell);
+        if (!point)
+        {
+            const LevelData& level = game->App().GetServices().Get<LevelDraft>().Level();
+            failure = Failure{BadStep, StepName(step) + ": cell " + std::to_string(cell.X) + "," +
+                                           std::to_string(cell.Y) + " is off the editor's " +
+                                           std::to_string(level.Width) + " x " +
+                                           std::to_string(level.Height) + " grid"};
+            return false;
+        }
+        points.push_back(*point);
+    }
+    if (points.size() == 1)
+        game->TapAt(points.front());
+    else
+        game->DragAlong(points);
+    if (arguments.Settles && !Settle("step \"" + StepName(step) + "\""))
+        return false;
+    out["cleared"] = false;
+    out.update(Describe());
+    return true;
+}
+
 void Simulation::Relaunch(double seconds)
 {
     clock.Close(seconds);
@@ -435,6 +485,23 @@ nlohmann::json Simulation::Describe()
     game->ClearOpenedPopups();
     if (game->Scene().FindObjectOfType<GameScreen>())
         out.update(DescribeBoard());
+    if (const auto* editor = game->Scene().FindObjectOfType<LevelEditorScreen>())
+        out.update(DescribeEditor(*editor));
+    return out;
+}
+
+nlohmann::json Simulation::DescribeEditor(const LevelEditorScreen& editor)
+{
+    const LevelDraft& draft = game->App().GetServices().Get<LevelDraft>();
+    nlohmann::json out;
+    out["level"] = nlohmann::json::parse(LevelText::Format(draft.Level()));
+    out["editor"] = {{"brush", editor.Brush()},
+                     {"file", draft.File.string()},
+                     {"can_undo", draft.CanUndo()},
+                     {"can_redo", draft.CanRedo()},
+                     {"problem", editor.Problem()},
+                     {"problem_field", LevelEditorScreen::FieldOf(editor.Problem())},
+                     {"message", editor.MessageText()}};
     return out;
 }
 

@@ -14,8 +14,9 @@
 
 namespace Quillaby
 {
+class LevelEditorScreen;
 struct PlayJournal;
-}
+} // namespace Quillaby
 
 namespace Quillaby::Sim
 {
@@ -66,6 +67,10 @@ public:
 private:
     void Boot();
     bool StartLevel(LevelData level, std::string& error);
+    // The editor on the level read (saved back to its file), or on a new one.
+    void StartEditor(const std::optional<LevelData>& level);
+    // A drag (or a tap) across cells of the editor's grid.
+    bool PaintInEditor(const SimStep& step, nlohmann::json& out);
     // Steps frames until everything is quiet two frames in a row; a failure
     // naming what is still busy after MaxSettleSeconds of game time.
     bool Settle(const std::string& after);
@@ -79,6 +84,8 @@ private:
     // level is played.
     nlohmann::json Describe();
     nlohmann::json DescribeBoard();
+    // The level being edited ("level", as its file holds it) and the editor's state.
+    nlohmann::json DescribeEditor(const LevelEditorScreen& editor);
 
     SimArguments arguments;
     Platform::InMemoryPrefs store;

@@ -82,7 +82,8 @@ int main(int argc, char** argv)
     if (!Sim::CheckConfig(arguments->Config, error))
         return Fail(error, false);
     // The game would draw a fresh order in place of one that does not fit.
-    if (const auto problem = TilePools::ColorOrderProblem(arguments->Colors, *level);
+    if (const auto problem =
+            level ? TilePools::ColorOrderProblem(arguments->Colors, *level) : std::string();
         !arguments->Colors.empty() && !problem.empty())
         return Fail("--colors: " + problem, false);
     Sim::Simulation simulation(*arguments);

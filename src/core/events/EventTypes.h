@@ -2,6 +2,7 @@
 
 #include "core/events/ApplyGravityData.h"
 #include "core/events/BlockerDestroyedEvent.h"
+#include "core/events/CellsClearedEvent.h"
 #include "core/events/CollectibleCollectedEvent.h"
 #include "core/events/CreateLevelEvent.h"
 #include "core/events/FillEmptySlotsData.h"
@@ -50,6 +51,7 @@ inline constexpr std::tuple EventTypes{
     EventTypeRow<SlotDestroyedEvent>{"SlotDestroyedEvent", OnRestart::Cleared},
     EventTypeRow<BlockerDestroyedEvent>{"BlockerDestroyedEvent", OnRestart::Cleared},
     EventTypeRow<CollectibleCollectedEvent>{"CollectibleCollectedEvent", OnRestart::Cleared},
+    EventTypeRow<CellsClearedEvent>{"CellsClearedEvent", OnRestart::Cleared},
     EventTypeRow<ResolveCrusherPowerupEvent>{"ResolveCrusherPowerupEvent", OnRestart::Cleared},
     EventTypeRow<ResolveBombPowerupEvent>{"ResolveBombPowerupEvent", OnRestart::Cleared},
     EventTypeRow<ResolveSwapPowerupEvent>{"ResolveSwapPowerupEvent", OnRestart::Cleared},

@@ -14,7 +14,7 @@ using Input::InputEvent;
 using Input::InputEventType;
 
 constexpr std::string_view FramesKey = "frames";
-constexpr int MaxKey = int(Input::Key::Pause);
+constexpr int MaxKey = int(Input::Key::Redo);
 
 // A step that is a whole number of microseconds is written as that number.
 std::optional<std::int64_t> Microseconds(float step)

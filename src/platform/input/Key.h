@@ -29,6 +29,9 @@ enum class Key
     Digit3,
     Digit4,
     Pause,
+    // Ctrl+Z; Ctrl+Shift+Z or Ctrl+Y.
+    Undo,
+    Redo,
 };
 
 // By SDL's key names ("Escape", "Return", "Keypad 9", "Left" ...); none for

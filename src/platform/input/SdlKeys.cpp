@@ -64,6 +64,11 @@ std::optional<Key> KeyOf(SDL_Keycode key, Uint16 modifiers)
         return Key::Digit3;
     case SDLK_4:
         return Key::Digit4;
+    case SDLK_z:
+    case SDLK_y:
+        if (!(modifiers & KMOD_CTRL))
+            return std::nullopt;
+        return key == SDLK_y || (modifiers & KMOD_SHIFT) ? Key::Redo : Key::Undo;
     default:
         return DirectionOf(key);
     }
@@ -97,6 +102,10 @@ std::optional<Key> KeyNamed(std::string_view sdlKeyName)
     const std::string name(sdlKeyName);
     if (name == "Shift+Tab")
         return Key::BackTab;
+    if (name == "Ctrl+Z")
+        return Key::Undo;
+    if (name == "Ctrl+Shift+Z")
+        return Key::Redo;
     const SDL_Keycode key = SDL_GetKeyFromName(name.c_str());
     return key == SDLK_UNKNOWN ? std::nullopt : KeyOf(key, KMOD_NONE);
 }

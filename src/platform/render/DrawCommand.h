@@ -5,6 +5,8 @@
 #include "platform/render/TextureId.h"
 #include "platform/scene/Vector2.h"
 
+#include <cmath>
+
 namespace Quillaby::Platform::Render
 {
 
@@ -29,6 +31,19 @@ struct DrawCommand
         return Opaque && Rotation == 0.0f && Tint.A >= 1.0f && Centre.X - Size.X * 0.5f <= 0.0f &&
                Centre.Y - Size.Y * 0.5f <= 0.0f && Centre.X + Size.X * 0.5f >= width &&
                Centre.Y + Size.Y * 0.5f >= height;
+    }
+
+    // The unturned quad on whole pixels, each edge at the nearest pixel
+    // boundary: the pixels whose centres it covers, as a GPU fills it. A
+    // software renderer cuts a fractional edge down instead, which leaves a
+    // pixel's gap between neighbours sharing an edge (tiled pictures).
+    PixelRect SnappedToPixels() const
+    {
+        const auto edge = [](float at) { return int(std::floor(at + 0.5f)); };
+        const int left = edge(Centre.X - Size.X * 0.5f);
+        const int top = edge(Centre.Y - Size.Y * 0.5f);
+        return {left, top, edge(Centre.X + Size.X * 0.5f) - left,
+                edge(Centre.Y + Size.Y * 0.5f) - top};
     }
 
     friend constexpr bool operator==(const DrawCommand&, const DrawCommand&) = default;

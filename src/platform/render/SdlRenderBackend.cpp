@@ -234,15 +234,22 @@ void SdlRenderBackend::Draw(const DrawCommand& command)
     SDL_SetTextureAlphaMod(texture, ToByte(command.Tint.A));
     const SDL_Rect source{command.Source.X, command.Source.Y, command.Source.Width,
                           command.Source.Height};
-    const SDL_FRect dest{command.Centre.X - command.Size.X * 0.5f,
-                         command.Centre.Y - command.Size.Y * 0.5f, command.Size.X, command.Size.Y};
     if (command.Opaque)
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     if (command.Rotation == 0.0f)
-        SDL_RenderCopyF(renderer, texture, &source, &dest);
+    {
+        const PixelRect snapped = command.SnappedToPixels();
+        const SDL_Rect dest{snapped.X, snapped.Y, snapped.Width, snapped.Height};
+        SDL_RenderCopy(renderer, texture, &source, &dest);
+    }
     else
+    {
+        const SDL_FRect dest{command.Centre.X - command.Size.X * 0.5f,
+                             command.Centre.Y - command.Size.Y * 0.5f, command.Size.X,
+                             command.Size.Y};
         SDL_RenderCopyExF(renderer, texture, &source, &dest, double(command.Rotation), nullptr,
                           SDL_FLIP_NONE);
+    }
     if (command.Opaque)
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }

@@ -73,7 +73,7 @@ TEST(JournalTest, AJournalThatIsNotOneIsRefusedWithTheReason)
         {R"({"version": 1, "frames": [[]]})", "frames[0]: a frame with input starts with its step"},
         {R"({"version": 1, "frames": [16667, "x"]})", "frames[1]: a step is"},
         {R"({"version": 1, "frames": [[16667, ["d", 1]]]})", "frames[0][1]: this event holds 2"},
-        {R"({"version": 1, "frames": [[16667, ["k", 18]]]})", "no such key"},
+        {R"({"version": 1, "frames": [[16667, ["k", 20]]]})", "no such key"},
         {R"({"version": 1, "frames": [[16667, ["r", 0, 5]]]})", "at least 1 x 1"},
         {R"({"version": 1, "frames": [[16667, ["z"]]]})", "no event of kind \"z\""},
         {R"({"version": 1, "frames": [{"repeat": 0, "step": 1}]})", "a run of frames"},

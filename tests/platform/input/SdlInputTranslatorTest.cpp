@@ -199,6 +199,12 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{KeyDown(SDLK_RIGHT, KMOD_NONE, true), Key::Right},
                       KeyCase{KeyDown(SDLK_RETURN, KMOD_NONE, true), std::nullopt},
                       KeyCase{KeyDown(SDLK_a), std::nullopt},
+                      // The editor's undo and redo; a plain Z or Y is no key of ours.
+                      KeyCase{KeyDown(SDLK_z, KMOD_LCTRL), Key::Undo},
+                      KeyCase{KeyDown(SDLK_z, Uint16(KMOD_RCTRL | KMOD_LSHIFT)), Key::Redo},
+                      KeyCase{KeyDown(SDLK_y, KMOD_LCTRL), Key::Redo},
+                      KeyCase{KeyDown(SDLK_z), std::nullopt},
+                      KeyCase{KeyDown(SDLK_y, KMOD_LSHIFT), std::nullopt},
                       KeyCase{PadButton(SDL_CONTROLLER_BUTTON_A), Key::Return},
                       KeyCase{PadButton(SDL_CONTROLLER_BUTTON_B), Key::Escape},
                       KeyCase{PadButton(SDL_CONTROLLER_BUTTON_START), Key::Pause},
@@ -220,6 +226,8 @@ TEST(SdlKeyNames, NameTheKeysAndPadButtonsAsSdlDoes)
     EXPECT_EQ(KeyNamed("Escape"), Key::Escape);
     EXPECT_EQ(KeyNamed("Keypad 9"), Key::UpRight);
     EXPECT_EQ(KeyNamed("Shift+Tab"), Key::BackTab);
+    EXPECT_EQ(KeyNamed("Ctrl+Z"), Key::Undo);
+    EXPECT_EQ(KeyNamed("Ctrl+Shift+Z"), Key::Redo);
     EXPECT_EQ(KeyNamed("Nonsense"), std::nullopt);
     EXPECT_EQ(PadButtonNamed("a"), Key::Return);
     EXPECT_EQ(PadButtonNamed("dpright"), Key::Right);

@@ -1,4 +1,4 @@
-#include "BotLevelRun.h"
+#include "app/bot/BotLevelRun.h"
 
 #include <algorithm>
 #include <map>

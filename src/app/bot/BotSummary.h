@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BotPlayer.h"
+#include "app/bot/BotPlayer.h"
 #include "board/ChainChooser.h"
 
 #include <array>
@@ -60,6 +60,12 @@ struct BotSummary
     nlohmann::json Json() const;
     std::string Text() const;
 };
+
+// The normal quantile of a two-sided 95 % interval.
+inline constexpr double Z95 = 1.959963984540054;
+
+// The lower and upper end of the 95 % Wilson interval of a share of n plays.
+std::pair<double, double> WinRateInterval(double share, int plays);
 
 // The value at `share` (0 to 1) of sorted values, nearest rank; 0 for none.
 int Percentile(const std::vector<int>& sorted, double share);

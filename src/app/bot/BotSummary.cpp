@@ -1,4 +1,4 @@
-#include "BotSummary.h"
+#include "app/bot/BotSummary.h"
 
 #include <algorithm>
 #include <cmath>
@@ -150,6 +150,17 @@ std::string BotSummary::Text() const
     if (Stuck > 0)
         text += fmt::format(", {} plays stuck", Stuck);
     return text;
+}
+
+std::pair<double, double> WinRateInterval(double share, int plays)
+{
+    if (plays <= 0)
+        return {0.0, 1.0};
+    const double n = double(plays), z2 = Z95 * Z95;
+    const double centre = (share + z2 / (2.0 * n)) / (1.0 + z2 / n);
+    const double half =
+        Z95 * std::sqrt(share * (1.0 - share) / n + z2 / (4.0 * n * n)) / (1.0 + z2 / n);
+    return {std::max(0.0, centre - half), std::min(1.0, centre + half)};
 }
 
 } // namespace Quillaby::Sim

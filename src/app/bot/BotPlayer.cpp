@@ -1,4 +1,4 @@
-#include "BotPlayer.h"
+#include "app/bot/BotPlayer.h"
 
 #include "app/LevelText.h"
 #include "core/GameState.h"

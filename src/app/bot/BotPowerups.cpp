@@ -1,4 +1,4 @@
-#include "BotPowerups.h"
+#include "app/bot/BotPowerups.h"
 
 #include "core/PowerupFacts.h"
 

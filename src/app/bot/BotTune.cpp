@@ -1,6 +1,6 @@
-#include "BotTune.h"
+#include "app/bot/BotTune.h"
 
-#include "BotSummary.h"
+#include "app/bot/BotSummary.h"
 
 #include <algorithm>
 #include <fmt/format.h>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "BotPowerups.h"
 #include "app/HeadlessGame.h"
 #include "app/PlayJournal.h"
+#include "app/bot/BotPowerups.h"
 #include "board/BoardView.h"
 #include "board/ChainChooser.h"
 #include "core/LevelData.h"

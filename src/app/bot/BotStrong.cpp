@@ -3,7 +3,7 @@
 // roll-outs then draw the tiles to come from seeds of their own, so that
 // looking ahead never sees the play's own future.
 
-#include "BotPlayer.h"
+#include "app/bot/BotPlayer.h"
 #include "game/GameScreen.h"
 #include "platform/ecs/World.h"
 #include "systems/BoardViewReader.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BotPlayer.h"
-#include "BotSummary.h"
+#include "app/bot/BotPlayer.h"
+#include "app/bot/BotSummary.h"
 #include "board/ChainChooser.h"
 #include "core/LevelData.h"
 

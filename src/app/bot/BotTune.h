@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BotPlayer.h"
+#include "app/bot/BotPlayer.h"
 #include "board/ChainChooser.h"
 #include "core/LevelData.h"
 
