@@ -29,8 +29,12 @@ ensure_packages() {
   [ ${#missing[@]} -eq 0 ] && return 0
   if [ "$(id -u)" -eq 0 ]; then
     echo "Installing: ${missing[*]}"
-    apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+    # One install at a time: CI runs scripts side by side.
+    (
+      flock 9
+      apt-get update -qq
+      DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+    ) 9>/tmp/quillaby-packages.lock
   else
     echo "These Debian packages are missing. Install them with:" >&2
     echo "  sudo apt-get install -y ${missing[*]}" >&2
