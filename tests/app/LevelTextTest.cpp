@@ -6,6 +6,7 @@
 #include "platform/resources/TextFile.h"
 
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
@@ -16,8 +17,9 @@ namespace Quillaby
 namespace
 {
 
-// What the editor saves of any level is what the level's own file reads to.
-TEST(LevelFileText, EveryShippedLevelReadsBackToTheSameRecord)
+// Calls `check` with each shipped level's file text and record; how many.
+int ForEachShippedLevel(const std::function<void(const std::filesystem::path&, const std::string&,
+                                                 const LevelData&)>& check)
 {
     const std::filesystem::path folder = Platform::DefaultAssetRoot() / "levels";
     int levels = 0;
@@ -27,14 +29,28 @@ TEST(LevelFileText, EveryShippedLevelReadsBackToTheSameRecord)
         if (!number)
             continue;
         const auto text = Platform::ReadTextFile(entry.path(), 1 << 20);
-        ASSERT_TRUE(text.Text) << entry.path();
-        const auto shipped = LevelReader::Parse(*text.Text, entry.path().string(), number);
-        ASSERT_TRUE(shipped.Ok()) << shipped.Error;
-        const auto again = LevelReader::Parse(LevelText::Format(*shipped.Value), "written", number);
-        ASSERT_TRUE(again.Ok()) << again.Error;
-        EXPECT_EQ(*again.Value, *shipped.Value) << entry.path();
+        EXPECT_TRUE(text.Text) << entry.path();
+        const auto shipped =
+            LevelReader::Parse(text.Text.value_or(""), entry.path().string(), number);
+        EXPECT_TRUE(shipped.Ok()) << shipped.Error;
+        if (text.Text && shipped.Ok())
+            check(entry.path(), *text.Text, *shipped.Value);
         ++levels;
     }
+    return levels;
+}
+
+// What the editor saves of any level is what the level's own file reads to.
+TEST(LevelFileText, EveryShippedLevelReadsBackToTheSameRecord)
+{
+    const int levels = ForEachShippedLevel(
+        [](const std::filesystem::path& file, const std::string&, const LevelData& shipped)
+        {
+            const auto again =
+                LevelReader::Parse(LevelText::Format(shipped), "written", shipped.Number);
+            ASSERT_TRUE(again.Ok()) << again.Error;
+            EXPECT_EQ(*again.Value, shipped) << file;
+        });
     EXPECT_GE(levels, ScreenScenes::MapLevels);
 }
 
@@ -59,20 +75,13 @@ std::vector<std::string> GridLines(const std::string& text)
 // A designer's diff of a saved level reads like one of a shipped level's.
 TEST(LevelFileText, WritesEveryGridRowOnALineAsTheShippedLevelsDo)
 {
-    const std::filesystem::path folder = Platform::DefaultAssetRoot() / "levels";
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-    {
-        const auto number = LevelReader::NumberOfFile(entry.path());
-        if (!number)
-            continue;
-        const auto text = Platform::ReadTextFile(entry.path(), 1 << 20);
-        ASSERT_TRUE(text.Text) << entry.path();
-        const auto shipped = LevelReader::Parse(*text.Text, entry.path().string(), number);
-        ASSERT_TRUE(shipped.Ok()) << shipped.Error;
-        const std::vector<std::string> written = GridLines(LevelText::Format(*shipped.Value));
-        EXPECT_EQ(written.size(), std::size_t(shipped.Value->Height)) << entry.path();
-        EXPECT_EQ(written, GridLines(*text.Text)) << entry.path();
-    }
+    ForEachShippedLevel(
+        [](const std::filesystem::path& file, const std::string& text, const LevelData& shipped)
+        {
+            const std::vector<std::string> written = GridLines(LevelText::Format(shipped));
+            EXPECT_EQ(written.size(), std::size_t(shipped.Height)) << file;
+            EXPECT_EQ(written, GridLines(text)) << file;
+        });
 }
 
 } // namespace
