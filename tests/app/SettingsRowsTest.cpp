@@ -138,5 +138,42 @@ TEST_F(SettingsRows, TheReduceMotionSwitchIsStoredAndCalmsTheEffects)
     EXPECT_FALSE(motion->Reduced);
 }
 
+// Drawn in every language, the row captions share one font size and one left
+// edge: the first language's long caption no longer shrinks alone.
+TEST(SettingsCaptions, ShareOneSizeAndOneLeftEdgeInEveryLanguage)
+{
+    Platform::UseTranslations(QUILLABY_LOCALE_DIR);
+    Platform::SetLanguage("en");
+    HeadlessGame::Options options;
+    options.Drawing = true;
+    GameFixture game(options);
+    game.App().LoadScene(ScreenScenes::HomeSceneName);
+    game.StepSeconds(1);
+    ASSERT_TRUE(game.Press("Settings"));
+    const char* rows[] = {"Sound", "Music", "Hints", "Language", "TextSize", "ReduceMotion"};
+    for (const std::string& language : Platform::AvailableLanguages())
+    {
+        game.StepSeconds(1);
+        ASSERT_EQ(Platform::CurrentLanguage(), language);
+        std::vector<const Platform::Gui::Label*> captions;
+        for (const std::string row : rows)
+        {
+            const Platform::GameObject* found = game.Scene().Find(row + "Label");
+            ASSERT_NE(found, nullptr) << row;
+            captions.push_back(found->GetComponent<Platform::Gui::Label>());
+            ASSERT_GT(captions.back()->DrawnPixelSize(), 0) << row;
+        }
+        for (const Platform::Gui::Label* caption : captions)
+        {
+            EXPECT_EQ(caption->DrawnPixelSize(), captions.front()->DrawnPixelSize())
+                << language << ": \"" << caption->Text() << "\"";
+            EXPECT_NEAR(caption->DrawnRect().Min.X, captions.front()->DrawnRect().Min.X, 1)
+                << language << ": \"" << caption->Text() << "\"";
+        }
+        ASSERT_TRUE(game.Press("Language"));
+    }
+    Platform::SetLanguage("en");
+}
+
 } // namespace
 } // namespace Quillaby
