@@ -47,9 +47,6 @@ private_mb() {
   awk '/^Private_Dirty:/ { kb += $2 } END { printf "%.1f", kb / 1024 }' "/proc/$1/smaps_rollup"
 }
 
-# The load average of the last 1, 5 and 15 minutes, printed beside every figure.
-load_average() { cut -d' ' -f1-3 /proc/loadavg; }
-
 # Ends a program that turns SIGTERM into a quit event and waits for it.
 stop_program() {
   kill "$1" 2>/dev/null || true

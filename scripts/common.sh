@@ -5,6 +5,9 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${QUILLABY_BUILD_DIR:-$ROOT/build}"
 
+# The load average of the last 1, 5 and 15 minutes, printed beside every figure.
+load_average() { cut -d' ' -f1-3 /proc/loadavg; }
+
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
@@ -26,8 +29,12 @@ ensure_packages() {
   [ ${#missing[@]} -eq 0 ] && return 0
   if [ "$(id -u)" -eq 0 ]; then
     echo "Installing: ${missing[*]}"
-    apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+    # One install at a time: CI runs scripts side by side.
+    (
+      flock 9
+      apt-get update -qq
+      DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+    ) 9>/tmp/quillaby-packages.lock
   else
     echo "These Debian packages are missing. Install them with:" >&2
     echo "  sudo apt-get install -y ${missing[*]}" >&2

@@ -50,6 +50,7 @@
 #include "platform/util/Translation.h"
 #include "pools/ListShuffle.h"
 #include "sound/SoundClips.h"
+#include "systems/EndOfFallSystem.h"
 #include "ui/BaseScreen.h"
 #include "ui/StartupNotice.h"
 
@@ -322,6 +323,10 @@ void GameApp::Parts::RegisterContent()
                                 [config](Scene& scene) { ScreenScenes::BuildMap(scene, *config); });
     PopupTemplates::RegisterAll(resources, renderer->Atlas(), configuration, coins);
     GameSystemsSetup::CreateAll(engine.GetWorld(), engine.ActiveScene());
+    // The rules time a fall: frames go on until it ends, even when none of
+    // its pictures moves.
+    engine.AddBusyTest([&fall = engine.GetWorld().GetSystem<EndOfFallSystem>()]
+                       { return fall.IsFalling(); });
     // The home screen makes it too; a run that starts elsewhere (a level, a
     // tool) needs the store as much.
     PurchaseManager::EnsureExists(engine.ActiveScene(), configuration, coins);

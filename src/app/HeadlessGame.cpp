@@ -10,6 +10,7 @@
 #include "core/events/ResolveBoostersData.h"
 #include "game/GameScreen.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/MainLoop.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/UiSystem.h"
@@ -467,6 +468,12 @@ void HeadlessGame::ClearSounds()
 bool HeadlessGame::Screenshot(const std::string& path)
 {
     return app->Screenshot(path);
+}
+
+void HeadlessGame::SetDrawing(bool on)
+{
+    if (auto* loop = app->GetServices().Find<Platform::MainLoop>())
+        loop->SetDrawing(on);
 }
 
 } // namespace Quillaby

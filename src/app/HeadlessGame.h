@@ -186,6 +186,9 @@ public:
 
     // Draws the current frame to a PNG (needs Options::Drawing).
     bool Screenshot(const std::string& path);
+    // Off: frames are stepped undrawn, the next drawn one shows all that
+    // changed meanwhile. Drawing every frame is most of a drawn run's cost.
+    void SetDrawing(bool on);
     // The UI laid out for the objects alive now, for reading between frames.
     Platform::Gui::UiSystem& FreshUi();
 

@@ -56,6 +56,7 @@ void Play::Restart()
     boosterChainResolving = false;
     hurrying = false;
     queuedBoosters.clear();
+    fall.Clear();
 }
 
 } // namespace Quillaby

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/FallClock.h"
 #include "board/PlayGoals.h"
 #include "platform/ecs/Entity.h"
 
@@ -9,11 +10,12 @@ namespace Quillaby
 {
 
 // The play being played, as plain data: its turn (whether the board takes a
-// move, whether a booster is going off or choosing the next one of its chain,
-// the boosters of the last chain waiting their turn), its score, the moves
-// left and its goals. The board's systems and pieces write it; the screen, its
-// widgets, the hint and the tools only read it (the screen starts the goals of
-// each play). Owned by LevelCreationSystem and offered to the scene's services.
+// move, when the falling pieces land, whether a booster is going off or
+// choosing the next one of its chain, the boosters of the last chain waiting
+// their turn), its score, the moves left and its goals. The board's systems
+// and pieces write it; the screen, its widgets, the hint and the tools only
+// read it (the screen starts the goals of each play). Owned by
+// LevelCreationSystem and offered to the scene's services.
 class Play
 {
 public:
@@ -56,11 +58,15 @@ public:
     // One move less, never below 0.
     void SpendMove();
 
+    // When the pieces now falling land and their fall ends.
+    FallClock& Fall() { return fall; }
+    const FallClock& Fall() const { return fall; }
+
     PlayGoals& Goals() { return goals; }
     const PlayGoals& Goals() const { return goals; }
 
-    // A new play: input open, nothing going off or waiting or hurrying, no score. The
-    // moves and goals are the level's to set.
+    // A new play: input open, nothing falling, going off, waiting or hurrying, no score.
+    // The moves and goals are the level's to set.
     void Restart();
 
 private:
@@ -72,6 +78,7 @@ private:
     int score = 0;
     int movesLeft = 0;
     PlayGoals goals;
+    FallClock fall;
 };
 
 } // namespace Quillaby

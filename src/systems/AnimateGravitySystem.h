@@ -2,12 +2,8 @@
 
 #include "core/IRestartable.h"
 #include "platform/ecs/Entity.h"
-#include "platform/ecs/EntityArchetype.h"
 #include "platform/ecs/EntityQuery.h"
 #include "platform/ecs/SystemBase.h"
-#include "platform/scene/ObjectRef.h"
-
-#include <string_view>
 
 namespace Quillaby::Platform
 {
@@ -18,12 +14,13 @@ class Scene;
 namespace Quillaby
 {
 
+class FallClock;
 class Play;
 
-// Moves the scene objects of tiles tagged with GravityTag to their new cells
-// in a short tween and, when the batch has landed, runs the end-of-fall step:
-// detonate an armed booster, or unlock input and raise GravityFinishedEvent.
-// Presentation group.
+// Starts a fall for the tiles tagged with GravityTag: their scene objects
+// move to their new cells in a short tween, and the play's fall clock, which
+// EndOfFallSystem steps, times their landing and the fall's end. Presentation
+// group.
 //
 // A gravity pass whose pass and refill move and create nothing tags no tile;
 // the board is then at rest at once and the end-of-fall step runs in this
@@ -35,11 +32,8 @@ public:
     // The scene whose objects the system finds and drives.
     explicit AnimateGravitySystem(Platform::Scene& scene) : scene(scene) {}
 
-    // Animator trigger fired on a tile object when it lands.
-    static constexpr std::string_view Falling = "Falling";
-
-    void EndOfFall();
-    // Ends the end-of-fall steps still waiting: the board they spoke for is gone.
+    // Stops the shuffle a fall's end may have started; the falls themselves
+    // end with the play's restart.
     void OnGameRestarted() override;
 
 protected:
@@ -48,19 +42,11 @@ protected:
 
 private:
     bool AnimateTaggedTiles();
-    void AnimateTile(Platform::Ecs::Entity entity, Platform::GameObject& object);
-    static void Land(Platform::GameObject& object);
-    bool RaiseResolveForArmedBooster();
-    void ArmQueuedBoosters(Play& play, bool all);
-    bool IsMoreGravityComing();
-    void StartEndOfFallTimer();
-    Platform::GameObject& TimerOwner();
+    void AnimateTile(Platform::Ecs::Entity entity, Platform::GameObject& object, FallClock& fall);
+    Play& GetPlay() const;
 
     Platform::Scene& scene;
     Platform::Ecs::EntityQuery query;
-    Platform::Ecs::EntityQuery gravityRequests;
-    Platform::Ecs::EntityArchetype boosterResolutionArchetype;
-    Platform::ObjectRef timerOwner;
     int seenGravityPasses = 0;
 };
 

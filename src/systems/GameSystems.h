@@ -14,6 +14,7 @@
 #include "systems/CollectTilesGoalTrackingSystem.h"
 #include "systems/ColorBombPowerupResolutionSystem.h"
 #include "systems/CrusherPowerupResolutionSystem.h"
+#include "systems/EndOfFallSystem.h"
 #include "systems/FillEmptySlotsSystem.h"
 #include "systems/GravitySystem.h"
 #include "systems/HintSystem.h"
@@ -46,6 +47,8 @@ template <class System, CallsInitialize Calls>
 using SimulationRow = GameSystemRow<System, Platform::Ecs::SystemGroup::Simulation, Calls>;
 template <class System, CallsInitialize Calls>
 using PresentationRow = GameSystemRow<System, Platform::Ecs::SystemGroup::Presentation, Calls>;
+template <class System, CallsInitialize Calls>
+using LateSimulationRow = GameSystemRow<System, Platform::Ecs::SystemGroup::LateSimulation, Calls>;
 
 template <class... Rows> struct GameSystemTable
 {
@@ -81,6 +84,7 @@ using GameSystems =
                     SimulationRow<BoosterShimmerSystem, CallsInitialize::No>,
                     PresentationRow<AnimateGravitySystem, CallsInitialize::No>,
                     PresentationRow<PlayerInputSystem, CallsInitialize::Yes>,
-                    PresentationRow<ClearedPieceEffectsAfterInput, CallsInitialize::Yes>>;
+                    PresentationRow<ClearedPieceEffectsAfterInput, CallsInitialize::Yes>,
+                    LateSimulationRow<EndOfFallSystem, CallsInitialize::No>>;
 
 } // namespace Quillaby

@@ -20,7 +20,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace Quillaby
 {
@@ -116,11 +115,11 @@ bool HintSystem::IsDrawn() const
     return renderer && renderer->IsDisplayed();
 }
 
-// Drawn by hand in steps rather than by tweens: a board showing a hint still
-// counts as idle for the engine. It moves in PulseSteps a second, the idle
-// window sleeping up to each next one, since a redraw of the whole window is
-// what a board at rest costs. Calmer motion shows the glow and the whole path
-// still.
+// Drawn by hand in beats rather than by tweens: a board showing a hint still
+// counts as idle for the engine. The picture holds still between its changes
+// (each segment, then the rest) and the idle window sleeps up to the next one,
+// since every change is a redraw; the rest draws no line, so its glow costs
+// little. Calmer motion shows the glow and the whole path still.
 void HintSystem::Pulse()
 {
     if (!IsDrawn())
@@ -132,17 +131,18 @@ void HintSystem::Pulse()
         Trace(path);
         return;
     }
-    const float shown = restingSeconds - HintDelaySeconds;
-    const float step = std::floor(shown * PulseSteps);
+    const float tracing = float(path) * TraceSegmentSeconds + TraceHoldSeconds;
+    const float beat = tracing + RestSeconds;
+    const float time = std::fmod(restingSeconds - HintDelaySeconds, beat);
+    const int segment = int(time / TraceSegmentSeconds);
+    const bool traces = time < tracing;
+    ShowGlow(traces ? 1.0f : DimGlow);
+    Trace(traces ? std::min(path, segment + 1) : 0);
+    const float next = !traces              ? beat
+                       : segment + 1 < path ? float(segment + 1) * TraceSegmentSeconds
+                                            : tracing;
     if (auto* engine = scene.GetServices().Find<Platform::Engine>())
-        engine->WakeWithin((step + 1.0f) / PulseSteps - shown);
-    const float time = step / PulseSteps;
-    const float phase = std::fmod(time, PulseSeconds) / PulseSeconds;
-    const float swell = 0.5f - 0.5f * std::cos(2.0f * std::numbers::pi_v<float> * phase);
-    ShowGlow(DimGlow + (1.0f - DimGlow) * swell);
-    const float cycle = float(path) * TraceSegmentSeconds + TraceHoldSeconds;
-    const float traced = std::fmod(time, cycle) / TraceSegmentSeconds;
-    Trace(std::min(path, int(traced) + 1));
+        engine->WakeWithin(next - time);
 }
 
 void HintSystem::ShowGlow(float opacity)

@@ -22,7 +22,7 @@ class IGameScreen;
 
 // A hint for a stuck player: once the board has rested for HintDelaySeconds
 // without a touch, the tiles of one legal chain (the greedy choice) glow and
-// a faint line traces its path, segment by segment, again and again until
+// a faint line traces its path, segment by segment, beat after beat until
 // the next touch. Not while tiles fall, a shuffle or a popup runs, or the
 // play is over; the store key "hint_enabled" (absent: on) switches it off.
 // It only draws: the tiles' transforms, and so what a touch hits, stay as
@@ -31,14 +31,13 @@ class HintSystem : public Platform::Ecs::SystemBase
 {
 public:
     static constexpr float HintDelaySeconds = 5.0f;
-    // One brightening and one dimming of the glow.
-    static constexpr float PulseSeconds = 1.2f;
+    // A beat: the glow brightens as the trace draws one more segment each
+    // TraceSegmentSeconds, holds the whole path for TraceHoldSeconds, then the
+    // line goes and the glow rests dimmed for RestSeconds.
+    static constexpr float TraceSegmentSeconds = 0.3f;
+    static constexpr float TraceHoldSeconds = 0.6f;
+    static constexpr float RestSeconds = 1.2f;
     static constexpr float DimGlow = 0.35f;
-    static constexpr float PulseSteps = 10.0f;
-    // The trace draws one more segment each TraceSegmentSeconds, holds the
-    // whole path for TraceHoldSeconds, then starts again.
-    static constexpr float TraceSegmentSeconds = 0.2f;
-    static constexpr float TraceHoldSeconds = 0.8f;
     // The line's opacity, over the chain's colour.
     static constexpr float LineOpacity = 0.45f;
 

@@ -12,7 +12,6 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Services.h"
-#include "platform/tween/Tweener.h"
 #include "systems/BoosterResolutionSystem.h"
 #include "systems/GameSystems.h"
 #include "systems/IGameScreen.h"
@@ -118,13 +117,11 @@ bool PowerupResolutionSystem::MayStartPowerup(Platform::Ecs::World& world, Platf
     const auto* play = scene.GetServices().Find<Play>();
     const auto* boosters = world.FindSystem<BoosterResolutionSystem>();
     const auto* screen = scene.FindObjectOfType<IGameScreen>();
-    GameObject* screenObject = scene.Find(IGameScreen::ObjectName);
-    if (!input || !play || !boosters || !screen || !screenObject)
+    if (!input || !play || !boosters || !screen)
         return false;
-    // The end of a fall is timed on the game screen's object.
-    const bool falling = scene.GetServices().Get<Platform::Tweener>().IsTweening(*screenObject);
-    return !IsInputBusy(*input, *play) && !boosters->IsApplyingGravity() && !falling &&
-           !screen->HasOpenPopups() && !screen->IsPlayingEndGameSequence() &&
+    return !IsInputBusy(*input, *play) && !boosters->IsApplyingGravity() &&
+           !play->Fall().IsFalling() && !screen->HasOpenPopups() &&
+           !screen->IsPlayingEndGameSequence() &&
            !AnyOf<ApplyGravityData, FillEmptySlotsData, ResolveBoostersData, GravityTag,
                   ShuffleBoardData>(world) &&
            !IsAnyPowerupPending(world);

@@ -90,6 +90,14 @@ void ShuffleBoardSystem::Shuffle()
         .AppendCallback([this] { Finish(); });
 }
 
+// The shuffle's timer is the only tween of the game screen's object.
+void ShuffleBoardSystem::OnGameRestarted()
+{
+    if (GameObject* owner = scene.Find(IGameScreen::ObjectName))
+        scene.GetServices().Get<Platform::Tweener>().Kill(*owner);
+    ShowNotice(false);
+}
+
 // Each colour tile glides to the cell the shuffle gives it.
 bool ShuffleBoardSystem::MoveTiles()
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/IRestartable.h"
 #include "platform/ecs/EntityQuery.h"
 #include "platform/ecs/SystemBase.h"
 #include "platform/scene/ObjectRef.h"
@@ -28,7 +29,7 @@ class TilePools;
 // tiles of any colour), three connected tiles get one new colour instead. The
 // tiles glide to their cells under the notice, then input opens and the board
 // counts as settled (GravityFinishedEvent). It costs no move.
-class ShuffleBoardSystem : public Platform::Ecs::SystemBase
+class ShuffleBoardSystem : public Platform::Ecs::SystemBase, public IRestartable
 {
 public:
     static constexpr float ShuffleSeconds = 0.6f;
@@ -44,6 +45,9 @@ public:
     bool IsBoardDead() const;
     // Shuffles since the game booted; for tools and tests.
     int ShuffleCount() const { return shuffleCount; }
+    // A shuffle under way never finishes and its notice goes: the board it
+    // spoke for is gone.
+    void OnGameRestarted() override;
 
 protected:
     void OnCreate() override;

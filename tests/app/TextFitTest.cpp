@@ -140,6 +140,9 @@ protected:
         prefs.SetInt(ProgressKeys::TextSize, std::get<2>(GetParam()));
         options.Prefs = &prefs;
         game = std::make_unique<GameFixture>(options);
+        // Drawing every frame was nearly all of a case's time; only the
+        // frames looked at are drawn, each showing all that changed before it.
+        game->SetDrawing(false);
     }
 
     ~TextFit() override { Platform::SetLanguage("en"); }
@@ -147,7 +150,9 @@ protected:
     // Every text on screen now, drawn this frame and not faded out.
     std::vector<DrawnText> Texts()
     {
+        game->SetDrawing(true);
         game->StepFrames(1);
+        game->SetDrawing(false);
         std::vector<DrawnText> found;
         const UiRect window{
             {0, 0}, {float(std::get<1>(GetParam()).Width), float(std::get<1>(GetParam()).Height)}};

@@ -9,6 +9,7 @@
 #include "core/events/GravityFinishedEvent.h"
 #include "core/events/ResolveBoostersData.h"
 #include "platform/anim/Animator.h"
+#include "systems/EndOfFallSystem.h"
 #include "systems/LevelCreationSystem.h"
 #include "systems/PlayerInputSystem.h"
 
@@ -99,7 +100,7 @@ TEST_F(AnimateGravitySystemTest, ATileFiresFallingWhenItLands)
 
     ASSERT_TRUE(AtItsCell(game, landing));
     EXPECT_EQ(tile->GetComponent<Platform::Anim::Animator>()->CurrentState(),
-              AnimateGravitySystem::Falling);
+              EndOfFallSystem::Falling);
 }
 
 struct EndOfFallCase
@@ -142,7 +143,7 @@ TEST_P(EndOfFallTest, DecidesWhatComesNext)
     Input().SetBoosterChainResolving(step.ChainResolving);
     Input().LockInput();
 
-    game.System<AnimateGravitySystem>().EndOfFall();
+    game.System<EndOfFallSystem>().EndOfFall();
 
     EXPECT_EQ(!Input().IsInputLocked(), step.Unlocked);
     EXPECT_EQ(Count<GravityFinishedEvent>(game), step.Unlocked ? 1 : 0);

@@ -18,6 +18,7 @@ struct FrameOrder
 {
     std::vector<std::type_index> Simulation;
     std::set<std::type_index> Presentation;
+    std::set<std::type_index> LateSimulation;
 
     // Position in the simulation group; -1 when the system is not in it.
     template <class System> long At() const
@@ -37,8 +38,10 @@ FrameOrder TableOrder()
             const std::type_index type(typeid(typename Row::Type));
             if (Row::Group == SystemGroup::Simulation)
                 order.Simulation.push_back(type);
-            else
+            else if (Row::Group == SystemGroup::Presentation)
                 order.Presentation.insert(type);
+            else
+                order.LateSimulation.insert(type);
         });
     return order;
 }
@@ -80,6 +83,7 @@ TEST(GameSystems, TheTableKeepsTheFrameOrderRules)
     EXPECT_EQ(order.Presentation,
               (std::set<std::type_index>{typeid(AnimateGravitySystem), typeid(PlayerInputSystem),
                                          typeid(ClearedPieceEffectsAfterInput)}));
+    EXPECT_EQ(order.LateSimulation, (std::set<std::type_index>{typeid(EndOfFallSystem)}));
 }
 
 // A clear shows before anything else of its frame sounds: after every rule

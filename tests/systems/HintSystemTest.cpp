@@ -12,14 +12,15 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Services.h"
+#include "platform/time/Time.h"
 #include "support/GameFixture.h"
 #include "systems/LevelCreationSystem.h"
 #include "systems/PlayerInputSystem.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
-#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Quillaby
@@ -72,7 +73,10 @@ TEST(HintSystemTest, AfterFiveSecondsAtRestTheGreedyChainGlowsAndItsPathIsTraced
     EXPECT_EQ(Sorted(hint.HintedCells()), (std::vector<int>{0, 1, 2, 3}));
     std::vector<float> glows;
     std::vector<int> traced;
-    for (int frame = 0; frame < 150; ++frame)
+    // Past one whole beat of the path of four and into the next.
+    const float beat = 3.0f * HintSystem::TraceSegmentSeconds + HintSystem::TraceHoldSeconds +
+                       HintSystem::RestSeconds;
+    for (int frame = 0; frame < int(1.2f * beat / Platform::Time::FixedStep); ++frame)
     {
         game.StepFrames(1);
         glows.push_back(GlowOf(game, 1));
@@ -89,9 +93,16 @@ TEST(HintSystemTest, AfterFiveSecondsAtRestTheGreedyChainGlowsAndItsPathIsTraced
     const auto grows =
         std::adjacent_find(traced.begin(), traced.end(), [](int a, int b) { return b == a + 1; });
     EXPECT_NE(grows, traced.end()) << "segment by segment";
-    const auto again = std::adjacent_find(traced.begin(), traced.end(),
-                                          [](int a, int b) { return a == 3 && b == 1; });
-    EXPECT_NE(again, traced.end()) << "and again";
+    const auto rests = std::adjacent_find(traced.begin(), traced.end(),
+                                          [](int a, int b) { return a == 3 && b == 0; });
+    ASSERT_NE(rests, traced.end()) << "the line goes between beats";
+    EXPECT_NE(
+        std::adjacent_find(rests, traced.end(), [](int a, int b) { return a == 0 && b == 1; }),
+        traced.end())
+        << "and is traced again";
+    for (std::size_t frame = 0; frame < glows.size(); ++frame)
+        EXPECT_EQ(glows[frame] == HintSystem::DimGlow, traced[frame] == 0)
+            << "the glow rests dimmed exactly while no line shows, frame " << frame;
 
     // A touch that makes no move: a tap on one tile.
     game.DragAcross({{1, 1}});
@@ -130,8 +141,9 @@ TEST(HintSystemTest, CalmerMotionShowsTheWholePathStill)
 }
 
 // The window sleeps while nothing moves; the wait for the hint asks it to
-// wake in time, and the pulse moves in a few steps a second, asking to wake
-// for each (every frame that moves redraws the whole window).
+// wake in time, and the hint holds still between its changes (each segment,
+// the rest), asking to wake for the next one and not before (every change is
+// a redraw).
 TEST(HintSystemTest, TheWaitAtRestAsksTheIdleWindowToWakeWhenTheHintIsDue)
 {
     GameFixture game;
@@ -148,17 +160,36 @@ TEST(HintSystemTest, TheWaitAtRestAsksTheIdleWindowToWakeWhenTheHintIsDue)
     const auto& hint = game.System<HintSystem>();
     ASSERT_FALSE(hint.HintedCells().empty());
     const int cell = hint.HintedCells().front();
-    std::set<float> glows;
-    for (int frame = 0; frame < int(1.0f / Platform::Time::FixedStep); ++frame)
+    const int path = int(hint.HintedCells().size()) - 1;
+    const float beat = float(path) * HintSystem::TraceSegmentSeconds +
+                       HintSystem::TraceHoldSeconds + HintSystem::RestSeconds;
+    const float step = Platform::Time::FixedStep;
+    std::vector<std::pair<float, int>> shown;
+    std::vector<float> wakes;
+    for (int frame = 0; frame < int(2.0f * beat / step); ++frame)
     {
         game.StepFrames(1);
-        glows.insert(GlowOf(game, cell));
+        shown.emplace_back(GlowOf(game, cell), hint.TracedSegments());
         const auto pulseWake = game.App().GetEngine().WakeRequest();
         ASSERT_TRUE(pulseWake.has_value());
-        EXPECT_LE(*pulseWake, 1.0f / HintSystem::PulseSteps + 0.001f);
+        wakes.push_back(*pulseWake);
     }
-    EXPECT_LE(double(glows.size()), HintSystem::PulseSteps + 1.0);
-    EXPECT_GE(glows.size(), 5u) << "it still pulses";
+    std::vector<std::size_t> changes;
+    for (std::size_t frame = 1; frame < shown.size(); ++frame)
+    {
+        if (shown[frame] != shown[frame - 1])
+            changes.push_back(frame);
+    }
+    EXPECT_EQ(int(changes.size()), 2 * (path + 1)) << "each segment and each rest, two beats";
+    for (std::size_t frame = 0; frame < wakes.size(); ++frame)
+    {
+        const auto change = std::upper_bound(changes.begin(), changes.end(), frame);
+        if (change == changes.end())
+            break;
+        const float until = float(*change - frame) * step;
+        EXPECT_LE(wakes[frame], until + 0.001f) << "wakes in time for the change, frame " << frame;
+        EXPECT_GE(wakes[frame], until - step - 0.001f) << "sleeps until it, frame " << frame;
+    }
 }
 
 TEST(HintSystemTest, NoHintWhileTheBoardIsBusyOrThePlayIsOverOrItIsSwitchedOff)

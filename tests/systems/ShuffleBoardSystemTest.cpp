@@ -1,9 +1,11 @@
 #include "systems/ShuffleBoardSystem.h"
 
+#include "board/Play.h"
 #include "core/ChainSearch.h"
 #include "core/components/BlockerData.h"
 #include "core/components/HoleSlotData.h"
 #include "core/components/TileData.h"
+#include "game/GameScreen.h"
 #include "platform/gui/Label.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -134,6 +136,31 @@ TEST(ShuffleBoardSystemTest, ABoardWithAChainIsLeftAlone)
     EXPECT_EQ(game.System<ShuffleBoardSystem>().ShuffleCount(), 0);
     EXPECT_EQ(Colors(game), opening);
     EXPECT_FALSE(Notice(game).ActiveSelf());
+}
+
+// A restart while the tiles glide: the new play's turn is its own, so the old
+// shuffle's end never opens its input, and the notice goes with the old board.
+TEST(ShuffleBoardSystemTest, ARestartDuringAShuffleLeavesTheNewPlayAlone)
+{
+    HeadlessGame::Options options;
+    options.Seed = 2;
+    GameFixture game(options);
+    game.StartLevel({"c0 c0 c0"});
+    game.DragAcross({{0, 0}, {1, 0}, {2, 0}});
+    auto& shuffle = game.System<ShuffleBoardSystem>();
+    for (int frame = 0; frame < 120 && shuffle.ShuffleCount() == 0; ++frame)
+        game.StepFrames(1);
+    ASSERT_EQ(shuffle.ShuffleCount(), 1);
+    ASSERT_TRUE(Notice(game).ActiveSelf());
+
+    game.Screen().RestartGame();
+    Play& play = game.System<LevelCreationSystem>().GetPlay();
+    play.LockInput();
+    game.StepSeconds(ShuffleBoardSystem::ShuffleSeconds + 0.2f);
+
+    EXPECT_TRUE(play.IsInputLocked()) << "as a move under way keeps it";
+    EXPECT_FALSE(Notice(game).ActiveSelf());
+    EXPECT_EQ(shuffle.ShuffleCount(), 1);
 }
 
 } // namespace

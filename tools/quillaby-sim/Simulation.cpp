@@ -137,6 +137,8 @@ void Simulation::Boot()
     // Start reports a game that did not boot.
     if (!game->Booted())
         return;
+    // A screenshot draws its own frame whole: the steps between need none.
+    game->SetDrawing(false);
     killed = false;
     clock.Follow(game->App().GetEngine().GetTime());
     counter = std::make_unique<EventCounter>(game->World());

@@ -20,12 +20,32 @@ void World::Update()
     UpdateGroup(presentation);
 }
 
+void World::UpdateLateSimulation()
+{
+    UpdateGroup(lateSimulation);
+}
+
+std::vector<SystemBase*>& World::Group(SystemGroup group)
+{
+    switch (group)
+    {
+    case SystemGroup::Simulation:
+        return simulation;
+    case SystemGroup::Presentation:
+        return presentation;
+    case SystemGroup::LateSimulation:
+        return lateSimulation;
+    }
+    assert(false && "a system group without a list");
+    return simulation;
+}
+
 void World::Adopt(SystemGroup group, const std::type_info& type, std::unique_ptr<SystemBase> system)
 {
     SystemBase& adopted = *system;
     adopted.world = this;
     systems.push_back({&type, std::move(system)});
-    (group == SystemGroup::Simulation ? simulation : presentation).push_back(&adopted);
+    Group(group).push_back(&adopted);
     adopted.OnCreate();
 }
 

@@ -17,7 +17,7 @@ namespace Quillaby::Platform::Ecs
 {
 
 // The entity world: entities and components (EntityManager) plus the systems
-// in their two groups and the end-of-simulation barrier buffer. It outlives
+// in their three groups and the end-of-simulation barrier buffer. It outlives
 // scenes; its systems are destroyed (OnDestroy, newest first) with it.
 class World : public EntityManager
 {
@@ -47,6 +47,9 @@ public:
 
     // One frame: simulation group, barrier playback, presentation group.
     void Update();
+    // The late simulation group: rules timed as the frame's tweens are, which
+    // end in the frame their pictures arrive and before those tweens' callbacks.
+    void UpdateLateSimulation();
 
     // Played back once the simulation group is done, so every simulation
     // system still sees what an earlier one queued here.
@@ -63,12 +66,14 @@ private:
     };
 
     void Adopt(SystemGroup group, const std::type_info& type, std::unique_ptr<SystemBase> system);
+    std::vector<SystemBase*>& Group(SystemGroup group);
     SystemBase* Find(const std::type_info& type) const;
     static void UpdateGroup(const std::vector<SystemBase*>& group);
 
     std::vector<Registered> systems;
     std::vector<SystemBase*> simulation;
     std::vector<SystemBase*> presentation;
+    std::vector<SystemBase*> lateSimulation;
     EntityCommandBuffer endSimulationCommands;
 };
 

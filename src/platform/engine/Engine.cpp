@@ -50,6 +50,7 @@ void Engine::Advance(float deltaTime)
     world.Update();
     scenes.UpdateBehaviours(deltaTime);
     scheduler.Update(deltaTime);
+    world.UpdateLateSimulation();
     tweener.Update(deltaTime);
     scenes.DestroyPending();
     scenes.EndFrame();

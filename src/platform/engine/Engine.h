@@ -19,8 +19,9 @@ namespace Quillaby::Platform
 // steps and the tweens, and provides each of them (and itself) in Services.
 // One Step runs, in this order: frame-start hooks (input latch) → World::Update
 // (simulation group, barrier, presentation group) → behaviours' Start/Update →
-// timed steps → tweens → deferred destroys → pending scene load → frame-end
-// hooks (draw). Without a window nothing registers a draw hook.
+// timed steps → late simulation group → tweens → deferred destroys → pending
+// scene load → frame-end hooks (draw). Without a window nothing registers a
+// draw hook.
 class Engine
 {
 public:

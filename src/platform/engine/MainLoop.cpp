@@ -58,7 +58,7 @@ MainLoop::MainLoop(Engine& engine, Window& window, Render::Renderer& renderer,
     engine.AddFrameEndHook(
         [this]
         {
-            drew = !this->engine.GetScenes().IsStarting();
+            drew = drawing && !this->engine.GetScenes().IsStarting();
             if (drew)
                 this->renderer.Draw();
         });

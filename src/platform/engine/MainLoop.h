@@ -53,6 +53,8 @@ public:
     int IdleWaits() const { return idleWaits; }
     // A line per frame and the "first_frame" phase go to `log` (null: none).
     void SetStats(StatsLog* log);
+    // Off: steps draw nothing (headless runs that look only at some frames).
+    void SetDrawing(bool on) { drawing = on; }
 
 private:
     // What a frame leaves its driver to do: pace to the frame rate, or wait
@@ -91,6 +93,7 @@ private:
     StatsLog* stats = nullptr;
     // Whether the last step drew (a starting scene is not drawn).
     bool drew = false;
+    bool drawing = true;
     std::uint64_t lastStepStart = 0;
     std::uint64_t previous = 0;
     bool wokeAsAsked = false;

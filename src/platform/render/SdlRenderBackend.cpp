@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_opengl.h>
 #include <algorithm>
 #include <cassert>
 #include <cstdio>
@@ -14,6 +15,9 @@ namespace Quillaby::Platform::Render
 {
 namespace
 {
+
+// Pixels of the largest stretched copy kept of a picture within the frame.
+constexpr int LargestKeptStretch = 256 * 256;
 
 std::uint8_t ToByte(float value)
 {
@@ -37,13 +41,49 @@ Uint32 InStepWith(SDL_Window* window)
 #endif
 }
 
+// An OpenGL that rasterises on the CPU itself (Mesa's llvmpipe, softpipe or
+// swrast, as on a machine without a GPU) fills and sends the whole window on
+// every present; SDL's own software renderer is as fast at drawing and can
+// send the changed part alone.
+bool RasterisesOnTheCpu(SDL_Renderer* renderer)
+{
+#ifdef __EMSCRIPTEN__
+    (void)renderer;
+    return false;
+#else
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name ||
+        std::string_view(info.name).find("opengl") == std::string_view::npos)
+        return false;
+    using GetString = const GLubyte* (*)(GLenum);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = getString ? reinterpret_cast<const char*>(getString(GL_RENDERER)) : nullptr;
+    if (!name)
+        return false;
+    const std::string_view glRenderer(name);
+    return glRenderer.find("llvmpipe") != std::string_view::npos ||
+           glRenderer.find("softpipe") != std::string_view::npos ||
+           glRenderer.find("Software Rasterizer") != std::string_view::npos;
+#endif
+}
+
 SDL_Renderer* CreateWindowRenderer(SDL_Window* window, bool forceSoftware)
 {
     SDL_Renderer* renderer = nullptr;
     if (!forceSoftware)
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | InStepWith(window));
+    if (renderer && RasterisesOnTheCpu(renderer))
+    {
+        SDL_DestroyRenderer(renderer);
+        renderer = nullptr;
+    }
     if (!renderer)
+    {
+        // The window's surface straight to the display: SDL would otherwise
+        // send it through an OpenGL texture, the whole window each time.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
     return renderer;
 }
 
@@ -83,6 +123,7 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Window* window, S
     SDL_GetRendererInfo(renderer, &info);
     software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     inStep = window && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    drawsOnWindowSurface = window && software;
     if (info.max_texture_width > 0)
         maxTextureSize = std::min(info.max_texture_width, info.max_texture_height);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
@@ -95,6 +136,8 @@ SdlRenderBackend::~SdlRenderBackend()
         if (texture)
             SDL_DestroyTexture(texture);
     }
+    for (const auto& kept : stretches)
+        SDL_DestroyTexture(kept.second.Copy);
     if (frame)
         SDL_DestroyTexture(frame);
     SDL_DestroyRenderer(renderer);
@@ -129,10 +172,12 @@ void SdlRenderBackend::UpdateTexture(TextureId texture, const PixelRect& region,
 {
     const SDL_Rect rect{region.X, region.Y, region.Width, region.Height};
     SDL_UpdateTexture(Find(texture), &rect, image.Rgba.data(), image.Width * 4);
+    ForgetStretchesOf(Find(texture));
 }
 
 void SdlRenderBackend::DestroyTexture(TextureId texture)
 {
+    ForgetStretchesOf(Find(texture));
     SDL_DestroyTexture(Find(texture));
     textures[std::size_t(texture.Value - 1)] = nullptr;
 }
@@ -163,6 +208,7 @@ float SdlRenderBackend::PixelDensity() const
 
 bool SdlRenderBackend::TargetFrame()
 {
+    frameBegun = true;
     const PixelSize size = OutputSize();
     if (frame && frameSize != size)
     {
@@ -178,7 +224,6 @@ bool SdlRenderBackend::TargetFrame()
         if (frame)
             SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
     }
-    frameBegun = true;
     return frame && SDL_SetRenderTarget(renderer, frame) == 0;
 }
 
@@ -192,6 +237,7 @@ void SdlRenderBackend::ClearRegion(Color color, const PixelRect& region)
     if (window)
         TargetFrame();
     const SDL_Rect rect{region.X, region.Y, region.Width, region.Height};
+    redrawn = region;
     SDL_RenderSetClipRect(renderer, &rect);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, ToByte(color.R), ToByte(color.G), ToByte(color.B),
@@ -204,6 +250,7 @@ void SdlRenderBackend::Clear(Color color)
 {
     if (window)
         TargetFrame();
+    redrawn.reset();
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, ToByte(color.R), ToByte(color.G), ToByte(color.B),
                            ToByte(color.A));
@@ -225,23 +272,31 @@ void SdlRenderBackend::Draw(const DrawCommand& command)
 {
     // A frame whose first quad covers the screen begins without a clear.
     if (window && !frameBegun)
+    {
         TargetFrame();
+        redrawn.reset();
+    }
     SDL_Texture* texture = Find(command.Texture);
     if (!texture)
         return;
+    SDL_Rect source{command.Source.X, command.Source.Y, command.Source.Width,
+                    command.Source.Height};
+    const PixelRect snapped = command.SnappedToPixels();
+    const SDL_Rect drawn{snapped.X, snapped.Y, snapped.Width, snapped.Height};
+    // SDL stretches a turned picture its own way before turning it.
+    if (SDL_Texture* stretched =
+            command.Rotation == 0.0f ? Stretched(texture, source, drawn) : nullptr)
+    {
+        texture = stretched;
+        source = {0, 0, drawn.w, drawn.h};
+    }
     SDL_SetTextureColorMod(texture, ToByte(command.Tint.R), ToByte(command.Tint.G),
                            ToByte(command.Tint.B));
     SDL_SetTextureAlphaMod(texture, ToByte(command.Tint.A));
-    const SDL_Rect source{command.Source.X, command.Source.Y, command.Source.Width,
-                          command.Source.Height};
     if (command.Opaque)
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     if (command.Rotation == 0.0f)
-    {
-        const PixelRect snapped = command.SnappedToPixels();
-        const SDL_Rect dest{snapped.X, snapped.Y, snapped.Width, snapped.Height};
-        SDL_RenderCopy(renderer, texture, &source, &dest);
-    }
+        SDL_RenderCopy(renderer, texture, &source, &drawn);
     else
     {
         const SDL_FRect dest{command.Centre.X - command.Size.X * 0.5f,
@@ -254,16 +309,110 @@ void SdlRenderBackend::Draw(const DrawCommand& command)
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }
 
+bool SdlRenderBackend::KeepsStretch(const SDL_Rect& drawn) const
+{
+    const PixelSize output = OutputSize();
+    const bool pastTheEdge = drawn.x < 0 || drawn.y < 0 || drawn.x + drawn.w > output.Width ||
+                             drawn.y + drawn.h > output.Height;
+    if (pastTheEdge)
+        return true;
+    // A large picture within the frame is stretched only where it is drawn:
+    // a copy of it would cost more memory than the stretch costs time.
+    if (drawn.w * drawn.h > LargestKeptStretch)
+        return false;
+    if (!SDL_RenderIsClipEnabled(renderer))
+        return true;
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(renderer, &clip);
+    SDL_Rect kept{};
+    return SDL_IntersectRect(&drawn, &clip, &kept) && SDL_RectEquals(&kept, &drawn);
+}
+
+SDL_Texture* SdlRenderBackend::Stretched(SDL_Texture* texture, const SDL_Rect& source,
+                                         const SDL_Rect& drawn)
+{
+    const bool scaled = drawn.w != source.w || drawn.h != source.h;
+    if (!software || !scaled || drawn.w <= 0 || drawn.h <= 0 || !KeepsStretch(drawn))
+        return nullptr;
+    const StretchKey key{texture, {source.x, source.y, source.w, source.h}, drawn.w, drawn.h};
+    if (const auto kept = stretches.find(key); kept != stretches.end())
+    {
+        kept->second.Used = true;
+        return kept->second.Copy;
+    }
+    SDL_Texture* copy = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
+                                          SDL_TEXTUREACCESS_TARGET, drawn.w, drawn.h);
+    if (!copy)
+        return nullptr;
+    // As SDL stretches it each time: the whole picture, unblended and unmodulated.
+    SDL_Texture* target = SDL_GetRenderTarget(renderer);
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(renderer, &clip);
+    SDL_SetRenderTarget(renderer, copy);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    const SDL_Rect whole{0, 0, drawn.w, drawn.h};
+    SDL_RenderCopy(renderer, texture, &source, &whole);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer, target);
+    SDL_RenderSetClipRect(renderer, SDL_RectEmpty(&clip) ? nullptr : &clip);
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    stretches.emplace(key, Stretch{copy, true});
+    return copy;
+}
+
+void SdlRenderBackend::ForgetStretchesOf(SDL_Texture* texture)
+{
+    std::erase_if(stretches,
+                  [texture](const auto& kept)
+                  {
+                      const bool made = kept.first.From == texture;
+                      if (made)
+                          SDL_DestroyTexture(kept.second.Copy);
+                      return made;
+                  });
+}
+
+void SdlRenderBackend::ForgetUnusedStretches()
+{
+    for (auto kept = stretches.begin(); kept != stretches.end();)
+    {
+        if (kept->second.Used)
+        {
+            kept->second.Used = false;
+            ++kept;
+            continue;
+        }
+        SDL_DestroyTexture(kept->second.Copy);
+        kept = stretches.erase(kept);
+    }
+}
+
 void SdlRenderBackend::Present()
 {
+    ForgetUnusedStretches();
     frameKept = window && frame && SDL_GetRenderTarget(renderer) == frame;
+    const std::optional<SDL_Rect> part =
+        frameKept && redrawn
+            ? std::optional<SDL_Rect>({redrawn->X, redrawn->Y, redrawn->Width, redrawn->Height})
+            : std::nullopt;
     if (frameKept)
     {
         SDL_SetRenderTarget(renderer, nullptr);
         SDL_RenderSetClipRect(renderer, nullptr);
-        SDL_RenderCopy(renderer, frame, nullptr, nullptr);
+        SDL_RenderCopy(renderer, frame, part ? &*part : nullptr, part ? &*part : nullptr);
     }
-    SDL_RenderPresent(renderer);
+    if (drawsOnWindowSurface)
+    {
+        // The drawing waits in SDL's batch until flushed into the surface.
+        SDL_RenderFlush(renderer);
+        const bool sent = part ? SDL_UpdateWindowSurfaceRects(window, &*part, 1) == 0
+                               : SDL_UpdateWindowSurface(window) == 0;
+        frameKept = frameKept && sent;
+    }
+    else
+        SDL_RenderPresent(renderer);
     frameBegun = false;
 }
 

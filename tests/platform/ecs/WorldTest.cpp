@@ -142,14 +142,18 @@ TEST(WorldUpdateRule, FollowsQueriesAndTheAlwaysMarker)
 TEST_F(WorldTest, GroupsRunInOrderWhateverTheCreationOrder)
 {
     Add<0>(SystemGroup::Presentation, "p1");
+    Add<4>(SystemGroup::LateSimulation, "l1");
     Add<1>(SystemGroup::Simulation, "s1");
     Add<2>(SystemGroup::Presentation, "p2");
     Add<3>(SystemGroup::Simulation, "s2");
+    Add<5>(SystemGroup::LateSimulation, "l2");
     log.clear();
 
     world.Update();
-
-    EXPECT_EQ(log, (std::vector<std::string>{"s1:0", "s2:0", "p1:0", "p2:0"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"s1:0", "s2:0", "p1:0", "p2:0"}))
+        << "the late group waits for its own call";
+    world.UpdateLateSimulation();
+    EXPECT_EQ(log, (std::vector<std::string>{"s1:0", "s2:0", "p1:0", "p2:0", "l1:0", "l2:0"}));
 }
 
 TEST_F(WorldTest, OwnBufferIsPlayedBackWhenTheSystemsUpdateEnds)

@@ -42,6 +42,12 @@ public:
     explicit PresentationProbe(Log& log) : LoggingSystem(log, "presentation") {}
 };
 
+class LateSimulationProbe : public LoggingSystem
+{
+public:
+    explicit LateSimulationProbe(Log& log) : LoggingSystem(log, "late simulation") {}
+};
+
 // In its first Update asks the engine's services for a timed step and a tween,
 // which run later in the same frame.
 class FrameProbe : public Behaviour
@@ -76,6 +82,7 @@ TEST_F(EngineTest, StepRunsTheFrameInItsOrder)
 {
     engine.AddFrameStartHook([this] { log.push_back("start"); });
     engine.AddFrameEndHook([this] { log.push_back("end"); });
+    engine.GetWorld().CreateSystem<LateSimulationProbe>(Ecs::SystemGroup::LateSimulation, log);
     engine.GetWorld().CreateSystem<PresentationProbe>(Ecs::SystemGroup::Presentation, log);
     engine.GetWorld().CreateSystem<SimulationProbe>(Ecs::SystemGroup::Simulation, log);
     engine.GetScenes().Register("Next", [this](Scene&) { log.push_back("load"); });
@@ -94,7 +101,7 @@ TEST_F(EngineTest, StepRunsTheFrameInItsOrder)
 
     engine.Step(Time::FixedStep);
     EXPECT_THAT(log, ElementsAre("start", "simulation", "presentation", "Start", "Update", "step",
-                                 "tween", "destroy", "load", "end"));
+                                 "late simulation", "tween", "destroy", "load", "end"));
     EXPECT_EQ(engine.ActiveScene().Name(), "Next");
 }
 
