@@ -16,6 +16,7 @@
 #include "core/ProgressCheck.h"
 #include "core/ProgressKeys.h"
 #include "meta/CoinsSystem.h"
+#include "meta/LanguageReload.h"
 #include "meta/LivesSystem.h"
 #include "meta/PurchaseManager.h"
 #include "meta/SettingsPopup.h"
@@ -160,6 +161,7 @@ struct GameApp::Parts
     Platform::Random random;
     SystemClock systemClock;
     StartupNotice notice;
+    LanguageReload languageReload;
     std::unique_ptr<Audio::IAudioBackend> audio;
     GameConfiguration configuration;
     std::string configurationText;
@@ -234,6 +236,7 @@ void GameApp::Parts::ProvideServices()
     services.Provide(random);
     services.Provide<IClock>(options.Clock ? *options.Clock : systemClock);
     services.Provide(notice);
+    services.Provide(languageReload);
     services.Provide(*audio);
     services.Provide(SoundBank());
     services.Provide(configuration);

@@ -12,6 +12,7 @@
 #include "platform/input/FrameInput.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "ui/BaseScreen.h"
 #include "ui/ConfirmationPopup.h"
 #include "ui/Popup.h"
 
@@ -88,9 +89,11 @@ KeyboardControl::KeyboardControl(Engine& engine, Input::FrameInput& input, Gui::
 
 void KeyboardControl::Update()
 {
+    CarryFocus(engine.ActiveScene());
     if (const auto keys = input.KeysThisFrame(); !keys.empty())
     {
         Scene& scene = engine.ActiveScene();
+        carriedButton.clear();
         FollowScene(scene);
         // What the last frame destroyed has gone from the scene since its layout.
         ui.Layout();
@@ -106,6 +109,39 @@ void KeyboardControl::FollowScene(Scene& scene)
         return;
     followed = &scene;
     board.Reset();
+}
+
+void KeyboardControl::CarryFocus(Scene& scene)
+{
+    const GameObject* shown = ring.Shown();
+    if (!shown && carriedButton.empty())
+        return;
+    const int load = engine.GetScenes().Loads();
+    const auto* screen = scene.FindObjectOfType<BaseScreen>();
+    const Popup* top = screen ? screen->TopPopup() : nullptr;
+    const std::string popup = top ? top->ClassName() : "";
+    if (shown && shown->Parent())
+    {
+        carriedButton = shown->Parent()->Name();
+        carriedScene = scene.Name();
+        carriedPopup = popup;
+        carriedLoad = load;
+        return;
+    }
+    // Gone within its own scene (its popup closed), or another scene came.
+    if (load == carriedLoad || scene.Name() != carriedScene)
+        carriedButton.clear();
+    if (carriedButton.empty() || popup != carriedPopup)
+        return;
+    for (const UiProbe::VisibleButton& button :
+         FocusOrder(ui, top ? &top->GetGameObject() : nullptr))
+    {
+        if (button.Name == carriedButton)
+        {
+            ring.Show(&button.Target->GetGameObject());
+            return;
+        }
+    }
 }
 
 std::string KeyboardControl::FocusName() const

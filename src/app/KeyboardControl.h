@@ -36,7 +36,8 @@ class BaseScreen;
 // the top popup or the screen; Enter and Space press it. In play the arrows,
 // Enter, Space and 1 to 4 act on the board and the powerup bar instead.
 // Every press is a tap of the pointer where the button is drawn, so a key
-// does exactly what a finger would.
+// does exactly what a finger would. A reload of the scene keeps the focus on
+// the same button once it shows again.
 class KeyboardControl
 {
 public:
@@ -63,6 +64,7 @@ private:
     bool PressNamed(const std::string& name, const Platform::GameObject* root);
     void AskToQuit(BaseScreen& screen);
     void FollowScene(Platform::Scene& scene);
+    void CarryFocus(Platform::Scene& scene);
 
     Platform::Engine& engine;
     Platform::Input::FrameInput& input;
@@ -71,6 +73,13 @@ private:
     BoardKeys board;
     FocusRing ring;
     const Platform::Scene* followed = nullptr;
+    // The focused button by name, with its scene, its popup and the load it
+    // was in: a reload of the scene (a change of language) shows the focus
+    // on it again once it is back.
+    std::string carriedButton;
+    std::string carriedScene;
+    std::string carriedPopup;
+    int carriedLoad = 0;
 };
 
 } // namespace Quillaby

@@ -35,6 +35,13 @@ namespace
 
 constexpr float StarSide = 150;
 constexpr Vector2 SwitchSize{220, 96};
+constexpr Vector2 ChoiceSize{300, 96};
+// The controls' centre, from the card's right edge.
+constexpr float ControlX = -220;
+// Every row's caption: one size and one left edge; a long one takes two lines.
+constexpr float CaptionLeft = 70;
+constexpr Vector2 CaptionBox{400, 140};
+constexpr float CaptionSize = 44;
 constexpr Render::Color SwitchTrack = Render::Color::FromBytes(0x2B, 0x1E, 0x4A, 90);
 constexpr Render::Color SwitchOn = Render::Color::FromBytes(0x4F, 0xCC, 0x45);
 
@@ -86,8 +93,9 @@ void StartGame(SpriteAtlas& atlas, GameObject& root)
 // button takes the tap, the slider under it only shows the position.
 Gui::Slider& Switch(SpriteAtlas& atlas, GameObject& card, const std::string& name, float y)
 {
-    AnimatedButton& button = UiKit::PlainButton(
-        card, name, RectLayout::Pinned({1, 1}, SwitchSize, {-220, y}), Render::Color{0, 0, 0, 0});
+    AnimatedButton& button =
+        UiKit::PlainButton(card, name, RectLayout::Pinned({1, 1}, SwitchSize, {ControlX, y}),
+                           Render::Color{0, 0, 0, 0});
     Gui::Slider& slider =
         UiFactory::CreateSlider(card.GetScene(), "Slider", &button.GetGameObject(),
                                 RectLayout::Pinned({0.5f, 0.5f}, {SwitchSize.X - 60, 36}),
@@ -103,12 +111,22 @@ Gui::Slider& Switch(SpriteAtlas& atlas, GameObject& card, const std::string& nam
     return slider;
 }
 
+void RowCaption(GameObject& card, const std::string& name, const std::string& caption, float y)
+{
+    Gui::Label& label =
+        CardText(card, name + "Label",
+                 RectLayout::Pinned({0, 1}, CaptionBox, {CaptionLeft + CaptionBox.X / 2, y}),
+                 caption, CaptionSize);
+    label.Alignment = Gui::TextAlignment::Left;
+    label.Wrap = true;
+}
+
 // A caption and its switch; `changed` runs when a press flips it.
 void SwitchRow(SpriteAtlas& atlas, GameObject& card, const std::string& name,
                const std::string& caption, float y, Gui::Slider*& slider,
                std::function<void()> changed)
 {
-    CardText(card, name + "Label", RectLayout::Pinned({0, 1}, {400, 96}, {280, y}), caption, 60);
+    RowCaption(card, name, caption, y);
     slider = &Switch(atlas, card, name + "Switch", y);
     slider->OnValueChanged.AddListener([changed = std::move(changed)](float) { changed(); });
 }
@@ -117,9 +135,9 @@ void SwitchRow(SpriteAtlas& atlas, GameObject& card, const std::string& name,
 Gui::Label& ChoiceRow(GameObject& card, const std::string& name, const std::string& caption,
                       const std::string& choice, float y, std::function<void()> pressed)
 {
-    CardText(card, name + "Label", RectLayout::Pinned({0, 1}, {340, 96}, {250, y}), caption, 60);
+    RowCaption(card, name, caption, y);
     AnimatedButton& button = UiKit::PlainButton(
-        card, name, RectLayout::Pinned({1, 1}, {360, 96}, {-250, y}), SwitchTrack);
+        card, name, RectLayout::Pinned({1, 1}, ChoiceSize, {ControlX, y}), SwitchTrack);
     button.OnClick.AddListener(std::move(pressed));
     // Ink on the pill, as the captions beside it; a long choice takes two lines.
     Gui::Label& label =
@@ -138,16 +156,16 @@ void Settings(SpriteAtlas& atlas, GameObject& root)
     UiKit::PopupTitle(root, Tr("Settings"));
     SwitchRow(atlas, root, "Sound", Tr("Sound"), -250, popup.soundSlider,
               [&popup] { popup.OnSoundSliderValueChanged(); });
-    SwitchRow(atlas, root, "Music", Tr("Music"), -380, popup.musicSlider,
+    SwitchRow(atlas, root, "Music", Tr("Music"), -390, popup.musicSlider,
               [&popup] { popup.OnMusicSliderValueChanged(); });
-    SwitchRow(atlas, root, "Hints", Tr("Hints"), -510, popup.hintSlider,
+    SwitchRow(atlas, root, "Hints", Tr("Hints"), -530, popup.hintSlider,
               [&popup] { popup.OnHintSliderValueChanged(); });
     ChoiceRow(root, "Language", Tr("Language"),
               // TRANSLATORS: the name of your language, in your language ("Deutsch", "Français").
-              Tr("English"), -640, [&popup] { popup.OnLanguageButtonPressed(); });
-    popup.textSizeText = &ChoiceRow(root, "TextSize", Tr("Text size"), "", -770,
+              Tr("English"), -670, [&popup] { popup.OnLanguageButtonPressed(); });
+    popup.textSizeText = &ChoiceRow(root, "TextSize", Tr("Text size"), "", -810,
                                     [&popup] { popup.OnTextSizeButtonPressed(); });
-    SwitchRow(atlas, root, "ReduceMotion", Tr("Reduce motion"), -900, popup.reduceMotionSlider,
+    SwitchRow(atlas, root, "ReduceMotion", Tr("Reduce motion"), -950, popup.reduceMotionSlider,
               [&popup] { popup.OnReduceMotionSliderValueChanged(); });
     AnimatedButton& reset = UiKit::WideButton(atlas, root, "ResetProgress", {0.5f, 0}, {0, 150},
                                               "button_red", Tr(SettingsPopup::ResetTitle));
@@ -159,7 +177,7 @@ void Settings(SpriteAtlas& atlas, GameObject& root)
     reset.OnClick.AddListener([&popup] { popup.OnResetProgressButtonPressed(); });
     // Between the last row and the button.
     popup.resetDoneText =
-        &CardText(root, "ResetDone", RectLayout::Pinned({0.5f, 1}, {760, 80}, {0, -1005}), "", 44);
+        &CardText(root, "ResetDone", RectLayout::Pinned({0.5f, 1}, {760, 80}, {0, -1060}), "", 44);
     popup.resetDoneText->GetGameObject().SetActive(false);
     UiKit::PopupCloseButton(atlas, root).OnClick.AddListener([&popup] { popup.Close(); });
 }

@@ -2,6 +2,7 @@
 
 #include "core/GameConfiguration.h"
 #include "meta/CoinsSystem.h"
+#include "meta/LanguageReload.h"
 #include "meta/PurchaseManager.h"
 #include "meta/SettingsPopup.h"
 #include "platform/prefs/IPrefs.h"
@@ -34,6 +35,11 @@ void HomeScreen::Start()
     PurchaseManager::EnsureExists(GetScene(), GetServices().Get<GameConfiguration>(),
                                   GetServices().Get<CoinsSystem>());
     UpdateButtons();
+    if (auto* reload = GetServices().Find<LanguageReload>(); reload && reload->ReopenSettings)
+    {
+        reload->ReopenSettings = false;
+        OnSettingsButtonPressed();
+    }
 }
 
 void HomeScreen::OnSettingsButtonPressed()

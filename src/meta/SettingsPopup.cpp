@@ -2,6 +2,7 @@
 
 #include "core/ProgressKeys.h"
 #include "meta/HomeScreen.h"
+#include "meta/LanguageReload.h"
 #include "platform/anim/MotionSettings.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/Label.h"
@@ -142,6 +143,8 @@ void SettingsPopup::OnLanguageButtonPressed()
     Platform::SetLanguage(next);
     GetServices().Get<Platform::IPrefs>().SetString(ProgressKeys::Language,
                                                     Platform::CurrentLanguage());
+    if (auto* reload = GetServices().Find<LanguageReload>())
+        reload->ReopenSettings = true;
     GetServices().Get<Platform::SceneManager>().LoadScene(GetScene().Name());
 }
 

@@ -55,7 +55,7 @@ public:
     // Steps the text size through normal, large and larger, stored.
     void OnTextSizeButtonPressed();
     // Shows the game in the next language, stored for the next start, and
-    // builds the home screen again in it.
+    // builds the home screen again in it, with the settings open again.
     void OnLanguageButtonPressed();
     // Opens the confirmation; the progress goes only when it is accepted.
     void OnResetProgressButtonPressed();

@@ -18,6 +18,10 @@ namespace
 
 // Pixels of the largest stretched copy kept of a picture within the frame.
 constexpr int LargestKeptStretch = 256 * 256;
+// SDL clips a stretch by scaling the clip back onto the source and rounding:
+// a few source pixels blown up this much round away under a small clip, and
+// the picture (a popup's shade under a region redraw) is not drawn at all.
+constexpr int BlownUp = 8;
 
 std::uint8_t ToByte(float value)
 {
@@ -309,12 +313,12 @@ void SdlRenderBackend::Draw(const DrawCommand& command)
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }
 
-bool SdlRenderBackend::KeepsStretch(const SDL_Rect& drawn) const
+bool SdlRenderBackend::KeepsStretch(const SDL_Rect& source, const SDL_Rect& drawn) const
 {
     const PixelSize output = OutputSize();
     const bool pastTheEdge = drawn.x < 0 || drawn.y < 0 || drawn.x + drawn.w > output.Width ||
                              drawn.y + drawn.h > output.Height;
-    if (pastTheEdge)
+    if (pastTheEdge || drawn.w >= source.w * BlownUp || drawn.h >= source.h * BlownUp)
         return true;
     // A large picture within the frame is stretched only where it is drawn:
     // a copy of it would cost more memory than the stretch costs time.
@@ -332,7 +336,7 @@ SDL_Texture* SdlRenderBackend::Stretched(SDL_Texture* texture, const SDL_Rect& s
                                          const SDL_Rect& drawn)
 {
     const bool scaled = drawn.w != source.w || drawn.h != source.h;
-    if (!software || !scaled || drawn.w <= 0 || drawn.h <= 0 || !KeepsStretch(drawn))
+    if (!software || !scaled || drawn.w <= 0 || drawn.h <= 0 || !KeepsStretch(source, drawn))
         return nullptr;
     const StretchKey key{texture, {source.x, source.y, source.w, source.h}, drawn.w, drawn.h};
     if (const auto kept = stretches.find(key); kept != stretches.end())

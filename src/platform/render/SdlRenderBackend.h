@@ -74,7 +74,7 @@ private:
     // large or cut by the clip (SDL then stretches only the part it shows,
     // sampled a little differently).
     SDL_Texture* Stretched(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& drawn);
-    bool KeepsStretch(const SDL_Rect& drawn) const;
+    bool KeepsStretch(const SDL_Rect& source, const SDL_Rect& drawn) const;
     void ForgetUnusedStretches();
     // A texture's new pixels, or its end, make its stretches stale.
     void ForgetStretchesOf(SDL_Texture* texture);

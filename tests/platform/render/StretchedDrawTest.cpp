@@ -7,6 +7,8 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Quillaby::Platform::Render
 {
@@ -156,6 +158,37 @@ INSTANTIATE_TEST_SUITE_P(
                     StretchCase{"TurnedPastTheEdgeTinted", 80.0f, -20.0f,
                                 Color{0.5f, 1.0f, 0.8f, 0.6f}, std::nullopt, 135.0f}),
     [](const testing::TestParamInfo<StretchCase>& info) { return std::string(info.param.Name); });
+
+// A shade of a few pixels blown up over the screen and redrawn under a small
+// region still darkens that region (SDL alone rounds such a clipped stretch
+// away and draws nothing there).
+TEST(StretchedDrawShade, ABlownUpShadeDrawsUnderASmallClip)
+{
+    auto backend = SdlRenderBackend::Offscreen(Screen);
+    const TextureId shade = backend->CreateTexture(
+        Image{2, 2, {0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255}});
+    const auto shown = [&](const std::optional<PixelRect>& clip)
+    {
+        backend->Clear(Color::White());
+        backend->SetClip(clip);
+        backend->Draw(DrawCommand{shade,
+                                  {0, 0, 2, 2},
+                                  {75.0f, 65.0f},
+                                  {150.0f, 130.0f},
+                                  0.0f,
+                                  Color{1.0f, 1.0f, 1.0f, 0.6f},
+                                  false});
+        return backend->ReadPixels();
+    };
+    const Image whole = shown(std::nullopt);
+    const Image cut = shown(PixelRect{60, 100, 20, 6});
+    for (const auto& [x, y] : {std::pair{60, 100}, std::pair{70, 103}, std::pair{79, 105}})
+    {
+        const auto at = std::size_t((y * Screen.Width + x) * 4);
+        EXPECT_LT(int(whole.Rgba[at]), 200) << x << "," << y;
+        EXPECT_EQ(int(cut.Rgba[at]), int(whole.Rgba[at])) << x << "," << y;
+    }
+}
 
 } // namespace
 } // namespace Quillaby::Platform::Render
