@@ -119,7 +119,8 @@ EditorBotPanel& EditorBotPanel::Build(GameObject& area, LevelEditorScreen& scree
     auto& panel = area.AddComponent<EditorBotPanel>();
     panel.screen = &screen;
     Scene& scene = area.GetScene();
-    const float width = area.GetComponent<Gui::RectTransform>()->Layout.SizeDelta.X;
+    const Vector2 size = area.GetComponent<Gui::RectTransform>()->Layout.SizeDelta;
+    const float width = size.X;
     Command(area, "BotPlays", Box(0, 0, 140, 44), Key, panel.PlaysCaption)
         .OnClick.AddListener([&panel] { panel.CyclePlays(); });
     Command(area, "BotPolicy", Box(150, 0, 140, 44), Key, panel.PolicyCaption)
@@ -133,7 +134,7 @@ EditorBotPanel& EditorBotPanel::Build(GameObject& area, LevelEditorScreen& scree
         &ProgressBarWidget::Create(scene, "BotProgress", &area, Box(0, 48, width, 30), Track, Go);
     panel.WinRate = &Line(area, "BotWinRate", Box(0, 80, width, 32), SmallFontSize);
     constexpr float chartsTop = 114;
-    constexpr float chartsHeight = 150;
+    const float chartsHeight = 150 + std::max(0.0f, size.Y - ShortestHeight);
     panel.MovesLeft =
         &HistogramWidget::Create(scene, "BotMovesLeft", &area,
                                  Box(0, chartsTop, width * 0.6f - 8, chartsHeight), Bar, ChartInk);

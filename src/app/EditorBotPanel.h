@@ -43,8 +43,12 @@ public:
     // More values of moves left than this share bars.
     static constexpr int MostBars = 24;
 
+    // The height of a panel whose charts are at their smallest.
+    static constexpr float ShortestHeight = 346;
+
     // Builds the panel's controls and charts in `area` (the editor's place
-    // for them) and the panel itself on it.
+    // for them) and the panel itself on it; the charts take what height the
+    // area has beyond ShortestHeight.
     static EditorBotPanel& Build(Platform::GameObject& area, LevelEditorScreen& screen);
 
     void CyclePlays();

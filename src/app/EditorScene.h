@@ -15,7 +15,8 @@ namespace EditorScene
 {
 
 inline constexpr const char* Name = "Editor";
-// The region the bot test's panel fills, under the goals (see the builder).
+// The region the bot test's panel fills: under the goals, or its own column
+// on a flat window.
 inline constexpr const char* BotPanelName = "BotTestPanel";
 
 void Build(Platform::Scene& scene);

@@ -106,21 +106,27 @@ void LevelEditorScreen::Apply(const std::function<void(LevelData&)>& change, int
     Refresh();
 }
 
+const std::string& LevelEditorScreen::Brush()
+{
+    return Draft().Brush;
+}
+
 void LevelEditorScreen::ChooseBrush(const std::string& token)
 {
     const auto& brushes = LevelEdits::Brushes();
     const auto found = std::find(brushes.begin(), brushes.end(), token);
     if (found == brushes.end())
         return;
-    brush = token;
+    Draft().Brush = token;
     for (std::size_t i = 0; i < BrushButtons.size(); ++i)
         BrushButtons[i]->Tint =
-            brushes[i] == brush ? Color::FromBytes(0xFF, 0xD8, 0x4A) : ToggleOff;
+            brushes[i] == token ? Color::FromBytes(0xFF, 0xD8, 0x4A) : ToggleOff;
 }
 
 void LevelEditorScreen::Paint(BoardCell cell, int stroke)
 {
-    Apply([this, cell](LevelData& level) { LevelEdits::Paint(level, cell, brush); }, stroke);
+    Apply([cell, brush = Brush()](LevelData& level) { LevelEdits::Paint(level, cell, brush); },
+          stroke);
 }
 
 void LevelEditorScreen::StepField(std::size_t field, int direction)

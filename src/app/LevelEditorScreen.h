@@ -103,7 +103,8 @@ public:
                   Platform::Gui::Image& booster) const;
 
     LevelDraft& Draft();
-    const std::string& Brush() const { return brush; }
+    // The brush is the draft's, so it is still chosen after a play-test.
+    const std::string& Brush();
     void ChooseBrush(const std::string& token);
     // Paints the brush on a cell; a stroke (a drag) is one step of the history.
     void Paint(BoardCell cell, int stroke = 0);
@@ -152,7 +153,6 @@ private:
     void Say(std::string text);
 
     LevelDraft* draft = nullptr;
-    std::string brush = "c0";
     int strokes = 0;
 };
 

@@ -27,13 +27,19 @@ std::string Goal(const LevelGoalData& goal)
         int(goal.BlockerType), int(goal.CollectibleType), goal.Amount);
 }
 
-// The offer flags as record fields, each followed by ", ".
+// The offer flags as record fields, each on a line of its own.
 std::string Offers(const LevelData& level)
 {
     std::string offers;
     for (const PowerupFacts& powerup : Powerups)
-        offers += fmt::format(R"("{}": {}, )", powerup.OfferedField, level.*powerup.Offered);
+        offers += fmt::format("  \"{}\": {},\n", powerup.OfferedField, level.*powerup.Offered);
     return offers;
+}
+
+// A list with an item a line, so a designer's diff shows the row that changed.
+std::string Lines(const std::vector<std::string>& items)
+{
+    return items.empty() ? "[]" : fmt::format("[\n    {}\n  ]", fmt::join(items, ",\n    "));
 }
 
 } // namespace
@@ -49,13 +55,14 @@ std::string Format(const LevelData& level)
     std::vector<int> colors;
     for (const ColorTileType color : level.AvailableColors)
         colors.push_back(int(color));
-    return fmt::format(R"({{"Number": {}, "Width": {}, "Height": {}, "Moves": {}, )"
-                       R"("Star1Score": {}, "Star2Score": {}, "Star3Score": {}, )"
-                       R"({}"EndGameAward": {}, )"
-                       R"("Grid": [{}], "Goals": [{}], "AvailableColors": [{}]}})",
+    return fmt::format("{{\n"
+                       "  \"Number\": {},\n  \"Width\": {},\n  \"Height\": {},\n"
+                       "  \"Moves\": {},\n  \"Star1Score\": {},\n  \"Star2Score\": {},\n"
+                       "  \"Star3Score\": {},\n{}  \"EndGameAward\": {},\n"
+                       "  \"Grid\": {},\n  \"Goals\": {},\n  \"AvailableColors\": [{}]\n}}",
                        level.Number, level.Width, level.Height, level.Moves, level.Star1Score,
                        level.Star2Score, level.Star3Score, Offers(level), level.EndGameAward,
-                       fmt::join(rows, ", "), fmt::join(goals, ", "), fmt::join(colors, ", "));
+                       Lines(rows), Lines(goals), fmt::join(colors, ", "));
 }
 
 } // namespace Quillaby::LevelText

@@ -52,6 +52,8 @@ public:
     // The scene a change to `next` goes to: `next`, or while a play-test
     // leaves its scene, the scene it returns to (the play-test ends).
     std::string SceneAfter(const std::string& next);
+    // The palette's chosen brush, a token LevelEdits::Paint takes.
+    std::string Brush = "c0";
     // What the editor says when it next opens (a file refused at start).
     std::string Notice;
 

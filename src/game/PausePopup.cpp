@@ -53,12 +53,22 @@ void PausePopup::OnContinueButtonPressed()
 
 void PausePopup::OnRestartButtonPressed()
 {
-    Confirm(Platform::Tr(RestartTitle), Platform::Tr(RestartQuestion), [this] { AcceptRestart(); });
+    Confirm(Platform::Tr(RestartTitle),
+            Platform::Tr(IsPlayTest() ? PlayTestRestartQuestion : RestartQuestion),
+            [this] { AcceptRestart(); });
 }
 
 void PausePopup::OnQuitButtonPressed()
 {
-    Confirm(Platform::Tr(QuitTitle), Platform::Tr(QuitQuestion), [this] { AcceptQuit(); });
+    Confirm(Platform::Tr(QuitTitle),
+            Platform::Tr(IsPlayTest() ? PlayTestQuitQuestion : QuitQuestion),
+            [this] { AcceptQuit(); });
+}
+
+bool PausePopup::IsPlayTest() const
+{
+    const auto* screen = dynamic_cast<const GameScreen*>(ParentScreen);
+    return screen && screen->IsPlayTest();
 }
 
 void PausePopup::Confirm(std::string title, std::string question, std::function<void()> onAccept)

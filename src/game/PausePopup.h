@@ -13,8 +13,8 @@ class PlayerInputSystem;
 class SpriteSwapper;
 
 // The game paused: continue, restart or quit (each of the last two asked
-// again and paid with a life), and the music and sound switches. The board
-// takes no input while it is open.
+// again and paid with a life, but for a play-test's), and the music and sound
+// switches. The board takes no input while it is open.
 class PausePopup : public Popup
 {
 public:
@@ -25,6 +25,11 @@ public:
     static constexpr const char* QuitTitle = Platform::TrNoop("Quit game");
     static constexpr const char* QuitQuestion =
         Platform::TrNoop("Do you really want to quit the game? (You will lose a life)");
+    // A play-test costs no life, so its questions speak of none.
+    static constexpr const char* PlayTestRestartQuestion =
+        Platform::TrNoop("Do you really want to restart the game?");
+    static constexpr const char* PlayTestQuitQuestion =
+        Platform::TrNoop("Do you really want to quit the game?");
 
     // The swappers of the music and sound buttons; set by the popup's template.
     SpriteSwapper* musicButton = nullptr;
@@ -45,6 +50,7 @@ private:
     void Confirm(std::string title, std::string question, std::function<void()> onAccept);
     void AcceptRestart();
     void AcceptQuit();
+    bool IsPlayTest() const;
 
     PlayerInputSystem* inputSystem = nullptr;
     // The board's lock when the popup opened: a cascade still falling keeps

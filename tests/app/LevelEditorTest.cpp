@@ -6,7 +6,10 @@
 #include "core/LevelReader.h"
 #include "core/ProgressKeys.h"
 #include "game/GameScreen.h"
+#include "game/PausePopup.h"
+#include "platform/gui/Image.h"
 #include "platform/gui/Label.h"
+#include "platform/gui/RectTransform.h"
 #include "platform/input/Key.h"
 #include "platform/prefs/IPrefs.h"
 #include "platform/resources/TextFile.h"
@@ -21,6 +24,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace Quillaby
@@ -276,6 +280,97 @@ TEST_F(LevelEditor, APlayTestPlaysTheEditedRecordAndComesBackToTheEdits)
     EXPECT_EQ(Grid().back(), "c2 c3 c0 c1");
     Press("Undo");
     EXPECT_EQ(Level(), SmallLevel());
+}
+
+// A designer tells the brushes apart by their pictures alone.
+TEST_F(LevelEditor, NoTwoBrushesShowTheSamePicture)
+{
+    Open(SmallLevel());
+    // The square's sprite and tint, the tile's sprite and tint, the booster's
+    // sprite and size.
+    using Look = std::tuple<const void*, float, float, float, float, const void*, float, float,
+                            const void*, float>;
+    std::vector<std::pair<Look, std::string>> looks;
+    const std::vector<std::string>& brushes = LevelEdits::Brushes();
+    ASSERT_EQ(Editor()->BrushButtons.size(), brushes.size());
+    for (std::size_t i = 0; i < brushes.size(); ++i)
+    {
+        const std::string& token = brushes[i];
+        const Platform::GameObject* picture =
+            Editor()->BrushButtons[i]->GetGameObject().Find("Picture");
+        ASSERT_NE(picture, nullptr) << token;
+        const auto shown = [&](const char* part) -> const Platform::Gui::Image*
+        {
+            const Platform::GameObject* object = picture->Find(part);
+            return object && object->ActiveInHierarchy()
+                       ? object->GetComponent<Platform::Gui::Image>()
+                       : nullptr;
+        };
+        const auto* square = picture->GetComponent<Platform::Gui::Image>();
+        const auto* tile = shown("Tile");
+        const auto* booster = shown("Booster");
+        const Look look{square->Sprite,
+                        square->Tint.R,
+                        square->Tint.G,
+                        square->Tint.B,
+                        square->Tint.A,
+                        tile ? tile->Sprite : nullptr,
+                        tile ? tile->Tint.R : 0,
+                        tile ? tile->Tint.A : 0,
+                        booster ? booster->Sprite : nullptr,
+                        booster ? booster->GetGameObject()
+                                      .GetComponent<Platform::Gui::RectTransform>()
+                                      ->Layout.SizeDelta.X
+                                : 0};
+        for (const auto& [other, name] : looks)
+            EXPECT_NE(look, other) << token << " looks like " << name;
+        looks.emplace_back(look, token);
+    }
+}
+
+TEST_F(LevelEditor, TheChosenBrushIsStillChosenAfterAPlayTest)
+{
+    Open(SmallLevel());
+    Press("Brush:stone");
+    Press("PlayTest");
+    game.StepSeconds(2);
+    ASSERT_NE(game.Scene().FindObjectOfType<GameScreen>(), nullptr);
+    game.CloseAllPopups();
+    game.StepSeconds(1);
+    Press("Exit");
+    game.StepSeconds(2);
+    ASSERT_NE(Editor(), nullptr);
+    EXPECT_EQ(Editor()->Brush(), "stone");
+    Drag({{0, 0}});
+    EXPECT_EQ(Grid().front(), "stone c1 c2 c3");
+}
+
+// A play-test takes no life, so its questions must not threaten one.
+TEST_F(LevelEditor, APlayTestsPauseAsksWithoutSpeakingOfALife)
+{
+    Open(SmallLevel());
+    Press("PlayTest");
+    game.StepSeconds(2);
+    game.CloseAllPopups();
+    game.StepSeconds(1);
+    for (const auto& [key, title, question] :
+         {std::tuple{"Restart", PausePopup::RestartTitle, PausePopup::PlayTestRestartQuestion},
+          std::tuple{"Quit", PausePopup::QuitTitle, PausePopup::PlayTestQuitQuestion}})
+    {
+        game.ClearOpenedPopups();
+        Press("Pause");
+        game.StepSeconds(1);
+        Press(key);
+        game.StepSeconds(1);
+        ASSERT_EQ(game.OpenedPopupNames(),
+                  (std::vector<std::string>{"PausePopup", "ConfirmationPopup"}));
+        const std::vector<std::string>& texts = game.OpenedPopups().back().Texts;
+        EXPECT_EQ(texts, (std::vector<std::string>{title, question, "Yes", "No"})) << key;
+        for (const std::string& text : texts)
+            EXPECT_EQ(text.find("life"), std::string::npos) << key << ": " << text;
+        game.CloseAllPopups();
+        game.StepSeconds(1);
+    }
 }
 
 TEST_F(LevelEditor, AWonPlayTestStoresNothingAndReturnsToTheEditor)

@@ -339,7 +339,8 @@ TEST_P(TextFit, TheEndOfAPlayAndThePowerupShop)
 TEST_P(TextFit, TheLevelEditor)
 {
     Open(EditorScene::Name);
-    // Known limit: the bot test's panel draws its texts under 16 px on a flat window.
+    // Known limit: on a flat window the panel's chart captions and keys shrink
+    // under 16 px in the longer languages.
     Platform::GameObject* panel =
         game->Scene().Find(std::string("Canvas/Layout/") + EditorScene::BotPanelName);
     ASSERT_NE(panel, nullptr);
@@ -356,7 +357,8 @@ TEST_P(TextFit, TheLevelEditor)
 TEST_P(TextFit, TheEditorsBotTestWhenDone)
 {
     if (std::get<1>(GetParam()).Width >= ReadableFromWidth)
-        GTEST_SKIP() << "known limit: the panel's texts are under 16 px on a flat window";
+        GTEST_SKIP() << "known limit: the panel's chart captions shrink under 16 px on a flat "
+                        "window in the longer languages";
     Open(EditorScene::Name);
     for (int press = 0; press < 3; ++press)
         PressAndSettle("BotPlays");

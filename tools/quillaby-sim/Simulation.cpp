@@ -495,7 +495,7 @@ nlohmann::json Simulation::DescribeEditor(const LevelEditorScreen& editor)
     const LevelDraft& draft = game->App().GetServices().Get<LevelDraft>();
     nlohmann::json out;
     out["level"] = nlohmann::json::parse(LevelText::Format(draft.Level()));
-    out["editor"] = {{"brush", editor.Brush()},
+    out["editor"] = {{"brush", draft.Brush},
                      {"file", draft.File.string()},
                      {"can_undo", draft.CanUndo()},
                      {"can_redo", draft.CanRedo()},
