@@ -4,7 +4,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_opengl.h>
 #include <algorithm>
 #include <cassert>
 #include <cstdio>
@@ -45,42 +44,11 @@ Uint32 InStepWith(SDL_Window* window)
 #endif
 }
 
-// An OpenGL that rasterises on the CPU itself (Mesa's llvmpipe, softpipe or
-// swrast, as on a machine without a GPU) fills and sends the whole window on
-// every present; SDL's own software renderer is as fast at drawing and can
-// send the changed part alone.
-bool RasterisesOnTheCpu(SDL_Renderer* renderer)
-{
-#ifdef __EMSCRIPTEN__
-    (void)renderer;
-    return false;
-#else
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name ||
-        std::string_view(info.name).find("opengl") == std::string_view::npos)
-        return false;
-    using GetString = const GLubyte* (*)(GLenum);
-    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    const auto* name = getString ? reinterpret_cast<const char*>(getString(GL_RENDERER)) : nullptr;
-    if (!name)
-        return false;
-    const std::string_view glRenderer(name);
-    return glRenderer.find("llvmpipe") != std::string_view::npos ||
-           glRenderer.find("softpipe") != std::string_view::npos ||
-           glRenderer.find("Software Rasterizer") != std::string_view::npos;
-#endif
-}
-
 SDL_Renderer* CreateWindowRenderer(SDL_Window* window, bool forceSoftware)
 {
     SDL_Renderer* renderer = nullptr;
     if (!forceSoftware)
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | InStepWith(window));
-    if (renderer && RasterisesOnTheCpu(renderer))
-    {
-        SDL_DestroyRenderer(renderer);
-        renderer = nullptr;
-    }
     if (!renderer)
     {
         // The window's surface straight to the display: SDL would otherwise
