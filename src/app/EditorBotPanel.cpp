@@ -27,6 +27,9 @@ namespace
 
 constexpr float FontSize = 30;
 constexpr float SmallFontSize = 26;
+// Stacked charts are short: their texts keep this size and the plots shrink.
+constexpr float StackedChartFontSize = 24;
+constexpr float ChartGap = 16;
 constexpr Color Key = Color::FromBytes(0x5B, 0x3C, 0xC8);
 constexpr Color Go = Color::FromBytes(0x3F, 0xA8, 0x3A);
 constexpr Color Track = Color::FromBytes(0x2B, 0x1E, 0x4A, 160);
@@ -114,19 +117,48 @@ std::vector<HistogramWidget::Bar> MovesLeftBars(const std::vector<std::pair<int,
     return bars;
 }
 
-EditorBotPanel& EditorBotPanel::Build(GameObject& area, LevelEditorScreen& screen)
+void EditorBotPanel::BuildCharts(GameObject& area, float top, Vector2 size, Charts charts)
+{
+    Scene& scene = area.GetScene();
+    if (charts == Charts::Stacked)
+    {
+        const float height = (size.Y - ChartGap) / 2;
+        MovesLeft =
+            &HistogramWidget::Create(scene, "BotMovesLeft", &area, Box(0, top, size.X, height), Bar,
+                                     ChartInk, StackedChartFontSize);
+        Stars = &HistogramWidget::Create(scene, "BotStars", &area,
+                                         Box(0, top + height + ChartGap, size.X, height), Bar,
+                                         ChartInk, StackedChartFontSize);
+        return;
+    }
+    const float split = size.X * 0.6f;
+    MovesLeft = &HistogramWidget::Create(scene, "BotMovesLeft", &area,
+                                         Box(0, top, split - ChartGap / 2, size.Y), Bar, ChartInk);
+    Stars = &HistogramWidget::Create(
+        scene, "BotStars", &area,
+        Box(split + ChartGap / 2, top, size.X - split - ChartGap / 2, size.Y), Bar, ChartInk);
+}
+
+EditorBotPanel& EditorBotPanel::Build(GameObject& area, LevelEditorScreen& screen, Charts charts)
 {
     auto& panel = area.AddComponent<EditorBotPanel>();
     panel.screen = &screen;
     Scene& scene = area.GetScene();
     const Vector2 size = area.GetComponent<Gui::RectTransform>()->Layout.SizeDelta;
     const float width = size.X;
-    Command(area, "BotPlays", Box(0, 0, 140, 44), Key, panel.PlaysCaption)
+    // The wider panel gives the plays key and the start the room their longer
+    // languages need.
+    const bool wide = charts == Charts::Stacked;
+    const float playsWidth = wide ? 162 : 140;
+    const float gap = wide ? 4 : 10;
+    const float policyLeft = playsWidth + gap;
+    const float startLeft = policyLeft + 140 + gap;
+    Command(area, "BotPlays", Box(0, 0, playsWidth, 44), Key, panel.PlaysCaption)
         .OnClick.AddListener([&panel] { panel.CyclePlays(); });
-    Command(area, "BotPolicy", Box(150, 0, 140, 44), Key, panel.PolicyCaption)
+    Command(area, "BotPolicy", Box(policyLeft, 0, 140, 44), Key, panel.PolicyCaption)
         .OnClick.AddListener([&panel] { panel.CyclePolicy(); });
     Gui::Label* start = nullptr;
-    Command(area, "BotStart", Box(300, 0, width - 300, 44), Go, start)
+    Command(area, "BotStart", Box(startLeft, 0, width - startLeft, 44), Go, start)
         .OnClick.AddListener([&panel] { panel.StartRun(); });
     // TRANSLATORS: a button of the level editor: a bot plays the level many times.
     start->SetText(Tr("Test with bot"));
@@ -135,12 +167,7 @@ EditorBotPanel& EditorBotPanel::Build(GameObject& area, LevelEditorScreen& scree
     panel.WinRate = &Line(area, "BotWinRate", Box(0, 80, width, 32), SmallFontSize);
     constexpr float chartsTop = 114;
     const float chartsHeight = 150 + std::max(0.0f, size.Y - ShortestHeight);
-    panel.MovesLeft =
-        &HistogramWidget::Create(scene, "BotMovesLeft", &area,
-                                 Box(0, chartsTop, width * 0.6f - 8, chartsHeight), Bar, ChartInk);
-    panel.Stars = &HistogramWidget::Create(
-        scene, "BotStars", &area, Box(width * 0.6f + 8, chartsTop, width * 0.4f - 8, chartsHeight),
-        Bar, ChartInk);
+    panel.BuildCharts(area, chartsTop, {width, chartsHeight}, charts);
     panel.SuggestionText = &Line(area, "BotSuggestion",
                                  Box(0, chartsTop + chartsHeight + 2, width, 32), SmallFontSize);
     Gui::Label* use = nullptr;

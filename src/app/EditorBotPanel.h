@@ -3,6 +3,7 @@
 #include "app/bot/BotBackgroundRun.h"
 #include "board/ChainChooser.h"
 #include "platform/scene/Behaviour.h"
+#include "platform/scene/Vector2.h"
 #include "ui/HistogramWidget.h"
 
 #include <array>
@@ -46,10 +47,19 @@ public:
     // The height of a panel whose charts are at their smallest.
     static constexpr float ShortestHeight = 346;
 
+    // Side by side under a narrow column; one over the other across a flat
+    // window's wider panel, where each caption needs the whole width.
+    enum class Charts
+    {
+        SideBySide,
+        Stacked
+    };
+
     // Builds the panel's controls and charts in `area` (the editor's place
     // for them) and the panel itself on it; the charts take what height the
     // area has beyond ShortestHeight.
-    static EditorBotPanel& Build(Platform::GameObject& area, LevelEditorScreen& screen);
+    static EditorBotPanel& Build(Platform::GameObject& area, LevelEditorScreen& screen,
+                                 Charts charts = Charts::SideBySide);
 
     void CyclePlays();
     void CyclePolicy();
@@ -74,6 +84,7 @@ protected:
     void Update(float deltaTime) override;
 
 private:
+    void BuildCharts(Platform::GameObject& area, float top, Platform::Vector2 size, Charts charts);
     void ShowChoices();
     void ShowFigures(const Sim::BotRunFigures& figures);
     void ShowSuggestion(const Sim::BotTuning& tuning);

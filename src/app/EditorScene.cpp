@@ -388,7 +388,9 @@ void Build(Scene& scene)
     const float goalsEnd = BuildGoals(root, screen, at.FieldsLeft, goalsTop);
     const Place panel = at.BotPanel.value_or(
         Place{at.FieldsLeft, goalsEnd + 10, FieldsWidth, EditorBotPanel::ShortestHeight});
-    EditorBotPanel::Build(UiFactory::CreateObject(scene, BotPanelName, &root, Box(panel)), screen);
+    EditorBotPanel::Build(UiFactory::CreateObject(scene, BotPanelName, &root, Box(panel)), screen,
+                          at.BotPanel ? EditorBotPanel::Charts::Stacked
+                                      : EditorBotPanel::Charts::SideBySide);
     screen.ChooseBrush(screen.Brush());
 }
 

@@ -18,10 +18,9 @@ namespace UiFactory = Gui::UiFactory;
 namespace
 {
 
-// Shares of the widget's height, from the bottom: the caption, the bars'
-// labels, the plot, the largest count over it.
-constexpr float CaptionTop = 0.15f;
-constexpr float LabelsTop = 0.3f;
+// Shares of the widget's height when the font follows the height: the
+// caption's (the bars' labels take as much over it) and the plot's top.
+constexpr float CaptionShare = 0.15f;
 constexpr float PlotTop = 0.87f;
 constexpr float FontShare = 0.95f;
 constexpr float BarGap = 0.12f;
@@ -51,23 +50,29 @@ RectLayout Slot(std::size_t index, std::size_t count, float height, float gap)
 
 HistogramWidget& HistogramWidget::Create(Scene& scene, const std::string& name, GameObject* parent,
                                          const RectLayout& layout, Render::Color bar,
-                                         Render::Color ink)
+                                         Render::Color ink, float fontSize)
 {
     GameObject& root = UiFactory::CreateObject(scene, name, parent, layout);
     auto& chart = root.AddComponent<HistogramWidget>();
     chart.barColor = bar;
     chart.inkColor = ink;
-    chart.fontSize = layout.SizeDelta.Y * (LabelsTop - CaptionTop) * FontShare;
-    chart.plot = &UiFactory::CreateObject(scene, "Plot", &root, Band(LabelsTop, PlotTop));
+    const float height = layout.SizeDelta.Y;
+    chart.fontSize = fontSize > 0 ? fontSize : height * CaptionShare * FontShare;
+    // Shares of the height, from the bottom: the caption, the bars' labels,
+    // the plot, the largest count over it.
+    const float captionTop = fontSize > 0 ? fontSize / FontShare / height : CaptionShare;
+    const float labelsTop = 2 * captionTop;
+    const float plotTop = fontSize > 0 ? 1 - captionTop : PlotTop;
+    chart.plot = &UiFactory::CreateObject(scene, "Plot", &root, Band(labelsTop, plotTop));
     RectLayout axis = Band(0, 0);
     axis.SizeDelta.Y = AxisThickness;
     axis.Pivot = {0.5f, 1};
     UiFactory::CreateImage(scene, "Axis", chart.plot, axis, nullptr, ink).RaycastTarget = false;
-    chart.labelRow = &UiFactory::CreateObject(scene, "Labels", &root, Band(CaptionTop, LabelsTop));
-    chart.Top = &UiFactory::CreateLabel(scene, "Top", &root, Band(PlotTop, 1), "", chart.fontSize);
+    chart.labelRow = &UiFactory::CreateObject(scene, "Labels", &root, Band(captionTop, labelsTop));
+    chart.Top = &UiFactory::CreateLabel(scene, "Top", &root, Band(plotTop, 1), "", chart.fontSize);
     chart.Top->Alignment = Gui::TextAlignment::Left;
     chart.Caption =
-        &UiFactory::CreateLabel(scene, "Caption", &root, Band(0, CaptionTop), "", chart.fontSize);
+        &UiFactory::CreateLabel(scene, "Caption", &root, Band(0, captionTop), "", chart.fontSize);
     for (Gui::Label* label : {chart.Top, chart.Caption})
     {
         label->Tint = ink;

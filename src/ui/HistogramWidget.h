@@ -36,10 +36,14 @@ public:
     // Most labels under the bars; more bars label every few.
     static constexpr int MostLabels = 8;
 
+    // The texts' size is a share of the height unless `fontSize` is given:
+    // then the text bands are as tall as that size needs and the plot takes
+    // the rest, so a short chart keeps readable texts.
     static HistogramWidget& Create(Platform::Scene& scene, const std::string& name,
                                    Platform::GameObject* parent,
                                    const Platform::Gui::RectLayout& layout,
-                                   Platform::Render::Color bar, Platform::Render::Color ink);
+                                   Platform::Render::Color bar, Platform::Render::Color ink,
+                                   float fontSize = 0);
 
     void Show(const std::vector<Bar>& bars, const std::string& axisCaption);
 

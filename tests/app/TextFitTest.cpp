@@ -339,12 +339,6 @@ TEST_P(TextFit, TheEndOfAPlayAndThePowerupShop)
 TEST_P(TextFit, TheLevelEditor)
 {
     Open(EditorScene::Name);
-    // Known limit: on a flat window the panel's chart captions and keys shrink
-    // under 16 px in the longer languages.
-    Platform::GameObject* panel =
-        game->Scene().Find(std::string("Canvas/Layout/") + EditorScene::BotPanelName);
-    ASSERT_NE(panel, nullptr);
-    panel->SetActive(false);
     ExpectFitting("editor");
     for (const char* color : {"Color1", "Color2", "Color3", "Color4"})
         PressAndSettle(color);
@@ -356,9 +350,6 @@ TEST_P(TextFit, TheLevelEditor)
 // the suggestion.
 TEST_P(TextFit, TheEditorsBotTestWhenDone)
 {
-    if (std::get<1>(GetParam()).Width >= ReadableFromWidth)
-        GTEST_SKIP() << "known limit: the panel's chart captions shrink under 16 px on a flat "
-                        "window in the longer languages";
     Open(EditorScene::Name);
     for (int press = 0; press < 3; ++press)
         PressAndSettle("BotPlays");

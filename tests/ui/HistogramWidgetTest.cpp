@@ -99,6 +99,29 @@ TEST_F(HistogramWidgetTest, ManyBarsLabelEveryFewAndAShorterShowHidesTheRest)
                 0.5f);
 }
 
+// A chart too short for its texts at a share of its height keeps the size
+// given: every text band is that tall and the plot takes what is left.
+TEST_F(HistogramWidgetTest, AShortChartGivenAFontSizeKeepsItsTextsThatTall)
+{
+    constexpr float fontSize = 24;
+    auto& chart = HistogramWidget::Create(game.Scene(), "Short", &Screen().Canvas->GetGameObject(),
+                                          RectLayout::Pinned({0.5f, 0.5f}, {600, 100}),
+                                          Color::White(), Color::White(), fontSize);
+    chart.Show({{"0", 2}, {"1", 5}}, "stars");
+    game.StepFrames(1);
+    const float scale = RectOf(chart).Size.Y / 100;
+    for (const Platform::Gui::Label* label :
+         {chart.Caption, chart.Top, chart.BarLabels()[0], chart.BarLabels()[1]})
+    {
+        EXPECT_EQ(label->FontSize, fontSize) << label->Text();
+        EXPECT_GE(RectOf(*label).Size.Y, fontSize * scale) << label->Text();
+    }
+    const UiRect tallest = RectOf(*chart.BarImages()[1]);
+    EXPECT_GT(tallest.Size.Y, 10 * scale) << "the plot keeps a height";
+    EXPECT_GE(tallest.Min.Y, RectOf(*chart.BarLabels()[1]).Max().Y - 0.01f);
+    EXPECT_LE(tallest.Max().Y, RectOf(*chart.Top).Min.Y + 0.01f);
+}
+
 TEST_F(HistogramWidgetTest, NoPlaysDrawsNoBarHeight)
 {
     Chart().Show({{"0", 0}, {"1", 0}}, "");
