@@ -85,12 +85,20 @@ std::unique_ptr<Audio::IAudioBackend> MakeAudio(const GameAppOptions& options)
     return Audio::OpenAudioBackend();
 }
 
+WindowOptions DisplayedWindow(const GameAppOptions& options)
+{
+    WindowOptions window = options.Window;
+    window.Headless = options.Output == GameAppOptions::Display::Offscreen;
+    return window;
+}
+
 // Where something is shown, fontconfig reads its configuration on a thread
 // while the window opens; where nothing is, no text is drawn nor looked for.
 std::unique_ptr<Gui::TtfTextRasterizer> MakeText(const GameAppOptions& options)
 {
     if (options.Output == GameAppOptions::Display::None)
         return std::make_unique<Gui::TtfTextRasterizer>();
+    Window::PrepareEnvironment(DisplayedWindow(options));
     std::shared_future<Gui::TtfTextRasterizer::FontFiles> fonts =
         std::async(AsyncLaunch(), Gui::TtfTextRasterizer::FindFontFiles);
     return std::make_unique<Gui::TtfTextRasterizer>([fonts] { return fonts.get(); });
@@ -213,8 +221,7 @@ bool GameApp::Parts::OpenDisplay(std::string& error)
             Input::InputEvent::WindowResize(options.Window.Width, options.Window.Height));
         return true;
     }
-    WindowOptions window = options.Window;
-    window.Headless = options.Output == GameAppOptions::Display::Offscreen;
+    WindowOptions window = DisplayedWindow(options);
     window.IconFile = (resources.AssetRoot() / "art" / "mascot.svg").string();
     if (options.RememberWindow && options.Output == GameAppOptions::Display::Window)
         window.Remembered = WindowMemory::Recall(*prefs);

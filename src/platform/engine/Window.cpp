@@ -70,11 +70,17 @@ WindowPlace PlaceOf(const WindowOptions& options)
 
 } // namespace
 
-std::unique_ptr<Window> Window::Open(const WindowOptions& options)
+void Window::PrepareEnvironment(const WindowOptions& options)
 {
-    if (options.Headless)
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (options.Headless && (!driver || std::string_view(driver) != "dummy"))
         setenv("SDL_VIDEODRIVER", "dummy", 1);
     NameTheWindowClass(options.AppId);
+}
+
+std::unique_ptr<Window> Window::Open(const WindowOptions& options)
+{
+    PrepareEnvironment(options);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
     {
         std::fprintf(stderr, "window: cannot start SDL video: %s\n", SDL_GetError());

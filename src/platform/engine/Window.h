@@ -21,6 +21,10 @@ class Window
 public:
     // Null, with a message on stderr, when there is no display or no renderer.
     static std::unique_ptr<Window> Open(const WindowOptions& options);
+    // Sets what SDL reads from the environment when video starts. A thread
+    // reading the environment while it grows can crash, so this comes before
+    // any other thread starts; Open changes nothing it has set.
+    static void PrepareEnvironment(const WindowOptions& options);
     // Tells the player in a message box, for a game that cannot start; does
     // nothing without a screen (SDL's dummy video driver), where nobody could
     // close the box.
